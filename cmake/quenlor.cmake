@@ -1,0 +1,26 @@
+# quenlor_layer(<name> [DEPS <layer targets or libraries>...])
+# One static library per layer from every .cpp below src/<name>/.
+function(quenlor_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(quenlor_${name} STATIC ${sources})
+  target_include_directories(quenlor_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(quenlor_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(ARG_DEPS)
+    target_link_libraries(quenlor_${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quenlor_tests(<name> [DEPS ...]) : one GoogleTest program per layer from tests/<name>/*.cpp
+function(quenlor_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    QUENLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    QUENLOR_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,354 @@
+#include "core/print_notation.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace quenlor {
+
+namespace {
+
+struct ByteNames {
+  std::array<std::array<char, 4>, 256> text{};
+  std::array<std::uint8_t, 256> len{};
+  ByteNames() {
+    for (int i = 0; i < 256; ++i) {
+      auto r = std::to_chars(text[i].data(), text[i].data() + 4, i);
+      len[i] = static_cast<std::uint8_t>(r.ptr - text[i].data());
+    }
+  }
+};
+const ByteNames kByteNames;
+
+void appendDouble(std::string& out, double d) {
+  if (std::isnan(d)) {
+    out += std::signbit(d) ? "-nan" : "nan";
+    return;
+  }
+  if (std::isinf(d)) {
+    out += d < 0 ? "-inf" : "inf";
+    return;
+  }
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 10);
+  out.append(buf, r.ptr);
+}
+
+void appendBytes(std::string& out, std::string_view bytes) {
+  out.push_back('{');
+  bool first = true;
+  for (unsigned char c : bytes) {
+    if (!first) out.push_back(',');
+    first = false;
+    out.append(kByteNames.text[c].data(), kByteNames.len[c]);
+  }
+  out.push_back('}');
+}
+
+struct Frame {
+  const Value* elems;
+  std::size_t n;
+  std::size_t i;
+};
+thread_local std::vector<Frame> t_frames;
+
+}  // namespace
+
+void appendNumberText(std::string& out, const Value& v) {
+  if (v.isInt()) {
+    std::int64_t i = v.rawInt();
+    if (i > -10000000000LL && i < 10000000000LL) {
+      if (i >= 0 && i < 256) {
+        out.append(kByteNames.text[i].data(), kByteNames.len[i]);
+        return;
+      }
+      char buf[24];
+      auto r = std::to_chars(buf, buf + sizeof buf, i);
+      out.append(buf, r.ptr);
+      return;
+    }
+    // More than ten digits: "%.10g" rounds it like any other number.
+    appendDouble(out, static_cast<double>(i));
+    return;
+  }
+  appendDouble(out, v.asDouble());
+}
+
+void appendValueText(std::string& out, const Value& v) {
+  if (!v.isList()) {
+    appendNumberText(out, v);
+    return;
+  }
+  std::string_view bytes;
+  if (v.bytesView(bytes)) {
+    appendBytes(out, bytes);
+    return;
+  }
+  // Iterative walk: values built by scripts may nest deeper than the stack allows.
+  std::vector<Frame>& stack = t_frames;
+  const std::size_t base = stack.size();
+  out.push_back('{');
+  stack.push_back({v.elementsData(), v.size(), 0});
+  while (stack.size() > base) {
+    Frame& f = stack.back();
+    if (f.i == f.n) {
+      out.push_back('}');
+      stack.pop_back();
+      continue;
+    }
+    if (f.i) out.push_back(',');
+    const Value& e = f.elems[f.i++];
+    if (!e.isList()) {
+      appendNumberText(out, e);
+    } else if (e.bytesView(bytes)) {
+      appendBytes(out, bytes);
+    } else {
+      out.push_back('{');
+      stack.push_back({e.elementsData(), e.size(), 0});  // may move f; not used after
+    }
+  }
+}
+
+std::string valueToText(const Value& v) {
+  std::string out;
+  appendValueText(out, v);
+  return out;
+}
+
+namespace {
+
+class Reader {
+ public:
+  Reader(std::string_view text, std::size_t pos) : s_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
+
+  ParseResult read() {
+    skipBlanks();
+    if (p_ == end_) return {-1, Value()};
+    Value v;
+    if (!readOne(v, 0)) return {1, Value()};
+    return {0, std::move(v)};
+  }
+  std::size_t pos() const { return static_cast<std::size_t>(p_ - s_); }
+
+ private:
+  void skipBlanks() {
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+  }
+
+  bool readOne(Value& out, int depth) {
+    char c = *p_;
+    if (c == '{') return readList(out, depth + 1);
+    if (c == '"') return readQuoted(out);
+    if (c == '\'') return readChar(out);
+    return readNumber(out);
+  }
+
+  bool readList(Value& out, int depth) {
+    if (depth > kMaxValueDepth) return false;
+    ++p_;  // '{'
+    std::vector<Value> items;
+    std::string bytes;  // used while every element so far is a byte
+    bool packed = true;
+    skipBlanks();
+    if (p_ != end_ && *p_ == '}') {
+      ++p_;
+      out = Value::list();
+      return true;
+    }
+    for (;;) {
+      skipBlanks();
+      if (p_ == end_) return false;
+      Value e;
+      if (!readOne(e, depth)) return false;
+      if (packed) {
+        if (e.isInt() && static_cast<std::uint64_t>(e.rawInt()) <= 255) {
+          bytes.push_back(static_cast<char>(e.rawInt()));
+        } else {
+          packed = false;
+          items.reserve(bytes.size() + 4);
+          for (unsigned char b : bytes) items.emplace_back(static_cast<std::int64_t>(b));
+          items.push_back(std::move(e));
+        }
+      } else {
+        items.push_back(std::move(e));
+      }
+      skipBlanks();
+      if (p_ == end_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        continue;
+      }
+      if (*p_ == '}') {
+        ++p_;
+        break;
+      }
+      return false;
+    }
+    out = packed ? Value::text(bytes) : Value::list(std::move(items));
+    return true;
+  }
+
+  bool readEscape(int& code) {
+    // p_ is after the backslash
+    if (p_ == end_) return false;
+    char c = *p_++;
+    switch (c) {
+      case 'n': code = '\n'; return true;
+      case 't': code = '\t'; return true;
+      case 'r': code = '\r'; return true;
+      case '0': code = 0; return true;
+      case '\\': code = '\\'; return true;
+      case '"': code = '"'; return true;
+      case '\'': code = '\''; return true;
+      default: return false;
+    }
+  }
+
+  bool readQuoted(Value& out) {
+    ++p_;
+    std::string bytes;
+    while (p_ != end_) {
+      char c = *p_++;
+      if (c == '"') {
+        out = Value::text(bytes);
+        return true;
+      }
+      if (c == '\\') {
+        int code;
+        if (!readEscape(code)) return false;
+        bytes.push_back(static_cast<char>(code));
+      } else if (c == '\n' || c == '\r') {
+        return false;
+      } else {
+        bytes.push_back(c);
+      }
+    }
+    return false;
+  }
+
+  bool readChar(Value& out) {
+    ++p_;
+    if (p_ == end_) return false;
+    int code;
+    char c = *p_++;
+    if (c == '\\') {
+      if (!readEscape(code)) return false;
+    } else if (c == '\'') {
+      return false;
+    } else {
+      code = static_cast<unsigned char>(c);
+    }
+    if (p_ == end_ || *p_ != '\'') return false;
+    ++p_;
+    out = Value(code);
+    return true;
+  }
+
+  bool matchWord(const char* w) {
+    const char* q = p_;
+    for (; *w; ++w, ++q)
+      if (q == end_ || *q != *w) return false;
+    p_ = q;
+    return true;
+  }
+
+  bool readNumber(Value& out) {
+    bool neg = false;
+    if (*p_ == '-' || *p_ == '+') {
+      neg = *p_ == '-';
+      ++p_;
+      if (p_ == end_) return false;
+    }
+    // inf and nan, as the printer writes them
+    if (*p_ == 'i' || *p_ == 'n') {
+      if (matchWord("inf")) {
+        out = Value(neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity());
+        return true;
+      }
+      if (matchWord("nan")) {
+        out = Value(neg ? -std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::quiet_NaN());
+        return true;
+      }
+      return false;
+    }
+    const char* start = p_;
+    std::uint64_t mant = 0;
+    int digits = 0;
+    while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+      if (digits < 19) mant = mant * 10 + static_cast<unsigned>(*p_ - '0');
+      ++digits;
+      ++p_;
+    }
+    bool isFloat = false;
+    int fracDigits = 0;
+    if (p_ != end_ && *p_ == '.') {
+      isFloat = true;
+      ++p_;
+      while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+        ++fracDigits;
+        ++p_;
+      }
+    }
+    if (digits == 0 && fracDigits == 0) return false;
+    bool expNeg = false;
+    if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      const char* e = p_ + 1;
+      if (e != end_ && (*e == '+' || *e == '-')) {
+        expNeg = *e == '-';
+        ++e;
+      }
+      if (e == end_ || *e < '0' || *e > '9') return false;
+      while (e != end_ && *e >= '0' && *e <= '9') ++e;
+      p_ = e;
+      isFloat = true;
+    }
+    if (!isFloat && digits <= 18) {
+      std::int64_t i = static_cast<std::int64_t>(mant);
+      out = Value(neg ? -i : i);
+      return true;
+    }
+    double d = 0;
+    auto r = std::from_chars(start, p_, d, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+      bool zeroMant = true;
+      for (const char* q = start; q != p_ && *q != 'e' && *q != 'E'; ++q)
+        if (*q >= '1' && *q <= '9') zeroMant = false;
+      d = (expNeg || zeroMant) ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (r.ec != std::errc() || r.ptr != p_) {
+      return false;
+    }
+    out = Value(neg ? -d : d);
+    return true;
+  }
+
+  const char* s_;
+  const char* p_;
+  const char* end_;
+};
+
+}  // namespace
+
+ParseResult readValue(std::string_view text, std::size_t& pos) {
+  if (pos > text.size()) pos = text.size();
+  Reader r(text, pos);
+  ParseResult res = r.read();
+  pos = r.pos();
+  return res;
+}
+
+ParseResult parseValue(std::string_view text) {
+  std::size_t pos = 0;
+  return readValue(text, pos);
+}
+
+Value toNumber(const Value& v) {
+  if (v.isNumber()) return v;
+  ParseResult r = parseValue(toString(v));
+  if (r.status != 0) return Value(0);
+  return r.value;
+}
+
+}  // namespace quenlor

@@ -1,0 +1,197 @@
+#pragma once
+// The one datum of the program: an integer, a double, or a list of values.
+// Lists are shared and copy-on-write, so copying a whole agent table is O(1).
+// A text is a list of character codes 0..255; lists whose elements are all
+// integers 0..255 are kept packed as bytes, which is invisible to callers.
+//
+// Values are not shared between threads: the reference count is atomic only
+// so that a value handed to a worker thread by copy stays sound.
+
+#include <atomic>
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlor {
+
+struct ListRep;
+
+class Value {
+ public:
+  enum class Kind : std::uint8_t { Int, Double, List };
+
+  Value() noexcept : i_(0), kind_(Kind::Int) {}
+  template <class T>
+    requires std::integral<T> && (!std::same_as<T, bool>)
+  Value(T v) noexcept : i_(static_cast<std::int64_t>(v)), kind_(Kind::Int) {}
+  Value(double d) noexcept : d_(d), kind_(Kind::Double) {}
+
+  Value(const Value& o) noexcept : bits_(o.bits_), kind_(o.kind_) { retain(); }
+  Value(Value&& o) noexcept : bits_(o.bits_), kind_(o.kind_) {
+    o.kind_ = Kind::Int;
+    o.i_ = 0;
+  }
+  Value& operator=(const Value& o) noexcept {
+    if (this != &o) {
+      Value tmp(o);
+      swap(tmp);
+    }
+    return *this;
+  }
+  Value& operator=(Value&& o) noexcept {
+    if (this != &o) {
+      release();
+      bits_ = o.bits_;
+      kind_ = o.kind_;
+      o.kind_ = Kind::Int;
+      o.i_ = 0;
+    }
+    return *this;
+  }
+  ~Value() { release(); }
+
+  void swap(Value& o) noexcept {
+    std::swap(bits_, o.bits_);
+    std::swap(kind_, o.kind_);
+  }
+
+  // --- construction of lists ---
+  static Value list();                                   // {}
+  static Value list(std::initializer_list<Value> items);
+  static Value list(std::vector<Value>&& items);
+  static Value text(std::string_view bytes);             // list of codes
+  static Value filled(std::size_t n, const Value& item); // n copies
+
+  // --- kind ---
+  Kind kind() const noexcept { return kind_; }
+  bool isInt() const noexcept { return kind_ == Kind::Int; }
+  bool isDouble() const noexcept { return kind_ == Kind::Double; }
+  bool isNumber() const noexcept { return kind_ != Kind::List; }
+  bool isList() const noexcept { return kind_ == Kind::List; }
+  // A list whose elements are all whole numbers 0..255 (the empty list too).
+  bool isByteString() const noexcept;
+  // A list of numbers only (the empty list too).
+  bool isFlat() const noexcept;
+
+  // --- numbers (a list reads as 0) ---
+  std::int64_t asInt() const noexcept;  // doubles truncated toward zero, saturated
+  double asDouble() const noexcept;
+  std::int64_t rawInt() const noexcept { return i_; }
+  double rawDouble() const noexcept { return d_; }
+  // True when the number is whole (3 or 3.0); false for lists.
+  bool isWhole() const noexcept;
+
+  // --- lists (a number reads as an empty list) ---
+  std::size_t size() const noexcept;
+  bool empty() const noexcept { return size() == 0; }
+  // 0-based element; out of range or not a list gives the integer 0.
+  Value operator[](std::size_t i) const noexcept;
+  Value at(std::size_t i) const noexcept { return (*this)[i]; }
+  // 1-based element as the tables count; 0 or out of range gives 0.
+  Value at1(std::int64_t i) const noexcept {
+    return (i >= 1 && static_cast<std::uint64_t>(i) <= size()) ? (*this)[static_cast<std::size_t>(i - 1)]
+                                                                : Value();
+  }
+  Value front() const noexcept { return (*this)[0]; }
+  Value back() const noexcept { return size() ? (*this)[size() - 1] : Value(); }
+  // Element i as a number, without building a Value (0 when out of range or a list).
+  std::int64_t intAt(std::size_t i) const noexcept;
+
+  // Mutation: the value becomes a list first when it is a number (then empty),
+  // and is unshared before it changes. Out-of-range positions do nothing.
+  void push(Value v);
+  void set(std::size_t i, Value v);
+  void insert(std::size_t i, Value v);  // i == size() appends
+  void erase(std::size_t i);
+  void eraseRange(std::size_t from, std::size_t to);  // [from, to)
+  void resize(std::size_t n, const Value& fill = Value());
+  void reserve(std::size_t n);
+  void clear();
+  void append(const Value& other);  // concatenation of another list's elements
+  Value slice(std::size_t from, std::size_t to) const;  // [from, to), clamped
+  // Mutable access to an element that is itself changed in place (unshares it).
+  // Returns nullptr when out of range.
+  Value* mutableAt(std::size_t i);
+
+  // Packed byte view when the list is stored as bytes, else empty optional-like
+  // (ok=false). Lets texts be read without touching every element.
+  bool bytesView(std::string_view& out) const noexcept;
+  // Direct read of unpacked elements; nullptr when packed or not a list.
+  const Value* elementsData() const noexcept;
+
+  // --- comparison by value: 3 == 3.0; numbers order before lists ---
+  friend bool operator==(const Value& a, const Value& b) noexcept;
+  friend std::weak_ordering operator<=>(const Value& a, const Value& b) noexcept;
+  // -1, 0, 1
+  static int compare(const Value& a, const Value& b) noexcept;
+  std::size_t hash() const noexcept;
+
+  // --- iteration (elements by value) ---
+  class const_iterator {
+   public:
+    using difference_type = std::ptrdiff_t;
+    using value_type = Value;
+    const_iterator() = default;
+    const_iterator(const Value* owner, std::size_t i) : owner_(owner), i_(i) {}
+    Value operator*() const { return (*owner_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      auto t = *this;
+      ++i_;
+      return t;
+    }
+    bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const Value* owner_ = nullptr;
+    std::size_t i_ = 0;
+  };
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size()); }
+
+  // Identity of the shared list storage (nullptr for numbers); equal pointers
+  // mean the same unchanged list, which caches use to know a table is unchanged.
+  const void* identity() const noexcept { return kind_ == Kind::List ? p_ : nullptr; }
+
+ private:
+  friend struct ListRep;
+  void retain() const noexcept;
+  void release() noexcept;
+  ListRep* own();  // unshared rep, making the value a list when needed
+  static Value adopt(ListRep* rep) noexcept {
+    Value v;
+    v.kind_ = Kind::List;
+    v.p_ = rep;
+    return v;
+  }
+
+  union {
+    std::int64_t i_;
+    double d_;
+    ListRep* p_;
+    std::uint64_t bits_;
+  };
+  Kind kind_;
+};
+
+static_assert(sizeof(Value) == 16);
+
+struct ValueHash {
+  std::size_t operator()(const Value& v) const noexcept { return v.hash(); }
+};
+
+// The bytes of a text (a list of codes). Numbers are cut to their low byte;
+// nested lists inside the text are skipped. A number gives "".
+std::string toString(const Value& text);
+// Same as Value::text.
+inline Value toText(std::string_view s) { return Value::text(s); }
+
+}  // namespace quenlor

@@ -1,0 +1,153 @@
+#include "files/binary_value.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/print_notation.hpp"
+
+namespace quenlor {
+
+bool isByteString(const Value& list) { return list.isByteString(); }
+
+namespace {
+
+// Writes a number (or, with kind 1 or 2, a length) with its header.
+void writeNumber(std::string& out, const Value& v, unsigned kind) {
+  double d = v.asDouble();
+  bool whole;
+  std::uint64_t m = 0;
+  bool negative = false;
+  if (v.isInt()) {
+    std::int64_t i = v.rawInt();
+    negative = i < 0;
+    m = negative ? (0 - static_cast<std::uint64_t>(i)) : static_cast<std::uint64_t>(i);
+    whole = m <= 4294967295ULL;
+  } else {
+    negative = d < 0;
+    double a = std::fabs(d);
+    whole = std::isfinite(a) && std::trunc(a) == a && a <= 4294967295.0;
+    if (whole) m = static_cast<std::uint64_t>(a);
+  }
+  unsigned char kindBits = static_cast<unsigned char>(kind << 4);
+  if (!whole) {
+    out.push_back(static_cast<char>(kindBits | 8));
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    for (int k = 0; k < 8; ++k) out.push_back(static_cast<char>((bits >> (8 * k)) & 0xFF));
+    return;
+  }
+  int size = m == 0 ? 0 : (m <= 0xFF ? 1 : (m <= 0xFFFF ? 2 : 4));
+  int code = (negative && size) ? 16 - size : size;
+  out.push_back(static_cast<char>(kindBits | code));
+  for (int k = 0; k < size; ++k) out.push_back(static_cast<char>((m >> (8 * k)) & 0xFF));
+}
+
+class Decoder {
+ public:
+  Decoder(std::string_view data, std::size_t pos) : d_(data), p_(pos) {}
+  std::size_t pos() const { return p_; }
+
+  BinaryResult read(int depth) {
+    if (p_ >= d_.size()) return {-1, Value(), false};
+    unsigned char header = static_cast<unsigned char>(d_[p_++]);
+    int size = header & 0x0F;
+    int kind = header >> 4;
+    bool negative = false;
+    if (size >= 9) {
+      negative = true;
+      size = 16 - size;
+    }
+    Value number;
+    if (size == 0) {
+      number = Value(0);
+    } else if (size == 1 || size == 2 || size == 4) {
+      std::uint64_t m = 0;
+      for (int k = 0; k < size; ++k) {
+        if (p_ >= d_.size()) return {-1, Value(static_cast<std::int64_t>(m)), true};
+        m |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
+      }
+      std::int64_t i = static_cast<std::int64_t>(m);
+      number = Value(negative ? -i : i);
+    } else if (size == 8 && !negative) {
+      std::uint64_t bits = 0;
+      for (int k = 0; k < 8; ++k) {
+        if (p_ >= d_.size()) return {-1, Value(static_cast<std::int64_t>(bits)), true};
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
+      }
+      number = Value(std::bit_cast<double>(bits));
+    } else {
+      return {1, Value(static_cast<int>(header)), true};
+    }
+    if (kind == 0) return {0, std::move(number), true};
+    if (kind != 1 && kind != 2) return {1, Value(static_cast<int>(header)), true};
+    // A length must be a whole number of at least 0.
+    if (!number.isWhole() || number.asDouble() < 0) return {1, Value(static_cast<int>(header)), true};
+    std::uint64_t n = static_cast<std::uint64_t>(number.asDouble());
+    std::size_t left = d_.size() - p_;
+    if (kind == 2) {
+      if (n > left) {
+        Value partial = Value::text(d_.substr(p_, left));
+        p_ = d_.size();
+        return {-1, std::move(partial), true};
+      }
+      Value bytes = Value::text(d_.substr(p_, static_cast<std::size_t>(n)));
+      p_ += static_cast<std::size_t>(n);
+      return {0, std::move(bytes), true};
+    }
+    if (depth >= kMaxValueDepth) return {1, Value(static_cast<int>(header)), true};
+    // Every element takes at least one byte, so the bytes left bound the length.
+    std::vector<Value> items;
+    items.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, left)));
+    for (std::uint64_t k = 0; k < n; ++k) {
+      BinaryResult e = read(depth + 1);
+      if (e.status != 0) return e;
+      items.push_back(std::move(e.value));
+    }
+    return {0, Value::list(std::move(items)), true};
+  }
+
+ private:
+  std::string_view d_;
+  std::size_t p_;
+};
+
+}  // namespace
+
+void encodeBinaryValue(std::string& out, const Value& v) {
+  if (!v.isList()) {
+    writeNumber(out, v, 0);
+    return;
+  }
+  std::size_t n = v.size();
+  std::string_view bytes;
+  if (v.bytesView(bytes)) {
+    writeNumber(out, Value(static_cast<std::int64_t>(n)), 2);
+    out.append(bytes);
+    return;
+  }
+  if (v.isByteString()) {  // whole doubles 0..255 count as bytes too
+    writeNumber(out, Value(static_cast<std::int64_t>(n)), 2);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char>(v[i].asInt()));
+    return;
+  }
+  writeNumber(out, Value(static_cast<std::int64_t>(n)), 1);
+  const Value* elems = v.elementsData();
+  for (std::size_t i = 0; i < n; ++i) encodeBinaryValue(out, elems[i]);
+}
+
+std::string encodeBinaryValue(const Value& v) {
+  std::string out;
+  encodeBinaryValue(out, v);
+  return out;
+}
+
+BinaryResult decodeBinaryValue(std::string_view data, std::size_t& pos) {
+  Decoder d(data, pos);
+  BinaryResult r = d.read(0);
+  pos = d.pos();
+  return r;
+}
+
+}  // namespace quenlor

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Set-up, configure, build and run every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup-deps.sh
+build=${QUENLOR_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300

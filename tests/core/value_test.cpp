@@ -1,0 +1,100 @@
+#include "core/value.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <unordered_set>
+
+using quenlor::Value;
+
+TEST(Value, NumbersCompareByValueAndHashAgree) {
+  struct Case {
+    Value a, b;
+    bool equal;
+  } cases[] = {
+      {Value(3), Value(3.0), true},
+      {Value(-7), Value(-7.0), true},
+      {Value(3), Value(3.5), false},
+      {Value(0), Value(-0.0), true},
+      {Value(std::nan("")), Value(std::nan("")), true},
+      {Value::text("hi"), Value::list({Value(104.0), Value(105)}), true},
+      {Value::list({Value(300), Value(1)}), Value::list({Value(300.0), Value(1)}), true},
+      {Value::list(), Value(0), false},
+      {Value::list({Value::list()}), Value::list(), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.a == c.b, c.equal);
+    if (c.equal) EXPECT_EQ(c.a.hash(), c.b.hash());
+  }
+  std::unordered_set<Value, quenlor::ValueHash> set{Value(3), Value::text("abc")};
+  EXPECT_TRUE(set.count(Value(3.0)));
+  EXPECT_TRUE(set.count(Value::list({Value(97), Value(98.0), Value(99)})));
+}
+
+TEST(Value, OrderingNumbersBeforeListsAndLexicographic) {
+  EXPECT_LT(Value(5), Value::list());
+  EXPECT_LT(Value(2), Value(2.5));
+  EXPECT_LT(Value::text("ab"), Value::text("abc"));
+  EXPECT_LT(Value::text("ab"), Value::text("b"));
+  EXPECT_LT(Value::list({Value(1), Value::list()}), Value::list({Value(1), Value::list({Value(0)})}));
+  EXPECT_LT(Value::text("\x7f"), Value::text("\x80"));  // codes, not signed chars
+  EXPECT_GT(Value(9007199254740993LL), Value(9007199254740992.0));
+}
+
+TEST(Value, CopyOnWriteLeavesCopiesUntouched) {
+  Value table = Value::list({Value::text("a"), Value::text("b")});
+  Value snapshot = table;
+  table.push(Value(1000));
+  table.set(0, Value::text("z"));
+  EXPECT_EQ(snapshot.size(), 2u);
+  EXPECT_EQ(snapshot[0], Value::text("a"));
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[0], Value::text("z"));
+  Value* inner = table.mutableAt(1);
+  ASSERT_NE(inner, nullptr);
+  inner->push(Value(7));
+  EXPECT_EQ(snapshot[1], Value::text("b"));
+  EXPECT_EQ(table[1], Value::list({Value(98), Value(7)}));
+}
+
+TEST(Value, PackedTextsSwitchFormWhenANonByteArrives) {
+  Value t = Value::text("ab");
+  t.push(Value(2.5));
+  t.push(Value(-1));
+  t.insert(0, Value(256));
+  EXPECT_EQ(t, Value::list({Value(256), Value(97), Value(98), Value(2.5), Value(-1)}));
+  EXPECT_FALSE(t.isByteString());
+  t.eraseRange(3, 5);
+  t.erase(0);
+  EXPECT_TRUE(t.isByteString());
+  EXPECT_EQ(quenlor::toString(t), "ab");
+}
+
+TEST(Value, OutOfRangeAccessIsHarmless) {
+  Value l = Value::list({Value(1), Value(2)});
+  EXPECT_EQ(l[5], Value(0));
+  EXPECT_EQ(l.at1(0), Value(0));
+  EXPECT_EQ(l.at1(3), Value(0));
+  EXPECT_EQ(l.at1(2), Value(2));
+  l.set(9, Value(4));
+  l.erase(9);
+  l.insert(9, Value(4));
+  l.eraseRange(1, 99);
+  EXPECT_EQ(l, Value::list({Value(1)}));
+  EXPECT_EQ(Value(7)[0], Value(0));
+  EXPECT_EQ(l.slice(3, 1), Value::list());
+}
+
+TEST(Value, AppendToItselfAndSlices) {
+  Value l = Value::list({Value(1), Value(2.5)});
+  l.append(l);
+  EXPECT_EQ(l.size(), 4u);
+  EXPECT_EQ(l.slice(1, 3), Value::list({Value(2.5), Value(1)}));
+}
+
+TEST(Value, DeepNestingIsFreedWithoutRecursion) {
+  Value v = Value::list();
+  for (int i = 0; i < 1000000; ++i) v = Value::list({v});
+  v = Value(0);  // would overflow the stack if freed recursively
+  SUCCEED();
+}

@@ -1,0 +1,97 @@
+#include "files/binary_value.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/print_notation.hpp"
+
+using quenlor::BinaryResult;
+using quenlor::decodeBinaryValue;
+using quenlor::encodeBinaryValue;
+using quenlor::Value;
+
+namespace {
+std::string bytes(std::vector<int> b) {
+  std::string s;
+  for (int x : b) s.push_back(static_cast<char>(x));
+  return s;
+}
+BinaryResult decode(const std::string& s) {
+  std::size_t pos = 0;
+  return decodeBinaryValue(s, pos);
+}
+}  // namespace
+
+TEST(BinaryValue, KnownEncodings) {
+  struct Case {
+    Value v;
+    std::vector<int> b;
+  } cases[] = {
+      {Value(0), {0}},
+      {Value(0.0), {0}},
+      {Value::list(), {32}},
+      {Value(-2), {15, 2}},
+      {Value(300), {2, 44, 1}},
+      {Value(-70000), {12, 112, 17, 1, 0}},
+      {Value(4294967295LL), {4, 255, 255, 255, 255}},
+      {Value(0.5), {8, 0, 0, 0, 0, 0, 0, 224, 63}},
+      {Value(4294967296LL), {8, 0, 0, 0, 0, 0, 0, 240, 65}},
+      {Value(7.0), {1, 7}},
+      {Value::text("hi"), {33, 2, 104, 105}},
+      {Value::list({Value(1), Value(-2)}), {17, 2, 1, 1, 15, 2}},
+      {Value::list({Value(104.0), Value(105)}), {33, 2, 104, 105}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(encodeBinaryValue(c.v), bytes(c.b)) << quenlor::valueToText(c.v);
+    auto r = decode(bytes(c.b));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.value, c.v);
+  }
+}
+
+TEST(BinaryValue, RoundTripsExactly) {
+  Value v = Value::list({Value(3.14159265358979), Value(-1e300), Value::text("word"),
+                         Value::list({Value(1e-250), Value(-65536), Value(65535)}), Value::list()});
+  auto r = decode(encodeBinaryValue(v));
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.value, v);
+  EXPECT_EQ(r.value[0].asDouble(), 3.14159265358979);
+}
+
+TEST(BinaryValue, DamagedInputGivesStatusPairs) {
+  struct Case {
+    std::vector<int> b;
+    int status;
+    bool hasValue;
+    Value value;
+  } cases[] = {
+      {{}, -1, false, Value()},
+      {{1}, -1, true, Value(0)},
+      {{3}, 1, true, Value(3)},
+      {{0x35}, 1, true, Value(0x35)},
+      {{33, 2, 104}, -1, true, Value::text("h")},
+      {{17, 3, 1, 1}, -1, false, Value()},
+      {{18, 0xFF, 0xFF, 0}, -1, false, Value()},  // 65535 elements promised, one there
+      {{17, 1, 3}, 1, true, Value(3)},
+      {{24, 0, 0, 0, 0, 0, 0, 4, 64}, 1, true, Value(24)},  // length 2.5
+      {{31, 1}, 1, true, Value(31)},                         // length -1
+  };
+  for (const auto& c : cases) {
+    auto r = decode(bytes(c.b));
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.hasValue, c.hasValue);
+    if (c.hasValue) EXPECT_EQ(r.value, c.value);
+  }
+  EXPECT_EQ(decode(bytes({})).toPair(), Value::list({Value(-1)}));
+}
+
+TEST(BinaryValue, HugeLengthsAndDeepNestingDoNotExhaustMemory) {
+  // A list header promising four billion elements, followed by nothing.
+  auto r = decode(bytes({20, 255, 255, 255, 255}));
+  EXPECT_EQ(r.status, -1);
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += bytes({17, 1});
+  nested += bytes({0});
+  EXPECT_EQ(decode(nested).status, 1);
+}
