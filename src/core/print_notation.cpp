@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -32,20 +33,77 @@ void appendDouble(std::string& out, double d) {
     out += d < 0 ? "-inf" : "inf";
     return;
   }
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 10);
-  out.append(buf, r.ptr);
+  // When the shortest round-trip digits number ten or fewer they are exactly
+  // the digits "%.10g" gives (the value is far closer to them than half a unit
+  // of the tenth digit), and the shortest form is much cheaper to find.
+  char buf[48];
+  auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+  const char* p = buf;
+  bool neg = *p == '-';
+  if (neg) ++p;
+  char digits[24];
+  int nd = 0;
+  while (*p != 'e') {
+    if (*p != '.') digits[nd++] = *p;
+    ++p;
+  }
+  // Subnormals carry fewer bits than ten digits need: let the exact path round them.
+  if (nd > 10 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
+    auto g = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 10);
+    out.append(buf, g.ptr);
+    return;
+  }
+  ++p;  // 'e'
+  int exp = 0;
+  bool expNeg = *p == '-';
+  ++p;
+  for (; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
+  if (expNeg) exp = -exp;
+
+  char o[48];
+  char* w = o;
+  if (neg) *w++ = '-';
+  if (exp < -4 || exp >= 10) {
+    *w++ = digits[0];
+    if (nd > 1) {
+      *w++ = '.';
+      for (int i = 1; i < nd; ++i) *w++ = digits[i];
+    }
+    *w++ = 'e';
+    *w++ = exp < 0 ? '-' : '+';
+    int a = exp < 0 ? -exp : exp;
+    if (a >= 100) *w++ = static_cast<char>('0' + a / 100);
+    *w++ = static_cast<char>('0' + (a / 10) % 10);
+    *w++ = static_cast<char>('0' + a % 10);
+  } else if (exp >= 0) {
+    for (int i = 0; i <= exp; ++i) *w++ = i < nd ? digits[i] : '0';
+    if (nd > exp + 1) {
+      *w++ = '.';
+      for (int i = exp + 1; i < nd; ++i) *w++ = digits[i];
+    }
+  } else {
+    *w++ = '0';
+    *w++ = '.';
+    for (int i = 0; i < -exp - 1; ++i) *w++ = '0';
+    for (int i = 0; i < nd; ++i) *w++ = digits[i];
+  }
+  out.append(o, w);
 }
 
 void appendBytes(std::string& out, std::string_view bytes) {
-  out.push_back('{');
-  bool first = true;
+  // At most four characters per byte ("255,"), plus the braces.
+  std::size_t at = out.size();
+  out.resize(at + bytes.size() * 4 + 2);
+  char* w = out.data() + at;
+  *w++ = '{';
   for (unsigned char c : bytes) {
-    if (!first) out.push_back(',');
-    first = false;
-    out.append(kByteNames.text[c].data(), kByteNames.len[c]);
+    std::memcpy(w, kByteNames.text[c].data(), 4);  // the unused tail is overwritten next
+    w += kByteNames.len[c];
+    *w++ = ',';
   }
-  out.push_back('}');
+  if (!bytes.empty()) --w;
+  *w++ = '}';
+  out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 struct Frame {
@@ -54,6 +112,8 @@ struct Frame {
   std::size_t i;
 };
 thread_local std::vector<Frame> t_frames;
+thread_local std::vector<Value> t_vals;
+thread_local std::string t_bytes;
 
 }  // namespace
 
@@ -149,9 +209,17 @@ class Reader {
   bool readList(Value& out, int depth) {
     if (depth > kMaxValueDepth) return false;
     ++p_;  // '{'
-    std::vector<Value> items;
-    std::string bytes;  // used while every element so far is a byte
-    bool packed = true;
+    // Elements collect on stacks shared by every level, so a list costs one
+    // allocation: its own storage.
+    std::vector<Value>& vals = t_vals;
+    std::string& bytes = t_bytes;
+    const std::size_t vbase = vals.size(), bbase = bytes.size();
+    bool packed = true;  // every element so far is a byte: they sit on `bytes`
+    auto fail = [&] {
+      vals.resize(vbase);
+      bytes.resize(bbase);
+      return false;
+    };
     skipBlanks();
     if (p_ != end_ && *p_ == '}') {
       ++p_;
@@ -160,23 +228,24 @@ class Reader {
     }
     for (;;) {
       skipBlanks();
-      if (p_ == end_) return false;
+      if (p_ == end_) return fail();
       Value e;
-      if (!readOne(e, depth)) return false;
+      if (!readOne(e, depth)) return fail();
       if (packed) {
         if (e.isInt() && static_cast<std::uint64_t>(e.rawInt()) <= 255) {
           bytes.push_back(static_cast<char>(e.rawInt()));
         } else {
           packed = false;
-          items.reserve(bytes.size() + 4);
-          for (unsigned char b : bytes) items.emplace_back(static_cast<std::int64_t>(b));
-          items.push_back(std::move(e));
+          for (std::size_t k = bbase; k < bytes.size(); ++k)
+            vals.emplace_back(static_cast<std::int64_t>(static_cast<unsigned char>(bytes[k])));
+          bytes.resize(bbase);
+          vals.push_back(std::move(e));
         }
       } else {
-        items.push_back(std::move(e));
+        vals.push_back(std::move(e));
       }
       skipBlanks();
-      if (p_ == end_) return false;
+      if (p_ == end_) return fail();
       if (*p_ == ',') {
         ++p_;
         continue;
@@ -185,9 +254,15 @@ class Reader {
         ++p_;
         break;
       }
-      return false;
+      return fail();
     }
-    out = packed ? Value::text(bytes) : Value::list(std::move(items));
+    if (packed) {
+      out = Value::text(std::string_view(bytes).substr(bbase));
+      bytes.resize(bbase);
+    } else {
+      out = Value::listMoving(vals.data() + vbase, vals.size() - vbase);
+      vals.resize(vbase);
+    }
     return true;
   }
 

@@ -2,52 +2,13 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
 
 namespace quenlor {
-
-// Shared list storage: either packed bytes (every element an integer 0..255)
-// or a vector of values. The packed form is an internal detail; callers only
-// ever see Values.
-struct ListRep {
-  std::atomic<std::uint32_t> refs{1};
-  bool packed;
-  union {
-    std::vector<Value> vals;
-    std::string bytes;
-  };
-
-  explicit ListRep(std::string&& b) : packed(true), bytes(std::move(b)) {}
-  explicit ListRep(std::vector<Value>&& v) : packed(false), vals(std::move(v)) {}
-  ListRep(const ListRep& o) : packed(o.packed) {
-    if (packed)
-      new (&bytes) std::string(o.bytes);
-    else
-      new (&vals) std::vector<Value>(o.vals);
-  }
-  ~ListRep() {
-    if (packed)
-      bytes.~basic_string();
-    else
-      vals.~vector();
-  }
-  std::size_t size() const noexcept { return packed ? bytes.size() : vals.size(); }
-  static void destroy(ListRep* root) noexcept;
-
-  // Switch to the general form (before storing a value that is not a byte).
-  void unpack() {
-    if (!packed) return;
-    std::vector<Value> v;
-    v.reserve(bytes.size() + 1);
-    for (unsigned char c : bytes) v.emplace_back(static_cast<std::int64_t>(c));
-    bytes.~basic_string();
-    packed = false;
-    new (&vals) std::vector<Value>(std::move(v));
-  }
-};
 
 namespace {
 
@@ -72,8 +33,7 @@ inline std::uint64_t mix(std::uint64_t x) noexcept {
 // A double that holds an exact int64 value, as that int64.
 inline bool doubleAsInt(double d, std::int64_t& out) noexcept {
   if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
-  double t = std::trunc(d);
-  if (t != d) return false;
+  if (std::trunc(d) != d) return false;
   out = static_cast<std::int64_t>(d);
   return true;
 }
@@ -102,7 +62,102 @@ inline int cmpNumbers(const Value& a, const Value& b) noexcept {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+constexpr std::size_t kMaxElements = 0xFFFFFFF0u;
+
+std::size_t grownCap(std::size_t cur, std::size_t need) {
+  std::size_t c = cur < 4 ? 4 : cur + cur / 2;
+  if (c < need) c = need;
+  if (c > kMaxElements) c = kMaxElements;
+  if (c < need) throw std::bad_alloc();
+  return c;
+}
+
 }  // namespace
+
+namespace {
+
+// Small list storage comes from per-thread free lists by size class; agent
+// data is millions of tiny lists (words, index pairs), and malloc per list
+// dominated loading. Blocks are recycled, never returned to the system.
+constexpr std::size_t kClassStep = 16;
+constexpr std::size_t kClassCount = 16;  // up to 256 bytes
+constexpr std::size_t kChunkBytes = 256 * 1024;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Pool {
+  FreeBlock* free[kClassCount] = {};
+  char* bump = nullptr;
+  std::size_t left = 0;
+
+  void* take(std::size_t cls) {
+    if (FreeBlock* b = free[cls]) {
+      free[cls] = b->next;
+      return b;
+    }
+    std::size_t bytes = (cls + 1) * kClassStep;
+    if (left < bytes) {
+      // The tail of the old chunk goes to the free lists rather than to waste.
+      while (left >= kClassStep) {
+        std::size_t c = std::min(left / kClassStep, kClassCount) - 1;
+        give(bump, c);
+        bump += (c + 1) * kClassStep;
+        left -= (c + 1) * kClassStep;
+      }
+      bump = static_cast<char*>(std::malloc(kChunkBytes));
+      if (!bump) throw std::bad_alloc();
+      left = kChunkBytes;
+    }
+    void* p = bump;
+    bump += bytes;
+    left -= bytes;
+    return p;
+  }
+  void give(void* p, std::size_t cls) noexcept {
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = free[cls];
+    free[cls] = b;
+  }
+};
+
+thread_local Pool t_pool;
+
+inline std::size_t storageBytes(bool packed, std::size_t cap) {
+  return sizeof(ListRep) + cap * (packed ? 1 : sizeof(Value));
+}
+
+}  // namespace
+
+ListRep* ListRep::create(bool packed, std::size_t cap) {
+  if (cap > kMaxElements) throw std::bad_alloc();
+  std::size_t bytes = storageBytes(packed, cap);
+  void* mem;
+  if (bytes <= kClassStep * kClassCount) {
+    std::size_t cls = (bytes + kClassStep - 1) / kClassStep - 1;
+    mem = t_pool.take(cls);
+    // Use the whole block: room to grow for free.
+    cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / (packed ? 1 : sizeof(Value));
+  } else {
+    mem = std::malloc(bytes);
+    if (!mem) throw std::bad_alloc();
+  }
+  auto* r = static_cast<ListRep*>(mem);
+  new (&r->refs) std::atomic<std::uint32_t>(1);
+  r->size = 0;
+  r->cap = static_cast<std::uint32_t>(cap);
+  r->packed = packed;
+  return r;
+}
+
+void ListRep::freeStorage(ListRep* r) noexcept {
+  std::size_t bytes = storageBytes(r->packed, r->cap);
+  if (bytes <= kClassStep * kClassCount)
+    t_pool.give(r, (bytes + kClassStep - 1) / kClassStep - 1);
+  else
+    std::free(r);
+}
 
 void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
@@ -112,42 +167,64 @@ void ListRep::destroy(ListRep* root) noexcept {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
     if (!r->packed) {
-      for (Value& e : r->vals) {
-        if (e.kind_ == Value::Kind::List) {
-          ListRep* c = e.p_;
-          e.kind_ = Value::Kind::Int;  // the element no longer owns the child
-          e.i_ = 0;
+      Value* v = r->vals();
+      for (std::uint32_t i = 0; i < r->size; ++i) {
+        if (v[i].kind_ == Value::Kind::List) {
+          ListRep* c = v[i].p_;
           if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) g_pending.push_back(c);
         }
       }
     }
-    delete r;
+    freeStorage(r);
   }
   g_draining = false;
 }
 
-void Value::retain() const noexcept {
-  if (kind_ == Kind::List) p_->refs.fetch_add(1, std::memory_order_relaxed);
+namespace {
+
+// Values are trivially relocatable (their bits and kind), so storage moves by memcpy.
+ListRep* relocate(ListRep* old, bool packed, std::size_t cap) {
+  ListRep* r = ListRep::create(packed, cap);
+  r->size = old->size;
+  if (packed)
+    std::memcpy(r->bytes(), old->bytes(), old->size);
+  else
+    std::memcpy(static_cast<void*>(r->vals()), static_cast<const void*>(old->vals()), old->size * sizeof(Value));
+  ListRep::freeStorage(old);
+  return r;
 }
 
-void Value::release() noexcept {
-  if (kind_ == Kind::List) {
-    ListRep* r = p_;
-    kind_ = Kind::Int;
-    i_ = 0;
-    if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) ListRep::destroy(r);
+ListRep* copyRep(const ListRep* o, std::size_t extra) {
+  ListRep* r = ListRep::create(o->packed, o->size + extra);
+  r->size = o->size;
+  if (o->packed) {
+    std::memcpy(r->bytes(), o->bytes(), o->size);
+  } else {
+    for (std::uint32_t i = 0; i < o->size; ++i) new (&r->vals()[i]) Value(o->vals()[i]);
   }
+  return r;
 }
+
+// The general form of a unique packed rep, with room for `cap` elements.
+ListRep* unpackRep(ListRep* old, std::size_t cap) {
+  if (cap < old->size) cap = old->size;
+  ListRep* r = ListRep::create(false, cap);
+  r->size = old->size;
+  for (std::uint32_t i = 0; i < old->size; ++i) new (&r->vals()[i]) Value(static_cast<std::int64_t>(old->bytes()[i]));
+  ListRep::freeStorage(old);
+  return r;
+}
+
+}  // namespace
 
 ListRep* Value::own() {
   if (kind_ != Kind::List) {
-    release();
-    p_ = new ListRep(std::string());
+    p_ = ListRep::create(true, 0);
     kind_ = Kind::List;
     return p_;
   }
   if (p_->refs.load(std::memory_order_acquire) != 1) {
-    ListRep* copy = new ListRep(*p_);
+    ListRep* copy = copyRep(p_, 0);
     release();
     p_ = copy;
     kind_ = Kind::List;
@@ -155,7 +232,15 @@ ListRep* Value::own() {
   return p_;
 }
 
-Value Value::list() { return adopt(new ListRep(std::string())); }
+// Makes the (unique) rep hold `need` elements and accept `v`'s form.
+// Returns the rep, which may have moved.
+static ListRep* prepare(ListRep* r, std::size_t need, bool needGeneral) {
+  if (r->packed && needGeneral) return unpackRep(r, need > r->cap ? grownCap(r->cap, need) : r->cap);
+  if (need > r->cap) return relocate(r, r->packed, grownCap(r->cap, need));
+  return r;
+}
+
+Value Value::list() { return adopt(ListRep::create(true, 0)); }
 
 Value Value::list(std::initializer_list<Value> items) {
   bool allBytes = true;
@@ -164,13 +249,13 @@ Value Value::list(std::initializer_list<Value> items) {
       allBytes = false;
       break;
     }
+  ListRep* r = ListRep::create(allBytes, items.size());
   if (allBytes) {
-    std::string b;
-    b.reserve(items.size());
-    for (const Value& v : items) b.push_back(static_cast<char>(v.rawInt()));
-    return adopt(new ListRep(std::move(b)));
+    for (const Value& v : items) r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
+  } else {
+    for (const Value& v : items) new (&r->vals()[r->size++]) Value(v);
   }
-  return adopt(new ListRep(std::vector<Value>(items)));
+  return adopt(r);
 }
 
 Value Value::list(std::vector<Value>&& items) {
@@ -180,30 +265,61 @@ Value Value::list(std::vector<Value>&& items) {
       allBytes = false;
       break;
     }
+  ListRep* r = ListRep::create(allBytes, items.size());
   if (allBytes) {
-    std::string b;
-    b.reserve(items.size());
-    for (const Value& v : items) b.push_back(static_cast<char>(v.rawInt()));
-    return adopt(new ListRep(std::move(b)));
+    for (const Value& v : items) r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
+  } else {
+    for (Value& v : items) new (&r->vals()[r->size++]) Value(std::move(v));
   }
-  return adopt(new ListRep(std::move(items)));
+  return adopt(r);
 }
 
-Value Value::text(std::string_view bytes) { return adopt(new ListRep(std::string(bytes))); }
+Value Value::listMoving(Value* first, std::size_t n) {
+  bool allBytes = true;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!isByteValue(first[i])) {
+      allBytes = false;
+      break;
+    }
+  ListRep* r = ListRep::create(allBytes, n);
+  if (allBytes) {
+    for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i].rawInt());
+  } else {
+    std::memcpy(static_cast<void*>(r->vals()), static_cast<const void*>(first), n * sizeof(Value));
+    for (std::size_t i = 0; i < n; ++i) new (&first[i]) Value();  // relocated: the sources own nothing now
+  }
+  r->size = static_cast<std::uint32_t>(n);
+  return adopt(r);
+}
+
+Value Value::text(std::string_view bytes) {
+  ListRep* r = ListRep::create(true, bytes.size());
+  if (!bytes.empty()) std::memcpy(r->bytes(), bytes.data(), bytes.size());
+  r->size = static_cast<std::uint32_t>(bytes.size());
+  return adopt(r);
+}
 
 Value Value::filled(std::size_t n, const Value& item) {
-  if (isByteValue(item)) return adopt(new ListRep(std::string(n, static_cast<char>(item.rawInt()))));
-  return adopt(new ListRep(std::vector<Value>(n, item)));
+  bool packed = isByteValue(item);
+  ListRep* r = ListRep::create(packed, n);
+  if (packed) {
+    if (n) std::memset(r->bytes(), static_cast<int>(item.rawInt()), n);
+    r->size = static_cast<std::uint32_t>(n);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) new (&r->vals()[r->size++]) Value(item);
+  }
+  return adopt(r);
 }
 
 bool Value::isByteString() const noexcept {
   if (kind_ != Kind::List) return false;
   if (p_->packed) return true;
-  for (const Value& v : p_->vals) {
-    if (v.isInt()) {
-      if (static_cast<std::uint64_t>(v.rawInt()) > 255) return false;
-    } else if (v.isDouble()) {
-      double d = v.rawDouble();
+  const Value* v = p_->vals();
+  for (std::uint32_t i = 0; i < p_->size; ++i) {
+    if (v[i].isInt()) {
+      if (static_cast<std::uint64_t>(v[i].rawInt()) > 255) return false;
+    } else if (v[i].isDouble()) {
+      double d = v[i].rawDouble();
       if (!(d >= 0 && d <= 255 && std::trunc(d) == d)) return false;
     } else {
       return false;
@@ -215,8 +331,9 @@ bool Value::isByteString() const noexcept {
 bool Value::isFlat() const noexcept {
   if (kind_ != Kind::List) return false;
   if (p_->packed) return true;
-  for (const Value& v : p_->vals)
-    if (v.isList()) return false;
+  const Value* v = p_->vals();
+  for (std::uint32_t i = 0; i < p_->size; ++i)
+    if (v[i].isList()) return false;
   return true;
 }
 
@@ -253,36 +370,14 @@ bool Value::isWhole() const noexcept {
   return false;
 }
 
-std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p_->size() : 0; }
-
-Value Value::operator[](std::size_t i) const noexcept {
-  if (kind_ != Kind::List) return Value();
-  const ListRep* r = p_;
-  if (r->packed) {
-    if (i < r->bytes.size()) return Value(static_cast<std::int64_t>(static_cast<unsigned char>(r->bytes[i])));
-    return Value();
-  }
-  if (i < r->vals.size()) return r->vals[i];
-  return Value();
-}
-
-std::int64_t Value::intAt(std::size_t i) const noexcept {
-  if (kind_ != Kind::List) return 0;
-  const ListRep* r = p_;
-  if (r->packed) return i < r->bytes.size() ? static_cast<unsigned char>(r->bytes[i]) : 0;
-  return i < r->vals.size() ? r->vals[i].asInt() : 0;
-}
-
 void Value::push(Value v) {
   ListRep* r = own();
-  if (r->packed) {
-    if (isByteValue(v)) {
-      r->bytes.push_back(static_cast<char>(v.rawInt()));
-      return;
-    }
-    r->unpack();
-  }
-  r->vals.push_back(std::move(v));
+  bool general = !(r->packed && isByteValue(v)) && r->packed;
+  r = p_ = prepare(r, r->size + 1, general);
+  if (r->packed)
+    r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
+  else
+    new (&r->vals()[r->size++]) Value(std::move(v));
 }
 
 void Value::set(std::size_t i, Value v) {
@@ -290,25 +385,28 @@ void Value::set(std::size_t i, Value v) {
   ListRep* r = own();
   if (r->packed) {
     if (isByteValue(v)) {
-      r->bytes[i] = static_cast<char>(v.rawInt());
+      r->bytes()[i] = static_cast<unsigned char>(v.rawInt());
       return;
     }
-    r->unpack();
+    r = p_ = unpackRep(r, r->cap);
   }
-  r->vals[i] = std::move(v);
+  r->vals()[i] = std::move(v);
 }
 
 void Value::insert(std::size_t i, Value v) {
   if (i > size()) return;
   ListRep* r = own();
+  bool general = r->packed && !isByteValue(v);
+  r = p_ = prepare(r, r->size + 1, general);
   if (r->packed) {
-    if (isByteValue(v)) {
-      r->bytes.insert(r->bytes.begin() + static_cast<std::ptrdiff_t>(i), static_cast<char>(v.rawInt()));
-      return;
-    }
-    r->unpack();
+    std::memmove(r->bytes() + i + 1, r->bytes() + i, r->size - i);
+    r->bytes()[i] = static_cast<unsigned char>(v.rawInt());
+  } else {
+    std::memmove(static_cast<void*>(r->vals() + i + 1), static_cast<const void*>(r->vals() + i),
+                 (r->size - i) * sizeof(Value));
+    new (&r->vals()[i]) Value(std::move(v));
   }
-  r->vals.insert(r->vals.begin() + static_cast<std::ptrdiff_t>(i), std::move(v));
+  ++r->size;
 }
 
 void Value::erase(std::size_t i) {
@@ -321,42 +419,41 @@ void Value::eraseRange(std::size_t from, std::size_t to) {
   if (to > n) to = n;
   if (from >= to) return;
   ListRep* r = own();
-  if (r->packed)
-    r->bytes.erase(from, to - from);
-  else
-    r->vals.erase(r->vals.begin() + static_cast<std::ptrdiff_t>(from),
-                  r->vals.begin() + static_cast<std::ptrdiff_t>(to));
+  if (r->packed) {
+    std::memmove(r->bytes() + from, r->bytes() + to, n - to);
+  } else {
+    for (std::size_t k = from; k < to; ++k) r->vals()[k].~Value();
+    std::memmove(static_cast<void*>(r->vals() + from), static_cast<const void*>(r->vals() + to),
+                 (n - to) * sizeof(Value));
+  }
+  r->size = static_cast<std::uint32_t>(n - (to - from));
 }
 
 void Value::resize(std::size_t n, const Value& fill) {
   ListRep* r = own();
-  if (r->packed) {
-    if (n <= r->bytes.size() || isByteValue(fill)) {
-      r->bytes.resize(n, static_cast<char>(fill.rawInt()));
-      return;
-    }
-    r->unpack();
+  std::size_t cur = r->size;
+  if (n <= cur) {
+    eraseRange(n, cur);
+    return;
   }
-  r->vals.resize(n, fill);
+  bool general = r->packed && !isByteValue(fill);
+  r = p_ = prepare(r, n, general);
+  if (r->packed) {
+    std::memset(r->bytes() + cur, static_cast<int>(fill.rawInt()), n - cur);
+  } else {
+    for (std::size_t k = cur; k < n; ++k) new (&r->vals()[k]) Value(fill);
+  }
+  r->size = static_cast<std::uint32_t>(n);
 }
 
 void Value::reserve(std::size_t n) {
   ListRep* r = own();
-  if (r->packed)
-    r->bytes.reserve(n);
-  else
-    r->vals.reserve(n);
+  if (n > r->cap) p_ = relocate(r, r->packed, n);
 }
 
 void Value::clear() {
   if (kind_ == Kind::List && p_->refs.load(std::memory_order_acquire) == 1) {
-    if (p_->packed)
-      p_->bytes.clear();
-    else {
-      // Keep the general form's storage but drop the elements.
-      std::vector<Value> old;
-      old.swap(p_->vals);
-    }
+    eraseRange(0, p_->size);
     return;
   }
   *this = list();
@@ -367,44 +464,39 @@ void Value::append(const Value& other) {
   Value keep(other);  // other may be *this
   ListRep* r = own();
   const ListRep* o = keep.p_;
-  if (r->packed && o->packed) {
-    r->bytes.append(o->bytes);
-    return;
+  std::size_t n = r->size, m = o->size;
+  bool general = r->packed && !o->packed;
+  r = p_ = prepare(r, n + m, general);
+  if (r->packed) {
+    std::memcpy(r->bytes() + n, o->bytes(), m);
+  } else if (o->packed) {
+    for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(static_cast<std::int64_t>(o->bytes()[k]));
+  } else {
+    for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(o->vals()[k]);
   }
-  r->unpack();
-  r->vals.reserve(r->vals.size() + o->size());
-  if (o->packed)
-    for (unsigned char c : o->bytes) r->vals.emplace_back(static_cast<std::int64_t>(c));
-  else
-    r->vals.insert(r->vals.end(), o->vals.begin(), o->vals.end());
+  r->size = static_cast<std::uint32_t>(n + m);
 }
 
 Value Value::slice(std::size_t from, std::size_t to) const {
   std::size_t n = size();
   if (to > n) to = n;
   if (from >= to) return list();
-  const ListRep* r = p_;
-  if (r->packed) return adopt(new ListRep(r->bytes.substr(from, to - from)));
-  return adopt(new ListRep(std::vector<Value>(r->vals.begin() + static_cast<std::ptrdiff_t>(from),
-                                              r->vals.begin() + static_cast<std::ptrdiff_t>(to))));
+  const ListRep* o = p_;
+  ListRep* r = ListRep::create(o->packed, to - from);
+  if (o->packed) {
+    std::memcpy(r->bytes(), o->bytes() + from, to - from);
+  } else {
+    for (std::size_t k = from; k < to; ++k) new (&r->vals()[k - from]) Value(o->vals()[k]);
+  }
+  r->size = static_cast<std::uint32_t>(to - from);
+  return adopt(r);
 }
 
 Value* Value::mutableAt(std::size_t i) {
   if (i >= size()) return nullptr;
   ListRep* r = own();
-  r->unpack();
-  return &r->vals[i];
-}
-
-bool Value::bytesView(std::string_view& out) const noexcept {
-  if (kind_ != Kind::List || !p_->packed) return false;
-  out = p_->bytes;
-  return true;
-}
-
-const Value* Value::elementsData() const noexcept {
-  if (kind_ != Kind::List || p_->packed) return nullptr;
-  return p_->vals.data();
+  if (r->packed) r = p_ = unpackRep(r, r->cap);
+  return &r->vals()[i];
 }
 
 int Value::compare(const Value& a, const Value& b) noexcept {
@@ -416,28 +508,26 @@ int Value::compare(const Value& a, const Value& b) noexcept {
   const ListRep* x = a.p_;
   const ListRep* y = b.p_;
   if (x == y) return 0;
+  std::size_t n = std::min(x->size, y->size);
   if (x->packed && y->packed) {
-    int c = x->bytes.compare(y->bytes);  // char_traits<char> compares as unsigned
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    int c = n ? std::memcmp(x->bytes(), y->bytes(), n) : 0;
+    if (c) return c < 0 ? -1 : 1;
+  } else if (!x->packed && !y->packed) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (int c = compare(x->vals()[i], y->vals()[i])) return c;
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      if (int c = compare(a[i], b[i])) return c;
   }
-  std::size_t n = std::min(x->size(), y->size());
-  for (std::size_t i = 0; i < n; ++i) {
-    int c;
-    if (!x->packed && !y->packed)
-      c = compare(x->vals[i], y->vals[i]);
-    else
-      c = compare(a[i], b[i]);
-    if (c) return c;
-  }
-  return x->size() < y->size() ? -1 : (x->size() > y->size() ? 1 : 0);
+  return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
   if (a.kind_ == Value::Kind::Int && b.kind_ == Value::Kind::Int) return a.i_ == b.i_;
   if (a.kind_ == Value::Kind::List && b.kind_ == Value::Kind::List) {
     if (a.p_ == b.p_) return true;
-    if (a.p_->size() != b.p_->size()) return false;
-    if (a.p_->packed && b.p_->packed) return a.p_->bytes == b.p_->bytes;
+    if (a.p_->size != b.p_->size) return false;
+    if (a.p_->packed && b.p_->packed) return std::memcmp(a.p_->bytes(), b.p_->bytes(), a.p_->size) == 0;
   }
   return Value::compare(a, b) == 0;
 }
@@ -449,11 +539,13 @@ std::weak_ordering operator<=>(const Value& a, const Value& b) noexcept {
 
 std::size_t Value::hash() const noexcept {
   if (kind_ != Kind::List) return hashNumber(*this);
-  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ p_->size();
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ p_->size;
   if (p_->packed) {
-    for (unsigned char c : p_->bytes) h = (h ^ mix(c)) * 0x100000001b3ULL;
+    const unsigned char* b = p_->bytes();
+    for (std::uint32_t i = 0; i < p_->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
   } else {
-    for (const Value& e : p_->vals) h = (h ^ e.hash()) * 0x100000001b3ULL;
+    const Value* v = p_->vals();
+    for (std::uint32_t i = 0; i < p_->size; ++i) h = (h ^ v[i].hash()) * 0x100000001b3ULL;
   }
   return mix(h ^ 0x5bd1e995ULL);
 }

@@ -66,6 +66,8 @@ class Value {
   static Value list(std::vector<Value>&& items);
   static Value text(std::string_view bytes);             // list of codes
   static Value filled(std::size_t n, const Value& item); // n copies
+  // A list of n elements moved out of first[0..n); the sources become 0.
+  static Value listMoving(Value* first, std::size_t n);
 
   // --- kind ---
   Kind kind() const noexcept { return kind_; }
@@ -87,7 +89,7 @@ class Value {
   bool isWhole() const noexcept;
 
   // --- lists (a number reads as an empty list) ---
-  std::size_t size() const noexcept;
+  inline std::size_t size() const noexcept;
   bool empty() const noexcept { return size() == 0; }
   // 0-based element; out of range or not a list gives the integer 0.
   Value operator[](std::size_t i) const noexcept;
@@ -183,6 +185,64 @@ class Value {
 };
 
 static_assert(sizeof(Value) == 16);
+
+// Shared list storage, one allocation: this header, then either `cap` Values or
+// `cap` bytes (the packed form, used while every element is an integer 0..255).
+// The packed form is an internal detail; callers only ever see Values.
+struct ListRep {
+  std::atomic<std::uint32_t> refs;
+  std::uint32_t size;
+  std::uint32_t cap;
+  bool packed;
+
+  Value* vals() noexcept { return reinterpret_cast<Value*>(this + 1); }
+  const Value* vals() const noexcept { return reinterpret_cast<const Value*>(this + 1); }
+  unsigned char* bytes() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+  const unsigned char* bytes() const noexcept { return reinterpret_cast<const unsigned char*>(this + 1); }
+
+  static ListRep* create(bool packed, std::size_t cap);
+  static void destroy(ListRep* root) noexcept;
+  static void freeStorage(ListRep* r) noexcept;
+};
+static_assert(sizeof(ListRep) == 16);
+
+inline void Value::retain() const noexcept {
+  if (kind_ == Kind::List) p_->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline void Value::release() noexcept {
+  if (kind_ == Kind::List) {
+    ListRep* r = p_;
+    kind_ = Kind::Int;
+    i_ = 0;
+    if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) ListRep::destroy(r);
+  }
+}
+
+inline std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p_->size : 0; }
+
+inline Value Value::operator[](std::size_t i) const noexcept {
+  if (kind_ != Kind::List || i >= p_->size) return Value();
+  if (p_->packed) return Value(static_cast<std::int64_t>(p_->bytes()[i]));
+  return p_->vals()[i];
+}
+
+inline bool Value::bytesView(std::string_view& out) const noexcept {
+  if (kind_ != Kind::List || !p_->packed) return false;
+  out = std::string_view(reinterpret_cast<const char*>(p_->bytes()), p_->size);
+  return true;
+}
+
+inline const Value* Value::elementsData() const noexcept {
+  if (kind_ != Kind::List || p_->packed) return nullptr;
+  return p_->vals();
+}
+
+inline std::int64_t Value::intAt(std::size_t i) const noexcept {
+  if (kind_ != Kind::List || i >= p_->size) return 0;
+  if (p_->packed) return p_->bytes()[i];
+  return p_->vals()[i].asInt();
+}
 
 struct ValueHash {
   std::size_t operator()(const Value& v) const noexcept { return v.hash(); }

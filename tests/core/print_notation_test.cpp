@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <bit>
+#include <cstdio>
 #include <limits>
+#include <random>
 
 using quenlor::parseValue;
 using quenlor::Value;
@@ -128,4 +131,30 @@ TEST(PrintNotation, ToNumber) {
   EXPECT_EQ(quenlor::toNumber(Value::text("{1,2}")), Value::list({Value(1), Value(2)}));
   EXPECT_EQ(quenlor::toNumber(Value::text("")), Value(0));
   EXPECT_EQ(quenlor::toNumber(Value::text("yes")), Value(0));
+}
+
+TEST(PrintNotation, NumbersMatchCPrintfTenG) {
+  // The printer must agree with "%.10g" for every magnitude and digit count.
+  std::mt19937_64 rng(7);
+  std::uniform_int_distribution<int> expo(-320, 310), digits(1, 17);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  for (int i = 0; i < 200000; ++i) {
+    double d;
+    switch (i % 4) {
+      case 0: d = std::bit_cast<double>(rng()); break;
+      case 1: d = mant(rng) * std::pow(10.0, expo(rng)); break;
+      case 2: {
+        // few significant digits, the common case in agent files
+        double m = std::floor(mant(rng) * std::pow(10.0, digits(rng) - 1));
+        d = m * std::pow(10.0, expo(rng) / 10);
+        break;
+      }
+      default: d = (static_cast<int>(rng() % 5000) + 1) * 1e-250; break;
+    }
+    if (rng() & 1) d = -d;
+    if (!std::isfinite(d)) continue;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", d);
+    ASSERT_EQ(valueToText(Value(d)), buf) << std::hexfloat << d;
+  }
 }
