@@ -1,0 +1,85 @@
+#include "core/log.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace quenlor {
+
+DateTime SystemClock::now() const {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::int64_t SystemClock::milliseconds() const {
+  using namespace std::chrono;
+  return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Value dateList(const DateTime& at) {
+  return Value::list({at.year, at.month, at.day, at.hour, at.minute, at.second});
+}
+
+std::string formatTimeStamp(const DateTime& at) {
+  std::string out = "{";
+  const int fields[] = {at.year, at.month, at.day, at.hour, at.minute, at.second};
+  for (int i = 0; i < 6; ++i) {
+    if (i) out += ',';
+    out += std::to_string(fields[i]);
+  }
+  out += "}     ";
+  return out;
+}
+
+std::string getTimeStamp(const Clock& clock) { return formatTimeStamp(clock.now()); }
+
+void RecorderLog::record(const Clock& clock, std::string_view actionText) {
+  std::string line = "Time: ";
+  line += getTimeStamp(clock);
+  line += actionText;
+  addLine(std::move(line));
+}
+
+void RecorderLog::addLine(std::string line) {
+  pending_.push_back(std::move(line));
+  ++count_;
+}
+
+const std::string& RecorderLog::text() const {
+  if (!pending_.empty()) {
+    std::size_t size = text_.size();
+    for (const std::string& line : pending_) size += line.size();
+    std::string merged;
+    merged.reserve(size);
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) merged += *it;
+    merged += text_;
+    text_ = std::move(merged);
+    pending_.clear();
+  }
+  return text_;
+}
+
+void RecorderLog::clear() {
+  pending_.clear();
+  text_.clear();
+  count_ = 0;
+}
+
+int logMessageBox(RecorderLog& log, const Clock& clock, MessageSink& sink, MessageBoxState& state,
+                  std::string_view message, std::string_view title) {
+  log.record(clock, "Message Box\n");
+  if (state.messagesOn != 0) {
+    MessageBoxRequest request{std::string(message), std::string(title), MessageIcon::Stop, true};
+    state.lastAnswer = sink.showMessageBox(request);
+  }
+  return 0;
+}
+
+int toggleMessagesOn(RecorderLog& log, const Clock& clock, MessageBoxState& state) {
+  log.record(clock, "Toggle Warnings\n");
+  state.messagesOn = state.messagesOn == 0 ? 1 : 0;
+  return state.messagesOn;
+}
+
+}  // namespace quenlor

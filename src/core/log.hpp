@@ -1,0 +1,155 @@
+#pragma once
+// Time stamps, the Command Recorder Log and the logged message box.
+//
+// Almost every user action puts a line "Time: " + time stamp + action text in
+// front of the log, so the log is kept as a list of lines (oldest first) and
+// the newest-first text is built only when someone shows or saves it.
+// The clock and the message box are seams: the program passes the system
+// clock and the window toolkit's prompter, tests pass fixed ones.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.hpp"
+
+namespace quenlor {
+
+// Local date and time as the clock gives it; the year has all four digits.
+struct DateTime {
+  int year = 1900;
+  int month = 1;   // 1..12
+  int day = 1;     // 1..31
+  int hour = 0;    // 0..23
+  int minute = 0;  // 0..59
+  int second = 0;  // 0..59
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime now() const = 0;
+  // A millisecond counter for measuring intervals; only differences matter.
+  virtual std::int64_t milliseconds() const = 0;
+};
+
+// The local wall clock and a steady millisecond counter.
+class SystemClock final : public Clock {
+ public:
+  DateTime now() const override;
+  std::int64_t milliseconds() const override;
+};
+
+// A clock that shows what it is told; time moves only when set or advanced.
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(DateTime at = {2004, 5, 1, 12, 30, 15}) : at_(at) {}
+  DateTime now() const override { return at_; }
+  std::int64_t milliseconds() const override { return ms_; }
+  void set(DateTime at) { at_ = at; }
+  void setMilliseconds(std::int64_t ms) { ms_ = ms; }
+  void advanceMilliseconds(std::int64_t ms) { ms_ += ms; }
+
+ private:
+  DateTime at_;
+  std::int64_t ms_ = 0;
+};
+
+// {year, month, day, hour, minute, second}: the date list of memory units.
+Value dateList(const DateTime& at);
+// "{2004,5,1,12,30,15}" and five blanks: fields without leading zeros.
+std::string formatTimeStamp(const DateTime& at);
+std::string getTimeStamp(const Clock& clock);
+
+// The Command Recorder Log: one text, newest line first, empty at start-up.
+class RecorderLog {
+ public:
+  // Puts "Time: " + stamp + actionText in front of the log. The action text
+  // is taken as given; the program's texts end in a line feed ("Load Agent\n").
+  void record(const Clock& clock, std::string_view actionText);
+  // Puts an already complete line in front of the log.
+  void addLine(std::string line);
+
+  // The whole log, newest line first, exactly as the window shows and saves it.
+  const std::string& text() const;
+  std::size_t lineCount() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // "&Clear Log": the log is empty again.
+  void clear();
+
+ private:
+  // Lines added since the text was last built, oldest first: adding a line is
+  // O(1) amortised; building the text merges them in front of text_.
+  mutable std::vector<std::string> pending_;
+  mutable std::string text_;  // newest first
+  std::size_t count_ = 0;
+};
+
+enum class MessageIcon { Stop, Information, Warning };
+
+struct MessageBoxRequest {
+  std::string message;
+  std::string title;
+  MessageIcon icon = MessageIcon::Stop;
+  bool foreground = true;  // the box is brought in front of other windows
+};
+
+// Where message boxes go: the toolkit's prompter in the program, a recording
+// fake in tests. The answer is the button the user pressed (OK only here).
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  virtual int showMessageBox(const MessageBoxRequest& request) = 0;
+};
+
+// Shows nothing and answers 0; the sink of a workbench without windows.
+class SilentMessageSink final : public MessageSink {
+ public:
+  int showMessageBox(const MessageBoxRequest&) override { return 0; }
+};
+
+// Keeps every request and answers with a fixed value.
+class RecordingMessageSink final : public MessageSink {
+ public:
+  explicit RecordingMessageSink(int answer = 1) : answer_(answer) {}
+  int showMessageBox(const MessageBoxRequest& request) override {
+    shown.push_back(request);
+    return answer_;
+  }
+  std::vector<MessageBoxRequest> shown;
+
+ private:
+  int answer_;
+};
+
+// The "&Messages On" setting and the answer of the last box shown.
+struct MessageBoxState {
+  int messagesOn = 1;
+  int lastAnswer = 0;
+};
+
+// Logs "Message Box\n"; shows the box (stop icon, in front) only while
+// "&Messages On" is set, keeping its answer. Always returns 0.
+int logMessageBox(RecorderLog& log, const Clock& clock, MessageSink& sink, MessageBoxState& state,
+                  std::string_view message, std::string_view title);
+
+// The "&Messages On" option: logs "Toggle Warnings\n" and flips the setting.
+// Returns the new setting for the menu item's check mark.
+int toggleMessagesOn(RecorderLog& log, const Clock& clock, MessageBoxState& state);
+
+// What a handler needs to record its action and report a failed check,
+// without seeing the rest of the workbench.
+struct Recorder {
+  RecorderLog& log;
+  const Clock& clock;
+  MessageSink& sink;
+  MessageBoxState& messages;
+
+  void logAction(std::string_view actionText) const { log.record(clock, actionText); }
+  int logMessageBox(std::string_view message, std::string_view title) const {
+    return quenlor::logMessageBox(log, clock, sink, messages, message, title);
+  }
+};
+
+}  // namespace quenlor
