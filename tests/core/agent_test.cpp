@@ -157,7 +157,9 @@ TEST(AgentDescriptor, ReaderKeywordsTriedInOrder) {
 TEST(AgentDescriptor, MapCodesNameOneTableEach) {
   std::map<int, std::string> codes;
   for (const TableInfo& row : tableInfos()) {
-    if (row.mapCode != 0) EXPECT_TRUE(codes.emplace(row.mapCode, std::string(row.name)).second);
+    if (row.mapCode != 0) {
+      EXPECT_TRUE(codes.emplace(row.mapCode, std::string(row.name)).second);
+    }
   }
   EXPECT_EQ(codes, kMapCodes);
   for (int code : {0, 5, 18, 34, 82, 100, -1}) EXPECT_EQ(tableByMapCode(code), nullptr) << code;
