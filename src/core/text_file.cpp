@@ -1,0 +1,163 @@
+#include "core/text_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quenlor {
+
+namespace {
+
+constexpr std::uint64_t kMaxPadLines = std::uint64_t{1} << 20;
+
+bool fileNameOf(const Value& name, std::string& out) {
+  if (!name.isList() || name.empty() || !name.isFlat()) return false;
+  out = toString(name);
+  return out.find('\0') == std::string::npos;
+}
+
+// The file's text as the program reads it: CR bytes dropped, cut at the
+// first byte 26. False when the file cannot be opened as a regular file.
+bool readText(const std::string& path, std::string& text) {
+  // Non-blocking so that opening a pipe cannot hang; regular files ignore it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  text.clear();
+  char buf[65536];
+  bool ended = false;
+  while (!ended) {
+    ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;  // what was read so far stands, as with a short read
+    }
+    if (got == 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      char c = buf[i];
+      if (c == 26) {
+        ended = true;
+        break;
+      }
+      if (c != '\r') text.push_back(c);
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return lines;
+}
+
+bool writeAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// Writes data to a new file beside path and renames it into place, so the
+// old file stays whole when anything fails.
+bool replaceFile(std::string path, const std::string& data) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    auto target = std::filesystem::canonical(path, ec);
+    if (ec) return false;
+    path = target.string();
+  }
+  static std::atomic<unsigned> counter{0};
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  bool ok = writeAll(fd, data);
+  ok = (::fsync(fd) == 0) && ok;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+  ::unlink(tmp.c_str());
+  return false;
+}
+
+}  // namespace
+
+Value readFileText(const Value& fileName) {
+  if (fileName.isNumber()) return Value(0);
+  std::string path, text;
+  if (!fileNameOf(fileName, path) || !readText(path, text)) return Value(-1);
+  return Value::text(text);
+}
+
+Value readLines(const Value& fileName) {
+  std::string path, text;
+  if (!fileNameOf(fileName, path) || !readText(path, text)) return Value::list();
+  std::vector<Value> out;
+  for (const std::string& line : splitLines(text)) out.push_back(Value::text(line));
+  return Value::list(std::move(out));
+}
+
+Value readLine(const Value& fileName, const Value& n) {
+  if (!n.isNumber()) return Value::list();
+  Value line = readLines(fileName).at1(n.asInt());
+  return line.isList() ? line : Value::list();
+}
+
+std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text) {
+  std::string path;
+  if (!n.isNumber() || !fileNameOf(fileName, path)) return 0;
+  std::int64_t at = n.asInt();
+  if (at < 1) return 0;
+  std::string old;
+  std::vector<std::string> lines = readText(path, old) ? splitLines(old) : std::vector<std::string>{};
+  // A line number from a script far past the end would pad the file with
+  // millions of empty lines until memory runs out; such a write is refused.
+  if (static_cast<std::uint64_t>(at) > kMaxPadLines + lines.size()) return 0;
+  if (lines.size() < static_cast<std::size_t>(at)) lines.resize(static_cast<std::size_t>(at));
+  lines[static_cast<std::size_t>(at - 1)] = text.isList() ? toString(text) : toString(Value::list({text}));
+  std::string data;
+  for (const std::string& line : lines) {
+    for (char c : line) {
+      if (c == '\n') data.push_back('\r');
+      data.push_back(c);
+    }
+    data += "\r\n";
+  }
+  replaceFile(path, data);
+  return 0;
+}
+
+}  // namespace quenlor

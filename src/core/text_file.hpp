@@ -1,0 +1,30 @@
+#pragma once
+// Text-file line helpers, so that every part of the program sees a text file
+// the same way. Reading drops every CR byte and stops at the first byte 26
+// (the old end-of-file mark); lines are split at LF and handed out without
+// their line end. Writing stores every LF as CR LF.
+//
+// File names are texts. Only regular files are read: a folder, a device or a
+// pipe counts as a file that cannot be opened (reading /dev/zero would never
+// end). A name holding a NUL byte names no file.
+
+#include <cstdint>
+
+#include "core/value.hpp"
+
+namespace quenlor {
+
+// The whole file as one text, line ends (LF) included; -1 when the file
+// cannot be opened; 0 when the name is a number rather than a text.
+Value readFileText(const Value& fileName);
+// The lines of the file without their line ends; {} when the file cannot be
+// opened or the name is not a text. A final line end adds no empty line.
+Value readLines(const Value& fileName);
+// Line n (from 1); the empty text when there is no such line or no file.
+Value readLine(const Value& fileName, const Value& n);
+// Replaces line n, lengthening the file with empty lines when it is shorter.
+// n below 1 writes nothing. The file is rewritten through a temporary file
+// in the same folder, so a failed write leaves the old file whole. Always 0.
+std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text);
+
+}  // namespace quenlor
