@@ -8,3 +8,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENC
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+
+# The fuzz targets must keep compiling (running them is scripts/fuzz.sh).
+scripts/fuzz.sh --build-only >/dev/null
+echo "fuzz targets built"

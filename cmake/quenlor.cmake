@@ -3,6 +3,12 @@
 function(quenlor_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A layer that has only headers so far still links as a library.
+    set(empty ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${empty} "")
+    set(sources ${empty})
+  endif()
   add_library(quenlor_${name} STATIC ${sources})
   target_include_directories(quenlor_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(quenlor_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)

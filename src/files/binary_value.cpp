@@ -84,7 +84,8 @@ class Decoder {
     if (kind != 1 && kind != 2) return {1, Value(static_cast<int>(header)), true};
     // A length must be a whole number of at least 0.
     if (!number.isWhole() || number.asDouble() < 0) return {1, Value(static_cast<int>(header)), true};
-    std::uint64_t n = static_cast<std::uint64_t>(number.asDouble());
+    double len = number.asDouble();
+    std::uint64_t n = len >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(len);
     std::size_t left = d_.size() - p_;
     if (kind == 2) {
       if (n > left) {
