@@ -42,8 +42,8 @@ void RecorderLog::record(const Clock& clock, std::string_view actionText) {
 }
 
 void RecorderLog::addLine(std::string line) {
+  length_ += line.size();
   pending_.push_back(std::move(line));
-  ++count_;
 }
 
 const std::string& RecorderLog::text() const {
@@ -63,7 +63,14 @@ const std::string& RecorderLog::text() const {
 void RecorderLog::clear() {
   pending_.clear();
   text_.clear();
-  count_ = 0;
+  length_ = 0;
+}
+
+void RecorderLog::keepFirst(std::size_t n) {
+  if (n >= length_) return;
+  text();
+  text_.resize(n);
+  length_ = n;
 }
 
 int logMessageBox(RecorderLog& log, const Clock& clock, MessageSink& sink, MessageBoxState& state,

@@ -73,8 +73,12 @@ class RecorderLog {
 
   // The whole log, newest line first, exactly as the window shows and saves it.
   const std::string& text() const;
-  std::size_t lineCount() const { return count_; }
-  bool empty() const { return count_ == 0; }
+  bool empty() const { return length_ == 0; }
+  // Length of the text in characters, without building it.
+  std::size_t length() const { return length_; }
+  // Keeps the first n characters of the text (the newest ones); the cut may
+  // fall inside a line. The tick driver shortens an overgrown log this way.
+  void keepFirst(std::size_t n);
   // "&Clear Log": the log is empty again.
   void clear();
 
@@ -83,7 +87,7 @@ class RecorderLog {
   // O(1) amortised; building the text merges them in front of text_.
   mutable std::vector<std::string> pending_;
   mutable std::string text_;  // newest first
-  std::size_t count_ = 0;
+  std::size_t length_ = 0;  // characters of the text
 };
 
 enum class MessageIcon { Stop, Information, Warning };

@@ -57,10 +57,29 @@ TEST(RecorderLog, NewestLineFirst) {
             "Time: {2005,1,3,9,5,8}     Refresh All\n"
             "Time: {2005,1,3,9,5,7}     Save Agent\n"
             "Time: {2005,1,3,9,5,7}     Load Agent\n");
-  EXPECT_EQ(log.lineCount(), 4u);
+  EXPECT_EQ(log.length(), log.text().size());
   // The action text is kept as given, a line without a line feed included.
   log.addLine("raw");
   EXPECT_EQ(log.text().substr(0, 4), "rawT");
+}
+
+TEST(RecorderLog, KeepFirstDropsTheOldestCharacters) {
+  ManualClock clock({2005, 1, 3, 9, 5, 7});
+  RecorderLog log;
+  log.record(clock, "Old\n");
+  (void)log.text();  // part of the log already built, part still pending
+  log.record(clock, "New\n");
+  const std::string full = log.text();
+  log.record(clock, "Newest\n");
+  const std::size_t keep = std::string("Time: {2005,1,3,9,5,7}     Newest\nTime: {2005,1").size();
+  log.keepFirst(keep);
+  EXPECT_EQ(log.text(), "Time: {2005,1,3,9,5,7}     Newest\nTime: {2005,1");
+  EXPECT_EQ(log.length(), keep);
+  log.keepFirst(1000);  // longer than the log: nothing changes
+  EXPECT_EQ(log.length(), keep);
+  log.record(clock, "After\n");
+  EXPECT_EQ(log.text(), "Time: {2005,1,3,9,5,7}     After\nTime: {2005,1,3,9,5,7}     Newest\nTime: {2005,1");
+  EXPECT_EQ(full.size(), 2 * std::string("Time: {2005,1,3,9,5,7}     Old\n").size());
 }
 
 TEST(RecorderLog, ClearEmptiesAndLoggingStartsAfresh) {

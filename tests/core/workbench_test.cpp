@@ -117,8 +117,8 @@ TEST(Workbench, UsesTheInjectedServices) {
 TEST(Workbench, DefaultServicesWorkWithoutWindows) {
   Workbench wb;
   EXPECT_EQ(wb.logMessageBox("m", "t"), 0);
-  EXPECT_EQ(wb.log.lineCount(), 1u);
   EXPECT_EQ(wb.log.text().rfind("Time: {", 0), 0u);
+  EXPECT_EQ(wb.log.text().substr(wb.log.length() - 17), "     Message Box\n");
   std::int64_t d = wb.random().rand(3);
   EXPECT_TRUE(d >= 1 && d <= 3);
 }
