@@ -101,6 +101,8 @@ struct MessageBoxRequest {
 
 // Where message boxes go: the toolkit's prompter in the program, a recording
 // fake in tests. The answer is the button the user pressed (OK only here).
+// Boxes that report a failure go through logMessageBox; the few that show
+// information on request (help texts, notices) are handed to the sink directly.
 class MessageSink {
  public:
   virtual ~MessageSink() = default;

@@ -103,7 +103,9 @@ TEST(AgentDescriptor, TextFileBlocksAreTheEightyKeywordsInFileOrder) {
   for (std::size_t i = 0; i < textBlockOrder().size(); ++i) {
     EXPECT_EQ(textBlockOrder()[i]->textOrder, static_cast<int>(i) + 1);
   }
-  // The enum follows the same order, so table ids and file blocks agree.
+  // Rows are indexed by id, and the enum follows the file order.
+  ASSERT_EQ(tableInfos().size(), static_cast<std::size_t>(kTableCount));
+  for (int i = 0; i < kTableCount; ++i) EXPECT_EQ(static_cast<int>(tableInfos()[i].id), i);
   for (int i = 0; i < 79; ++i) EXPECT_EQ(static_cast<int>(textBlockOrder()[i]->id), i);
   EXPECT_TRUE(isStmr(*textBlockOrder().back()));
 }
