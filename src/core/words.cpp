@@ -10,6 +10,7 @@
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "core/workbench.hpp"
 
 namespace quenlor {
 
@@ -275,24 +276,24 @@ Value roleName(const Value& number) {
   return Value::text("unknown");
 }
 
-Value negRandom(const Value& x, const RandomDraw& draw) {
+Value negRandom(const Value& x, RandomSource& random) {
   Value v = x.isList() ? toNumber(x) : x;
   if (!v.isNumber() || (v.isDouble() && std::isnan(v.rawDouble()))) return Value(0);
   int sign = Value::compare(v, Value(0));
   if (sign >= 0) return v;  // 0 stays 0, a positive amount stays as it is
   Value size = roundHalfUp(v.isInt() ? Value(-static_cast<double>(v.asInt())) : Value(-v.asDouble()));
   if (!size.isInt() || size.asInt() < 1) return Value(0);  // no whole number from 1 to it
-  return Value(-draw(size.asInt()));
+  return Value(-random.rand(size.asInt()));
 }
 
-Value pickOneOfTwo(const Value& list, const RandomDraw& draw) {
+Value pickOneOfTwo(const Value& list, RandomSource& random) {
   std::vector<Value> items = list.isList() ? elementsOf(list) : std::vector<Value>{list};
-  for (Value& e : items) e = negRandom(e, draw);
+  for (Value& e : items) e = negRandom(e, random);
   if (items.empty()) return Value(0);
   for (const Value& e : items)
     if (e == Value(0)) return Value(0);
   if (items.size() == 1) return items[0];
-  return draw(2) == 1 ? items[0] : items[1];
+  return random.rand(2) == 1 ? items[0] : items[1];
 }
 
 }  // namespace quenlor

@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 #include "core/character_tables.hpp"
 #include "core/value.hpp"
@@ -18,6 +17,7 @@
 namespace quenlor {
 
 struct Agent;
+class RandomSource;
 
 // --- character classes ---
 
@@ -79,16 +79,13 @@ Value roleName(const Value& number);
 
 // --- random helpers ---
 
-// draw(n) answers a whole number from 1 to n, each equally likely.
-using RandomDraw = std::function<std::int64_t(std::int64_t)>;
-
 // A text is first read as a number (toNumber). 0 gives 0 and a positive
 // number is returned unchanged; a negative number -n gives -(a random whole
 // number from 1 to n rounded half up); anything that is no number gives 0.
-Value negRandom(const Value& x, const RandomDraw& draw);
+Value negRandom(const Value& x, RandomSource& random);
 // Every element through negRandom; 0 when any is then 0; otherwise element
 // 1 or element 2 with even chance. A list of one element gives that element,
 // an empty list 0.
-Value pickOneOfTwo(const Value& list, const RandomDraw& draw);
+Value pickOneOfTwo(const Value& list, RandomSource& random);
 
 }  // namespace quenlor
