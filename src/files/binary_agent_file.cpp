@@ -1,0 +1,128 @@
+#include "files/binary_agent_file.hpp"
+
+#include <cstring>
+
+#include "files/binary_value.hpp"
+#include "files/safe_write.hpp"
+
+namespace quenlor {
+
+namespace {
+
+constexpr std::size_t kSpillBytes = 1 << 20;
+
+// Appends the encoding with every byte 10 stored as 13, 10.
+void appendWithLineEnds(std::string& out, std::string_view encoded) {
+  const char* p = encoded.data();
+  const char* end = p + encoded.size();
+  while (p < end) {
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!lf) {
+      out.append(p, static_cast<std::size_t>(end - p));
+      break;
+    }
+    out.append(p, static_cast<std::size_t>(lf - p));
+    out += "\r\n";
+    p = lf + 1;
+  }
+}
+
+// The header of a list of n encoded elements, taken from the encoder itself:
+// a list of n empty lists is that header and n one-byte elements.
+std::string listHeader(std::size_t n) {
+  std::string whole = encodeBinaryValue(Value::filled(n, Value::list()));
+  return whole.substr(0, whole.size() - n);
+}
+
+// Encodes element by element so that only one table's encoding is held at a
+// time.
+bool produceBinaryAgent(const Agent& agent, std::string& out, SafeFileWriter* spill) {
+  const Value list = binaryAgentList(agent);
+  std::string encoded;
+  auto flush = [&] {
+    if (spill && out.size() >= kSpillBytes) {
+      if (!spill->write(out)) return false;
+      out.clear();
+    }
+    return true;
+  };
+  if (list.isByteString()) {  // every table a small number: one byte string
+    encodeBinaryValue(encoded, list);
+    appendWithLineEnds(out, encoded);
+    return true;
+  }
+  appendWithLineEnds(out, listHeader(list.size()));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    encoded.clear();
+    encodeBinaryValue(encoded, list[i]);
+    appendWithLineEnds(out, encoded);
+    if (!flush()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Value binaryAgentList(const Agent& agent) {
+  std::vector<Value> items;
+  items.reserve(binaryListOrder().size());
+  for (const TableInfo* row : binaryListOrder()) items.push_back(slotValue(agent, *row));
+  return Value::list(std::move(items));
+}
+
+std::string formatBinaryAgentFile(const Agent& agent) {
+  std::string out;
+  produceBinaryAgent(agent, out, nullptr);
+  return out;
+}
+
+bool writeBinaryAgentFile(const Agent& agent, const std::string& path, std::string* error) {
+  return writeFileSafely(
+      path,
+      [&agent](SafeFileWriter& w) {
+        std::string out;
+        return produceBinaryAgent(agent, out, &w) && w.write(out);
+      },
+      error);
+}
+
+namespace {
+
+// In place: a 13 directly followed by a 10 is dropped.
+void collapseLineEnds(std::string& bytes) {
+  std::size_t w = 0;
+  const std::size_t n = bytes.size();
+  for (std::size_t r = 0; r < n; ++r) {
+    char c = bytes[r];
+    if (c == '\r' && r + 1 < n && bytes[r + 1] == '\n') continue;
+    bytes[w++] = c;
+  }
+  bytes.resize(w);
+}
+
+BinaryAgentStatus applyBinaryAgent(Agent& agent, std::string& bytes) {
+  collapseLineEnds(bytes);
+  std::size_t pos = 0;
+  BinaryResult r = decodeBinaryValue(bytes, pos);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  const auto& order = binaryListOrder();
+  if (r.status != 0 || !r.value.isList() || r.value.size() != order.size()) return BinaryAgentStatus::Corrupt;
+  for (std::size_t i = 0; i < order.size(); ++i) slotValue(agent, *order[i]) = r.value[i];
+  return BinaryAgentStatus::Loaded;
+}
+
+}  // namespace
+
+BinaryAgentStatus readBinaryAgentBytes(Agent& agent, std::string_view fileBytes) {
+  std::string bytes(fileBytes);
+  return applyBinaryAgent(agent, bytes);
+}
+
+BinaryAgentStatus readBinaryAgentFile(Agent& agent, const std::string& path, std::string* error) {
+  std::string bytes;
+  if (!readFileBytes(path, bytes, error)) return BinaryAgentStatus::CannotOpen;
+  return applyBinaryAgent(agent, bytes);
+}
+
+}  // namespace quenlor

@@ -1,0 +1,209 @@
+#include "files/package_file.hpp"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "files/agent_file.hpp"
+#include "files/safe_write.hpp"
+
+namespace quenlor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kSpillBytes = 1 << 20;
+
+// Which sections a section needs. Tests compare exactly; "contains" looks
+// anywhere in the name.
+struct DependencyRule {
+  enum class Test { EqualsOrVoc, Contains } test;
+  std::vector<std::string_view> subjects;  // the names it equals, or the one text it contains
+  std::vector<std::string_view> adds;      // in order
+};
+
+const std::vector<DependencyRule>& dependencyRules() {
+  using T = DependencyRule::Test;
+  static const std::vector<DependencyRule> rules{
+      {T::EqualsOrVoc,
+       {"InputPositions", "AssociationList", "FuzzyLogic", "Classifications", "preSyntax", "Semantics",
+        "RelationalLogic", "ConversionalLogic", "Statements", "Matches", "ComparativeLogic", "AspectualLogic"},
+       {"Vocabulary"}},
+      {T::Contains, {"Syn"}, {"Syntax"}},
+      {T::Contains, {"SentForm"}, {"SentenceForms"}},
+      {T::Contains, {"IQuan"}, {"IQuantities"}},
+      {T::Contains, {"OQuan"}, {"OQuantities"}},
+      {T::Contains, {"Sem"}, {"Semantics"}},
+      {T::Contains, {"IPos"}, {"InputPositions"}},
+      {T::Contains, {"SameSent"}, {"SameSent"}},
+      {T::Contains, {"DirectLogic"}, {"AssociationList"}},
+      {T::Contains, {"ResponsiveLogic"}, {"Statements", "Matches"}},
+      {T::Contains, {"TimedActions"}, {"Actions"}},
+      {T::Contains, {"EffectSets"}, {"Actions Ext.", "ILExtensions"}},
+      {T::Contains, {"Envi"}, {"AspectualLogic"}},
+  };
+  return rules;
+}
+
+bool ruleHolds(const DependencyRule& rule, std::string_view name) {
+  if (rule.test == DependencyRule::Test::Contains) return name.find(rule.subjects.front()) != std::string_view::npos;
+  if (name.starts_with("Voc")) return true;
+  return std::find(rule.subjects.begin(), rule.subjects.end(), name) != rule.subjects.end();
+}
+
+void addUniqueName(std::vector<std::string>& names, std::string_view name) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+void appendPackage(std::string& out, const Agent& agent, const std::vector<std::string>& names,
+                   SafeFileWriter* spill) {
+  for (const std::string& name : packageSectionNames(names)) {
+    if (spill && !spill->ok()) return;
+    appendSection(out, packageTable(agent, name), name, spill);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& packageWriterNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (const TableInfo* row : packageNameOrder()) v.emplace_back(row->packageName);
+    return v;
+  }();
+  return names;
+}
+
+std::vector<std::string> packageSectionNames(const std::vector<std::string>& names) {
+  for (const std::string& n : names) {
+    if (n.find("Omega") != std::string::npos) return packageWriterNames();
+  }
+  std::vector<std::string> list = names;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::string name = list[i];  // list may grow below
+      for (const DependencyRule& rule : dependencyRules()) {
+        if (!ruleHolds(rule, name)) continue;
+        for (std::string_view add : rule.adds) addUniqueName(list, add);
+      }
+    }
+  }
+  return list;
+}
+
+Value packageTable(const Agent& agent, std::string_view name) {
+  if (const Value* table = tableByName(agent, name)) return *table;
+  for (const TableInfo& row : tableInfos()) {
+    if (row.packageOrder != 0 && row.name == name) return agent[row.id];
+  }
+  return emptyList();
+}
+
+std::string formatPackageFile(const Agent& agent, const std::vector<std::string>& names) {
+  std::string out;
+  appendPackage(out, agent, names, nullptr);
+  return out;
+}
+
+bool writePackageFile(const Agent& agent, const std::string& path, const std::vector<std::string>& names,
+                      std::string* error) {
+  return writeFileSafely(
+      path,
+      [&](SafeFileWriter& w) {
+        std::string out;
+        out.reserve(kSpillBytes + (kSpillBytes >> 2));
+        appendPackage(out, agent, names, &w);
+        return w.write(out);
+      },
+      error);
+}
+
+PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path) {
+  PackageLoadResult result;
+  if (path.empty()) return result;
+  if (!readAgentFile(agent, path, &result.error)) {
+    result.status = PackageLoadStatus::CannotOpen;
+    return result;
+  }
+  result.status = PackageLoadStatus::Loaded;
+  return result;
+}
+
+namespace {
+
+// The temporary folder the program uses: TMP, else TMPDIR, else /tmp.
+fs::path temporaryFolder() {
+  for (const char* var : {"TMP", "TMPDIR"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "/tmp";
+}
+
+// A private folder (mode 0700) with a unique name, removed with its content
+// when the scope ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (temporaryFolder() / "quenlor-package-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    if (!path_.empty()) {
+      std::error_code ec;
+      fs::remove_all(path_, ec);
+    }
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  bool ok() const { return !path_.empty(); }
+  std::string file(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+PackageLoadResult loadPackageCombined(Agent& agent, const std::string& path, const CombinePackagesFn& combine) {
+  PackageLoadResult result;
+  if (path.empty()) return result;
+  if (!fileOpensForReading(path, &result.error)) {
+    result.status = PackageLoadStatus::CannotOpen;
+    return result;
+  }
+  ScratchFolder scratch;
+  if (!scratch.ok()) {
+    result.status = PackageLoadStatus::SwapNotWritten;
+    result.error = "no temporary folder could be made";
+    return result;
+  }
+  const std::string swap = scratch.file("Quenlor.swp");
+  const std::string merged = scratch.file("tmp001.qpk");
+  if (!writePackageFile(agent, swap, {"OmegaLogic"}, &result.error)) {
+    result.status = PackageLoadStatus::SwapNotWritten;
+    return result;
+  }
+  if (!combine || !combine({path, swap}, merged)) {
+    result.status = PackageLoadStatus::CombineFailed;
+    result.error = "the packages could not be combined";
+    return result;
+  }
+  Agent loaded = agent;
+  if (!readAgentFile(loaded, merged, &result.error)) {
+    result.status = PackageLoadStatus::CombineFailed;
+    return result;
+  }
+  loaded[TableId::SentFormSem] = agent[TableId::SentFormSem];
+  loaded[TableId::Personality] = agent[TableId::Personality];
+  agent = std::move(loaded);
+  result.status = PackageLoadStatus::Loaded;
+  return result;
+}
+
+}  // namespace quenlor

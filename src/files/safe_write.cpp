@@ -1,0 +1,246 @@
+#include "files/safe_write.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace quenlor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string systemReason(int err) { return std::generic_category().message(err); }
+
+// A suffix that no other writer (thread or process) picks at the same time.
+std::string uniqueSuffix() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long seed = [] {
+    std::random_device rd;
+    return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
+  }();
+  unsigned long long x = seed ^ (static_cast<unsigned long long>(::getpid()) << 20) ^
+                         static_cast<unsigned long long>(
+                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         (static_cast<unsigned long long>(counter.fetch_add(1)) * 0x9E3779B97F4A7C15ULL);
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", x);
+  return buf;
+}
+
+// Writing through a symbolic link replaces what it points to, not the link.
+std::string resolveTarget(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+    fs::path resolved = fs::canonical(path, ec);
+    if (!ec) return resolved.string();
+  }
+  return path;
+}
+
+}  // namespace
+
+SafeFileWriter::SafeFileWriter(const std::string& path) {
+  if (path.empty()) {
+    fail("no file name was given");
+    return;
+  }
+  target_ = resolveTarget(path);
+  fs::path p(target_);
+  if (!p.has_filename()) {
+    fail("\"" + path + "\" names no file");
+    return;
+  }
+  fs::path folder = p.parent_path();
+  std::string base = p.filename().string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path temp = folder / ("." + base + "." + uniqueSuffix() + ".tmp");
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      fd_ = fd;
+      temp_ = temp.string();
+      break;
+    }
+    if (errno != EEXIST) {
+      fail(systemReason(errno));
+      return;
+    }
+  }
+  if (fd_ < 0) {
+    fail("no temporary file could be created");
+    return;
+  }
+  // The new file keeps the permissions of the one it replaces.
+  struct stat st {};
+  if (::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd_, st.st_mode & 07777);
+}
+
+SafeFileWriter::~SafeFileWriter() {
+  if (!committed_) discard();
+}
+
+void SafeFileWriter::fail(std::string what) {
+  if (error_.empty()) error_ = std::move(what);
+}
+
+void SafeFileWriter::discard() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+}
+
+bool SafeFileWriter::write(std::string_view data) {
+  if (!ok() || fd_ < 0) return false;
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd_, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(systemReason(errno));
+      discard();
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool SafeFileWriter::commit() {
+  if (!ok() || fd_ < 0) {
+    discard();
+    return false;
+  }
+  if (::fsync(fd_) != 0) {
+    fail(systemReason(errno));
+    discard();
+    return false;
+  }
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    fail(systemReason(errno));
+    discard();
+    return false;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    fail(systemReason(errno));
+    discard();
+    return false;
+  }
+  temp_.clear();
+  committed_ = true;
+  return true;
+}
+
+bool writeFileSafely(const std::string& path, std::string_view data, std::string* error) {
+  return writeFileSafely(path, [data](SafeFileWriter& w) { return w.write(data); }, error);
+}
+
+bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce,
+                     std::string* error) {
+  SafeFileWriter writer(path);
+  bool done = writer.ok() && produce(writer) && writer.commit();
+  if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
+  return done;
+}
+
+namespace {
+
+int openForReading(const std::string& path, std::string* error) {
+  if (path.empty()) {
+    if (error) *error = "no file name was given";
+    return -1;
+  }
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = systemReason(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = systemReason(EISDIR);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+bool fileOpensForReading(const std::string& path, std::string* error) {
+  int fd = openForReading(path, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
+                    std::string* error, std::size_t chunkBytes) {
+  int fd = openForReading(path, error);
+  if (fd < 0) return false;
+  std::vector<char> buf(chunkBytes ? chunkBytes : 1 << 20);
+  for (;;) {
+    ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = systemReason(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    consume(std::string_view(buf.data(), static_cast<std::size_t>(n)));
+  }
+  ::close(fd);
+  return true;
+}
+
+bool readFileBytes(const std::string& path, std::string& out, std::string* error) {
+  out.clear();
+  int fd = openForReading(path, error);
+  if (fd < 0) return false;
+  struct stat st {};
+  std::size_t expected = (::fstat(fd, &st) == 0 && st.st_size > 0) ? static_cast<std::size_t>(st.st_size) : 0;
+  // Read straight into the result; the size is only a hint (the file may
+  // change while it is read, and some files report no size at all).
+  out.resize(expected + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == out.size()) out.resize(out.size() * 2 + 4096);
+    ssize_t n = ::read(fd, out.data() + used, out.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = systemReason(errno);
+      ::close(fd);
+      out.clear();
+      return false;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(used);
+  return true;
+}
+
+std::string appendMissingExtension(std::string name, std::string_view ext) {
+  if (name.find(ext) == std::string::npos) name += ext;
+  return name;
+}
+
+}  // namespace quenlor

@@ -1,0 +1,74 @@
+#pragma once
+// Whole-file writing and reading for every file the program keeps.
+//
+// A file written whole goes to a fresh temporary file in the same folder and
+// is renamed over the old one only after every byte is on disk, so a failed
+// write (full disk, read-only folder, bad name) never destroys the old file.
+// The temporary file has a unique name and is removed on failure.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quenlor {
+
+// Streams a file into place: write() as often as needed, then commit().
+// Without a successful commit() the target stays as it was and the temporary
+// file is removed (also when the writer is destroyed early).
+class SafeFileWriter {
+ public:
+  explicit SafeFileWriter(const std::string& path);
+  ~SafeFileWriter();
+  SafeFileWriter(const SafeFileWriter&) = delete;
+  SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+  // False once anything failed; error() then says what.
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  bool write(std::string_view data);
+  // Flushes, syncs and renames the temporary file over the target.
+  bool commit();
+
+  // The file that commit() replaces (a symbolic link is followed, so the
+  // link stays a link).
+  const std::string& target() const { return target_; }
+
+ private:
+  void fail(std::string what);
+  void discard();
+
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  bool committed_ = false;
+  std::string error_;
+};
+
+// Writes data as the whole content of path. False (with the reason in *error
+// when given) leaves any old file unchanged.
+bool writeFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Streaming with a producer: produce writes through the writer and answers
+// false to give up; nothing is replaced then.
+bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce,
+                     std::string* error = nullptr);
+
+// The whole file as bytes. False (with the reason) when it cannot be opened
+// or read; out is then empty.
+bool readFileBytes(const std::string& path, std::string& out, std::string* error = nullptr);
+
+// True when path names a file (not a folder) that can be opened for reading.
+bool fileOpensForReading(const std::string& path, std::string* error = nullptr);
+
+// Reads the file in pieces of about chunkBytes, in order, so that a large
+// file never sits in memory whole. False when it cannot be opened or a read
+// fails part way (consume may have seen part of the file then).
+bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
+                    std::string* error = nullptr, std::size_t chunkBytes = 1 << 20);
+
+// The file dialogs' rule for a chosen name: ext (".qnx") is appended unless
+// it occurs anywhere in the name, compared with case.
+std::string appendMissingExtension(std::string name, std::string_view ext);
+
+}  // namespace quenlor
