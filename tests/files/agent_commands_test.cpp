@@ -1,0 +1,163 @@
+#include "files/agent_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include "file_test_support.hpp"
+#include "files/binary_agent_file.hpp"
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+class AgentCommands : public ::testing::Test {
+ protected:
+  AgentCommands() : wb(clock, random, sink) { wb.agent = populatedAgent(); }
+
+  // What the last message box said, "" when none was shown.
+  std::string lastTitle() const { return sink.shown.empty() ? "" : sink.shown.back().title; }
+  std::string lastMessage() const { return sink.shown.empty() ? "" : sink.shown.back().message; }
+
+  ManualClock clock;
+  SequenceRandom random;
+  RecordingMessageSink sink;
+  Workbench wb;
+  AgentFileState state;
+  ScratchDir dir;
+};
+
+}  // namespace
+
+TEST_F(AgentCommands, NewAgentWritesTheEmptyAgentAndKeepsStmrAndEmotions) {
+  EXPECT_EQ(state.currentAgentPath, "Agent.qnx");
+  struct Case {
+    std::string chosen, file;
+  } cases[] = {{"mybot", "mybot.qnx"}, {"MYBOT.QNX", "MYBOT.QNX.qnx"}, {"old.qnx.txt", "old.qnx.txt"}};
+  for (const Case& c : cases) {
+    wb.agent = populatedAgent();
+    ASSERT_TRUE(newAgentFile(wb, state, dir.file(c.chosen))) << c.chosen;
+    EXPECT_EQ(state.currentAgentPath, dir.file(c.file));
+    Agent expected;
+    expected.stmr = populatedAgent().stmr;
+    EXPECT_EQ(slurp(dir.file(c.file)), formatAgentFile(expected));
+    expectSameSlots(expected, wb.agent, allRows());
+    EXPECT_EQ(wb.agent.happy, populatedAgent().happy);
+  }
+  EXPECT_NE(wb.log.text().find("Reset/ Clear All Maps\n"), std::string::npos);
+  EXPECT_TRUE(sink.shown.empty());
+
+  // Cancelled: nothing happens.
+  wb.agent = populatedAgent();
+  EXPECT_FALSE(newAgentFile(wb, state, ""));
+  expectSameSlots(populatedAgent(), wb.agent, allRows());
+}
+
+TEST_F(AgentCommands, NewAgentThatCannotBeWrittenChangesNothing) {
+  state.currentAgentPath = dir.file("current.qnx");
+  EXPECT_FALSE(newAgentFile(wb, state, dir.file("no/folder/bot")));
+  EXPECT_EQ(lastTitle(), "Can't Save Agent");
+  EXPECT_EQ(state.currentAgentPath, dir.file("current.qnx"));
+  expectSameSlots(populatedAgent(), wb.agent, allRows());
+  EXPECT_EQ(wb.log.text().find("Reset/ Clear All Maps"), std::string::npos);
+  EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
+}
+
+TEST_F(AgentCommands, LoadingAPathThatCannotBeOpenedChangesNothing) {
+  // The agent file reader would take such a path as an empty file and empty
+  // the agent; here it is refused with a message instead.
+  state.currentAgentPath = dir.file("current.qnx");
+  for (const std::string& bad : {dir.file("missing.qnx"), dir.path().string()}) {
+    EXPECT_FALSE(loadAgentFile(wb, state, bad)) << bad;
+    EXPECT_EQ(lastTitle(), "Can't Load Agent");
+    EXPECT_NE(lastMessage().find(bad), std::string::npos);
+    EXPECT_EQ(state.currentAgentPath, dir.file("current.qnx"));
+    expectSameSlots(populatedAgent(), wb.agent, allRows());
+  }
+  // Reload of a current path that has gone, and the reader as start-up and
+  // LOADQUENLORDATA call it.
+  EXPECT_FALSE(reloadAgentFile(wb, state));
+  EXPECT_FALSE(readAgentFile(wb, dir.file("missing.qnx")));
+  expectSameSlots(populatedAgent(), wb.agent, allRows());
+  EXPECT_EQ(sink.shown.size(), 4u);
+  EXPECT_TRUE(readAgentFile(wb, ""));  // nothing to read, nothing said
+  EXPECT_EQ(sink.shown.size(), 4u);
+}
+
+TEST_F(AgentCommands, LoadSaveAndReloadUseTheCurrentPath) {
+  Agent other;
+  other[TableId::Humor] = Value::list({Value::text("pun")});
+  ASSERT_TRUE(writeAgentFile(other, dir.file("other.qnx")));
+  ASSERT_TRUE(loadAgentFile(wb, state, dir.file("other.qnx")));
+  EXPECT_EQ(state.currentAgentPath, dir.file("other.qnx"));
+  EXPECT_EQ(wb.agent[TableId::Humor], other[TableId::Humor]);
+
+  wb.agent[TableId::Humor] = Value::list({Value::text("joke")});
+  ASSERT_TRUE(saveAgentFile(wb, state));
+  wb.agent[TableId::Humor] = emptyList();
+  ASSERT_TRUE(reloadAgentFile(wb, state));
+  EXPECT_EQ(wb.agent[TableId::Humor], Value::list({Value::text("joke")}));
+
+  ASSERT_TRUE(saveAgentFileAs(wb, state, dir.file("copy")));
+  EXPECT_EQ(state.currentAgentPath, dir.file("copy.qnx"));
+  EXPECT_EQ(slurp(dir.file("copy.qnx")), formatAgentFile(wb.agent));
+  ASSERT_TRUE(saveAgentFileTo(wb, state, dir.file("script-name")));
+  EXPECT_EQ(state.currentAgentPath, dir.file("script-name"));
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(AgentCommands, FailedSavesKeepTheOldFileAndThePath) {
+  state.currentAgentPath = dir.file("agent.qnx");
+  spit(state.currentAgentPath, "old agent");
+  std::filesystem::create_directory(dir.file("taken.qnx"));
+  EXPECT_FALSE(saveAgentFileAs(wb, state, dir.file("taken.qnx")));
+  EXPECT_EQ(lastTitle(), "Can't Save Agent");
+  EXPECT_EQ(state.currentAgentPath, dir.file("agent.qnx"));
+  EXPECT_FALSE(saveAgentFileTo(wb, state, dir.file("agent.qnx") + "/x"));
+  EXPECT_EQ(state.currentAgentPath, dir.file("agent.qnx"));
+  EXPECT_EQ(slurp(dir.file("agent.qnx")), "old agent");
+  EXPECT_EQ(sink.shown.size(), 2u);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"agent.qnx", "taken.qnx"}));
+}
+
+TEST_F(AgentCommands, BinaryAgentMessages) {
+  ASSERT_TRUE(saveBinaryAgent(wb, dir.file("backup")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("backup.qnb")));
+
+  struct Case {
+    const char* what;
+    std::function<bool()> run;
+    std::string message, title;
+  } cases[] = {
+      {"save cancelled", [&] { return saveBinaryAgent(wb, ""); }, "No file name entered.", "Can't Save Binary Agent"},
+      {"load cancelled", [&] { return loadBinaryAgent(wb, ""); }, "You must enter the name of the file to load.",
+       "Can't Load Binary Agent."},
+      {"empty file", [&] { spit(dir.file("empty.qnb"), ""); return loadBinaryAgent(wb, dir.file("empty.qnb")); },
+       "The Binary Agent file appears to be corrupt.", "Can't Load Binary Agent"},
+      {"text agent file", [&] { return loadBinaryAgent(wb, fixture("empty_agent.qnx")); },
+       "The Binary Agent file appears to be corrupt.", "Can't Load Binary Agent"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.run()) << c.what;
+    EXPECT_EQ(lastMessage(), c.message) << c.what;
+    EXPECT_EQ(lastTitle(), c.title) << c.what;
+    expectSameSlots(populatedAgent(), wb.agent, allRows());
+  }
+  EXPECT_FALSE(loadBinaryAgent(wb, dir.file("none.qnb")));
+  EXPECT_EQ(lastTitle(), "Can't Load Binary Agent");
+
+  wb.agent = Agent();
+  ASSERT_TRUE(loadBinaryAgent(wb, dir.file("backup.qnb")));
+  expectSameSlots(populatedAgent(), wb.agent, binaryListOrder());
+}
+
+TEST_F(AgentCommands, PackageOperationsReportFailures) {
+  EXPECT_FALSE(writePackageFile(wb, dir.file("none/p.qpk"), {"Vocabulary"}));
+  EXPECT_EQ(lastTitle(), "Can't Create File");
+  EXPECT_FALSE(loadPackageAbsolute(wb, dir.file("none.qpk")));
+  EXPECT_EQ(lastTitle(), "Can't load Package File");
+  EXPECT_FALSE(Beginl1(wb, dir.file("none.qpk"), [](const auto&, const auto&) { return true; }));
+  EXPECT_EQ(sink.shown.size(), 3u);
+  expectSameSlots(populatedAgent(), wb.agent, allRows());
+  EXPECT_TRUE(Beginl1(wb, "", nullptr));
+  EXPECT_EQ(sink.shown.size(), 3u);
+}

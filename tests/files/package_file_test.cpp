@@ -1,0 +1,232 @@
+#include "files/package_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/print_notation.hpp"
+#include "file_test_support.hpp"
+#include "files/agent_file.hpp"
+#include "files/text_lines.hpp"
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The keyword lines of a package file, in order.
+Names blockNames(std::string text) {
+  normalizeTextBytes(text);
+  const auto lines = splitLines(text);
+  Names names;
+  // A block is its name, three empty lines, elements, two empty lines.
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    names.emplace_back(lines[i]);
+    i += 4;
+    while (i < lines.size() && !lines[i].empty()) ++i;
+    i += 2;
+  }
+  return names;
+}
+
+// Package combining stands in here as "the package's blocks first, then the
+// swap package's": the reader takes the first block of each name, so the
+// package wins where it has a section and the agent keeps the rest.
+bool concatenatingCombine(const Names& packages, const std::string& output) {
+  std::string merged;
+  for (const std::string& p : packages) merged += slurp(p);
+  spit(output, merged);
+  return true;
+}
+
+}  // namespace
+
+TEST(PackageFile, WriterNamesAreTheSixListsInOrder) {
+  const Names expected{
+      "IQuantities", "InputPositions", "OQuantities", "Semantics", "SentenceForms", "Syntax", "Vocabulary",
+      "preSyntax", "IPosResp", "IPosSem", "IQuanIPos", "IQuanResp", "IQuanSem", "OQuanIPos", "OQuanResp",
+      "OQuanSem", "SameSent", "SemResp", "SentFormIPos", "SentFormIQuan", "SentFormOQuan", "SentFormResp",
+      "SentFormSem", "SynIPos", "SynIQuan", "SynOQuan", "SynResp", "SynSem", "SynSentForm", "VocIQuan", "VocOQuan",
+      "VocResp", "VocSentForm", "VocSyn", "IOIPos", "IOQuan", "IOSameSent", "IOSem", "IOSentenceForms", "IOSyntax",
+      "IOVocabulary", "AExt", "AssociationList", "ConditionSets", "CustomActions", "EffectSets", "Ethics", "Fears",
+      "Humor", "ILExt", "ILExtension", "ILFunctions", "Likes", "Matches", "Motivations", "Opinions",
+      "RecursiveWords", "Statements", "AbstractLogic", "Actions", "AspectualLogic", "AssociativeLogic",
+      "Classifications", "ComparativeLogic", "ConceptualLogic", "ConversionalLogic", "DirectLogic", "FuzzyLogic",
+      "InductiveLearning", "OmegaLogic", "Planning", "QuantumLogic", "RelationalLogic", "ResponsiveLogic",
+      "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles", "TickRate", "TimedActions"};
+  EXPECT_EQ(packageWriterNames(), expected);
+}
+
+TEST(PackageFile, DependencyRulesAddSectionsInTwoPasses) {
+  struct Case {
+    Names chosen;
+    Names expected;
+  } cases[] = {
+      {{"VocSyn"}, {"VocSyn", "Vocabulary", "Syntax"}},
+      {{"SynSentForm"}, {"SynSentForm", "Syntax", "SentenceForms"}},
+      {{"IPosSem"}, {"IPosSem", "Semantics", "InputPositions", "Vocabulary"}},
+      {{"RelationalLogic"}, {"RelationalLogic", "Vocabulary"}},
+      {{"DirectLogic"}, {"DirectLogic", "AssociationList", "Vocabulary"}},
+      {{"EffectSets"}, {"EffectSets", "Actions Ext.", "ILExtensions"}},
+      {{"preSyntax"}, {"preSyntax", "Vocabulary", "Syntax"}},
+      {{"IOQuan"}, {"IOQuan", "OQuantities"}},
+      {{"IOVocabulary"}, {"IOVocabulary"}},
+      {{"IOSentenceForms"}, {"IOSentenceForms"}},
+      {{"ResponsiveLogic"}, {"ResponsiveLogic", "Statements", "Matches", "Vocabulary"}},
+      {{"TimedActions"}, {"TimedActions", "Actions"}},
+      {{"Environment"}, {"Environment", "AspectualLogic", "Vocabulary"}},
+      {{"SemResp"}, {"SemResp", "Semantics", "Vocabulary"}},
+      {{"VocSyn", "VocSyn"}, {"VocSyn", "VocSyn", "Vocabulary", "Syntax"}},
+      {{"Syntax", "VocSyn"}, {"Syntax", "VocSyn", "Vocabulary"}},
+      {{"Ethics"}, {"Ethics"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(packageSectionNames(c.chosen), c.expected) << (c.chosen.empty() ? "" : c.chosen.front());
+  }
+  EXPECT_EQ(packageSectionNames({"VocSyn", "OmegaLogic"}), packageWriterNames());
+}
+
+TEST(PackageFile, BlocksHoldTheTablesTheirNamesStandFor) {
+  const Agent agent = populatedAgent();
+  {
+    const std::string text = formatPackageFile(agent, {"EffectSets"});
+    EXPECT_EQ(blockNames(text), (Names{"EffectSets", "Actions Ext.", "ILExtensions"}));
+    EXPECT_EQ(text, formatSection(agent[TableId::ESets], "EffectSets") +
+                        formatSection(agent[TableId::CActions], "Actions Ext.") +
+                        formatSection(agent[TableId::ILExtensions], "ILExtensions"));
+  }
+  {
+    const std::string text = formatPackageFile(agent, {"OmegaLogic"});
+    EXPECT_EQ(blockNames(text), packageWriterNames());
+    std::string normalized = text;
+    normalizeTextBytes(normalized);
+    EXPECT_EQ(readSection(splitLines(normalized), "OmegaLogic"), agent[TableId::OmegaLogic]);
+    EXPECT_NE(text.find("TickRate\r\n\r\n\r\n\r\n5\r\n60000\r\n\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Personality"), std::string::npos);
+    EXPECT_EQ(text.find("STMR"), std::string::npos);
+  }
+  EXPECT_EQ(packageTable(agent, "AExtension"), agent[TableId::AExt]);
+  EXPECT_EQ(packageTable(agent, "ILExtension"), agent[TableId::ILExtensions]);
+  EXPECT_EQ(packageTable(agent, "Personality"), emptyList());
+  EXPECT_EQ(packageTable(agent, "NoSuchTable"), emptyList());
+}
+
+TEST(PackageFile, WholeAgentRoundTripsThroughAPackage) {
+  ScratchDir dir;
+  const Agent written = populatedAgent();
+  ASSERT_TRUE(writePackageFile(written, dir.file("all.qpk"), {"OmegaLogic"}));
+  Agent read;
+  ASSERT_EQ(loadPackageAbsolute(read, dir.file("all.qpk")).status, PackageLoadStatus::Loaded);
+  std::vector<const TableInfo*> carried;
+  for (const TableInfo* row : textBlockOrder()) {
+    if (row->packageOrder != 0) carried.push_back(row);
+  }
+  expectSameSlots(written, read, carried);
+  // Packages carry neither Personality nor STMR: an absolute load empties the
+  // one and keeps the other.
+  EXPECT_EQ(read[TableId::Personality], emptyList());
+  EXPECT_EQ(read.stmr, Agent().stmr);
+}
+
+TEST(PackageFile, AbsoluteLoadOfOneSection) {
+  ScratchDir dir;
+  Agent source;
+  source[TableId::Vocabulary] = Value::list({Value::list({Value::text("hi"), Value(1e-250)})});
+  ASSERT_TRUE(writePackageFile(source, dir.file("voc.qpk"), {"Vocabulary"}));
+
+  Agent agent = populatedAgent();
+  ASSERT_EQ(loadPackageAbsolute(agent, dir.file("voc.qpk")).status, PackageLoadStatus::Loaded);
+  for (const TableInfo* row : textBlockOrder()) {
+    if (isStmr(*row)) continue;
+    if (row->id == TableId::LongTermMemory || row->id == TableId::ShortTermMemory) {
+      EXPECT_EQ(agent[row->id], populatedAgent()[row->id]) << row->name;
+    } else if (row->id == TableId::Vocabulary) {
+      EXPECT_EQ(agent[row->id], source[row->id]);
+    } else {
+      EXPECT_EQ(agent[row->id], emptyList()) << row->name;
+    }
+  }
+  EXPECT_EQ(agent.stmr, populatedAgent().stmr);
+
+  PackageLoadResult missing = loadPackageAbsolute(agent, dir.file("none.qpk"));
+  EXPECT_EQ(missing.status, PackageLoadStatus::CannotOpen);
+  EXPECT_FALSE(missing.error.empty());
+  EXPECT_EQ(agent[TableId::Vocabulary], source[TableId::Vocabulary]);
+}
+
+class CombinedLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TMP");
+    if (old) oldTmp_ = old;
+    hadTmp_ = old != nullptr;
+    ::setenv("TMP", tmp_.path().c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadTmp_)
+      ::setenv("TMP", oldTmp_.c_str(), 1);
+    else
+      ::unsetenv("TMP");
+  }
+
+  ScratchDir tmp_;  // the temporary folder the loader must use and clean
+  ScratchDir work_;
+  std::string oldTmp_;
+  bool hadTmp_ = false;
+};
+
+TEST_F(CombinedLoad, MergesThePackageIntoTheAgentAndCleansUp) {
+  Agent source;
+  source[TableId::Vocabulary] = Value::list({Value::list({Value::text("new"), Value(2)})});
+  ASSERT_TRUE(writePackageFile(source, work_.file("p.qpk"), {"Vocabulary"}));
+
+  Agent agent = populatedAgent();
+  Names seen;
+  std::string swapText;
+  auto combine = [&](const Names& packages, const std::string& output) {
+    seen = packages;
+    if (packages.size() == 2) swapText = slurp(packages[1]);
+    return concatenatingCombine(packages, output);
+  };
+  ASSERT_EQ(loadPackageCombined(agent, work_.file("p.qpk"), combine).status, PackageLoadStatus::Loaded);
+
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], work_.file("p.qpk"));
+  EXPECT_EQ(std::filesystem::path(seen[1]).parent_path().parent_path(), tmp_.path());
+  EXPECT_EQ(swapText, formatPackageFile(populatedAgent(), {"OmegaLogic"}));
+
+  Agent expected = populatedAgent();
+  expected[TableId::Vocabulary] = source[TableId::Vocabulary];
+  expectSameSlots(expected, agent, allRows());  // SentFormSem and Personality kept too
+  EXPECT_TRUE(tmp_.entries().empty());
+  EXPECT_EQ(work_.entries(), Names{"p.qpk"});
+}
+
+TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchanged) {
+  spit(work_.file("p.qpk"), formatPackageFile(Agent(), {"Vocabulary"}));
+  struct Case {
+    const char* what;
+    std::string path;
+    CombinePackagesFn combine;
+    PackageLoadStatus status;
+  } cases[] = {
+      {"package missing", work_.file("none.qpk"), concatenatingCombine, PackageLoadStatus::CannotOpen},
+      {"combiner fails", work_.file("p.qpk"), [](const Names&, const std::string&) { return false; },
+       PackageLoadStatus::CombineFailed},
+      {"combiner writes nothing", work_.file("p.qpk"), [](const Names&, const std::string&) { return true; },
+       PackageLoadStatus::CombineFailed},
+      {"no combiner", work_.file("p.qpk"), nullptr, PackageLoadStatus::CombineFailed},
+  };
+  for (const Case& c : cases) {
+    Agent agent = populatedAgent();
+    PackageLoadResult r = loadPackageCombined(agent, c.path, c.combine);
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_FALSE(r.error.empty()) << c.what;
+    expectSameSlots(populatedAgent(), agent, allRows());
+    EXPECT_TRUE(tmp_.entries().empty()) << c.what;
+  }
+  Agent agent = populatedAgent();
+  EXPECT_EQ(loadPackageCombined(agent, "", concatenatingCombine).status, PackageLoadStatus::Nothing);
+}

@@ -1,0 +1,131 @@
+#include "files/safe_write.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "file_test_support.hpp"
+#include "files/text_lines.hpp"
+
+using namespace quenlor;
+using namespace quenlor::testing;
+
+TEST(SafeWrite, ReplacesTheFileAndLeavesNothingBehind) {
+  ScratchDir dir;
+  const std::string path = dir.file("a.txt");
+  spit(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(writeFileSafely(path, "new content"));
+  EXPECT_EQ(slurp(path), "new content");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"a.txt"});
+
+  // A link stays a link; the file it points to gets the content.
+  std::filesystem::create_symlink("a.txt", dir.file("link.txt"));
+  ASSERT_TRUE(writeFileSafely(dir.file("link.txt"), "through the link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
+  EXPECT_EQ(slurp(path), "through the link");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.txt", "link.txt"}));
+}
+
+TEST(SafeWrite, FailureKeepsTheOldFile) {
+  ScratchDir dir;
+  const std::string path = dir.file("a.txt");
+  spit(path, "old");
+  std::filesystem::create_directory(dir.file("folder"));
+  for (const std::string& bad : {std::string(), dir.file("folder"), path + "/x", dir.file("none/x"), dir.path().string() + "/"}) {
+    std::string error;
+    EXPECT_FALSE(writeFileSafely(bad, "new", &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  // A producer that gives up replaces nothing.
+  EXPECT_FALSE(writeFileSafely(path, [](SafeFileWriter& w) { return w.write("half") && false; }));
+  EXPECT_EQ(slurp(path), "old");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.txt", "folder"}));
+}
+
+TEST(SafeWrite, DiskFullPartWayKeepsTheOldFile) {
+  // A file size limit makes the write fail after some bytes are out, as a
+  // full disk would.
+  ScratchDir dir;
+  const std::string path = dir.file("big.txt");
+  spit(path, "old");
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = writeFileSafely(path, std::string(100000, 'x'), &error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(slurp(path), "old");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"big.txt"});
+}
+
+TEST(SafeWrite, ReadingWholeFilesAndPieces) {
+  ScratchDir dir;
+  std::string big(3 * 1000 * 1000 + 17, 'q');
+  for (std::size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i % 251);
+  spit(dir.file("big"), big);
+  std::string out;
+  ASSERT_TRUE(readFileBytes(dir.file("big"), out));
+  EXPECT_EQ(out, big);
+  std::string pieces;
+  ASSERT_TRUE(readFileChunks(dir.file("big"), [&](std::string_view c) { pieces.append(c); }, nullptr, 4093));
+  EXPECT_EQ(pieces, big);
+
+  spit(dir.file("empty"), "");
+  ASSERT_TRUE(readFileBytes(dir.file("empty"), out));
+  EXPECT_EQ(out, "");
+  for (const std::string& bad : {dir.file("none"), dir.path().string(), std::string()}) {
+    std::string error;
+    EXPECT_FALSE(readFileBytes(bad, out, &error)) << bad;
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fileOpensForReading(bad)) << bad;
+  }
+  EXPECT_TRUE(fileOpensForReading(dir.file("empty")));
+}
+
+TEST(SafeWrite, ExtensionIsAppendedUnlessItOccursWithItsCase) {
+  struct Case {
+    std::string name, ext, expected;
+  } cases[] = {{"mybot", ".qnx", "mybot.qnx"},
+               {"MYBOT.QNX", ".qnx", "MYBOT.QNX.qnx"},
+               {"old.qnx.txt", ".qnx", "old.qnx.txt"},
+               {"backup", ".qnb", "backup.qnb"},
+               {"dir.qnx/agent", ".qnx", "dir.qnx/agent"}};
+  for (const Case& c : cases) EXPECT_EQ(appendMissingExtension(c.name, c.ext), c.expected) << c.name;
+}
+
+TEST(TextLines, PiecesGiveTheSameLinesAsTheWholeText) {
+  const std::string texts[] = {
+      "", "a", "a\r\n", "a\n\nb", "a\r\nb\r\n\r\n", "ab\rc\r\n", "a\x1a" "b\nc", "\r", "\r\n\r", "x\n\r\r", "\n",
+  };
+  for (const std::string& text : texts) {
+    std::string normalized = text;
+    normalizeTextBytes(normalized);
+    std::vector<std::string> expected;
+    for (std::string_view l : splitLines(normalized)) expected.emplace_back(l);
+    for (std::size_t piece = 1; piece <= text.size() + 1; ++piece) {
+      std::vector<std::string> got;
+      LineStream stream([&](std::string_view l) { got.emplace_back(l); });
+      for (std::size_t i = 0; i < text.size(); i += piece) stream.feed(std::string_view(text).substr(i, piece));
+      stream.finish();
+      EXPECT_EQ(got, expected) << "piece " << piece << " of " << ::testing::PrintToString(text);
+    }
+  }
+  // The cases the line readers promise.
+  std::string crlf = "a\r\n";
+  normalizeTextBytes(crlf);
+  EXPECT_EQ(splitLines(crlf), std::vector<std::string_view>{"a"});
+  std::string eof = "a\x1a" "b";
+  normalizeTextBytes(eof);
+  EXPECT_EQ(eof, "a");
+}
