@@ -1,0 +1,176 @@
+// Jumps, the condition result, nested script runs, procedures and functions,
+// and the two loops.
+
+#include <string>
+
+#include "core/print_notation.hpp"
+#include "script/commands/routines.hpp"
+#include "script/commands/text_ops.hpp"
+#include "script/engine/value_ops.hpp"
+
+namespace quenlor::script {
+
+namespace {
+
+bool isNumberNotNaN(const Value& v) { return v.isInt() || (v.isDouble() && v.rawDouble() == v.rawDouble()); }
+
+void cmd_NOOP(ScriptEngine&, const CommandArgs&) {}
+
+void cmd_GOTO(ScriptEngine& e, const CommandArgs& a) { e.jumpTo(a, 0); }
+
+void cmd_ife(ScriptEngine& e, const CommandArgs& a) {
+  if (a[0] == a[1]) e.jumpTo(a, 2);
+}
+
+void cmd_ifc(ScriptEngine& e, const CommandArgs& a) {
+  if (isTrue(a[0])) e.jumpTo(a, 1);
+}
+
+void cmd_and(ScriptEngine& e, const CommandArgs& a) { e.jumpTo(a, allTrue(a[0]) ? 1 : 2); }
+
+void cmd_EQUAL(ScriptEngine& e, const CommandArgs& a) { e.jumpTo(a, a[0] == a[1] ? 2 : 3); }
+
+void cmd_NEQUAL(ScriptEngine& e, const CommandArgs& a) { e.jumpTo(a, a[0] == a[1] ? 3 : 2); }
+
+void cmd_LESS(ScriptEngine& e, const CommandArgs& a) {
+  // Both integers is the common case of a counting loop.
+  bool below = (a[0].isInt() && a[1].isInt()) ? a[0].rawInt() < a[1].rawInt() : Value::compare(a[0], a[1]) < 0;
+  e.jumpTo(a, below ? 2 : 3);
+}
+
+void cmd_GREATER(ScriptEngine& e, const CommandArgs& a) {
+  bool above = (a[0].isInt() && a[1].isInt()) ? a[0].rawInt() > a[1].rawInt() : Value::compare(a[0], a[1]) > 0;
+  e.jumpTo(a, above ? 2 : 3);
+}
+
+void cmd_retTRUE(ScriptEngine& e, const CommandArgs&) { e.conditionResult = 1; }
+
+void cmd_retFALSE(ScriptEngine& e, const CommandArgs&) { e.conditionResult = 0; }
+
+void cmd_runScript(ScriptEngine& e, const CommandArgs& a) { e.cmd_runScript(a[0]); }
+
+void cmd_testScriptCond(ScriptEngine& e, const CommandArgs& a) {
+  e.cmd_runScript(a[0]);
+  if (e.halted()) return;
+  e.setVar(a, 1, Value::text(e.conditionResult > 0 ? "T" : "F"));
+}
+
+// The first stored script whose title equals name; nullptr when none (an
+// empty name or the number 0 never finds one).
+bool findStored(const Value& list, const Value& name, Value& text) {
+  if (name.isList() ? name.empty() : name == Value(0)) return false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Value entry = list[i];
+    if (entry.isList() && entry.size() >= 1 && entry[0] == name) {
+      text = entry[1];
+      return true;
+    }
+  }
+  return false;
+}
+
+void callStored(ScriptEngine& e, const Value& list, const Value& name, const Value& parameters) {
+  Value text;
+  if (!findStored(list, name, text)) return;
+  e.scriptReturnValue = Value(0);
+  e.scriptParameters = parameters;
+  e.cmd_runScript(text);
+  e.scriptParameters = Value::list();
+}
+
+void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { callStored(e, e.scriptProcedures, a[0], a[1]); }
+
+void cmd_funcres(ScriptEngine& e, const CommandArgs& a) {
+  callStored(e, e.scriptFunctions, upperCaseDeep(a[0]), a[1]);
+}
+
+void cmd_getparam(ScriptEngine& e, const CommandArgs& a) { e.setVar(a, 0, e.scriptParameters); }
+
+void cmd_retval(ScriptEngine& e, const CommandArgs& a) { e.scriptReturnValue = a[0]; }
+
+void cmd_setret(ScriptEngine& e, const CommandArgs& a) { e.setVar(a, 0, e.scriptReturnValue); }
+
+void cmd_loop(ScriptEngine& e, const CommandArgs& a) {
+  const Value count = toNumber(a[0]);
+  if (!isNumberNotNaN(count)) {
+    e.fault("LOOP count must be a number");
+    return;
+  }
+  const Value& text = a[1];
+  if (text.isNumber() || text.empty()) return;
+  for (std::int64_t i = 1; Value::compare(Value(i), count) <= 0; ++i) {
+    e.cmd_runScript(text);
+    if (e.halted()) return;
+  }
+}
+
+void cmd_for(ScriptEngine& e, const CommandArgs& a) {
+  const Value from = toNumber(a[1]), to = toNumber(a[2]), step = toNumber(a[3]);
+  if (!isNumberNotNaN(from) || !isNumberNotNaN(to) || !isNumberNotNaN(step)) {
+    e.fault("FOR needs numbers for its start, end and step");
+    return;
+  }
+  const Value& text = a[4];
+  if (text.isNumber() || text.empty()) return;
+  const bool down = Value::compare(step, Value(0)) < 0;
+  auto beyond = [&](const Value& counter) {
+    int c = Value::compare(counter, to);
+    return down ? c < 0 : c > 0;
+  };
+  if (step == Value(0) && !beyond(from)) {
+    e.fault("FOR with step 0 would never end");
+    return;
+  }
+  // "$NAME " in the body becomes the counter's number word.
+  const Value pattern = joinValues(joinValues(Value::text("$"), upperCaseDeep(a[0])), Value::text(" "));
+  const Value body = upperCaseDeep(text);
+  Value counter = from;
+  while (!beyond(counter)) {
+    Value run;
+    std::string word = "~v" + valueToText(counter) + " ";
+    if (OpError err = replaceAll(pattern, Value::text(word), body, run)) {
+      e.fault(err);
+      return;
+    }
+    e.cmd_runScript(run);
+    if (e.halted()) return;
+    Value next = addNumbers(counter, step);
+    if (next == counter) {
+      e.fault("FOR counter no longer changes");
+      return;
+    }
+    counter = std::move(next);
+  }
+}
+
+void cmd_stopScript(ScriptEngine& e, const CommandArgs&) { e.stopScript(); }
+
+constexpr ScriptRoutine kRoutines[] = {
+    {"cmd_NOOP", cmd_NOOP},
+    {"cmd_GOTO", cmd_GOTO},
+    {"cmd_ife", cmd_ife},
+    {"cmd_ifc", cmd_ifc},
+    {"cmd_and", cmd_and},
+    {"cmd_EQUAL", cmd_EQUAL},
+    {"cmd_NEQUAL", cmd_NEQUAL},
+    {"cmd_LESS", cmd_LESS},
+    {"cmd_GREATER", cmd_GREATER},
+    {"cmd_retTRUE", cmd_retTRUE},
+    {"cmd_retFALSE", cmd_retFALSE},
+    {"cmd_runScript", cmd_runScript},
+    {"cmd_testScriptCond", cmd_testScriptCond},
+    {"cmd_runproc", cmd_runproc},
+    {"cmd_funcres", cmd_funcres},
+    {"cmd_getparam", cmd_getparam},
+    {"cmd_retval", cmd_retval},
+    {"cmd_setret", cmd_setret},
+    {"cmd_loop", cmd_loop},
+    {"cmd_for", cmd_for},
+    {"cmd_stopScript", cmd_stopScript},
+};
+
+}  // namespace
+
+std::span<const ScriptRoutine> flowRoutines() { return kRoutines; }
+
+}  // namespace quenlor::script

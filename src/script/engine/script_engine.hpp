@@ -1,0 +1,206 @@
+#pragma once
+// The script engine: the keyword table, the interpreter with its variables,
+// labels and nested runs, and the values that cross script runs (the
+// condition result, procedure parameters and return value, the stored
+// procedures and functions, the lambda buffer).
+//
+// One script runs at a time on the GUI thread. A nested run (RUNSCRIPT, a
+// procedure call, a loop body, a condition or effect script started by the
+// logic engine) saves and restores the running script and its line counter
+// and empties the variables afterwards.
+//
+// Faults: a command that meets a case it cannot answer (division by zero, a
+// position outside its list, an unknown label, too few arguments, nesting
+// deeper than kMaxScriptNesting ...) stops the script with a line in the
+// Command Recorder Log; the program goes on. A fault or STOPSCRIPT ends every
+// script of the run, up to the run that the program started (the test button,
+// a condition or effect set).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/value.hpp"
+
+namespace quenlor {
+
+class Workbench;
+class ScriptEngine;
+class CommandArgs;
+
+// A command routine: the interpreter calls it with the arguments of its line
+// after "$" substitution. It writes results with ScriptEngine::setVar.
+using ScriptCommand = void (*)(ScriptEngine& engine, const CommandArgs& args);
+
+// A routine the keyword table can name.
+struct ScriptRoutine {
+  std::string_view name;  // "cmd_ADD"
+  ScriptCommand fn;
+};
+
+inline constexpr std::size_t kMaxScriptArgs = 18;
+inline constexpr int kMaxScriptNesting = 200;
+inline constexpr std::size_t kLambdaBufferCells = 100;
+
+namespace script {
+struct PreparedLine;
+struct PreparedScript;
+}  // namespace script
+
+// The arguments of one script line as a command sees them. The interpreter
+// guarantees at least as many as the command's entry in the keyword table
+// names; more may follow and are ignored by the command.
+class CommandArgs {
+ public:
+  std::size_t size() const noexcept { return n_; }
+  const Value& operator[](std::size_t i) const noexcept { return *v_[i]; }
+
+ private:
+  friend class ScriptEngine;
+  CommandArgs(const Value* const* v, Value* const* subs, std::size_t n, const script::PreparedLine* line)
+      : v_(v), subs_(subs), n_(n), line_(line) {}
+  const Value* const* v_;
+  Value* const* subs_;  // the substituted copies ("$" arguments), nullptr for words
+  std::size_t n_;
+  const script::PreparedLine* line_;
+};
+
+class ScriptEngine {
+ public:
+  // Sets the start state and fills the keyword table. Routines of command
+  // families built elsewhere are passed in `moreRoutines`; keywords whose
+  // routine is missing stop a script with "not built yet".
+  explicit ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines = {});
+  ~ScriptEngine();
+  ScriptEngine(const ScriptEngine&) = delete;
+  ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+  // --- ways in ---
+  // Runs a compiled script (a list of {label, keyword, arguments}) from its
+  // first line with an empty variable table.
+  void executeX(const Value& compiledScript);
+  // Compiles a script text and runs it as executeX does ("&Test Script").
+  void runScriptText(const Value& text);
+  // A nested run of a script text: a number or the empty text runs nothing;
+  // the running script and its line counter are restored afterwards and the
+  // variables emptied.
+  void cmd_runScript(const Value& text);
+  // A nested run started from outside a script run (the logic engine). It
+  // reports false when the run ended in a fault; a fault or STOPSCRIPT ends
+  // only what it started.
+  bool runNestedFromHost(const Value& text);
+
+  // --- variables (names compared without regard to case) ---
+  void setVar(const Value& name, Value value);
+  Value getVar(const Value& name) const;
+  // The variables as {name, value} pairs in the order they were first set,
+  // each name as it was first given.
+  Value scriptVariables() const;
+
+  // --- labels ---
+  // The line carrying label runs next; an unknown label stops the script.
+  void gotoLabel(const Value& label);
+
+  // --- state ---
+  Value currentScript() const;  // the running or last run compiled script
+  std::int64_t lineCounter() const { return static_cast<std::int64_t>(line_); }
+  // The keyword table as {keyword, routine name} pairs in registration
+  // order; the routine is 0 for keywords without one.
+  Value keywordTable() const;
+  int keywordArgumentCount(std::string_view keyword) const;  // -1 when absent
+  // Appends {keyword, routine} unless the keyword is present (case-blind).
+  void registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn, int argCount);
+
+  // Values that cross script runs.
+  std::int64_t conditionResult = -1;  // 1 after RETTRUE, 0 after RETFALSE
+  Value scriptParameters = Value::list();
+  Value scriptReturnValue = Value(0);
+  Value scriptProcedures = Value::list();  // {NAME, text} entries, run by RUNPROC
+  Value scriptFunctions = Value::list();   // {NAME, text} entries, run by FUNCRES
+  std::array<Value, kLambdaBufferCells> lambdaBuffer;
+
+  // The message of the last fault, "" when no script has faulted.
+  const std::string& lastFault() const { return lastFault_; }
+
+  Workbench& workbench() const { return *workbench_; }
+
+  // --- for command routines ---
+  // Writes the variable named by argument i (a word is resolved once per line).
+  void setVar(const CommandArgs& args, std::size_t i, Value value);
+  // Jumps to the label named by argument i.
+  void jumpTo(const CommandArgs& args, std::size_t i);
+  // The value of argument `source` for a command that builds its result from
+  // it and stores it in the variable named by argument `resultName`: when both
+  // name the same variable the value is handed over unshared, so appending or
+  // changing one element does not copy the list. Call it after every check
+  // that can fail; argument `source` must not be read afterwards.
+  Value takeForUpdate(const CommandArgs& args, std::size_t source, std::size_t resultName);
+  // Stops every script of the run with a logged message.
+  void fault(std::string_view reason);
+  // STOPSCRIPT: ends every script of the run, without a message.
+  void stopScript();
+  bool halted() const noexcept { return halt_ != Halt::None; }
+
+ private:
+  enum class Halt : std::uint8_t { None, Stop, Fault };
+  struct KeywordEntry {
+    Value keyword;
+    std::string routine;
+    ScriptCommand fn;
+    int argCount;
+  };
+  struct RecentCompile {
+    Value text;
+    std::shared_ptr<const script::PreparedScript> script;
+  };
+  class NestedRun;
+
+  std::shared_ptr<const script::PreparedScript> prepareText(const Value& text);
+  std::shared_ptr<const script::PreparedScript> prepareRecords(const Value& records);
+  template <class Lines>
+  std::shared_ptr<const script::PreparedScript> prepare(const Lines& lines);
+  void interpret(const std::shared_ptr<const script::PreparedScript>& script);
+  template <class F>
+  void runBoundary(F&& body);
+  void forgetNamesWhenLarge();
+
+  std::int32_t internName(const Value& name);
+  std::int32_t findName(const Value& name) const;
+  std::int32_t nameIdOf(const CommandArgs& args, std::size_t i);
+  void storeVar(std::int32_t id, const Value& name, Value value);
+  void clearVariables();
+  const Value& varValue(std::int32_t id) const {
+    return static_cast<std::size_t>(id) < varValues_.size() ? varValues_[static_cast<std::size_t>(id)] : zero_;
+  }
+
+  Workbench* workbench_;
+  std::vector<KeywordEntry> keywords_;
+  std::unordered_map<Value, std::size_t, ValueHash> keywordIndex_;  // lower-cased keyword
+
+  std::shared_ptr<const script::PreparedScript> current_;
+  std::size_t line_ = 0;
+  int depth_ = 0;
+  Halt halt_ = Halt::None;
+  std::string lastFault_;
+
+  // Variables: names are interned once (lower-cased) to ids shared by every
+  // compiled script; the values of the running script are kept by id.
+  std::unordered_map<Value, std::int32_t, ValueHash> nameIds_;
+  std::vector<Value> varValues_;
+  std::vector<std::uint8_t> varSet_;
+  std::vector<std::pair<std::int32_t, Value>> varOrder_;
+  Value zero_;
+
+  // Compiled scripts by text; recent texts are also found by their storage.
+  std::unordered_map<std::string, std::shared_ptr<const script::PreparedScript>> compiled_;
+  std::array<RecentCompile, 8> recent_;
+  std::size_t recentNext_ = 0;
+};
+
+}  // namespace quenlor

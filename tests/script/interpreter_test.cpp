@@ -1,0 +1,197 @@
+// The interpreter: skipped lines, variables and their substitution, labels,
+// nested runs, the condition result, STOPSCRIPT and faults, the keyword table.
+
+#include <gtest/gtest.h>
+
+#include "script/engine/compiler.hpp"
+#include "script_test_support.hpp"
+
+namespace quenlor {
+namespace {
+
+using testing::lines;
+using testing::show;
+using testing::T;
+
+class Interpreter : public testing::ScriptTest {};
+
+TEST_F(Interpreter, LinesWithoutACommandAreSkipped) {
+  run(lines({"XYZ 1 2", "IF ~V1 A B", "SETLOC 3", "STORE R ~V1"}));
+  EXPECT_EQ(var("R"), Value(1));
+  EXPECT_EQ(engine.lastFault(), "");
+}
+
+TEST_F(Interpreter, ALineOfNineteenArgumentsRunsNothing) {
+  std::string extra;
+  for (int i = 0; i < 16; ++i) extra += " X";
+  run("STORE A ~V1" + extra);          // 18 arguments
+  EXPECT_EQ(var("A"), Value(1));
+  run("STORE A ~V1" + extra + " X");   // 19 arguments
+  EXPECT_EQ(show(engine.scriptVariables()), "\"\"");
+  EXPECT_EQ(engine.lastFault(), "");
+}
+
+TEST_F(Interpreter, VariablesAreCaseBlindAndUnsetOnesReadZero) {
+  run(lines({"STORE Y $X", "STORE K ~V5", "STORE Z $k"}));
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"Y\",0},{\"K\",5},{\"Z\",5}}");
+
+  // Names keep the form they were first given.
+  engine.setVar(T("Abc"), Value(1));
+  engine.setVar(T("aBC"), Value(2));
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"Y\",0},{\"K\",5},{\"Z\",5},{\"Abc\",2}}");
+  EXPECT_EQ(engine.getVar(T("ABC")), Value(2));
+}
+
+TEST_F(Interpreter, DollarArgumentsAreSubstitutedWhereverTheyComeFrom) {
+  run(lines({"STORE N Y", "STORE $N ~V7",      // the result name taken from a variable
+             "STORE ~S ~V4", "STORE E $",       // a lone dollar names the empty name
+             "STORE X ~V3", "STORE S ~S$X",     // a "~S" word beginning with "$"
+             "STORE L $X~"}));                  // only the first character counts
+  EXPECT_EQ(var("Y"), Value(7));
+  EXPECT_EQ(var("E"), Value(4));
+  EXPECT_EQ(var("S"), Value(3));
+  EXPECT_EQ(var("L"), Value(0));
+}
+
+TEST_F(Interpreter, JumpsGoToTheFirstLineCarryingTheLabel) {
+  run(lines({"STORE R ~V0", "GOTO L", "STORE R ~V1", "LBL L", "ADD $R ~V10 R", "GOTO END", "LBL L",
+             "STORE R ~V99", "LBL END"}));
+  EXPECT_EQ(var("R"), Value(10));
+
+  run(lines({"STORE I ~V0", "lbl top", "add $i ~v1 i", "less $i ~v5 TOP done", "lbl DONE"}));
+  EXPECT_EQ(var("I"), Value(5));
+}
+
+TEST_F(Interpreter, NestedRunsRestoreTheCallerAndEmptyItsVariables) {
+  engine.lambdaBuffer[0] = T(lines({"LAMBDABUFFER WRITE ~V2 $A", "STORE B ~V2"}));
+  run(lines({"STORE A ~V1", "LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "STORE C $A", "STORE D ~V4"}));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value(0));  // the nested script did not see A
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"C\",0},{\"D\",4}}");
+  EXPECT_EQ(testing::showScript(engine.currentScript()).substr(0, 16), "STORE \"A\" 1 | LA");
+
+  // Nothing to run: the variables stay.
+  run(lines({"STORE A ~V1", "RUNSCRIPT ~S", "RUNSCRIPT ~V5", "STORE C $A"}));
+  EXPECT_EQ(var("C"), Value(1));
+}
+
+TEST_F(Interpreter, AResultWrittenAfterANestedRunLandsInTheEmptiedTable) {
+  run(lines({"STORE A ~V1", "TESTSCRIPTCOND RETTRUE R"}));
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"R\",\"T\"}}");
+}
+
+TEST_F(Interpreter, ConditionResultIsKeptUntilAScriptSetsIt) {
+  EXPECT_EQ(engine.conditionResult, -1);
+  run("STORE A ~V1");
+  EXPECT_EQ(engine.conditionResult, -1);
+  run(lines({"RETTRUE", "STORE A ~V1"}));
+  EXPECT_EQ(engine.conditionResult, 1);
+  run("STORE A ~V1");
+  EXPECT_EQ(engine.conditionResult, 1);
+  run(lines({"RETTRUE", "RETFALSE"}));
+  EXPECT_EQ(engine.conditionResult, 0);
+}
+
+TEST_F(Interpreter, ExecutesACompiledScriptValue) {
+  Value records = Value::list({Value::list({T(""), T("store"), Value::list({T("R"), Value(5)})}),
+                               Value::list({T(""), T("Add"), Value::list({T("$r"), Value(1), T("R")})})});
+  engine.executeX(records);
+  EXPECT_EQ(var("R"), Value(6));
+  EXPECT_EQ(engine.currentScript(), records);
+  EXPECT_EQ(engine.lineCounter(), 2);
+}
+
+TEST_F(Interpreter, StopScriptEndsEveryScriptOfTheRun) {
+  run(lines({"STORE R ~V1", "STOPSCRIPT", "STORE R ~V2"}));
+  EXPECT_EQ(var("R"), Value(1));
+
+  engine.lambdaBuffer[0] = T(lines({"LAMBDABUFFER WRITE ~V2 ~V7", "STOPSCRIPT", "LAMBDABUFFER WRITE ~V2 ~V8"}));
+  run(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "STORE R ~V3"}));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value(7));
+  EXPECT_EQ(var("R"), Value(0));
+  EXPECT_EQ(engine.lastFault(), "");
+
+  // The next run starts afresh.
+  run("STORE R ~V4");
+  EXPECT_EQ(var("R"), Value(4));
+}
+
+TEST_F(Interpreter, EndlessNestingStopsAtTheLimit) {
+  engine.lambdaBuffer[0] = T(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "LAMBDABUFFER WRITE ~V2 ~V1"}));
+  run(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "STORE R ~V1"}));
+  EXPECT_NE(engine.lastFault().find("nested too deeply"), std::string::npos) << engine.lastFault();
+  EXPECT_TRUE(logHas("Script stopped: scripts nested too deeply"));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value::list());  // no level went on after the fault
+  EXPECT_EQ(var("R"), Value(0));
+
+  run("STORE R ~V1");
+  EXPECT_EQ(var("R"), Value(1));
+}
+
+TEST_F(Interpreter, ManyVariableNamesAreForgottenBetweenRunsWithoutHarm) {
+  // Each turn makes a new name from the counter.
+  run(lines({"STORE N ~V0", "LBL T", "ADD $N ~V1 N", "SPRINT $N K", "STORE $K $N", "LESS $N ~V100005 T E",
+             "LBL E", "LAMBDABUFFER WRITE ~V1 $100005"}));
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(100005));
+  run(lines({"STORE N ~V2", "ADD $N ~V1 N", "STORE M $N", "STORE O $100005"}));
+  EXPECT_EQ(var("M"), Value(3));
+  EXPECT_EQ(var("O"), Value(0));
+}
+
+TEST_F(Interpreter, UpdatingAListInPlaceLeavesOtherHoldersAlone) {
+  run(lines({"STORE A ~V{1,2}", "STORE B $A", "& $A ~V3 A", "& $A $A C", "EDITELEMENT $B ~V1 ~V9 B",
+             "STORE KB ~V{{1,2},{3,4}}", "STORE OLD $KB", "MODIFYKB $KB ~V{2,1} ~V7 KB", "CLEARSEQ $A ~V1 A"}));
+  EXPECT_EQ(show(var("A")), "{2,3}");
+  EXPECT_EQ(show(var("B")), "{9,2}");
+  EXPECT_EQ(show(var("C")), "{1,2,3,1,2,3}");
+  EXPECT_EQ(show(var("KB")), "{{1,2},{7,4}}");
+  EXPECT_EQ(show(var("OLD")), "{{1,2},{3,4}}");
+}
+
+TEST_F(Interpreter, KeywordTableHoldsEachKeywordOnceInRegistrationOrder) {
+  Value table = engine.keywordTable();
+  EXPECT_EQ(table.size(), 191u);
+  EXPECT_EQ(show(table[0]), "{\"NOOP\",\"cmd_NOOP\"}");
+  EXPECT_EQ(show(table[table.size() - 1]), "{\"REPLACE\",\"cmd_replace\"}");
+  int dllfunc = 0, amp = 0;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i][0] == T("DLLFUNC")) ++dllfunc;
+    if (table[i][0] == T("&")) {
+      ++amp;
+      EXPECT_EQ(table[i][1], T("cmd_combineit"));
+    }
+    if (table[i][0] == T("IF") || table[i][0] == T("SETLOC")) EXPECT_EQ(table[i][1], Value(0));
+  }
+  EXPECT_EQ(dllfunc, 1);
+  EXPECT_EQ(amp, 1);
+
+  // A second registration changes nothing, whatever its case.
+  engine.registerKeyword("nOoP", "cmd_other", nullptr, 3);
+  EXPECT_EQ(engine.keywordTable().size(), 191u);
+  EXPECT_EQ(engine.keywordArgumentCount("noop"), 0);
+  EXPECT_EQ(engine.keywordArgumentCount("For"), 5);
+  EXPECT_EQ(engine.keywordArgumentCount("nothing"), -1);
+}
+
+TEST_F(Interpreter, KeywordsOfLaterCommandFamiliesStopTheScriptCleanly) {
+  run(lines({"STORE R ~V1", "PUTS HELLO", "STORE R ~V2"}));
+  EXPECT_EQ(var("R"), Value(1));
+  EXPECT_EQ(engine.lastFault(), "Script stopped: not built yet (line 2, PUTS)\n");
+}
+
+void cmd_twice(ScriptEngine& e, const CommandArgs& a) {
+  e.setVar(a, 1, Value(a[0].asInt() * 2));
+}
+
+TEST(InterpreterRoutines, RoutinesPassedInBindTheirKeywords) {
+  ManualClock clock;
+  SequenceRandom random;
+  RecordingMessageSink sink;
+  Workbench bench(clock, random, sink);
+  const ScriptRoutine more[] = {{"cmd_PUTI", cmd_twice}};
+  ScriptEngine engine(bench, more);
+  engine.runScriptText(T("PUTI ~V21 R"));
+  EXPECT_EQ(engine.getVar(T("R")), Value(42));
+}
+
+}  // namespace
+}  // namespace quenlor
