@@ -1,8 +1,10 @@
 #include "core/weighted.hpp"
 
 #include <cmath>
-#include <optional>
-#include <unordered_map>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,58 +22,139 @@ constexpr std::size_t kIndexMinRecords = 32;
 // them so that their indexes do not push each other out.
 constexpr std::size_t kMaxIndexes = 128;
 
-// The first position of every key of one table storage. The snapshot holds a
-// reference to that storage: while it is held nobody can change the storage
-// in place (copy-on-write copies it first, giving a new identity), and the
-// address cannot be reused by another list.
+// A hash that agrees with value equality: a text hashes by its bytes however
+// it is stored (a list of codes 104.0, 105 equals the text "hi"), anything
+// else by Value::hash.
+inline std::uint32_t hashOf(const Value& key) {
+  std::uint64_t h;
+  std::string_view bytes;
+  if (key.bytesView(bytes)) {
+    h = std::hash<std::string_view>{}(bytes);
+  } else if (key.isList() && key.isByteString()) {
+    std::string b;
+    b.reserve(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i) b.push_back(static_cast<char>(key[i].asInt()));
+    h = std::hash<std::string_view>{}(b);
+  } else {
+    h = key.hash();
+  }
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 32;
+  return static_cast<std::uint32_t>(h);
+}
+
+// Field 1 of a record equals key, read without copying where possible.
+inline bool keyEquals(const Value& record, const Value& key) {
+  if (!record.isList() || record.empty()) return false;
+  if (const Value* d = record.elementsData()) return d[0] == key;
+  return record[0] == key;
+}
+
+// The first position of every key of one table storage, in an open-address
+// table of (hash, position) slots; keys are compared against the table's own
+// records, so the index holds no copies of them.
+//
+// The snapshot holds a reference to that storage: while it is held nobody can
+// change the storage in place (copy-on-write copies it first, giving a new
+// identity), and the address cannot be reused by another list. Code here that
+// changes an indexed table lets go of the snapshot first, changes the table,
+// updates the slots and takes the snapshot again under the new identity.
 struct TableIndex {
   Value snapshot;
-  std::unordered_map<Value, std::int64_t, ValueHash> first;
+  const void* id = nullptr;
+  std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is empty
+  std::size_t count = 0;
   std::uint64_t lastUse = 0;
+
+  std::int64_t find(const Value& table, const Value& key) const { return find(table, key, hashOf(key)); }
+
+  std::int64_t find(const Value& table, const Value& key, std::uint32_t h) const {
+    if (slots.empty()) return 0;
+    const Value* recs = table.elementsData();
+    if (!recs) return 0;
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      std::uint64_t s = slots[i];
+      if (s == 0) return 0;
+      if (static_cast<std::uint32_t>(s >> 32) == h) {
+        std::uint32_t pos = static_cast<std::uint32_t>(s);
+        if (pos <= table.size() && keyEquals(recs[pos - 1], key)) return pos;
+      }
+    }
+  }
+
+  // Records a key of hash h at pos; the caller knows the key is not indexed yet.
+  void insert(std::uint32_t h, std::int64_t pos) {
+    if ((count + 1) * 4 > slots.size() * 3) grow();
+    place((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos));
+    ++count;
+  }
+
+  // Records key at pos unless an earlier record already holds it.
+  void insertIfNew(const Value& table, const Value& key, std::int64_t pos) {
+    std::uint32_t h = hashOf(key);
+    if (find(table, key, h) == 0) insert(h, pos);
+  }
+
+ private:
+  void place(std::uint64_t slot) {
+    std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+  void grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(slots);
+    slots.assign(old.empty() ? 64 : old.size() * 2, 0);
+    for (std::uint64_t s : old)
+      if (s) place(s);
+  }
 };
 
 class IndexCache {
  public:
-  const TableIndex* find(const Value& table) {
+  // The index of table's storage, or nullptr.
+  TableIndex* find(const Value& table) {
     const void* id = table.identity();
-    if (!id || map_.empty()) return nullptr;
-    auto it = map_.find(id);
-    if (it == map_.end()) return nullptr;
-    it->second.lastUse = ++tick_;
-    return &it->second;
+    if (!id) return nullptr;
+    if (mru_ < entries_.size() && entries_[mru_]->id == id) return touch(mru_);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i]->id == id) return touch(i);
+    return nullptr;
   }
 
-  // Takes the index of table out of the cache (the table is about to change).
-  std::optional<TableIndex> take(const Value& table) {
-    const void* id = table.identity();
-    if (!id || map_.empty()) return std::nullopt;
-    auto node = map_.extract(id);
-    if (node.empty()) return std::nullopt;
-    TableIndex idx = std::move(node.mapped());
-    idx.snapshot = Value();  // the caller's reference may now be the only one
-    return idx;
+  TableIndex* add(const Value& table, TableIndex&& idx) {
+    if (entries_.size() >= kMaxIndexes) {
+      std::size_t oldest = 0;
+      for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (entries_[i]->lastUse < entries_[oldest]->lastUse) oldest = i;
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(oldest));
+    }
+    entries_.push_back(std::make_unique<TableIndex>(std::move(idx)));
+    TableIndex* e = touch(entries_.size() - 1);
+    hold(*e, table);
+    return e;
   }
 
-  // Stores idx for the table that idx.snapshot now holds.
-  void put(TableIndex&& idx) {
-    const void* id = idx.snapshot.identity();
-    if (!id) return;
-    if (map_.size() >= kMaxIndexes && !map_.count(id)) evictOldest();
-    idx.lastUse = ++tick_;
-    map_.insert_or_assign(id, std::move(idx));
+  // The table has changed under the index's care: hold its new storage.
+  static void hold(TableIndex& idx, const Value& table) {
+    idx.snapshot = table;
+    idx.id = table.identity();
   }
 
-  void clear() { map_.clear(); }
+  void clear() { entries_.clear(); }
 
  private:
-  void evictOldest() {
-    auto oldest = map_.begin();
-    for (auto it = map_.begin(); it != map_.end(); ++it)
-      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-    map_.erase(oldest);
+  TableIndex* touch(std::size_t i) {
+    mru_ = i;
+    entries_[i]->lastUse = ++tick_;
+    return entries_[i].get();
   }
 
-  std::unordered_map<const void*, TableIndex> map_;
+  std::vector<std::unique_ptr<TableIndex>> entries_;
+  std::size_t mru_ = 0;
   std::uint64_t tick_ = 0;
 };
 
@@ -80,24 +163,36 @@ thread_local IndexCache g_indexes;
 TableIndex buildIndex(const Value& table) {
   TableIndex idx;
   std::size_t n = table.size();
-  idx.first.reserve(n + n / 2);
+  std::size_t cap = 64;
+  while (cap * 3 < n * 4 + 4) cap *= 2;
+  idx.slots.assign(cap, 0);
   const Value* d = table.elementsData();
   if (!d) return idx;  // packed: numbers only, nothing has a key
   for (std::size_t i = 0; i < n; ++i) {
     const Value& rec = d[i];
     if (!rec.isList() || rec.empty()) continue;
     Value key = rec[0];
-    if (!isGuardedKey(key)) idx.first.emplace(std::move(key), static_cast<std::int64_t>(i + 1));
+    if (!isGuardedKey(key)) idx.insertIfNew(table, key, static_cast<std::int64_t>(i + 1));
   }
   return idx;
 }
 
-std::int64_t lookup(const std::optional<TableIndex>& idx, const Value& table, const Value& key) {
-  if (isGuardedKey(key)) return 0;
+// Lets go of the index's reference before table changes, so that a table
+// held only by its caller can change in place.
+inline void release(TableIndex* idx) {
   if (idx) {
-    auto it = idx->first.find(key);
-    return it == idx->first.end() ? 0 : it->second;
+    idx->snapshot = Value();
+    idx->id = nullptr;  // matches nothing until the table is held again
   }
+}
+
+inline void rehold(TableIndex* idx, const Value& table) {
+  if (idx) IndexCache::hold(*idx, table);
+}
+
+std::int64_t lookup(const TableIndex* idx, const Value& table, const Value& key) {
+  if (isGuardedKey(key)) return 0;
+  if (idx) return idx->find(table, key);
   return findByKey(table, key);
 }
 
@@ -107,12 +202,6 @@ void raiseAt(Value& table, std::int64_t pos) {
   Value w = (*rec)[1];
   if (!w.isNumber()) return;  // a damaged record keeps what it has
   rec->set(1, Value(w.asDouble() + kWeightStep));
-}
-
-void putBack(std::optional<TableIndex>& idx, const Value& table) {
-  if (!idx) return;
-  idx->snapshot = table;
-  g_indexes.put(std::move(*idx));
 }
 
 Value weightOf(const Value& record) {
@@ -141,49 +230,49 @@ bool indexedFirstKey(const Value& table, const Value& key, std::int64_t& pos) {
   if (table.size() < kIndexMinRecords) return false;
   const TableIndex* idx = g_indexes.find(table);
   if (!idx) return false;
-  if (isGuardedKey(key)) {
-    pos = 0;
-    return true;
-  }
-  auto it = idx->first.find(key);
-  pos = it == idx->first.end() ? 0 : it->second;
+  pos = isGuardedKey(key) ? 0 : idx->find(table, key);
   return true;
 }
 
 void dropTableIndexes() { g_indexes.clear(); }
 
 Value addWeighted(Value table, const Value& value) {
-  std::optional<TableIndex> idx = g_indexes.take(table);
+  TableIndex* idx = g_indexes.find(table);
+  release(idx);
   table.push(Value::list({value, Value(kWeightStep)}));
-  if (idx && !isGuardedKey(value)) idx->first.emplace(value, static_cast<std::int64_t>(table.size()));
-  putBack(idx, table);
+  if (idx && !isGuardedKey(value)) idx->insertIfNew(table, value, static_cast<std::int64_t>(table.size()));
+  rehold(idx, table);
   return table;
 }
 
 Value raiseWeight(Value table, const Value& value) {
   if (isGuardedKey(value)) return table;
-  std::optional<TableIndex> idx = g_indexes.take(table);
+  TableIndex* idx = g_indexes.find(table);
   std::int64_t pos = lookup(idx, table, value);
-  if (pos) raiseAt(table, pos);
-  putBack(idx, table);
+  if (!pos) return table;
+  release(idx);
+  raiseAt(table, pos);
+  rehold(idx, table);
   return table;
 }
 
 std::int64_t learnValue(Value& table, const Value& value) {
   bool guarded = isGuardedKey(value);
-  std::optional<TableIndex> idx = g_indexes.take(table);
-  if (!idx && !guarded && table.size() >= kIndexMinRecords) idx = buildIndex(table);
-  std::int64_t pos = guarded ? 0 : lookup(idx, table, value);
+  TableIndex* idx = g_indexes.find(table);
+  if (!idx && !guarded && table.size() >= kIndexMinRecords) idx = g_indexes.add(table, buildIndex(table));
+  std::uint32_t h = idx && !guarded ? hashOf(value) : 0;
+  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h) : findByKey(table, value));
+  release(idx);
   if (pos) {
     raiseAt(table, pos);
   } else {
     table.push(Value::list({value, Value(kWeightStep)}));
     if (!guarded) {
       pos = static_cast<std::int64_t>(table.size());
-      if (idx) idx->first.emplace(value, pos);
+      if (idx) idx->insert(h, pos);
     }
   }
-  putBack(idx, table);
+  rehold(idx, table);
   return pos;
 }
 
@@ -201,10 +290,8 @@ Value wordsToIndices(Value& vocabulary, const Value& tableOrVoc, const Value& wo
     for (std::size_t i = 0; i < n; ++i) out.emplace_back(learnValue(vocabulary, words[i]));
     return Value::list(std::move(out));
   }
-  if (n > 1 && tableOrVoc.size() >= kIndexMinRecords && !g_indexes.find(tableOrVoc)) {
-    std::optional<TableIndex> idx = buildIndex(tableOrVoc);
-    putBack(idx, tableOrVoc);
-  }
+  if (n > 1 && tableOrVoc.size() >= kIndexMinRecords && !g_indexes.find(tableOrVoc))
+    g_indexes.add(tableOrVoc, buildIndex(tableOrVoc));
   for (std::size_t i = 0; i < n; ++i) out.emplace_back(findByKey(tableOrVoc, words[i]));
   return Value::list(std::move(out));
 }

@@ -1,0 +1,172 @@
+// Learning words into a weighted table: N and then 4N distinct words, through
+// addOrRaise one by one and through wordsToIndices with the "Voc" marker (in
+// sentence-sized batches, as typed input learns them). Learning must stay
+// linear: the 4N run should cost about four times the N run. A plain
+// std::unordered_map word count is the peer.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/value.hpp"
+#include "core/weighted.hpp"
+
+using namespace quenlor;
+
+namespace {
+
+constexpr std::size_t kN = 50000;
+constexpr std::size_t kSentence = 12;
+
+std::vector<std::string> makeWords(std::size_t n) {
+  std::vector<std::string> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string w;
+    std::size_t k = i * 2654435761u % 1000003u + 1000003u * (i / 1000003u);
+    do {
+      w.push_back(static_cast<char>('a' + k % 26));
+      k /= 26;
+    } while (k);
+    w += std::to_string(i % 7);  // keeps every word distinct and word-like
+    out.push_back(w + std::to_string(i));
+  }
+  return out;
+}
+
+std::vector<Value> asTexts(const std::vector<std::string>& words) {
+  std::vector<Value> out;
+  out.reserve(words.size());
+  for (const auto& w : words) out.push_back(Value::text(w));
+  return out;
+}
+
+std::vector<Value> asSentences(const std::vector<Value>& words) {
+  std::vector<Value> out;
+  for (std::size_t i = 0; i < words.size(); i += kSentence) {
+    std::vector<Value> s(words.begin() + static_cast<std::ptrdiff_t>(i),
+                         words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), i + kSentence)));
+    out.push_back(Value::list(std::move(s)));
+  }
+  return out;
+}
+
+Value learnOneByOne(const std::vector<Value>& words) {
+  Value voc = Value::list();
+  for (const Value& w : words) voc = addOrRaise(std::move(voc), w);
+  return voc;
+}
+
+Value learnBySentences(const std::vector<Value>& sentences) {
+  static const Value kVoc = Value::text("Voc");
+  Value voc = Value::list();
+  for (const Value& s : sentences) benchmark::DoNotOptimize(wordsToIndices(voc, kVoc, s));
+  return voc;
+}
+
+std::size_t peerCount(const std::vector<std::string>& words) {
+  std::unordered_map<std::string, double> counts;
+  for (const auto& w : words) counts[w] += 1e-250;
+  return counts.size();
+}
+
+struct Data {
+  std::vector<std::string> strings;
+  std::vector<Value> words;
+  std::vector<Value> sentences;
+};
+
+const Data& data(std::size_t n) {
+  static std::unordered_map<std::size_t, Data> cache;
+  auto it = cache.find(n);
+  if (it == cache.end()) {
+    Data d;
+    d.strings = makeWords(n);
+    d.words = asTexts(d.strings);
+    d.sentences = asSentences(d.words);
+    it = cache.emplace(n, std::move(d)).first;
+  }
+  return it->second;
+}
+
+void BM_AddOrRaise(benchmark::State& state) {
+  const Data& d = data(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(learnOneByOne(d.words));
+    dropTableIndexes();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_WordsToIndices(benchmark::State& state) {
+  const Data& d = data(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(learnBySentences(d.sentences));
+    dropTableIndexes();
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_PeerUnorderedMap(benchmark::State& state) {
+  const Data& d = data(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(peerCount(d.strings));
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_AddOrRaise)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_WordsToIndices)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PeerUnorderedMap)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Median of seven runs: one lucky run with warm caches does not set the
+// figure. The learned table is freed after the clock stops: freeing is not
+// learning.
+template <class F>
+double seconds(F&& f) {
+  std::vector<double> runs;
+  for (int round = 0; round < 7; ++round) {
+    auto t0 = std::chrono::steady_clock::now();
+    Value learned = f();
+    auto t1 = std::chrono::steady_clock::now();
+    dropTableIndexes();
+    learned = Value();
+    runs.push_back(std::chrono::duration<double>(t1 - t0).count());
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+void printFigures() {
+  const Data& n = data(kN);
+  const Data& n4 = data(4 * kN);
+  struct Row {
+    const char* name;
+    double tn, t4n;
+  } rows[] = {
+      {"addOrRaise", seconds([&] { return learnOneByOne(n.words); }),
+       seconds([&] { return learnOneByOne(n4.words); })},
+      {"wordsToIndices \"Voc\"", seconds([&] { return learnBySentences(n.sentences); }),
+       seconds([&] { return learnBySentences(n4.sentences); })},
+      {"peer unordered_map", seconds([&] { return Value(static_cast<std::int64_t>(peerCount(n.strings))); }),
+       seconds([&] { return Value(static_cast<std::int64_t>(peerCount(n4.strings))); })},
+  };
+  std::printf("Learning distinct words (median of 7 runs), N = %zu\n", kN);
+  std::printf("%-24s %12s %12s %8s\n", "", "N", "4N", "4N/N");
+  for (const Row& r : rows)
+    std::printf("%-24s %10.1fms %10.1fms %7.2fx\n", r.name, r.tn * 1e3, r.t4n * 1e3, r.t4n / r.tn);
+  std::printf("(goal: 4N at most 5x N and well under a second)\n\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  printFigures();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
