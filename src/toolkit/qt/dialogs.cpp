@@ -1,0 +1,139 @@
+// Message boxes and file dialogs: the prompter seam and Qt's dialogs behind it.
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/paths.hpp"
+#include "toolkit/prompter.hpp"
+#include "toolkit/qt/state.hpp"
+
+namespace quenlor::toolkit {
+
+using namespace detail;
+
+namespace {
+
+QWidget* ownerWidget(Id owner) {
+  if (Control* c = find(owner)) {
+    if (c->widget) return c->widget->window();
+  }
+  return QApplication::activeWindow();
+}
+
+class QtPrompter final : public Prompter {
+ public:
+  int message(const MessageRequest& request) override {
+    ensureApp();
+    QMessageBox box(ownerWidget(request.owner));
+    box.setWindowTitle(fromBytes(request.title));
+    box.setText(fromBytes(request.text));
+    box.setTextFormat(Qt::PlainText);
+    switch (request.style & message_style::kIconMask) {
+      case message_style::kIconStop: box.setIcon(QMessageBox::Critical); break;
+      case message_style::kIconQuestion: box.setIcon(QMessageBox::Question); break;
+      case message_style::kIconExclamation: box.setIcon(QMessageBox::Warning); break;
+      case message_style::kIconInformation: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    bool okCancel = (request.style & message_style::kButtonMask) == message_style::kOkCancel;
+    box.setStandardButtons(okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+    box.setEscapeButton(okCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (request.style & message_style::kForeground) {
+      box.setWindowFlag(Qt::WindowStaysOnTopHint);
+      box.show();
+      box.raise();
+      box.activateWindow();
+    }
+    // A nested loop runs while the box is up: timers keep ticking.
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Cancel) ? kAnswerCancel : kAnswerOk;
+  }
+
+  std::string file(const FileRequest& request) override {
+    ensureApp();
+    QFileDialog dialog(ownerWidget(request.owner));
+    dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Open takes existing files only; save asks before overwriting one (Qt's
+    // default) and never adds an extension: the callers do that.
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QString());
+    QStringList filters;
+    for (const FileFilter& f : request.filters) filters << fromBytes(qtFilterLine(f));
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.initialName.empty()) dialog.selectFile(fromPath(request.initialName));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return {};
+    QByteArray bytes = QFile::encodeName(chosen.first());
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+};
+
+QtPrompter& qtPrompter() {
+  static QtPrompter p;
+  return p;
+}
+
+Prompter* current = nullptr;
+
+}  // namespace
+
+void setPrompter(Prompter* p) { current = p; }
+
+Prompter& prompter() { return current ? *current : qtPrompter(); }
+
+int showMessageBox(std::string_view text, std::string_view title, int styleBits, Id owner) {
+  MessageRequest request{std::string(text), std::string(title), styleBits, owner};
+  return prompter().message(request);
+}
+
+namespace {
+
+std::string chooseFile(bool save, Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
+  FileRequest request;
+  request.save = save;
+  request.owner = owner;
+  request.initialName = platform::normalizePath(initialName);
+  request.filters = filters;
+  return prompter().file(request);
+}
+
+}  // namespace
+
+std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
+  return chooseFile(false, owner, initialName, filters);
+}
+
+std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
+  return chooseFile(true, owner, initialName, filters);
+}
+
+std::string qtFilterLine(const FileFilter& filter) {
+  std::string patterns;
+  std::string word;
+  auto flush = [&] {
+    if (word.empty()) return;
+    // "*.*" means every file, with or without an extension.
+    if (word == "*.*") word = "*";
+    if (!patterns.empty()) patterns += ' ';
+    patterns += word;
+    word.clear();
+  };
+  for (char c : filter.second) {
+    if (c == ';' || c == ' ') {
+      flush();
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  if (patterns.empty()) patterns = "*";
+  return filter.first + " (" + patterns + ")";
+}
+
+}  // namespace quenlor::toolkit

@@ -1,0 +1,154 @@
+#pragma once
+// Inside the toolkit: one record per id, the Qt objects behind it, and the
+// helpers the operation files share. Nothing outside src/toolkit includes this.
+
+#include <QAction>
+#include <QColor>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/frame_metrics.hpp"
+#include "toolkit/toolkit.hpp"
+
+class QAbstractItemView;
+class QTabBar;
+
+namespace quenlor::toolkit::detail {
+
+class ItemModel;
+
+// Structural changes of a list not yet shown by its view.
+enum class Pending { None, Append, Reset };
+
+struct Control {
+  Id id = 0;
+  Kind kind = Kind::Window;
+  unsigned style = 0;
+  Id parent = 0;
+  Id window = 0;  // the window it belongs to; itself for windows
+  Rect rect;      // windows: outer on the screen; controls: in the parent
+  std::string caption;
+
+  // Windows: the top-level widget. Controls: the control's widget.
+  QPointer<QWidget> widget;
+  // Where children go: the client area of a window, the group box, the page
+  // of a tab item.
+  QPointer<QWidget> container;
+  QPointer<QMenuBar> menuBar;  // windows with menus
+  QPointer<QMenu> menu;        // menus and pop-up menus
+  QPointer<QAction> action;    // menu items; the menu's own action for menus
+
+  // Menu items keep their own check: Qt flips checkable actions by itself.
+  bool checked = false;
+  bool enabled = true;  // its own flag, whatever its parent's is
+  bool modal = false;
+  std::string tooltip;
+
+  // Lists and combos: the items as the program gave them, the selection, and
+  // what the view has not been told yet.
+  std::vector<std::string> items;
+  int selected = -1;          // 0-based, single selection
+  std::vector<char> marks;    // extended lists: one flag per item
+  ItemModel* model = nullptr;
+  Pending pending = Pending::None;
+
+  // Tab controls: their tab items in order. Tab items: their page.
+  std::vector<Id> tabs;
+  QTabBar* tabBar = nullptr;
+
+  // Windows and pictures: what was drawn on them, kept until repainted.
+  QImage canvas;
+  QColor drawColour = Qt::black;
+
+  std::array<Handler, kEventKinds> handlers;
+  std::array<int, kEventKinds> depth{};
+};
+
+// Starts Qt on first use.
+void ensureApp();
+
+// The record of a live id, or nullptr.
+Control* find(Id id);
+// The id that a Qt object belongs to (the object itself or the nearest
+// ancestor registered), 0 when none.
+Id ownerOf(const QObject* object);
+void registerOwner(const QObject* object, Id id);
+// Mouse events count for a control only on its surfaces: the control itself
+// and the viewport of a scrolling control; windows: their client area.
+void registerSurface(const QObject* object, Id id);
+Id surfaceOf(const QObject* object);
+
+Control& newControl(Kind kind, unsigned style, Id parent);
+void markDestroyed(Id id);
+
+// While a CodeChange lives, widget signals are the program's own doing and
+// raise no event.
+struct CodeChange {
+  CodeChange();
+  ~CodeChange();
+  CodeChange(const CodeChange&) = delete;
+  CodeChange& operator=(const CodeChange&) = delete;
+};
+bool codeIsChanging();
+
+// Calls the handler of (id, kind) if there is one.
+void raise(Id id, Event kind, EventInfo info = {});
+
+// Byte strings are shown as Latin-1.
+inline QString fromBytes(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string toBytes(const QString& text) {
+  QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+// Paths are the system's file-name bytes.
+QString fromPath(const std::string& path);
+
+// Window layout: the top-level's own rectangle from the outer rectangle, and
+// the menu bar, client area and status bars inside it.
+void layoutWindow(Control& window);
+void applyWindowRect(Control& window);
+// The client-area origin of a window on the screen (for pop-up menus).
+QPoint clientOrigin(Control& window);
+
+// Lists: tell the view what changed, now.
+void flushList(Control& list);
+void flushAllLists();
+void scheduleListFlush(Control& list);
+void syncViewSelection(Control& list);
+
+// Timers are stopped with their window.
+void stopTimersOf(Id window);
+
+// The key code of a Qt key for key-down events.
+int virtualKeyCode(int qtKey, const QString& text);
+int shiftMask(Qt::KeyboardModifiers modifiers);
+
+// The app-wide filter that turns Qt input into the program's events.
+void installInputFilter();
+bool tooltipsOn();
+// While a FocusByCode lives, focus changes are the program's own doing and
+// raise no focus event.
+struct FocusByCode {
+  FocusByCode();
+  ~FocusByCode();
+  FocusByCode(const FocusByCode&) = delete;
+  FocusByCode& operator=(const FocusByCode&) = delete;
+};
+
+// Mapped font faces: "Arial" is drawn as Liberation Sans and so on.
+QFont programFont(std::string_view face, int points, int styleBits);
+QFont defaultControlFont();
+
+}  // namespace quenlor::toolkit::detail

@@ -1,0 +1,138 @@
+#pragma once
+// The few Qt widgets the toolkit shapes itself: the window's frame and client
+// area (which keeps what was drawn on it), pictures, picture keys, the tab
+// control and the item model behind lists and combos.
+
+#include <QAbstractButton>
+#include <QAbstractListModel>
+#include <QListView>
+#include <QPixmap>
+#include <QSlider>
+#include <QTabBar>
+#include <QWidget>
+
+#include "toolkit/qt/state.hpp"
+
+namespace quenlor::toolkit::detail {
+
+// The top-level widget of a window. Closing it from the desktop goes through
+// requestClose, so the close handler runs and the window is only hidden.
+class TopLevel : public QWidget {
+ public:
+  TopLevel(Id id, QWidget* parent, Qt::WindowFlags flags);
+  Id id() const { return id_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void rememberRect();
+  Id id_;
+};
+
+// A surface that paints its background, then what the program drew on it.
+class ClientArea : public QWidget {
+ public:
+  ClientArea(Id id, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Id id_;
+};
+
+// A picture control: the picture at its top left corner, then the drawing.
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(Id id, QWidget* parent);
+  void setPicture(const QPixmap& pixmap);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Id id_;
+  QPixmap pixmap_;
+};
+
+// A key that is only its picture (the calculator's keys); pressed, it shifts
+// by one pixel as a key does.
+class PictureKey : public QAbstractButton {
+ public:
+  explicit PictureKey(QWidget* parent);
+  void setPicture(const QPixmap& pixmap);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap pixmap_;
+};
+
+// A tab strip over a framed pane; each tab item's page covers the whole
+// control, so its controls are placed from the control's top left corner.
+class TabControlWidget : public QWidget {
+ public:
+  explicit TabControlWidget(QWidget* parent);
+  QTabBar* tabBar() const { return bar_; }
+  QWidget* addPage(const QString& caption);
+  void showPage(int index);
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QTabBar* bar_;
+  QWidget* pane_;
+  std::vector<QWidget*> pages_;
+};
+
+// A list box: a left click reports itself once the button is up, after the
+// selection has moved.
+class ListBox : public QListView {
+ public:
+  ListBox(Id id, QWidget* parent);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Id id_;
+};
+
+// A track bar of positions 1..100; a left click reports itself once the
+// button is up, when the new position is in place.
+class TrackBar : public QSlider {
+ public:
+  TrackBar(Id id, Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Id id_;
+};
+
+// Items of a list or combo, read from the control's own vector; the view only
+// sees the rows it has been told about (see flushList).
+class ItemModel : public QAbstractListModel {
+ public:
+  ItemModel(Id id, QObject* parent);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  void publishAppend(int newCount);
+  void publishReset(int newCount);
+  int published() const { return published_; }
+
+ private:
+  Id id_;
+  int published_ = 0;
+};
+
+}  // namespace quenlor::toolkit::detail

@@ -1,0 +1,186 @@
+// Opening and closing windows, the message loop, focus and pop-up menus.
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTabBar>
+
+#include <map>
+
+#include "toolkit/qt/state.hpp"
+
+namespace quenlor::toolkit {
+
+using namespace detail;
+
+namespace {
+
+Id loopWindow = 0;
+bool loopStarted = false;
+bool loopRunning = false;
+
+Control* findWindow(Id id) {
+  Control* c = find(id);
+  return c && c->kind == Kind::Window && c->widget ? c : nullptr;
+}
+
+std::map<std::pair<int, bool>, QSocketNotifier*>& watches() {
+  static std::map<std::pair<int, bool>, QSocketNotifier*> w;
+  return w;
+}
+
+}  // namespace
+
+int runEventLoop(Id mainWindow) {
+  if (loopStarted) return 0;
+  loopStarted = true;
+  ensureApp();
+  if (!findWindow(mainWindow)) return 0;
+  loopWindow = mainWindow;
+  openWindow(mainWindow, Normal);
+  // The open handler may already have closed it.
+  if (findWindow(mainWindow) && findWindow(mainWindow)->widget->isVisible()) {
+    loopRunning = true;
+    QApplication::exec();
+    loopRunning = false;
+  }
+  loopWindow = 0;
+  return 0;
+}
+
+void post(std::function<void()> fn) {
+  if (!fn) return;
+  if (!QCoreApplication::instance()) ensureApp();
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+}
+
+void watchFd(int fd, bool forWrite, std::function<void(int)> fn) {
+  ensureApp();
+  unwatchFd(fd, forWrite);
+  if (fd < 0 || !fn) return;
+  auto* notifier = new QSocketNotifier(fd, forWrite ? QSocketNotifier::Write : QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, [fd, fn] { fn(fd); });
+  watches()[{fd, forWrite}] = notifier;
+}
+
+void unwatchFd(int fd, bool forWrite) {
+  auto it = watches().find({fd, forWrite});
+  if (it == watches().end()) return;
+  it->second->setEnabled(false);
+  it->second->deleteLater();
+  watches().erase(it);
+}
+
+void postMessage(Id id, int message, std::int64_t wParam, std::int64_t lParam) {
+  post([id, message, wParam, lParam] {
+    raise(id, Event::Message, EventInfo{0, Event::Message, message, 0, 0, 0, wParam, lParam});
+  });
+}
+
+void processEvents() {
+  ensureApp();
+  flushAllLists();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void openWindow(Id window, OpenMode mode) {
+  Control* c = findWindow(window);
+  if (!c) return;
+  // The open handler runs before the window shows, so it can fill it.
+  raise(window, Event::Open);
+  c = findWindow(window);
+  if (!c) return;
+  QWidget* w = c->widget;
+  Qt::WindowModality modality = mode == Modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (w->windowModality() != modality) {
+    // Qt takes a new modality only while the window is hidden.
+    if (w->isVisible()) w->hide();
+    w->setWindowModality(modality);
+  }
+  c->modal = mode == Modal;
+  flushAllLists();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void requestClose(Id window) {
+  Control* c = findWindow(window);
+  if (!c) return;
+  raise(window, Event::Close);
+  c = findWindow(window);
+  if (!c) return;
+  c->widget->hide();
+  if (window == loopWindow && loopRunning) QCoreApplication::exit(0);
+}
+
+void showControl(Id id, bool shown) {
+  Control* c = find(id);
+  if (!c) return;
+  if (c->kind == Kind::MenuItem || c->kind == Kind::Menu) {
+    if (c->action) c->action->setVisible(shown);
+    return;
+  }
+  if (c->kind == Kind::PopupMenu) {
+    if (!shown && c->menu) c->menu->hide();
+    return;
+  }
+  if (c->kind == Kind::TabItem) return;  // the tab control shows its pages
+  if (!c->widget) return;
+  if (shown && c->kind == Kind::Window) flushAllLists();
+  c->widget->setVisible(shown);
+}
+
+bool isVisible(Id id) {
+  Control* c = find(id);
+  if (!c) return false;
+  if (c->kind == Kind::MenuItem || c->kind == Kind::Menu) return c->action && c->action->isVisible();
+  if (c->kind == Kind::PopupMenu) return c->menu && c->menu->isVisible();
+  return c->widget && c->widget->isVisible();
+}
+
+void setFocus(Id id) {
+  Control* c = find(id);
+  if (!c || !c->widget) return;
+  FocusByCode byCode;
+  if (c->kind == Kind::TabItem) {
+    Control* tabs = find(c->parent);
+    if (!tabs || !tabs->tabBar) return;
+    auto it = std::find(tabs->tabs.begin(), tabs->tabs.end(), id);
+    if (it == tabs->tabs.end()) return;
+    {
+      CodeChange code;
+      tabs->tabBar->setCurrentIndex(static_cast<int>(it - tabs->tabs.begin()));
+    }
+    c = tabs;
+  }
+  QWidget* target = c->kind == Kind::TabControl && c->tabBar ? static_cast<QWidget*>(c->tabBar) : c->widget.data();
+  QWidget* top = target->window();
+  // A control of an inactive window takes the focus only once its window is
+  // active; the platform activates asynchronously, so tell Qt at once too.
+  if (top->isVisible() && !top->isActiveWindow()) {
+    top->raise();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+  }
+  if (c->kind != Kind::Window) target->setFocus(Qt::OtherFocusReason);
+}
+
+Id getFocus() {
+  if (!QCoreApplication::instance()) return 0;
+  if (QWidget* f = QApplication::focusWidget()) {
+    if (Id id = ownerOf(f)) return id;
+  }
+  if (QWidget* active = QApplication::activeWindow()) return ownerOf(active);
+  return 0;
+}
+
+void popupMenuAt(Id popupMenu, int x, int y) {
+  Control* c = find(popupMenu);
+  if (!c || !c->menu) return;
+  Control* win = findWindow(c->window);
+  if (!win) return;
+  c->menu->popup(clientOrigin(*win) + QPoint(x, y));
+}
+
+}  // namespace quenlor::toolkit

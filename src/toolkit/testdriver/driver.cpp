@@ -1,0 +1,327 @@
+#include "toolkit/testdriver/driver.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTabBar>
+#include <QThread>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include "toolkit/qt/access.hpp"
+
+namespace quenlor::toolkit::testdriver {
+
+using detail::widgetOf;
+
+namespace {
+
+// The widget that takes the pointer for a control: a window's client area,
+// a list's viewport, the control itself otherwise.
+QWidget* pointerSurface(Id id) {
+  if (kindOf(id) == Kind::Window) return detail::containerOf(id);
+  QWidget* w = widgetOf(id);
+  if (auto* view = qobject_cast<QAbstractItemView*>(w)) return view->viewport();
+  return w;
+}
+
+QWindow* windowFor(QWidget* w) {
+  QWidget* top = w->window();
+  if (!top->windowHandle()) top->winId();
+  return top->windowHandle();
+}
+
+bool usable(Id id, QWidget* w) {
+  if (!w) {
+    ADD_FAILURE() << "control " << id << " does not exist";
+    return false;
+  }
+  if (!w->isVisible()) {
+    ADD_FAILURE() << "control " << id << " is not on screen";
+    return false;
+  }
+  return true;
+}
+
+// Control coordinates (a window: client area) to the top-level window's.
+QPoint toWindow(Id id, QWidget* surface, QPoint p) {
+  QWidget* base = kindOf(id) == Kind::Window ? detail::containerOf(id) : widgetOf(id);
+  if (base != surface) p = surface->mapFrom(base, p);
+  return surface->mapTo(surface->window(), p);
+}
+
+void sendMouse(QWidget* surface, QPoint atWindow, int code, Qt::KeyboardModifiers mods) {
+  QWindow* window = windowFor(surface);
+  Qt::MouseButton button = Qt::NoButton;
+  int kind = 0;
+  if (code >= kLeftDown && code <= kMiddleDoubleClick) {
+    int offset = code - kLeftDown;
+    button = offset < 3 ? Qt::LeftButton : offset < 6 ? Qt::RightButton : Qt::MiddleButton;
+    kind = offset % 3;  // 0 down, 1 up, 2 double click
+  }
+  if (code == kMouseMove) {
+    QTest::mouseMove(window, atWindow);
+  } else if (kind == 0) {
+    QTest::mousePress(window, button, mods, atWindow);
+  } else if (kind == 1) {
+    QTest::mouseRelease(window, button, mods, atWindow);
+  } else {
+    QTest::mouseDClick(window, button, mods, atWindow);
+  }
+}
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+  Qt::KeyboardModifiers m;
+  if (shift & kShiftMask) m |= Qt::ShiftModifier;
+  if (shift & kControlMask) m |= Qt::ControlModifier;
+  if (shift & kAltMask) m |= Qt::AltModifier;
+  return m;
+}
+
+// Gives the control the keyboard focus without a focus event, as if it had
+// had it all along.
+void focusQuietly(QWidget* w) {
+  QWidget* top = w->window();
+  if (!top->isActiveWindow()) {
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+  }
+  if (QApplication::focusWidget() != w) w->setFocus(Qt::OtherFocusReason);
+}
+
+Qt::Key qtKeyOf(int keyCode) {
+  if (keyCode >= 'A' && keyCode <= 'Z') return Qt::Key(Qt::Key_A + (keyCode - 'A'));
+  if (keyCode >= '0' && keyCode <= '9') return Qt::Key(Qt::Key_0 + (keyCode - '0'));
+  if (keyCode >= kKeyF1 && keyCode < kKeyF1 + 24) return Qt::Key(Qt::Key_F1 + (keyCode - kKeyF1));
+  switch (keyCode) {
+    case kKeyBack: return Qt::Key_Backspace;
+    case kKeyTab: return Qt::Key_Tab;
+    case kKeyEnter: return Qt::Key_Return;
+    case kKeyShift: return Qt::Key_Shift;
+    case kKeyControl: return Qt::Key_Control;
+    case kKeyAlt: return Qt::Key_Alt;
+    case kKeyEscape: return Qt::Key_Escape;
+    case kKeySpace: return Qt::Key_Space;
+    case kKeyPageUp: return Qt::Key_PageUp;
+    case kKeyPageDown: return Qt::Key_PageDown;
+    case kKeyEnd: return Qt::Key_End;
+    case kKeyHome: return Qt::Key_Home;
+    case kKeyLeft: return Qt::Key_Left;
+    case kKeyUp: return Qt::Key_Up;
+    case kKeyRight: return Qt::Key_Right;
+    case kKeyDown: return Qt::Key_Down;
+    case kKeyInsert: return Qt::Key_Insert;
+    case kKeyDelete: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+  }
+}
+
+QString keyText(Qt::Key key, Qt::KeyboardModifiers mods) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    QChar c(static_cast<char16_t>('a' + (key - Qt::Key_A)));
+    return (mods & Qt::ShiftModifier) ? QString(c.toUpper()) : QString(c);
+  }
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(static_cast<char16_t>('0' + (key - Qt::Key_0))));
+  switch (key) {
+    case Qt::Key_Return: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Space: return QStringLiteral(" ");
+    default: return {};
+  }
+}
+
+Qt::Key keyOfCharacter(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return Qt::Key(Qt::Key_A + (c - 'a'));
+  if (c == '\n' || c == '\r') return Qt::Key_Return;
+  if (c == '\t') return Qt::Key_Tab;
+  if (c == '\b') return Qt::Key_Backspace;
+  if (c < 32) return Qt::Key_unknown;
+  return Qt::Key(QChar(static_cast<char16_t>(c)).toUpper().unicode());
+}
+
+void closeOpenMenus() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    QApplication::processEvents();
+    if (QApplication::activePopupWidget() == popup) break;
+  }
+}
+
+}  // namespace
+
+void processEvents() { toolkit::processEvents(); }
+
+bool isBlocked(Id window) {
+  QWidget* w = widgetOf(window);
+  if (!w) return false;
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal != w->window();
+}
+
+void click(Id id) {
+  processEvents();
+  Kind kind = kindOf(id);
+  if (kind == Kind::MenuItem) {
+    QAction* action = detail::actionOf(id);
+    if (!action) {
+      ADD_FAILURE() << "menu item " << id << " does not exist";
+      return;
+    }
+    // Find the window the menu belongs to: input to a blocked window is lost.
+    QObject* menu = action->parent();
+    while (menu && !(menu->isWidgetType() && !qobject_cast<QMenu*>(menu))) menu = menu->parent();
+    QWidget* owner = menu && menu->isWidgetType() ? static_cast<QWidget*>(menu)->window() : nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!(modal && owner && modal != owner)) action->trigger();
+    closeOpenMenus();
+    processEvents();
+    return;
+  }
+  QWidget* surface = pointerSurface(id);
+  if (!usable(id, surface)) return;
+  QPoint middle = surface->rect().center();
+  QWindow* window = windowFor(surface);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, surface->mapTo(surface->window(), middle));
+  processEvents();
+}
+
+void mouse(Id id, int code, int x, int y, int shift) {
+  processEvents();
+  QWidget* surface = pointerSurface(id);
+  if (!usable(id, surface)) return;
+  sendMouse(surface, toWindow(id, surface, QPoint(x, y)), code, modifiersOf(shift));
+  processEvents();
+}
+
+void doubleClick(Id id, int x, int y) {
+  processEvents();
+  QWidget* surface = pointerSurface(id);
+  if (!usable(id, surface)) return;
+  QTest::mouseDClick(windowFor(surface), Qt::LeftButton, Qt::NoModifier, toWindow(id, surface, QPoint(x, y)));
+  processEvents();
+}
+
+void keyDown(Id id, int keyCode, int shift) {
+  processEvents();
+  QWidget* w = widgetOf(id);
+  if (!usable(id, w)) return;
+  focusQuietly(w);
+  Qt::Key key = qtKeyOf(keyCode);
+  Qt::KeyboardModifiers mods = modifiersOf(shift);
+  QTest::sendKeyEvent(QTest::Click, windowFor(w), key, keyText(key, mods), mods);
+  processEvents();
+}
+
+void typeText(Id id, std::string_view text) {
+  processEvents();
+  QWidget* w = widgetOf(id);
+  if (!usable(id, w)) return;
+  focusQuietly(w);
+  QWindow* window = windowFor(w);
+  for (unsigned char c : text) {
+    QString chars(QChar(static_cast<char16_t>(c)));
+    if (c == '\n') chars = QStringLiteral("\r");
+    Qt::KeyboardModifiers mods = (c >= 'A' && c <= 'Z') ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Click, window, keyOfCharacter(c), chars, mods);
+  }
+  processEvents();
+}
+
+void selectItem(Id id, int index) {
+  processEvents();
+  QWidget* w = widgetOf(id);
+  if (!usable(id, w)) return;
+  if (auto* view = qobject_cast<QListView*>(w)) {
+    QModelIndex item = view->model()->index(index - 1, 0);
+    if (!item.isValid()) {
+      ADD_FAILURE() << "list " << id << " has no item " << index;
+      return;
+    }
+    view->scrollTo(item);
+    QRect r = view->visualRect(item);
+    QWidget* port = view->viewport();
+    QTest::mouseClick(windowFor(port), Qt::LeftButton, Qt::NoModifier, port->mapTo(port->window(), r.center()));
+  } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+    if (index < 1 || index > box->count()) {
+      ADD_FAILURE() << "combo " << id << " has no item " << index;
+      return;
+    }
+    focusQuietly(box);
+    box->showPopup();
+    processEvents();
+    QAbstractItemView* view = box->view();
+    QModelIndex item = view->model()->index(index - 1, 0);
+    view->scrollTo(item);
+    QWidget* port = view->viewport();
+    QPoint at = port->mapTo(port->window(), view->visualRect(item).center());
+    QTest::mouseClick(windowFor(port), Qt::LeftButton, Qt::NoModifier, at);
+  } else if (kindOf(id) == Kind::TabControl) {
+    QTabBar* bar = w->findChild<QTabBar*>();
+    if (!bar || index < 1 || index > bar->count()) {
+      ADD_FAILURE() << "tab control " << id << " has no tab " << index;
+      return;
+    }
+    QTest::mouseClick(windowFor(bar), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(bar->window(), bar->tabRect(index - 1).center()));
+  } else {
+    ADD_FAILURE() << "control " << id << " has no items to select";
+    return;
+  }
+  processEvents();
+}
+
+void closeBox(Id window) {
+  processEvents();
+  QWidget* w = widgetOf(window);
+  if (!w || kindOf(window) != Kind::Window) {
+    ADD_FAILURE() << "window " << window << " does not exist";
+    return;
+  }
+  w->close();
+  processEvents();
+}
+
+bool fireTimer(Id window, int timerId) { return detail::fireTimerNow(window, timerId); }
+
+bool timerRunning(Id window, int timerId) { return detail::timerRunning(window, timerId); }
+
+bool grab(Id window, const std::string& pngPath) {
+  QWidget* w = widgetOf(window);
+  if (!w) return false;
+  // A grab right after a change would show the old state: let Qt catch up.
+  for (int i = 0; i < 3; ++i) processEvents();
+  QPixmap picture = w->grab();
+  return picture.save(QString::fromStdString(pngPath), "PNG");
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+Rect placeOf(Id id) {
+  QWidget* w = widgetOf(id);
+  if (!w) return {};
+  QRect g = w->geometry();
+  return Rect{g.x(), g.y(), g.width(), g.height()};
+}
+
+bool menuShown(Id menu) {
+  QMenu* m = detail::menuWidgetOf(menu);
+  return m && m->isVisible();
+}
+
+}  // namespace quenlor::toolkit::testdriver

@@ -1,0 +1,53 @@
+#pragma once
+// Drives windows as a person would, for tests: every mouse and key action
+// enters Qt where the window system's input enters it, so Qt finds the widget
+// under the pointer (or with the focus), blocks windows behind a modal one
+// and passes events on exactly as it does for real input.
+//
+// A control that is not on screen cannot be used: the driver then fails the
+// test instead of acting.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/frame_metrics.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace quenlor::toolkit::testdriver {
+
+// A left click in the middle of a control or window; a menu item is chosen
+// from its menu (when its window is not blocked by a modal one).
+void click(Id id);
+// One mouse event at x, y of the control (of a window: of its client area);
+// code is kMouseMove, kLeftDown, ... kMiddleDoubleClick.
+void mouse(Id id, int code, int x, int y, int shift = 0);
+// A double click of the left button at x, y.
+void doubleClick(Id id, int x, int y);
+// A key goes down and up while the control has the focus (it gets the focus
+// quietly first, as if it had it already).
+void keyDown(Id id, int keyCode, int shift = 0);
+// Types the characters (codes 0..255) into the control.
+void typeText(Id id, std::string_view text);
+// As a user: clicks the item's row of a list, picks the item from a combo's
+// drop-down, clicks the tab of a tab control. Position 1-based.
+void selectItem(Id id, int index);
+// The desktop's close box of a window.
+void closeBox(Id window);
+// Raises the timer's tick now; false (nothing raised) when it is not running.
+bool fireTimer(Id window, int timerId);
+bool timerRunning(Id window, int timerId);
+// Processes what is pending, then writes the window as it shows to a PNG.
+bool grab(Id window, const std::string& pngPath);
+void processEvents();
+// Processes events until done() holds or the time is up; whether it held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Where the control's widget sits in its parent's client area (windows: the
+// area the toolkit fills, on the screen).
+Rect placeOf(Id id);
+// Whether a pop-up menu (or a menu of a menu bar) is open.
+bool menuShown(Id menu);
+// The window Qt blocks input to: another window is modal.
+bool isBlocked(Id window);
+
+}  // namespace quenlor::toolkit::testdriver
