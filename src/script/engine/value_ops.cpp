@@ -315,18 +315,16 @@ std::int64_t isZero(const Value& v) {
 bool deeperThan(const Value& v, int limit) {
   if (v.isNumber()) return false;
   if (limit <= 0) return true;
-  std::vector<std::pair<Value, int>> todo;
-  todo.emplace_back(v, 1);
+  // Elements are visited in place: a packed text holds numbers only.
+  std::vector<std::pair<const Value*, int>> todo{{&v, 1}};
   while (!todo.empty()) {
-    auto [item, depth] = std::move(todo.back());
+    auto [item, depth] = todo.back();
     todo.pop_back();
     if (depth > limit) return true;
-    std::string_view bytes;
-    if (item.bytesView(bytes) || item.isFlat()) continue;
-    for (std::size_t i = 0; i < item.size(); ++i) {
-      Value e = item[i];
-      if (e.isList()) todo.emplace_back(std::move(e), depth + 1);
-    }
+    const Value* elements = item->elementsData();
+    if (!elements) continue;
+    for (std::size_t i = 0, n = item->size(); i < n; ++i)
+      if (elements[i].isList()) todo.emplace_back(&elements[i], depth + 1);
   }
   return false;
 }

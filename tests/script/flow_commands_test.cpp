@@ -1,0 +1,139 @@
+// Jumps on tests, condition scripts, procedures and functions, LOOP and FOR.
+
+#include <gtest/gtest.h>
+
+#include "script_test_support.hpp"
+
+namespace quenlor {
+namespace {
+
+using testing::lines;
+using testing::show;
+using testing::T;
+
+struct JumpCase {
+  const char* line;
+  const char* lands;  // "A", "B" or "NEXT" (fell through)
+};
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.line; }
+
+class Jumps : public testing::ScriptTest, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(Jumps, LandOnTheRightLabel) {
+  run(lines({GetParam().line, "STORE R NEXT", "GOTO END", "LBL A", "STORE R A", "GOTO END", "LBL B", "STORE R B",
+             "LBL END"}));
+  EXPECT_EQ(var("R"), T(GetParam().lands));
+  EXPECT_EQ(engine.lastFault(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tests, Jumps,
+    ::testing::Values(
+        // A number never equals a text: the plain word 5 is a text.
+        JumpCase{"EQUAL ~V5 5 A B", "B"}, JumpCase{"EQUAL 5 5 A B", "A"}, JumpCase{"EQUAL ~V2 ~V2.0 A B", "A"},
+        JumpCase{"NEQUAL ~V3 ~V3 A B", "B"}, JumpCase{"NEQUAL ~V3 3 A B", "A"},
+        // Texts compare character by character, numbers by value, numbers below texts.
+        JumpCase{"LESS 10 9 A B", "A"}, JumpCase{"LESS ~V10 ~V9 A B", "B"}, JumpCase{"LESS ~V99 A A B", "A"},
+        JumpCase{"LESS AB ABC A B", "A"}, JumpCase{"GREATER ~V3 ~V3 A B", "B"}, JumpCase{"GREATER ~V3.5 ~V3 A B", "A"},
+        // IFE and IFC fall through when the test fails.
+        JumpCase{"IFE X X A", "A"}, JumpCase{"IFE X Y A", "NEXT"}, JumpCase{"IFC 0 A", "A"},
+        JumpCase{"IFC ~V0 A", "NEXT"}, JumpCase{"IFC ~S A", "A"},
+        // AND always jumps; a text of "0" is the code 48, which is true.
+        JumpCase{"AND 0 A B", "A"}, JumpCase{"AND ~V{1,{2,0}} A B", "B"}, JumpCase{"AND ~V{} A B", "A"},
+        JumpCase{"AND ~V0 A B", "B"},
+        // Labels may come from variables, and are written in any case.
+        JumpCase{"GOTO b", "B"}));
+
+class FlowCommands : public testing::ScriptTest {};
+
+// Every nested run empties the caller's variables, so these scripts keep
+// each answer in a lambda cell.
+TEST_F(FlowCommands, TestScriptCondTellsTheResultOfTheLastRetLine) {
+  run(lines({"TESTSCRIPTCOND RETTRUE R", "LAMBDABUFFER WRITE ~V1 $R",  //
+             "TESTSCRIPTCOND RETFALSE R", "LAMBDABUFFER WRITE ~V2 $R",
+             "TESTSCRIPTCOND ~SRETTRUE\\NRETFALSE R", "LAMBDABUFFER WRITE ~V3 $R",
+             "TESTSCRIPTCOND ~SRETFALSE\\NRETTRUE R", "LAMBDABUFFER WRITE ~V4 $R",
+             "TESTSCRIPTCOND ~SSTORE-X-_V1 R", "LAMBDABUFFER WRITE ~V5 $R"}));
+  EXPECT_EQ(engine.lambdaBuffer[0], T("T"));
+  EXPECT_EQ(engine.lambdaBuffer[1], T("F"));
+  EXPECT_EQ(engine.lambdaBuffer[2], T("F"));
+  EXPECT_EQ(engine.lambdaBuffer[3], T("T"));
+  EXPECT_EQ(engine.lambdaBuffer[4], T("T"));  // neither line: the previous result stands
+}
+
+TEST_F(FlowCommands, ProceduresAndFunctionsPassValuesOnlyThroughParametersAndReturnValue) {
+  engine.scriptProcedures = Value::list({Value::list({T("PROC"), T("GETPARAMETERS P\r\nMUL $P ~V2 Q\r\nRETVAL $Q")})});
+  engine.scriptFunctions = Value::list({Value::list({T("F"), T("GETPARAMETERS P\r\nADD $P ~V1 Q\r\nRETVAL $Q")}),
+                                        Value::list({T("NONE"), T("STORE X ~V1")}),
+                                        Value::list({T("PROC"), T("RETVAL ~V3")})});
+  run(lines({"RUNPROC proc ~V21", "SETRET A", "LAMBDABUFFER WRITE ~V1 $A",  // the title is upper-cased with the script
+             "FUNCRES f ~V41", "SETRET A", "LAMBDABUFFER WRITE ~V2 $A",
+             // A lower-case name from a variable: RUNPROC does not find it, FUNCRES upper-cases it.
+             "LOWERCASE PROC N", "RETVAL ~V7", "RUNPROC $N ~V1", "SETRET A", "LAMBDABUFFER WRITE ~V3 $A",
+             "FUNCRES $N ~V1", "SETRET A", "LAMBDABUFFER WRITE ~V4 $A",
+             "FUNCRES NONE ~V1", "SETRET A", "LAMBDABUFFER WRITE ~V5 $A",  // no RETVAL ran: 0
+             // Nothing found: nothing is reset.
+             "RETVAL ~V5", "RUNPROC ~V0 ~V1", "RUNPROC ~S ~V1", "FUNCRES MISSING ~V1", "SETRET G",
+             "GETPARAMETERS H"}));
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(42));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value(42));
+  EXPECT_EQ(engine.lambdaBuffer[2], Value(7));
+  EXPECT_EQ(engine.lambdaBuffer[3], Value(3));
+  EXPECT_EQ(engine.lambdaBuffer[4], Value(0));
+  EXPECT_EQ(var("G"), Value(5));
+  EXPECT_EQ(var("H"), Value::list());  // no call running
+}
+
+TEST_F(FlowCommands, ACallInsideACalledScriptReplacesParametersAndReturnValue) {
+  engine.scriptFunctions = Value::list({Value::list({T("INNER"), T("RETVAL ~V1")}),
+                                        Value::list({T("OUTER"), T("FUNCRES INNER ~V9\r\nGETPARAMETERS P\r\n"
+                                                                   "LAMBDABUFFER WRITE ~V1 $P")})});
+  engine.lambdaBuffer[0] = Value(5);
+  run(lines({"FUNCRES OUTER ~V5", "SETRET R"}));
+  EXPECT_EQ(engine.lambdaBuffer[0], Value::list());  // the inner call left the parameters empty
+  EXPECT_EQ(var("R"), Value(1));
+}
+
+struct CountCase {
+  const char* line;
+  const char* result;
+};
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.line; }
+
+// The body appends its counter (or a mark) to lambda cell 1.
+class Loops : public testing::ScriptTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(Loops, RunTheBodyTheRightNumberOfTimes) {
+  engine.lambdaBuffer[1] = T("LAMBDABUFFER READ ~V1 L\r\n& $L ~V1 L\r\nLAMBDABUFFER WRITE ~V1 $L");
+  engine.lambdaBuffer[2] = T("LAMBDABUFFER READ ~V1 L\r\n& $L $I L\r\nLAMBDABUFFER WRITE ~V1 $L");
+  // "$I" at the end of a line is not followed by a blank: it stays a variable.
+  engine.lambdaBuffer[3] = T("STORE X $I\r\nLAMBDABUFFER READ ~V1 L\r\n& $L $X L\r\nLAMBDABUFFER WRITE ~V1 $L");
+  run(lines({"LAMBDABUFFER READ ~V2 MARK", "LAMBDABUFFER READ ~V3 BODY", "LAMBDABUFFER READ ~V4 ENDBODY",
+             GetParam().line}));
+  EXPECT_EQ(show(engine.lambdaBuffer[0]), GetParam().result);
+  EXPECT_EQ(engine.lastFault(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Loops,
+    ::testing::Values(CountCase{"LOOP ~V3 $MARK", "{1,1,1}"}, CountCase{"LOOP 3 $MARK", "{1,1,1}"},
+                      CountCase{"LOOP ~V2.5 $MARK", "{1,1}"}, CountCase{"LOOP ~V0 $MARK", "\"\""},
+                      CountCase{"LOOP 0 $MARK", "\"\""}, CountCase{"LOOP ~V-2 $MARK", "\"\""},
+                      CountCase{"FOR I ~V1 ~V3 ~V1 $BODY", "{1,2,3}"}, CountCase{"FOR i 1 3 1 $BODY", "{1,2,3}"},
+                      CountCase{"FOR I ~V3 ~V1 ~V-1 $BODY", "{3,2,1}"},
+                      CountCase{"FOR I ~V3 ~V1 ~V1 $BODY", "\"\""},
+                      CountCase{"FOR I ~V0 ~V1 ~V0.5 $BODY", "{0,0.5,1}"},
+                      CountCase{"FOR I ~V1 ~V3 ~V1 $ENDBODY", "{0,0,0}"},
+                      CountCase{"FOR I ~V5 ~V1 ~V0 $BODY", "\"\""}));
+
+TEST_F(FlowCommands, ForRunsTheCounterAsANumberWordAndLeavesTheCallerInPlace) {
+  engine.lambdaBuffer[1] = T("lambdabuffer write ~v1 $j ");
+  run(lines({"LAMBDABUFFER READ ~V2 B", "STORE K ~V1", "FOR J ~V7 ~V7 ~V1 $B", "STORE AFTER ~V1"}));
+  EXPECT_TRUE(engine.lambdaBuffer[0].isInt());
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(7));
+  EXPECT_EQ(var("AFTER"), Value(1));
+  EXPECT_EQ(var("K"), Value(0));  // emptied by the nested runs
+}
+
+}  // namespace
+}  // namespace quenlor
