@@ -8,6 +8,11 @@ namespace quenlor {
 
 namespace {
 
+// Fixed tables live for the whole run and are never freed: freeing them while
+// the program exits could run after the list storage's per-thread
+// bookkeeping is gone.
+const Value& keep(Value v) { return *new Value(std::move(v)); }
+
 Value texts(std::initializer_list<std::string_view> words) {
   std::vector<Value> out;
   out.reserve(words.size());
@@ -18,23 +23,23 @@ Value texts(std::initializer_list<std::string_view> words) {
 }  // namespace
 
 const Value& letterAlphabets() {
-  static const Value table = texts({"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"});
+  static const Value& table = keep(texts({"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}));
   return table;
 }
 
 const Value& punctuationClasses() {
-  static const Value table = texts({
+  static const Value& table = keep(texts({
       ".!?",
       ",;-",
       "/*-+=",
       "(){}[]",
       "~@;,#$%^&*-_\\\"/",
-  });
+  }));
   return table;
 }
 
 const Value& posAliasLists() {
-  static const Value table = Value::list({
+  static const Value& table = keep(Value::list({
       texts({"pronoun", "pron", "pro", "pro-n", "pro-noun", "pnoun", "pro_noun", "pro_n"}),
       texts({"prowh", "prow", "pro-wh", "pro_wh", "pro_w", "pro-w"}),
       texts({"conjunction", "con", "conj", "conjun", "conjunc", "conjunct"}),
@@ -60,21 +65,21 @@ const Value& posAliasLists() {
       texts({"punctuation", "punc"}),
       texts({"digit", "dig", "num", "number"}),
       texts({"proper", "propernoun", "prop"}),
-  });
+  }));
   return table;
 }
 
 const Value& roleAliasLists() {
-  static const Value table = Value::list({
+  static const Value& table = keep(Value::list({
       texts({"subject", "s", "sub", "subj"}),
       texts({"object", "obj", "o", "ob"}),
       texts({"verb", "v"}),
-  });
+  }));
   return table;
 }
 
 const Value& roleCodes() {
-  static const Value table = Value::list({Value(1), Value(2), Value(3)});
+  static const Value& table = keep(Value::list({Value(1), Value(2), Value(3)}));
   return table;
 }
 

@@ -9,6 +9,11 @@ namespace quenlor {
 
 namespace {
 
+// Fixed tables live for the whole run and are never freed: freeing them while
+// the program exits could run after the list storage's per-thread
+// bookkeeping is gone.
+const Value& keep(Value v) { return *new Value(std::move(v)); }
+
 Value texts(std::initializer_list<std::string_view> words) {
   std::vector<Value> out;
   out.reserve(words.size());
@@ -30,51 +35,51 @@ Value sortTexts(Value list) {
 }
 
 const Value& baseMapNames() {
-  static const Value table = sorted({"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax",
-                                     "Semantics", "SentenceForms", "Vocabulary"});
+  static const Value& table = keep(sorted({"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax",
+                                     "Semantics", "SentenceForms", "Vocabulary"}));
   return table;
 }
 
 const Value& linkMapNames() {
-  static const Value table =
-      sorted({"VocSyn",        "VocSentForm",   "VocIQuan",     "VocOQuan",    "VocResp",     "SynSentForm",
+  static const Value& table =
+      keep(sorted({"VocSyn",        "VocSentForm",   "VocIQuan",     "VocOQuan",    "VocResp",     "SynSentForm",
               "SynIQuan",      "SynOQuan",      "SynIPos",      "SynSem",      "SynResp",     "SentFormIQuan",
               "SentFormOQuan", "SentFormIPos",  "SentFormSem",  "SentFormResp", "IQuanIPos",  "IQuanSem",
               "IQuanResp",     "OQuanIPos",     "OQuanSem",     "OQuanResp",   "IPosSem",     "IPosResp",
-              "SemResp",       "SameSent"});
+              "SemResp",       "SameSent"}));
   return table;
 }
 
 const Value& ioMapNames() {
-  static const Value table = sorted(
-      {"IOVocabulary", "IOQuan", "IOSyntax", "IOSentenceForms", "IOIPos", "IOSem", "IOSameSent"});
+  static const Value& table = keep(sorted(
+      {"IOVocabulary", "IOQuan", "IOSyntax", "IOSentenceForms", "IOIPos", "IOSem", "IOSameSent"}));
   return table;
 }
 
 const Value& logicNames() {
-  static const Value table =
-      sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
+  static const Value& table =
+      keep(sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
               "RelationalLogic", "ConversionalLogic", "QuantumLogic", "ResponsiveLogic", "AbstractLogic",
-              "AssociativeLogic", "ConceptualLogic", "InductiveLearning", "Planning", "OmegaLogic"});
+              "AssociativeLogic", "ConceptualLogic", "InductiveLearning", "Planning", "OmegaLogic"}));
   return table;
 }
 
 const Value& componentNames() {
-  static const Value table =
-      sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes", "Humor",
+  static const Value& table =
+      keep(sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes", "Humor",
               "AExt", "Opinions", "RecursiveWords", "ConditionSets", "EffectSets", "CustomActions", "ILExt",
-              "ILExtension", "ILFunctions"});
+              "ILExtension", "ILFunctions"}));
   return table;
 }
 
 const Value& environmentNames() {
-  static const Value table = sorted(
-      {"TimedActions", "TickRate", "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles"});
+  static const Value& table = keep(sorted(
+      {"TimedActions", "TickRate", "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles"}));
   return table;
 }
 
 const Value& effectTemplates() {
-  static const Value table = sorted({
+  static const Value& table = keep(sorted({
       "Add Link ___ to Map ___.",
       "Remove Link ___ from Map ___.",
       "Create Location List from Map ___ using p. ___ (and p. ___).",
@@ -183,12 +188,12 @@ const Value& effectTemplates() {
       "AddCustomFunc",
       "RemoveCustomFunc",
       "RunConditionSet",
-  });
+  }));
   return table;
 }
 
 const Value& fieldTemplates() {
-  static const Value table = sorted({
+  static const Value& table = keep(sorted({
       "Map ___",
       "Field ___ in Map ___",
       "Weight of Field ___ in Map ___",
@@ -238,12 +243,12 @@ const Value& fieldTemplates() {
       "Tick Rate",
       "Timed Action ___",
       "Tick Rate of Timed Action ___",
-  });
+  }));
   return table;
 }
 
 const Value& packageSectionNames() {
-  static const Value table = texts({
+  static const Value& table = keep(texts({
       "InputPositions",  "IQuantities",      "OQuantities",     "preSyntax",         "Syntax",
       "Semantics",       "SentenceForms",    "Vocabulary",      "VocSyn",            "VocSentForm",
       "VocIQuan",        "VocOQuan",         "VocResp",         "SynSentForm",       "SynIQuan",
@@ -260,7 +265,7 @@ const Value& packageSectionNames() {
       "Likes",           "Humor",            "Opinions",        "SignalFiles",       "RecursiveWords",
       "ILFunctions",     "EffectSets",       "ConditionSets",   "CustomActions",     "AExt",
       "ILExt",           "ILExtension",      "SentFormIPos",    "Environment",
-  });
+  }));
   return table;
 }
 

@@ -16,6 +16,11 @@ namespace quenlor {
 
 namespace {
 
+// Fixed tables live for the whole run and are never freed: freeing them while
+// the program exits could run after the list storage's per-thread
+// bookkeeping is gone.
+const Value& keep(Value v) { return *new Value(std::move(v)); }
+
 // Below this many records a linear search beats hashing.
 constexpr std::size_t kIndexMinRecords = 32;
 // The mapping learns into some forty tables in turn; keep room for all of
@@ -115,6 +120,12 @@ struct TableIndex {
 
 class IndexCache {
  public:
+  // Per-thread objects are destroyed in the reverse order of their
+  // construction, and this cache frees lists when it goes. Freeing one list
+  // here first sets up the list storage's own per-thread bookkeeping, so that
+  // it outlives the cache.
+  IndexCache() { Value warmUp = Value::list({Value::list()}); }
+
   // The index of table's storage, or nullptr.
   TableIndex* find(const Value& table) {
     const void* id = table.identity();
@@ -282,7 +293,7 @@ Value addOrRaise(Value table, const Value& value) {
 }
 
 Value wordsToIndices(Value& vocabulary, const Value& tableOrVoc, const Value& words) {
-  static const Value kVoc = Value::text("Voc");
+  static const Value& kVoc = keep(Value::text("Voc"));
   std::size_t n = words.size();
   std::vector<Value> out;
   out.reserve(n);
