@@ -17,9 +17,15 @@ inline bool isByteValue(const Value& v) noexcept {
 }
 
 // Destruction is iterative so that a deeply nested list cannot overflow the
-// stack when it is freed.
-thread_local std::vector<ListRep*> g_pending;
+// stack when it is freed. The pending list is never destroyed: static Values
+// are freed at exit after thread-local objects are gone.
+thread_local std::vector<ListRep*>* g_pendingList = nullptr;
 thread_local bool g_draining = false;
+
+std::vector<ListRep*>& pendingList() {
+  if (!g_pendingList) g_pendingList = new std::vector<ListRep*>();
+  return *g_pendingList;
+}
 
 inline std::uint64_t mix(std::uint64_t x) noexcept {
   x ^= x >> 33;
@@ -160,6 +166,7 @@ void ListRep::freeStorage(ListRep* r) noexcept {
 }
 
 void ListRep::destroy(ListRep* root) noexcept {
+  std::vector<ListRep*>& g_pending = pendingList();
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
