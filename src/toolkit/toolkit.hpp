@@ -180,9 +180,10 @@ Handler getHandler(Id id, Event kind);
 // The control whose handler is running (the innermost one), 0 outside handlers.
 Id currentEventControl();
 // How many handlers of (id, kind) are running now, the calling one included.
-// A real message box runs a nested loop, so a timer handler that shows one can
-// be entered again by the next tick; the handler skips the tick when this is
-// above 1.
+// A real message box runs a nested loop, so a window's timer handler that
+// shows one can be entered again by a tick of another timer of that window
+// (a timer never interrupts its own tick); the handler skips the tick when
+// this is above 1.
 int handlerDepth(Id id, Event kind);
 
 // --- windows ---

@@ -190,6 +190,17 @@ void onListSelectionChanged(Id id) {
   raise(id, Event::Change);
 }
 
+// The whole rectangle of a check box or radio takes the click, as on the
+// platform the program was laid out for, not only the box and its text.
+template <class Button>
+class WholeRectButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view caption) {
   Id id = c.id;
   QString text = fromBytes(caption);
@@ -208,13 +219,13 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       return k;
     }
     case Kind::CheckBox: {
-      auto* b = new QCheckBox(text, parentWidget);
+      auto* b = new WholeRectButton<QCheckBox>(text, parentWidget);
       // clicked comes from the user only; setChecked raises nothing.
       QObject::connect(b, &QCheckBox::clicked, [id] { raise(id, Event::Click); });
       return b;
     }
     case Kind::Radio: {
-      auto* b = new QRadioButton(text, parentWidget);
+      auto* b = new WholeRectButton<QRadioButton>(text, parentWidget);
       // Click only when it becomes checked: a click on the checked radio, or
       // the sibling that the group unchecks, raises nothing.
       QObject::connect(b, &QRadioButton::toggled, [id](bool on) {

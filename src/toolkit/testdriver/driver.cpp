@@ -21,6 +21,20 @@ using detail::widgetOf;
 
 namespace {
 
+// The headless platform says at length what it cannot do (raise a window,
+// grab the keyboard); tests do not need to read that.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support")) ||
+      message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+[[maybe_unused]] const bool quiet = [] {
+  previousHandler = qInstallMessageHandler(quietHandler);
+  return true;
+}();
+
 // The widget that takes the pointer for a control: a window's client area,
 // a list's viewport, the control itself otherwise.
 QWidget* pointerSurface(Id id) {
@@ -310,6 +324,66 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QThread::msleep(1);
   }
   return true;
+}
+
+std::int64_t pixelAt(Id window, int x, int y) {
+  QWidget* client = detail::containerOf(window);
+  if (!client || kindOf(window) != Kind::Window) return -1;
+  for (int i = 0; i < 3; ++i) processEvents();
+  QImage image = client->grab().toImage();
+  if (!image.rect().contains(x, y)) return -1;
+  QColor c = image.pixelColor(x, y);
+  return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+int countPixelsUnlike(Id window, Rect area, std::int64_t colour) {
+  QWidget* client = detail::containerOf(window);
+  if (!client || kindOf(window) != Kind::Window) return 0;
+  for (int i = 0; i < 3; ++i) processEvents();
+  QImage image = client->grab().toImage();
+  int count = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      if (!image.rect().contains(x, y)) continue;
+      QColor c = image.pixelColor(x, y);
+      if (c.red() + 256 * c.green() + 65536 * c.blue() != colour) ++count;
+    }
+  }
+  return count;
+}
+
+std::vector<std::string> shownItems(Id id) {
+  processEvents();
+  std::vector<std::string> rows;
+  QAbstractItemModel* model = nullptr;
+  if (auto* view = qobject_cast<QListView*>(widgetOf(id))) model = view->model();
+  if (auto* box = qobject_cast<QComboBox*>(widgetOf(id))) model = box->model();
+  if (!model) return rows;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QByteArray text = model->index(r, 0).data().toString().toLatin1();
+    rows.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
+  }
+  return rows;
+}
+
+int shownSelection(Id id) {
+  processEvents();
+  if (auto* box = qobject_cast<QComboBox*>(widgetOf(id))) return box->currentIndex() + 1;
+  if (auto* view = qobject_cast<QListView*>(widgetOf(id))) {
+    QModelIndexList rows = view->selectionModel()->selectedIndexes();
+    int first = 0;
+    for (const QModelIndex& i : rows) {
+      if (first == 0 || i.row() + 1 < first) first = i.row() + 1;
+    }
+    return first;
+  }
+  return 0;
+}
+
+bool hasIcon(Id window) {
+  QWidget* w = widgetOf(window);
+  return w && kindOf(window) == Kind::Window && !w->windowIcon().isNull() &&
+         w->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey();
 }
 
 Rect placeOf(Id id) {

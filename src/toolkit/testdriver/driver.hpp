@@ -7,9 +7,11 @@
 // A control that is not on screen cannot be used: the driver then fails the
 // test instead of acting.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/frame_metrics.hpp"
 #include "toolkit/toolkit.hpp"
@@ -42,6 +44,17 @@ bool grab(Id window, const std::string& pngPath);
 void processEvents();
 // Processes events until done() holds or the time is up; whether it held.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// The colour (red + 256 * green + 65536 * blue) that a window shows at x, y
+// of its client area, after processing what is pending; -1 outside it.
+std::int64_t pixelAt(Id window, int x, int y);
+// How many pixels of the area (client coordinates) differ from colour.
+int countPixelsUnlike(Id window, Rect area, std::int64_t colour);
+// What a list or combo shows: its rows in order, and the row (1-based, 0 for
+// none) that its view shows as chosen. Pending changes are shown first.
+std::vector<std::string> shownItems(Id id);
+int shownSelection(Id id);
+// Whether the window has an icon of its own.
+bool hasIcon(Id window);
 // Where the control's widget sits in its parent's client area (windows: the
 // area the toolkit fills, on the screen).
 Rect placeOf(Id id);
