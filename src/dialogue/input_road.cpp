@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/agent.hpp"
+#include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "core/words.hpp"
 #include "core/workbench.hpp"
@@ -35,6 +36,10 @@ void memorise(Workbench& workbench, DialogueSession& session) {
   Value unit = Value::list({dateList(workbench.clock().now()), Value::list({session.currentInput, Value(0)})});
   store.set(1, addUnique(std::move(units), unit));
 }
+
+// A reply as the transcript shows it. A number (a "(Rand)" marker filled in,
+// say) is shown as the number rather than as the character of that code.
+std::string replyText(const Value& reply) { return reply.isList() ? toString(reply) : valueToText(reply); }
 
 void composeMapWindow(Workbench& workbench) { workbench.routines.callByName(kComposeMapWindowRoutine); }
 
@@ -115,7 +120,7 @@ int performResponsiveFunctions(Workbench& workbench, DialogueSession& session, c
 
 int outputResponse(Workbench& workbench, DialogueSession& session, const Value& response) {
   workbench.logAction("Output Response\n");
-  session.sessionRecord.prepend("Agent: " + toString(response) + "\n\n");
+  session.sessionRecord.prepend("Agent: " + replyText(response) + "\n\n");
   return 0;
 }
 
