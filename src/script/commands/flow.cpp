@@ -55,14 +55,16 @@ void cmd_testScriptCond(ScriptEngine& e, const CommandArgs& a) {
   e.setVar(a, 1, Value::text(e.conditionResult > 0 ? "T" : "F"));
 }
 
-// The first stored script whose title equals name; nullptr when none (an
-// empty name or the number 0 never finds one).
+// The text of the first stored script whose title equals name; false when
+// none does (an empty name or the number 0 never finds one).
 bool findStored(const Value& list, const Value& name, Value& text) {
   if (name.isList() ? name.empty() : name == Value(0)) return false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Value entry = list[i];
-    if (entry.isList() && entry.size() >= 1 && entry[0] == name) {
-      text = entry[1];
+  const Value* entries = list.elementsData();
+  if (!entries) return false;  // a packed list holds numbers only
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    const Value* fields = entries[i].elementsData();
+    if (fields && entries[i].size() >= 1 && fields[0] == name) {
+      text = entries[i].size() >= 2 ? fields[1] : Value(0);
       return true;
     }
   }
@@ -70,12 +72,14 @@ bool findStored(const Value& list, const Value& name, Value& text) {
 }
 
 void callStored(ScriptEngine& e, const Value& list, const Value& name, const Value& parameters) {
+  // Never destroyed: values must not outlive the list storage at exit.
+  static const Value& kNoParameters = *new Value(Value::list());
   Value text;
   if (!findStored(list, name, text)) return;
   e.scriptReturnValue = Value(0);
   e.scriptParameters = parameters;
   e.cmd_runScript(text);
-  e.scriptParameters = Value::list();
+  e.scriptParameters = kNoParameters;
 }
 
 void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { callStored(e, e.scriptProcedures, a[0], a[1]); }

@@ -50,14 +50,14 @@ class ScriptEngine::NestedRun {
   explicit NestedRun(ScriptEngine& e) : e_(e), script_(e.current_), line_(e.line_) { ++e_.depth_; }
   ~NestedRun() {
     --e_.depth_;
-    e_.current_ = std::move(script_);
+    e_.current_ = script_;
     e_.line_ = line_;
     e_.clearVariables();
   }
 
  private:
   ScriptEngine& e_;
-  std::shared_ptr<const PreparedScript> script_;
+  const PreparedScript* script_;
   std::size_t line_;
 };
 
@@ -219,6 +219,7 @@ void ScriptEngine::executeX(const Value& compiledScript) {
       return;
     }
     auto script = prepareRecords(compiledScript);
+    lastRun_ = script;
     ++depth_;
     struct Leave {
       int& d;
@@ -235,6 +236,7 @@ void ScriptEngine::runScriptText(const Value& text) {
       return;
     }
     auto script = prepareText(text);
+    lastRun_ = script;
     ++depth_;
     struct Leave {
       int& d;
@@ -265,7 +267,7 @@ bool ScriptEngine::runNestedFromHost(const Value& text) {
 }
 
 void ScriptEngine::interpret(const std::shared_ptr<const PreparedScript>& script) {
-  current_ = script;
+  current_ = script.get();
   clearVariables();
   line_ = 0;
   const std::vector<PreparedLine>& lines = script->lines;

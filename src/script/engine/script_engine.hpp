@@ -183,7 +183,10 @@ class ScriptEngine {
   std::vector<KeywordEntry> keywords_;
   std::unordered_map<Value, std::size_t, ValueHash> keywordIndex_;  // lower-cased keyword
 
-  std::shared_ptr<const script::PreparedScript> current_;
+  // The running script; each run keeps its script alive while it runs, and
+  // lastRun_ keeps the one a top-level run left behind.
+  const script::PreparedScript* current_ = nullptr;
+  std::shared_ptr<const script::PreparedScript> lastRun_;
   std::size_t line_ = 0;
   int depth_ = 0;
   Halt halt_ = Halt::None;
