@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/engine/assoc_list.hpp"
 #include "script/engine/compiler.hpp"
 #include "script_test_support.hpp"
 
@@ -51,6 +52,28 @@ TEST_F(Interpreter, DollarArgumentsAreSubstitutedWhereverTheyComeFrom) {
   EXPECT_EQ(var("E"), Value(4));
   EXPECT_EQ(var("S"), Value(3));
   EXPECT_EQ(var("L"), Value(0));
+}
+
+TEST_F(Interpreter, SubstitutionLeavesItsListAndTheTableAlone) {
+  engine.setVar(T("x"), T("ten"));
+  Value args = Value::list({T("$X"), T("X$"), Value(36), T("$"), T("$Y"), Value::list({Value('$'), T("X")})});
+  EXPECT_EQ(show(engine.substituteVariables(args)), "{\"ten\",\"X$\",36,0,0,0}");
+  EXPECT_EQ(show(args[0]), "\"$X\"");
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"x\",\"ten\"}}");
+}
+
+TEST(AssociationLists, KeysAreFoundWithoutRegardToCaseFromTheFirstPair) {
+  Value list = Value::list();
+  list = assocAdd(list, T("Name"), Value(1));
+  list = assocAdd(list, T("NAME"), Value(2));  // present: unchanged
+  list = assocSet(list, T("other"), Value(3));
+  list = assocSet(list, T("name"), Value(4));  // the key stays as first given
+  EXPECT_EQ(show(list), "{{\"Name\",4},{\"other\",3}}");
+  EXPECT_EQ(assocFind(list, T("OTHER")), 2);
+  EXPECT_EQ(assocFind(list, T("none")), 0);
+  EXPECT_EQ(assocGet(list, T("nAmE")), Value(4));
+  EXPECT_EQ(assocGet(list, T("none")), Value(0));
+  EXPECT_EQ(assocFind(list, Value(4)), 0);
 }
 
 TEST_F(Interpreter, JumpsGoToTheFirstLineCarryingTheLabel) {

@@ -398,6 +398,19 @@ void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
 
 Value ScriptEngine::getVar(const Value& name) const { return varValue(findName(script::lowerCaseDeep(name))); }
 
+Value ScriptEngine::substituteVariables(const Value& args) const {
+  std::vector<Value> out;
+  out.reserve(args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    Value a = args[i];
+    if (a.isList() && !a.empty() && a[0] == Value('$'))
+      out.push_back(getVar(a.slice(1, a.size())));
+    else
+      out.push_back(std::move(a));
+  }
+  return Value::list(std::move(out));
+}
+
 Value ScriptEngine::scriptVariables() const {
   std::vector<Value> pairs;
   pairs.reserve(varOrder_.size());

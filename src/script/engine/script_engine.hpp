@@ -99,6 +99,10 @@ class ScriptEngine {
   // --- variables (names compared without regard to case) ---
   void setVar(const Value& name, Value value);
   Value getVar(const Value& name) const;
+  // The arguments with every text that begins with "$" replaced by the value
+  // of the variable named by the rest of it (0 when unset, and nothing is
+  // created); the list given is not changed.
+  Value substituteVariables(const Value& args) const;
   // The variables as {name, value} pairs in the order they were first set,
   // each name as it was first given.
   Value scriptVariables() const;
