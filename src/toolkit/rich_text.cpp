@@ -100,7 +100,8 @@ class Reader {
   GroupState& state() { return stack_.back(); }
 
   void endGroup() {
-    if (state().fontTable) finishFontName();
+    // A font entry ends with its group; a skipped group inside one does not.
+    if (state().fontTable && !state().skip) finishFontName();
     pendingSkip_ = 0;  // fallback characters never reach past their group
     stack_.pop_back();
     destinationPending_ = false;

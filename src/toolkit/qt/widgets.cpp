@@ -144,6 +144,7 @@ QWidget* TabControlWidget::addPage(const QString& caption) {
   pages_.push_back(page);
   bar_->addTab(caption);
   bar_->raise();
+  layoutParts();  // the strip is as high as its tabs
   showPage(bar_->currentIndex());
   return page;
 }
@@ -156,6 +157,10 @@ void TabControlWidget::showPage(int index) {
 
 void TabControlWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  layoutParts();
+}
+
+void TabControlWidget::layoutParts() {
   int barHeight = bar_->sizeHint().height();
   bar_->setGeometry(0, 0, width(), barHeight);
   pane_->setGeometry(0, barHeight - 1, width(), qMax(0, height() - barHeight + 1));

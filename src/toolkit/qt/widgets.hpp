@@ -88,6 +88,7 @@ class TabControlWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void layoutParts();
   QTabBar* bar_;
   QWidget* pane_;
   std::vector<QWidget*> pages_;

@@ -248,7 +248,7 @@ void typeText(Id id, std::string_view text) {
   processEvents();
 }
 
-void selectItem(Id id, int index) {
+void selectItem(Id id, int index, int shift) {
   processEvents();
   QWidget* w = widgetOf(id);
   if (!usable(id, w)) return;
@@ -261,7 +261,7 @@ void selectItem(Id id, int index) {
     view->scrollTo(item);
     QRect r = view->visualRect(item);
     QWidget* port = view->viewport();
-    QTest::mouseClick(windowFor(port), Qt::LeftButton, Qt::NoModifier, port->mapTo(port->window(), r.center()));
+    QTest::mouseClick(windowFor(port), Qt::LeftButton, modifiersOf(shift), port->mapTo(port->window(), r.center()));
   } else if (auto* box = qobject_cast<QComboBox*>(w)) {
     if (index < 1 || index > box->count()) {
       ADD_FAILURE() << "combo " << id << " has no item " << index;

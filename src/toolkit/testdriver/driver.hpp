@@ -32,8 +32,9 @@ void keyDown(Id id, int keyCode, int shift = 0);
 // Types the characters (codes 0..255) into the control.
 void typeText(Id id, std::string_view text);
 // As a user: clicks the item's row of a list, picks the item from a combo's
-// drop-down, clicks the tab of a tab control. Position 1-based.
-void selectItem(Id id, int index);
+// drop-down, clicks the tab of a tab control. Position 1-based; shift (a
+// list's shift or control key) extends the selection of extended lists.
+void selectItem(Id id, int index, int shift = 0);
 // The desktop's close box of a window.
 void closeBox(Id window);
 // Raises the timer's tick now; false (nothing raised) when it is not running.

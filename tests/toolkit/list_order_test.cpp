@@ -1,0 +1,77 @@
+// The order of sorted lists, as a pure rule and as the lists keep it.
+
+#include "toolkit/list_order.hpp"
+
+#include "toolkit_test_support.hpp"
+
+namespace quenlor::toolkit::testing {
+namespace {
+
+namespace td = testdriver;
+
+TEST(ListOrder, ComparesByClassThenWithoutCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Case cases[] = {
+      {"abc", "ABC", 0},            // case does not count
+      {"apple", "Banana", -1},      // not ASCII order ('B' < 'a')
+      {"Zulu", "alpha", 1},
+      {" x", "#x", -1},             // blanks and punctuation by code
+      {"<None>", "10", -1},         // punctuation before digits
+      {"9", "Abstract", -1},        // digits before letters
+      {"_under", "Zed", -1},        // '_' is punctuation although its code is above 'Z'
+      {"[x", "a", -1},
+      {"Equals", "Equal", 1},       // a text before the longer ones it begins
+      {"", "a", -1},
+      {"Doesn't Equal", "Equals", -1},
+      {"Has Less", "Has More", -1},
+      {"z", "\xE9", -1},            // accented letters after z
+      {"\xC9t\xE9", "\xE9t\xE9", 0},  // and without case too
+      {"10", "9", -1},              // character by character, not by value
+  };
+  for (const Case& c : cases) {
+    int got = compareListTexts(c.a, c.b);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " vs " << c.b;
+    int back = compareListTexts(c.b, c.a);
+    EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+  }
+}
+
+TEST(ListOrder, EqualTextsKeepTheirAddingOrder) {
+  std::vector<std::string> items;
+  for (const char* t : {"beta", "ALPHA", "alpha", "Alpha", "gamma"}) {
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(sortedInsertPosition(items, t)), t);
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"ALPHA", "alpha", "Alpha", "beta", "gamma"}));
+}
+
+using SortedLists = ToolkitTest;
+
+TEST_F(SortedLists, PositionsCountInShownOrderForListsAndCombos) {
+  Id w = window("Sorted");
+  Id list = createEx(Kind::List, "", w, 10, 10, 120, 100, style::kSorted);
+  Id combo = createEx(Kind::Combo, "", w, 150, 10, 120, 100, style::kSorted);
+  Id plain = createEx(Kind::List, "", w, 10, 120, 120, 100);
+  for (Id id : {list, combo, plain}) {
+    EXPECT_EQ(addListItem(id, "Increasing"), 1);
+    EXPECT_EQ(addListItem(id, "Decreasing"), id == plain ? 2 : 1);
+  }
+  // The Quantum direction reads position 1 as "Decreasing" in a sorted list.
+  EXPECT_EQ(getItem(list, 1), "Decreasing");
+  EXPECT_EQ(getItem(combo, 1), "Decreasing");
+  EXPECT_EQ(getItem(plain, 1), "Increasing");
+  EXPECT_EQ(td::shownItems(combo), (std::vector<std::string>{"Decreasing", "Increasing"}));
+  td::selectItem(list, 2);
+  EXPECT_EQ(getText(list), "Increasing");
+  // An item sorted in before the chosen one moves the choice along with it.
+  addListItem(list, "Both");
+  EXPECT_EQ(getIndex(list), 3);
+  EXPECT_EQ(getText(list), "Increasing");
+  EXPECT_EQ(td::shownSelection(list), 3);
+}
+
+}  // namespace
+}  // namespace quenlor::toolkit::testing
