@@ -205,15 +205,25 @@ void cmd_twice(ScriptEngine& e, const CommandArgs& a) {
   e.setVar(a, 1, Value(a[0].asInt() * 2));
 }
 
+// A later command that runs a script text the way the test button does.
+void cmd_runText(ScriptEngine& e, const CommandArgs& a) { e.runScriptText(a[0]); }
+
 TEST(InterpreterRoutines, RoutinesPassedInBindTheirKeywords) {
   ManualClock clock;
   SequenceRandom random;
   RecordingMessageSink sink;
   Workbench bench(clock, random, sink);
-  const ScriptRoutine more[] = {{"cmd_PUTI", cmd_twice}};
+  const ScriptRoutine more[] = {{"cmd_PUTI", cmd_twice}, {"cmd_note", cmd_runText}};
   ScriptEngine engine(bench, more);
   engine.runScriptText(T("PUTI ~V21 R"));
   EXPECT_EQ(engine.getVar(T("R")), Value(42));
+
+  // Started from inside a run, it nests: the caller goes on after its line.
+  engine.runScriptText(T(lines({"GOTO A", "LBL B", "STORE R ~V2", "GOTO E", "LBL A",
+                                "NOTE ~SGOTO-X\\NLBL-X\\NLAMBDABUFFER-WRITE-_V1-_V5 Y", "STORE R ~V1", "LBL E"})));
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(5));
+  EXPECT_EQ(engine.getVar(T("R")), Value(1));
+  EXPECT_EQ(engine.lastFault(), "");
 }
 
 }  // namespace

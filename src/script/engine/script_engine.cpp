@@ -212,6 +212,22 @@ void ScriptEngine::runBoundary(F&& body) {
   if (depth_ == 0) forgetNamesWhenLarge();
 }
 
+void ScriptEngine::startRun(const std::shared_ptr<const PreparedScript>& script) {
+  if (depth_ > 0) {
+    // Started while a script runs: it is a nested run like any other.
+    NestedRun nested(*this);
+    interpret(script);
+    return;
+  }
+  lastRun_ = script;
+  ++depth_;
+  struct Leave {
+    int& d;
+    ~Leave() { --d; }
+  } leave{depth_};
+  interpret(script);
+}
+
 void ScriptEngine::executeX(const Value& compiledScript) {
   runBoundary([&] {
     if (depth_ >= kMaxScriptNesting) {
@@ -219,13 +235,7 @@ void ScriptEngine::executeX(const Value& compiledScript) {
       return;
     }
     auto script = prepareRecords(compiledScript);
-    lastRun_ = script;
-    ++depth_;
-    struct Leave {
-      int& d;
-      ~Leave() { --d; }
-    } leave{depth_};
-    interpret(script);
+    startRun(script);
   });
 }
 
@@ -236,13 +246,7 @@ void ScriptEngine::runScriptText(const Value& text) {
       return;
     }
     auto script = prepareText(text);
-    lastRun_ = script;
-    ++depth_;
-    struct Leave {
-      int& d;
-      ~Leave() { --d; }
-    } leave{depth_};
-    interpret(script);
+    startRun(script);
   });
 }
 
