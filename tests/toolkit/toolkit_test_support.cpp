@@ -45,6 +45,7 @@ const EventInfo* EventLog::last(Event kind) const {
 }
 
 void ToolkitTest::TearDown() {
+  testdriver::resetInput();
   for (Id id : windows_) destroy(id);
   testdriver::processEvents();
 }

@@ -239,6 +239,9 @@ TEST_F(Windows, DestroyedIdsNameNothingAndEveryCallOnThemIsHarmless) {
 }
 
 TEST_F(Windows, TheMainWindowsCloseEndsTheLoopWhichRunsOnce) {
+  static bool ranInThisProcess = false;
+  if (ranInThisProcess) GTEST_SKIP() << "the loop runs once per process";
+  ranInThisProcess = true;
   Id main = window("Quenlor", 267, 0, 275, 180, style::kFrameSizable, false);
   Id other = window("Other", 0, 180, 300, 200, style::kFrameDialog, false);
   int opens = 0;

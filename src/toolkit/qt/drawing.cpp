@@ -161,7 +161,8 @@ void drawGradient(Id window, int left, int top, int right, int bottom, std::int6
   QImage* canvas = canvasOf(window, &surface);
   QRect r = spanRect(left, top, right, bottom);
   if (!canvas || r.isEmpty()) return;
-  QLinearGradient gradient(r.left(), 0, r.right(), 0);
+  // Qt samples at pixel centres: the first and last columns get the end colours.
+  QLinearGradient gradient(r.left() + 0.5, 0, r.right() + 0.5, 0);
   gradient.setColorAt(0, unpack(leftColour));
   gradient.setColorAt(1, unpack(rightColour));
   QPainter p(canvas);

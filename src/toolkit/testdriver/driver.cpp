@@ -69,6 +69,10 @@ QPoint toWindow(Id id, QWidget* surface, QPoint p) {
   return surface->mapTo(surface->window(), p);
 }
 
+// Where the last button went down: resetInput lets go of it there.
+QPointer<QWindow> lastPressWindow;
+QPoint lastPressAt;
+
 void sendMouse(QWidget* surface, QPoint atWindow, int code, Qt::KeyboardModifiers mods) {
   QWindow* window = windowFor(surface);
   Qt::MouseButton button = Qt::NoButton;
@@ -81,6 +85,8 @@ void sendMouse(QWidget* surface, QPoint atWindow, int code, Qt::KeyboardModifier
   if (code == kMouseMove) {
     QTest::mouseMove(window, atWindow);
   } else if (kind == 0) {
+    lastPressWindow = window;
+    lastPressAt = atWindow;
     QTest::mousePress(window, button, mods, atWindow);
   } else if (kind == 1) {
     QTest::mouseRelease(window, button, mods, atWindow);
@@ -291,6 +297,19 @@ void selectItem(Id id, int index, int shift) {
   processEvents();
 }
 
+void resetInput() {
+  closeOpenMenus();
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    if (!(QTestPrivate::qtestMouseButtons & b)) continue;
+    if (lastPressWindow) {
+      QTest::mouseRelease(lastPressWindow, b, Qt::NoModifier, lastPressAt);
+    } else {
+      QTestPrivate::qtestMouseButtons.setFlag(b, false);
+    }
+  }
+  processEvents();
+}
+
 void closeBox(Id window) {
   processEvents();
   QWidget* w = widgetOf(window);
@@ -390,6 +409,13 @@ Rect placeOf(Id id) {
   QWidget* w = widgetOf(id);
   if (!w) return {};
   QRect g = w->geometry();
+  return Rect{g.x(), g.y(), g.width(), g.height()};
+}
+
+Rect clientAreaOf(Id window) {
+  QWidget* client = detail::containerOf(window);
+  if (!client || kindOf(window) != Kind::Window) return {};
+  QRect g = client->geometry();
   return Rect{g.x(), g.y(), g.width(), g.height()};
 }
 

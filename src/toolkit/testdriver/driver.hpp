@@ -35,6 +35,9 @@ void typeText(Id id, std::string_view text);
 // drop-down, clicks the tab of a tab control. Position 1-based; shift (a
 // list's shift or control key) extends the selection of extended lists.
 void selectItem(Id id, int index, int shift = 0);
+// Lets go of every mouse button still held by an earlier mouse() and closes
+// open menus and drop-downs, so the next test starts from a quiet pointer.
+void resetInput();
 // The desktop's close box of a window.
 void closeBox(Id window);
 // Raises the timer's tick now; false (nothing raised) when it is not running.
@@ -59,6 +62,9 @@ bool hasIcon(Id window);
 // Where the control's widget sits in its parent's client area (windows: the
 // area the toolkit fills, on the screen).
 Rect placeOf(Id id);
+// Where a window's client area sits inside the area the toolkit fills (below
+// its menu bar, inside a thin border).
+Rect clientAreaOf(Id window);
 // Whether a pop-up menu (or a menu of a menu bar) is open.
 bool menuShown(Id menu);
 // The window Qt blocks input to: another window is modal.

@@ -1,0 +1,158 @@
+// Window rectangles are outer rectangles of an 800 x 600 screen; the client
+// area comes from one set of frame metrics. And a window with one control of
+// each kind, driven as a user would, grabbed to a PNG with every control at
+// its rectangle.
+
+#include "toolkit/frame_metrics.hpp"
+
+#include "toolkit_test_support.hpp"
+
+namespace quenlor::toolkit::testing {
+namespace {
+
+namespace td = testdriver;
+
+TEST(FrameMetrics, InnerAreaOfEachFrame) {
+  struct Case {
+    unsigned frame;
+    Rect outer;
+    Rect inner;
+  };
+  const Case cases[] = {
+      {style::kFrameSizable, {267, 0, 275, 180}, {271, 31, 267, 145}},
+      {style::kFrameDialog, {150, 100, 400, 380}, {154, 131, 392, 345}},
+      {style::kFrameCaption, {0, 0, 300, 200}, {4, 31, 292, 165}},
+      {style::kFrameThin, {10, 10, 100, 50}, {11, 11, 98, 48}},
+      {style::kFrameNone, {200, 100, 350, 200}, {200, 100, 350, 200}},
+      {style::kFrameDialog, {0, 0, 5, 10}, {4, 31, 0, 0}},  // too small: nothing left, not negative
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(innerRect(c.frame, c.outer), c.inner) << c.frame;
+    if (c.inner.width > 0) EXPECT_EQ(outerRect(c.frame, c.inner), c.outer) << c.frame;
+  }
+}
+
+using Geometry = ToolkitTest;
+
+TEST_F(Geometry, ControlsPlacedForTheOriginalClientAreaFit) {
+  // The Settings window: its bottom row of buttons ends exactly at the client
+  // area's bottom edge.
+  Id settings = window("Quenlor Settings", 150, 100, 400, 380, style::kFrameDialog);
+  Id close = createEx(Kind::PushButton, "Close", settings, 335, 315, 50, 30);
+  Rect client = td::clientAreaOf(settings);
+  EXPECT_EQ(client, (Rect{0, 0, 392, 345}));
+  EXPECT_EQ(td::placeOf(settings), (Rect{154, 131, 392, 345}));
+  Rect button = td::placeOf(close);
+  EXPECT_LE(button.y + button.height, client.height);
+
+  // A menu bar takes 20 pixels above the client area.
+  Id main = window("Quenlor", 267, 0, 275, 180, style::kFrameSizable);
+  createEx(Kind::MenuItem, "&New Agent", createEx(Kind::Menu, "&Agent", main, 0, 0, 0, 0), 0, 0, 0, 0);
+  EXPECT_EQ(td::clientAreaOf(main), (Rect{0, kMenuBarHeight, 267, 125}));
+  Id mapping = createEx(Kind::PushButton, "Begin &Mapping", main, 60, 75, 150, 25);
+  EXPECT_EQ(td::placeOf(mapping), (Rect{60, 75, 150, 25}));
+
+  // setRect moves windows by their outer rectangle and controls in their parent.
+  setRect(main, 0, 0, 542, 190);
+  EXPECT_EQ(td::placeOf(main), (Rect{4, 31, 534, 155}));
+  setRect(mapping, 10, 5, 512, 125, false);
+  EXPECT_EQ(td::placeOf(mapping), (Rect{10, 5, 512, 125}));
+
+  // Frameless pop-ups cover their whole rectangle; a thin border keeps one pixel.
+  Id calculator = window("", 200, 100, 350, 200, style::kFrameNone);
+  EXPECT_EQ(td::placeOf(calculator), (Rect{200, 100, 350, 200}));
+  EXPECT_EQ(td::clientAreaOf(calculator), (Rect{0, 0, 350, 200}));
+  Id thin = window("", 10, 10, 100, 50, style::kFrameThin);
+  EXPECT_EQ(td::clientAreaOf(thin), (Rect{1, 1, 98, 48}));
+}
+
+TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
+  Id w = window("Every control", 40, 40, 500, 440, style::kFrameDialog);
+  Id file = createEx(Kind::Menu, "&File", w, 0, 0, 0, 0);
+  createEx(Kind::MenuItem, "&Open", file, 0, 0, 0, 0);
+  createEx(Kind::MenuItem, "-", file, 0, 0, 0, 0);
+  Id check = createEx(Kind::MenuItem, "&Checked", file, 0, 0, 0, 0);
+  Id sub = createEx(Kind::Menu, "&More", file, 0, 0, 0, 0);
+  createEx(Kind::MenuItem, "&Inner", sub, 0, 0, 0, 0);
+  setCheckState(check, true);
+
+  struct Placed {
+    Id id;
+    Rect rect;
+  };
+  std::vector<Placed> placed;
+  auto make = [&](Kind kind, const char* caption, Id parent, Rect r, unsigned bits = 0) {
+    Id id = createEx(kind, caption, parent, r.x, r.y, r.width, r.height, bits);
+    EXPECT_NE(id, 0) << caption;
+    placed.push_back({id, r});
+    return id;
+  };
+  make(Kind::PushButton, "&Push", w, {10, 10, 80, 25});
+  Id box = make(Kind::CheckBox, "&Check box", w, {100, 10, 100, 20});
+  Id radio1 = make(Kind::Radio, "Radio &1", w, {210, 8, 80, 20});
+  make(Kind::Radio, "Radio &2", w, {210, 28, 80, 20});
+  Id pictureButton = make(Kind::PictureButton, "Ethics", w, {300, 10, 62, 31});
+  Id key = make(Kind::PictureKey, "&1", w, {370, 10, 35, 25});
+  make(Kind::LText, "Left label", w, {10, 50, 120, 20});
+  make(Kind::RText, "Right label", w, {140, 50, 120, 20});
+  make(Kind::CText, "Centred label", w, {270, 50, 120, 20});
+  Id group = make(Kind::Group, "Group", w, {10, 75, 200, 90});
+  Id edit = make(Kind::EditText, "Type input here.", group, {10, 20, 180, 22});
+  make(Kind::EditText, "secret", group, {10, 52, 180, 22}, style::kPassword);
+  Id memo = make(Kind::MleText, "multi\nline", w, {220, 75, 130, 60});
+  Id rich = make(Kind::RichEdit, "", w, {360, 75, 125, 90}, style::kReadOnly);
+  Id list = make(Kind::List, "", w, {10, 175, 120, 80});
+  Id sorted = make(Kind::List, "", w, {140, 175, 120, 80}, style::kSorted | style::kExtendedSelection);
+  Id oneLine = make(Kind::List, "", w, {270, 175, 100, 23});
+  Id combo = make(Kind::Combo, "", w, {270, 205, 100, 25});
+  Id slider = make(Kind::TrackBar, "", w, {380, 175, 100, 25});
+  Id picture = make(Kind::Picture, "", w, {380, 205, 50, 50});
+  Id tabs = make(Kind::TabControl, "", w, {10, 265, 250, 80});
+  Id page1 = createEx(Kind::TabItem, "First", tabs, 0, 0, 0, 0);
+  Id page2 = createEx(Kind::TabItem, "Second", tabs, 0, 0, 0, 0);
+  make(Kind::LText, "On the second page", page2, {10, 35, 200, 20});
+  make(Kind::LText, "On the first page", page1, {10, 35, 200, 20});
+  make(Kind::BandStrip, "", w, {270, 265, 200, 20});
+  Id status = createEx(Kind::StatusBar, "", w, 0, 0, 0, 0);
+
+  for (const char* item : {"one", "two", "three"}) addListItem(list, item);
+  for (const char* item : {"Zulu", "alpha", "Mike"}) addListItem(sorted, item);
+  for (const char* item : {"Equalizer", "Gradiant"}) addListItem(oneLine, item);
+  for (const char* item : {"Second", "Minute"}) addListItem(combo, item);
+  setBitmap(picture, writeBmp("grab-picture.bmp", 50, 50, 0x00A0FF));
+  setBitmap(pictureButton, writeBmp("grab-button.bmp", 62, 31, 0x40C040));
+  setBitmap(key, writeBmp("grab-key.bmp", 35, 35, 0x3030C0));
+  streamInRichText(rich, "{\\rtf1 Plain {\\b bold} {\\i italic} {\\ul under}\\par second}", RichText);
+  setText(status, "Ready");
+
+  td::typeText(edit, " Hello");
+  td::click(box);
+  td::click(radio1);
+  td::selectItem(list, 2);
+  td::selectItem(sorted, 1);
+  td::selectItem(sorted, 3, kShiftMask);
+  td::selectItem(combo, 2);
+  td::selectItem(tabs, 2);
+  td::typeText(memo, "!");
+  setScrollPosition(slider, 60);
+  setIndex(oneLine, 1);
+
+  EXPECT_EQ(getText(edit), "Type input here. Hello");
+  EXPECT_TRUE(getCheckState(box));
+  EXPECT_EQ(getText(list), "two");
+  EXPECT_EQ(getIndex(sorted), 1);
+  EXPECT_EQ(getText(sorted), "alpha");
+  EXPECT_EQ(getText(combo), "Minute");
+  EXPECT_EQ(getIndex(tabs), 2);
+
+  for (const Placed& p : placed) EXPECT_EQ(td::placeOf(p.id), p.rect) << getText(p.id) << " #" << p.id;
+  Rect client = td::clientAreaOf(w);
+  EXPECT_EQ(td::placeOf(status), (Rect{0, client.height - kStatusBarHeight, client.width, kStatusBarHeight}));
+
+  std::string png = std::string(QUENLOR_BUILD_DIR) + "/toolkit_controls.png";
+  ASSERT_TRUE(td::grab(w, png));
+  EXPECT_GT(readFile(png).size(), 1000u);
+}
+
+}  // namespace
+}  // namespace quenlor::toolkit::testing
