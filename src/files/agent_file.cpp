@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kSpillBytes = 1 << 20;
+constexpr std::size_t kReadChunkBytes = 1 << 20;
 
 bool isMemoryKeyword(std::string_view keyword) { return keyword.find("emory") != std::string_view::npos; }
 
@@ -80,7 +81,8 @@ class SectionScanner {
     auto it = index_.find(name);
     if (it == index_.end()) return Value::list();
     Section& s = sections_[it->second];
-    return finishSection(s.values, s.name);
+    if (!s.closed) close(s);
+    return std::move(s.result);
   }
 
  private:
@@ -88,8 +90,18 @@ class SectionScanner {
     std::string_view name;
     bool started = false;
     bool taking = false;
+    bool closed = false;
     std::vector<Value> values;
+    Value result;
   };
+
+  // A block is made a list as soon as it ends, so that only the block being
+  // read is held twice.
+  static void close(Section& s) {
+    s.result = finishSection(s.values, s.name);
+    std::vector<Value>().swap(s.values);
+    s.closed = true;
+  }
 
   void feedOpen(std::string_view text) {
     if (text.empty()) {
@@ -97,7 +109,10 @@ class SectionScanner {
       // skipping the empty lines after their keyword go on skipping.
       std::size_t keep = 0;
       for (int i : open_) {
-        if (!sections_[i].taking) open_[keep++] = i;
+        if (sections_[i].taking)
+          close(sections_[i]);
+        else
+          open_[keep++] = i;
       }
       open_.resize(keep);
       return;
@@ -244,7 +259,8 @@ bool readAgentFile(Agent& agent, const std::string& path, std::string* error) {
   if (path.empty()) return true;
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
-  if (!readFileChunks(path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error)) return false;
+  if (!readFileChunks(path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error, kReadChunkBytes))
+    return false;
   lines.finish();
   applySections(agent, scanner);
   return true;

@@ -90,14 +90,20 @@ namespace {
 
 // In place: a 13 directly followed by a 10 is dropped.
 void collapseLineEnds(std::string& bytes) {
-  std::size_t w = 0;
-  const std::size_t n = bytes.size();
-  for (std::size_t r = 0; r < n; ++r) {
-    char c = bytes[r];
-    if (c == '\r' && r + 1 < n && bytes[r + 1] == '\n') continue;
-    bytes[w++] = c;
+  char* base = bytes.data();
+  const char* r = base;
+  const char* end = base + bytes.size();
+  char* w = base;
+  for (;;) {
+    const char* cr = static_cast<const char*>(std::memchr(r, '\r', static_cast<std::size_t>(end - r)));
+    const char* stop = cr ? cr : end;
+    if (w != r) std::memmove(w, r, static_cast<std::size_t>(stop - r));
+    w += stop - r;
+    if (!cr) break;
+    r = cr + 1;
+    if (r == end || *r != '\n') *w++ = '\r';
   }
-  bytes.resize(w);
+  bytes.resize(static_cast<std::size_t>(w - base));
 }
 
 BinaryAgentStatus applyBinaryAgent(Agent& agent, std::string& bytes) {

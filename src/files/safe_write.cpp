@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::uint64_t kWritebackBytes = 8u << 20;
+
 std::string systemReason(int err) { return std::generic_category().message(err); }
 
 // A suffix that no other writer (thread or process) picks at the same time.
@@ -117,6 +119,14 @@ bool SafeFileWriter::write(std::string_view data) {
     }
     p += n;
     left -= static_cast<std::size_t>(n);
+    written_ += static_cast<std::uint64_t>(n);
+  }
+  // Start writing big files out while the rest is produced, so that the
+  // sync before the rename has little left to wait for.
+  if (written_ - flushedTo_ >= kWritebackBytes) {
+    ::sync_file_range(fd_, static_cast<off_t>(flushedTo_), static_cast<off_t>(written_ - flushedTo_),
+                      SYNC_FILE_RANGE_WRITE);
+    flushedTo_ = written_;
   }
   return true;
 }

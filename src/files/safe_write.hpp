@@ -6,6 +6,7 @@
 // write (full disk, read-only folder, bad name) never destroys the old file.
 // The temporary file has a unique name and is removed on failure.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class SafeFileWriter {
   std::string target_;
   std::string temp_;
   int fd_ = -1;
+  std::uint64_t written_ = 0;
+  std::uint64_t flushedTo_ = 0;  // bytes whose writing out has been started
   bool committed_ = false;
   std::string error_;
 };

@@ -84,11 +84,14 @@ TEST(BinaryAgentFile, CrBeforeLfIsDroppedOtherBytesKept) {
   // so a stored 13 13 10 is the text's 13 then its 10.
   Agent agent;
   agent[TableId::RecursiveWords] = Value::list({Value::text("a\rb\nc\r\nd\x1a" "e"), Value::text("\r")});
+  agent.stmr = Value(13);  // the file's last byte is then a 13
   const std::string file = formatBinaryAgentFile(agent);
+  EXPECT_EQ(file.back(), '\r');
   EXPECT_NE(file.find(bytes({'a', 13, 'b', 13, 10, 'c', 13, 13, 10, 'd', 26, 'e'})), std::string::npos);
   Agent back;
   ASSERT_EQ(readBinaryAgentBytes(back, file), BinaryAgentStatus::Loaded);
   EXPECT_EQ(back[TableId::RecursiveWords], agent[TableId::RecursiveWords]);
+  EXPECT_EQ(back.stmr, Value(13));
 }
 
 TEST(BinaryAgentFile, MissingFileCannotBeOpenedAndWriteFailureKeepsOldFile) {
