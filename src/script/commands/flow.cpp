@@ -55,31 +55,31 @@ void cmd_testScriptCond(ScriptEngine& e, const CommandArgs& a) {
   e.setVar(a, 1, Value::text(e.conditionResult > 0 ? "T" : "F"));
 }
 
-// The text of the first stored script whose title equals name; false when
+// The text of the first stored script whose title equals name; nullptr when
 // none does (an empty name or the number 0 never finds one).
-bool findStored(const Value& list, const Value& name, Value& text) {
-  if (name.isList() ? name.empty() : name == Value(0)) return false;
+const Value* findStored(const Value& list, const Value& name) {
+  static const Value& kNoText = *new Value(0);
+  if (name.isList() ? name.empty() : name == Value(0)) return nullptr;
   const Value* entries = list.elementsData();
-  if (!entries) return false;  // a packed list holds numbers only
+  if (!entries) return nullptr;  // a packed list holds numbers only
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     const Value* fields = entries[i].elementsData();
-    if (fields && entries[i].size() >= 1 && fields[0] == name) {
-      text = entries[i].size() >= 2 ? fields[1] : Value(0);
-      return true;
-    }
+    if (fields && entries[i].size() >= 1 && fields[0] == name) return entries[i].size() >= 2 ? &fields[1] : &kNoText;
   }
-  return false;
+  return nullptr;
 }
 
+// The text is read where it is stored: the nested run compiles it before
+// anything can change the list.
 void callStored(ScriptEngine& e, const Value& list, const Value& name, const Value& parameters) {
-  // Never destroyed: values must not outlive the list storage at exit.
-  static const Value& kNoParameters = *new Value(Value::list());
-  Value text;
-  if (!findStored(list, name, text)) return;
+  const Value* text = findStored(list, name);
+  if (!text) return;
   e.scriptReturnValue = Value(0);
+  Value none = std::move(e.scriptParameters);
   e.scriptParameters = parameters;
-  e.cmd_runScript(text);
-  e.scriptParameters = kNoParameters;
+  e.cmd_runScript(*text);
+  // No call runs any more: the parameters are the empty list again.
+  e.scriptParameters = none.isList() && none.empty() ? std::move(none) : Value::list();
 }
 
 void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { callStored(e, e.scriptProcedures, a[0], a[1]); }

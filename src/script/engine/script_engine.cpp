@@ -122,7 +122,8 @@ std::shared_ptr<const PreparedScript> ScriptEngine::prepare(const Lines& lines) 
     for (std::size_t i = 0; i < line.args.size(); ++i) {
       const Value& a = line.args[i];
       if (a.isList() && !a.empty() && a[0] == Value('$')) {
-        line.slots[i].ref = internName(script::lowerCaseDeep(a.slice(1, a.size())));
+        Value name = a.slice(1, a.size());
+        line.slots[i].ref = internName(script::lowerCaseDeep(name), name);
         line.refs.push_back(static_cast<std::uint8_t>(i));
       }
     }
@@ -362,8 +363,9 @@ void ScriptEngine::jumpTo(const CommandArgs& args, std::size_t i) {
 
 // --- variables ---
 
-std::int32_t ScriptEngine::internName(const Value& key) {
+std::int32_t ScriptEngine::internName(const Value& key, const Value& name) {
   auto [it, added] = nameIds_.try_emplace(key, static_cast<std::int32_t>(nameIds_.size()));
+  if (added) usualNames_.push_back(name);
   return it->second;
 }
 
@@ -374,8 +376,8 @@ std::int32_t ScriptEngine::findName(const Value& key) const {
 
 std::int32_t ScriptEngine::nameIdOf(const CommandArgs& args, std::size_t i) {
   const script::ArgSlot& slot = args.line_->slots[i];
-  if (slot.ref >= 0) return internName(script::lowerCaseDeep(args[i]));
-  if (slot.nameId == script::kUnresolved) slot.nameId = internName(script::lowerCaseDeep(args[i]));
+  if (slot.ref >= 0) return internName(script::lowerCaseDeep(args[i]), args[i]);
+  if (slot.nameId == script::kUnresolved) slot.nameId = internName(script::lowerCaseDeep(args[i]), args[i]);
   return slot.nameId;
 }
 
@@ -387,13 +389,18 @@ void ScriptEngine::storeVar(std::int32_t id, const Value& name, Value value) {
   }
   if (!varSet_[k]) {
     varSet_[k] = 1;
-    varOrder_.emplace_back(id, name);
+    // The name is kept only when it is spelt otherwise than usual, which
+    // spares a copy for nearly every variable.
+    if (name == usualNames_[k])
+      varOrder_.push_back({id, false, Value()});
+    else
+      varOrder_.push_back({id, true, name});
   }
   varValues_[k] = std::move(value);
 }
 
 void ScriptEngine::setVar(const Value& name, Value value) {
-  storeVar(internName(script::lowerCaseDeep(name)), name, std::move(value));
+  storeVar(internName(script::lowerCaseDeep(name), name), name, std::move(value));
 }
 
 void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
@@ -418,14 +425,15 @@ Value ScriptEngine::substituteVariables(const Value& args) const {
 Value ScriptEngine::scriptVariables() const {
   std::vector<Value> pairs;
   pairs.reserve(varOrder_.size());
-  for (const auto& [id, name] : varOrder_) pairs.push_back(Value::list({name, varValue(id)}));
+  for (const SetVariable& v : varOrder_)
+    pairs.push_back(Value::list({v.ownName ? v.name : usualNames_[static_cast<std::size_t>(v.id)], varValue(v.id)}));
   return Value::list(std::move(pairs));
 }
 
 void ScriptEngine::clearVariables() {
-  for (const auto& entry : varOrder_) {
-    varValues_[static_cast<std::size_t>(entry.first)] = Value();
-    varSet_[static_cast<std::size_t>(entry.first)] = 0;
+  for (const SetVariable& v : varOrder_) {
+    varValues_[static_cast<std::size_t>(v.id)] = Value();
+    varSet_[static_cast<std::size_t>(v.id)] = 0;
   }
   varOrder_.clear();
 }
@@ -448,6 +456,7 @@ void ScriptEngine::forgetNamesWhenLarge() {
   recent_ = {};
   clearVariables();
   nameIds_.clear();
+  usualNames_.clear();
   varValues_.clear();
   varSet_.clear();
 }

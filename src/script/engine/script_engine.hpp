@@ -175,7 +175,7 @@ class ScriptEngine {
   void runBoundary(F&& body);
   void forgetNamesWhenLarge();
 
-  std::int32_t internName(const Value& name);
+  std::int32_t internName(const Value& key, const Value& name);
   std::int32_t findName(const Value& name) const;
   std::int32_t nameIdOf(const CommandArgs& args, std::size_t i);
   void storeVar(std::int32_t id, const Value& name, Value value);
@@ -202,7 +202,13 @@ class ScriptEngine {
   std::unordered_map<Value, std::int32_t, ValueHash> nameIds_;
   std::vector<Value> varValues_;
   std::vector<std::uint8_t> varSet_;
-  std::vector<std::pair<std::int32_t, Value>> varOrder_;
+  struct SetVariable {
+    std::int32_t id;
+    bool ownName;  // set under another spelling than usualNames_ holds
+    Value name;
+  };
+  std::vector<SetVariable> varOrder_;
+  std::vector<Value> usualNames_;  // by id: the spelling the name was first met in
   Value zero_;
 
   // Compiled scripts by text; recent texts are also found by their storage.
