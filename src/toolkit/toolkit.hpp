@@ -220,9 +220,8 @@ int getIndex(Id id);
 void setIndex(Id id, int index);
 std::string getItem(Id id, int index);
 int getCount(Id id);
-// Adds one item; a sorted list puts it where the list's order says. Answers
-// its position.
-int addListItem(Id id, std::string_view text);
+// Adds one item; a sorted list puts it where the list's order says.
+void addListItem(Id id, std::string_view text);
 bool removeListItem(Id id, int index);
 void clearListItems(Id id);
 // Check boxes, radios and menu items.

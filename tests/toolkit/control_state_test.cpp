@@ -24,7 +24,7 @@ TEST_F(ControlState, BadCallsDoNothingAndAnswerTheEmptyValue) {
     EXPECT_EQ(getIndex(id), 0);
     EXPECT_EQ(getItem(id, 1), "");
     EXPECT_EQ(getCount(id), 0);
-    EXPECT_EQ(addListItem(id, "x"), 0);
+    addListItem(id, "x");
     EXPECT_FALSE(removeListItem(id, 1));
     EXPECT_FALSE(getCheckState(id));
     EXPECT_FALSE(isControlEnabled(id));
@@ -67,7 +67,7 @@ TEST_F(ControlState, BadCallsDoNothingAndAnswerTheEmptyValue) {
   EXPECT_EQ(getText(track), "");
   setText(list, "not an item");
   EXPECT_EQ(getCount(list), 2);
-  EXPECT_EQ(addListItem(button, "x"), 0);
+  addListItem(button, "x");
   EXPECT_EQ(getIndex(button), 0);
   EXPECT_EQ(getCount(button), 0);
   setCheckState(button, true);

@@ -56,8 +56,8 @@ TEST_F(SortedLists, PositionsCountInShownOrderForListsAndCombos) {
   Id combo = createEx(Kind::Combo, "", w, 150, 10, 120, 100, style::kSorted);
   Id plain = createEx(Kind::List, "", w, 10, 120, 120, 100);
   for (Id id : {list, combo, plain}) {
-    EXPECT_EQ(addListItem(id, "Increasing"), 1);
-    EXPECT_EQ(addListItem(id, "Decreasing"), id == plain ? 2 : 1);
+    addListItem(id, "Increasing");
+    addListItem(id, "Decreasing");
   }
   // The Quantum direction reads position 1 as "Decreasing" in a sorted list.
   EXPECT_EQ(getItem(list, 1), "Decreasing");
@@ -66,11 +66,22 @@ TEST_F(SortedLists, PositionsCountInShownOrderForListsAndCombos) {
   EXPECT_EQ(td::shownItems(combo), (std::vector<std::string>{"Decreasing", "Increasing"}));
   td::selectItem(list, 2);
   EXPECT_EQ(getText(list), "Increasing");
-  // An item sorted in before the chosen one moves the choice along with it.
-  addListItem(list, "Both");
-  EXPECT_EQ(getIndex(list), 3);
+  // Items sorted in before the chosen one move the choice along with it;
+  // equal ones go after it.
+  for (const char* t : {"Both", "increasing", "Zero", "Always"}) addListItem(list, t);
+  EXPECT_EQ(getCount(list), 6);
+  EXPECT_EQ(getIndex(list), 4);
   EXPECT_EQ(getText(list), "Increasing");
-  EXPECT_EQ(td::shownSelection(list), 3);
+  EXPECT_EQ(getItem(list, 5), "increasing");
+  EXPECT_EQ(td::shownSelection(list), 4);
+  EXPECT_EQ(td::shownItems(list),
+            (std::vector<std::string>{"Always", "Both", "Decreasing", "Increasing", "increasing", "Zero"}));
+  // Removing and choosing by position count in that order too.
+  removeListItem(list, 1);
+  EXPECT_EQ(getIndex(list), 3);
+  addListItem(list, "A");
+  setIndex(list, 1);
+  EXPECT_EQ(getText(list), "A");
 }
 
 }  // namespace

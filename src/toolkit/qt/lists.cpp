@@ -11,6 +11,8 @@
 #include <QListView>
 #include <QTabBar>
 
+#include <algorithm>
+
 #include "toolkit/list_order.hpp"
 #include "toolkit/qt/widgets.hpp"
 
@@ -54,7 +56,38 @@ void flushAllLists() {
   }
 }
 
+void settleSorted(Control& c) {
+  if (c.unsorted.empty()) return;
+  // Equal texts keep their adding order: the new ones sort stably among
+  // themselves and go after the equal ones already in the list.
+  auto before = [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; };
+  std::stable_sort(c.unsorted.begin(), c.unsorted.end(), before);
+  bool marked = extended(c);
+  std::vector<std::string> merged;
+  std::vector<char> marks;
+  merged.reserve(c.items.size() + c.unsorted.size());
+  if (marked) marks.reserve(merged.capacity());
+  int selected = -1;
+  std::size_t i = 0, j = 0;
+  while (i < c.items.size() || j < c.unsorted.size()) {
+    bool takeNew = j < c.unsorted.size() && (i == c.items.size() || before(c.unsorted[j], c.items[i]));
+    if (takeNew) {
+      merged.push_back(std::move(c.unsorted[j++]));
+      if (marked) marks.push_back(0);
+    } else {
+      if (static_cast<int>(i) == c.selected) selected = static_cast<int>(merged.size());
+      if (marked) marks.push_back(c.marks[i]);
+      merged.push_back(std::move(c.items[i++]));
+    }
+  }
+  c.items.swap(merged);
+  if (marked) c.marks.swap(marks);
+  c.selected = selected;
+  c.unsorted.clear();
+}
+
 void flushList(Control& c) {
+  settleSorted(c);
   if (c.pending == Pending::None || !c.model) return;
   CodeChange code;
   int count = static_cast<int>(c.items.size());
@@ -112,6 +145,7 @@ int getIndex(Id id) {
   if (!c) return 0;
   if (c->kind == Kind::TabControl) return c->tabBar ? c->tabBar->currentIndex() + 1 : 0;
   if (!isItemControl(*c)) return 0;
+  settleSorted(*c);
   if (extended(*c)) {
     auto it = std::find(c->marks.begin(), c->marks.end(), 1);
     return it == c->marks.end() ? 0 : static_cast<int>(it - c->marks.begin()) + 1;
@@ -129,6 +163,7 @@ void setIndex(Id id, int index) {
     return;
   }
   if (!isItemControl(*c)) return;
+  settleSorted(*c);
   int count = static_cast<int>(c->items.size());
   if (index < 0 || index > count) return;  // beyond the end: nothing changes
   if (extended(*c)) {
@@ -148,7 +183,9 @@ std::string getItem(Id id, int index) {
     Control* tab = find(c->tabs[static_cast<std::size_t>(index - 1)]);
     return tab ? tab->caption : std::string();
   }
-  if (!isItemControl(*c) || static_cast<std::size_t>(index) > c->items.size()) return {};
+  if (!isItemControl(*c)) return {};
+  settleSorted(*c);
+  if (static_cast<std::size_t>(index) > c->items.size()) return {};
   return c->items[static_cast<std::size_t>(index - 1)];
 }
 
@@ -156,28 +193,28 @@ int getCount(Id id) {
   Control* c = find(id);
   if (!c) return 0;
   if (c->kind == Kind::TabControl) return static_cast<int>(c->tabs.size());
-  return isItemControl(*c) ? static_cast<int>(c->items.size()) : 0;
+  return isItemControl(*c) ? static_cast<int>(c->items.size() + c->unsorted.size()) : 0;
 }
 
-int addListItem(Id id, std::string_view text) {
+void addListItem(Id id, std::string_view text) {
   Control* c = find(id);
-  if (!c || !isItemControl(*c)) return 0;
-  std::size_t size = c->items.size();
-  std::size_t pos = (c->style & style::kSorted) ? sortedInsertPosition(c->items, text) : size;
-  c->items.insert(c->items.begin() + static_cast<std::ptrdiff_t>(pos), std::string(text));
-  if (extended(*c)) {
-    c->marks.insert(c->marks.begin() + static_cast<std::ptrdiff_t>(pos), 0);
-  } else if (c->selected >= static_cast<int>(pos)) {
-    ++c->selected;  // the chosen item keeps being chosen
+  if (!c || !isItemControl(*c)) return;
+  if (c->style & style::kSorted) {
+    // Placed at the next read: a refill of thousands of items sorts once.
+    c->unsorted.emplace_back(text);
+    markChanged(*c, Pending::Reset);
+    return;
   }
-  markChanged(*c, pos == size ? Pending::Append : Pending::Reset);
-  return static_cast<int>(pos) + 1;
+  c->items.emplace_back(text);
+  if (extended(*c)) c->marks.push_back(0);
+  markChanged(*c, Pending::Append);
 }
 
 bool removeListItem(Id id, int index) {
   Control* c = find(id);
-  if (!c || !isItemControl(*c) || index < 1 || static_cast<std::size_t>(index) > c->items.size())
-    return false;
+  if (!c || !isItemControl(*c)) return false;
+  settleSorted(*c);
+  if (index < 1 || static_cast<std::size_t>(index) > c->items.size()) return false;
   auto pos = static_cast<std::size_t>(index - 1);
   c->items.erase(c->items.begin() + static_cast<std::ptrdiff_t>(pos));
   if (extended(*c)) {
@@ -195,6 +232,7 @@ void clearListItems(Id id) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return;
   c->items.clear();
+  c->unsorted.clear();
   c->marks.clear();
   c->selected = -1;
   markChanged(*c, Pending::Reset);

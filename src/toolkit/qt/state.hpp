@@ -57,6 +57,9 @@ struct Control {
   // Lists and combos: the items as the program gave them, the selection, and
   // what the view has not been told yet.
   std::vector<std::string> items;
+  // Sorted lists: items added since the list was last put in order, in adding
+  // order; merged in at the next read (see settleSorted).
+  std::vector<std::string> unsorted;
   int selected = -1;          // 0-based, single selection
   std::vector<char> marks;    // extended lists: one flag per item
   ItemModel* model = nullptr;
@@ -122,6 +125,8 @@ void applyWindowRect(Control& window);
 // The client-area origin of a window on the screen (for pop-up menus).
 QPoint clientOrigin(Control& window);
 
+// Sorted lists: merges the items added since the last read into their places.
+void settleSorted(Control& list);
 // Lists: tell the view what changed, now.
 void flushList(Control& list);
 void flushAllLists();

@@ -1,0 +1,91 @@
+// Filling list boxes: the program refills whole lists from the agent's tables
+// after nearly every edit, one addListItem at a time, so a refill of a shown
+// list has to fit in one 16 ms frame. The view hears of the changes once per
+// refill, when the handler is done; processEvents() stands for that moment and
+// for the paint that follows.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "toolkit/toolkit.hpp"
+
+using namespace quenlor::toolkit;
+
+namespace {
+
+std::vector<std::string> makeItems(int n) {
+  std::vector<std::string> items;
+  items.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    items.push_back("{" + std::to_string(i * 7919 % 100003) + ",1e-250} word" + std::to_string(i));
+  }
+  return items;
+}
+
+Id shownList(unsigned styleBits = 0, bool shown = true) {
+  Id w = createEx(Kind::Window, "Map Viewer", 0, 0, 0, 267, 180, style::kFrameDialog);
+  Id list = createEx(Kind::List, "", w, 10, 25, 240, 93, styleBits);
+  if (shown) openWindow(w, Normal);
+  processEvents();
+  return list;
+}
+
+void fill(Id list, const std::vector<std::string>& items) {
+  for (const std::string& item : items) addListItem(list, item);
+}
+
+void BM_Fill100kThenClear(benchmark::State& state) {
+  Id list = shownList();
+  auto items = makeItems(100000);
+  for (auto _ : state) {
+    fill(list, items);
+    processEvents();
+    clearListItems(list);
+    processEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+  destroy(list);
+}
+BENCHMARK(BM_Fill100kThenClear)->Unit(benchmark::kMillisecond);
+
+void refill(benchmark::State& state, Id list, const std::vector<std::string>& items) {
+  fill(list, items);
+  processEvents();
+  for (auto _ : state) {
+    clearListItems(list);
+    fill(list, items);
+    setIndex(list, 1);
+    processEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+}
+
+void BM_Refill10kShown(benchmark::State& state) {
+  refill(state, shownList(), makeItems(10000));
+}
+BENCHMARK(BM_Refill10kShown)->Unit(benchmark::kMillisecond);
+
+// Peers in the same run: the same refill of a hidden list (no paint), and of
+// a sorted list, where each item is placed by the program's order.
+void BM_Refill10kHidden(benchmark::State& state) {
+  refill(state, shownList(0, false), makeItems(10000));
+}
+BENCHMARK(BM_Refill10kHidden)->Unit(benchmark::kMillisecond);
+
+void BM_Refill10kSortedShown(benchmark::State& state) {
+  refill(state, shownList(style::kSorted), makeItems(10000));
+}
+BENCHMARK(BM_Refill10kSortedShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
