@@ -26,8 +26,8 @@ void appendLine(std::string& out, const Value& v, SafeFileWriter* spill) {
 }
 
 // {capacity, {units}} from the values of a memory block, undoing the flat
-// layout; a unit list or unit that is a one-element list is unwrapped, as
-// stores written by older versions need.
+// layout; a lone unit list of one element, and every one-element unit, is
+// unwrapped.
 Value regroupMemoryStore(const Value& values) {
   Value units = values.slice(1, values.size());
   while (units.size() == 1 && units[0].isList() && units[0].size() == 1) units = units[0];
@@ -118,10 +118,14 @@ class SectionScanner {
       return;
     }
     ParseResult r = parseValue(text);
-    for (int i : open_) {
-      Section& s = sections_[i];
+    for (std::size_t k = 0; k < open_.size(); ++k) {
+      Section& s = sections_[open_[k]];
       s.taking = true;
-      if (r.status == 0) s.values.push_back(r.value);
+      if (r.status != 0) continue;
+      if (k + 1 == open_.size())
+        s.values.push_back(std::move(r.value));
+      else
+        s.values.push_back(r.value);
     }
   }
 
