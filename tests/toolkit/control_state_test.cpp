@@ -253,6 +253,35 @@ TEST_F(ControlState, KeysReportTheirCodesAndTypedCharactersTheirBytes) {
   EXPECT_EQ(log.count(Event::Change), 4);
 }
 
+TEST_F(ControlState, EditKindsTakeWhatTheyShould) {
+  Id w = window("Edits");
+  Id readOnly = createEx(Kind::EditText, "fixed", w, 10, 10, 150, 22, style::kReadOnly);
+  Id password = createEx(Kind::EditText, "", w, 10, 40, 150, 22, style::kPassword);
+  Id memo = createEx(Kind::MleText, "", w, 10, 70, 150, 60);
+  Id record = createEx(Kind::RichEdit, "", w, 170, 10, 140, 120, style::kReadOnly);
+  EventLog log;
+  for (Id id : {readOnly, password, memo, record}) {
+    log.watch(id, Event::Change);
+    log.watch(id, Event::KeyDown);
+  }
+  td::typeText(readOnly, "x");
+  EXPECT_EQ(getText(readOnly), "fixed");
+  EXPECT_EQ(log.count(readOnly, Event::Change), 0);
+  EXPECT_EQ(log.count(readOnly, Event::KeyDown), 1);  // the key still goes down
+  td::typeText(password, "pw");
+  EXPECT_EQ(getText(password), "pw");
+  EXPECT_EQ(log.count(password, Event::Change), 2);
+  td::typeText(memo, "one");
+  td::keyDown(memo, kKeyEnter);
+  td::typeText(memo, "two");
+  EXPECT_EQ(getText(memo), "one\ntwo");
+  td::typeText(record, "typed");
+  EXPECT_EQ(getText(record), "");
+  setText(record, "written by the program");
+  EXPECT_EQ(getText(record), "written by the program");
+  EXPECT_EQ(log.count(record, Event::Change), 0);
+}
+
 TEST_F(ControlState, ListsReportEnterAndDoubleClicksAsMessages) {
   Id w = window("Pick list");
   Id list = createEx(Kind::List, "", w, 10, 10, 120, 80, style::kSorted);
@@ -368,6 +397,76 @@ TEST_F(ControlState, ShowingAndHidingControlsRaisesNothing) {
   EXPECT_FALSE(isVisible(label));
   showControl(w, true);  // shown again without its open event
   EXPECT_TRUE(isVisible(label));
+}
+
+}  // namespace
+}  // namespace quenlor::toolkit::testing
+
+namespace quenlor::toolkit::testing {
+namespace {
+
+using Presentation = ToolkitTest;
+
+TEST_F(Presentation, LabelsHideAccessKeyMarks) {
+  Id w = window("Labels");
+  struct Case {
+    const char* caption;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Logic Sequence:", "Logic Sequence:"},
+      {"&Ticks Per", "Ticks Per"},
+      {"Fish && Chips", "Fish & Chips"},
+      {"Propo&sitional &Logics", "Propositional Logics"},
+      {"trailing &", "trailing "},
+  };
+  for (const Case& c : cases) {
+    Id label = createEx(Kind::LText, c.caption, w, 10, 10, 200, 20);
+    EXPECT_EQ(td::shownText(label), c.shown);
+    EXPECT_EQ(getText(label), c.caption);  // the program reads back what it wrote
+    setText(label, c.caption);
+    EXPECT_EQ(td::shownText(label), c.shown);
+  }
+}
+
+TEST_F(Presentation, TooltipsShowTheirTextOnlyWhileSwitchedOn) {
+  Id w = window("Tips");
+  Id send = createEx(Kind::PushButton, "&Send", w, 10, 10, 80, 25);
+  Id plain = createEx(Kind::PushButton, "&Other", w, 10, 40, 80, 25);
+  setTooltipText(send, "Click here to Send Data.\nSecond <line> & more");
+  EXPECT_EQ(td::hoverTooltip(send), "Click here to Send Data.\nSecond <line> & more");
+  EXPECT_EQ(td::hoverTooltip(plain), "");
+  switchTooltips(false);
+  EXPECT_EQ(td::hoverTooltip(send), "");
+  switchTooltips(true);
+  EXPECT_EQ(td::hoverTooltip(send), "Click here to Send Data.\nSecond <line> & more");
+}
+
+TEST_F(Presentation, FontFacesMapToTheInstalledOnes) {
+  Id w = window("Fonts");
+  struct Case {
+    const char* face;
+    int points;
+    int styleBits;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Arial", 8, 1, "Liberation Sans,8,bold"},
+      {"Arial Narrow", 8, 0, "Liberation Sans Narrow,8"},
+      {"System", 10, 0, "Liberation Sans,10,bold"},
+      {"arial", 12, 2, "Liberation Sans,12,italic"},
+  };
+  Id list = createEx(Kind::List, "", w, 10, 10, 100, 100);
+  EXPECT_EQ(td::fontOf(list), "Liberation Sans,8");  // the default
+  for (const Case& c : cases) {
+    setFont(list, c.face, c.points, c.styleBits);
+    EXPECT_EQ(td::fontOf(list), c.shown) << c.face;
+  }
+  // A window's font is its own; its controls keep theirs.
+  Id button = createEx(Kind::PushButton, "&Go", w, 120, 10, 60, 25);
+  setFont(w, "System", 10, 0);
+  EXPECT_EQ(td::fontOf(w), "Liberation Sans,10,bold");
+  EXPECT_EQ(td::fontOf(button), "Liberation Sans,8");
 }
 
 }  // namespace

@@ -221,9 +221,12 @@ TEST_F(Windows, DestroyedIdsNameNothingAndEveryCallOnThemIsHarmless) {
   Id list = createEx(Kind::List, "", w, 10, 10, 100, 100);
   Id menu = createEx(Kind::Menu, "&File", w, 0, 0, 0, 0);
   Id item = createEx(Kind::MenuItem, "&Open", menu, 0, 0, 0, 0);
+  Id owned = createEx(Kind::Window, "Owned", w, 100, 100, 200, 150, style::kFrameDialog);
+  Id ownedButton = createEx(Kind::PushButton, "&Ok", owned, 10, 10, 60, 25);
+  openWindow(owned, Normal);
   addListItem(list, "x");
   destroy(w);
-  for (Id id : {w, list, menu, item}) {
+  for (Id id : {w, list, menu, item, owned, ownedButton}) {
     EXPECT_FALSE(exists(id));
     EXPECT_FALSE(isVisible(id));
     EXPECT_EQ(getText(id), "");

@@ -236,7 +236,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
     case Kind::LText:
     case Kind::RText:
     case Kind::CText: {
-      auto* l = new QLabel(text, parentWidget);
+      auto* l = new QLabel(labelText(caption), parentWidget);
       Qt::Alignment h = c.kind == Kind::LText   ? Qt::AlignLeft
                         : c.kind == Kind::RText ? Qt::AlignRight
                                                 : Qt::AlignHCenter;
@@ -437,7 +437,10 @@ Id createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int wi
 void destroy(Id id) {
   Control* c = find(id);
   if (!c) return;
-  if (c->kind == Kind::Window) stopTimersOf(id);
+  if (c->kind == Kind::Window) {
+    stopTimersOf(id);
+    windowDestroyed(id);
+  }
   for (std::size_t i = 0; c && i < c->tabs.size(); ++i) {
     // The pages go with their tab control.
     markDestroyed(c->tabs[i]);

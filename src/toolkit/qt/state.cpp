@@ -132,6 +132,21 @@ void raise(Id id, Event kind, EventInfo info) {
   if (Control* after = find(id)) --after->depth[k];
 }
 
+QString labelText(std::string_view caption) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') shown += '&';
+      ++i;
+      if (i < caption.size() && caption[i] != '&') shown += caption[i];
+      continue;
+    }
+    shown += caption[i];
+  }
+  return fromBytes(shown);
+}
+
 QString fromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 int shiftMask(Qt::KeyboardModifiers modifiers) {

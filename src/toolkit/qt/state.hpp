@@ -115,6 +115,9 @@ inline std::string toBytes(const QString& text) {
   QByteArray bytes = text.toLatin1();
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+// A label shows its caption without the access-key marks: "&&" is one '&',
+// a single '&' marks the next letter and is not shown.
+QString labelText(std::string_view caption);
 // Paths are the system's file-name bytes.
 QString fromPath(const std::string& path);
 
@@ -133,6 +136,8 @@ void flushAllLists();
 void scheduleListFlush(Control& list);
 void syncViewSelection(Control& list);
 
+// A destroyed main window ends the message loop as closing it does.
+void windowDestroyed(Id window);
 // Timers are stopped with their window.
 void stopTimersOf(Id window);
 

@@ -116,6 +116,9 @@ void setText(Id id, std::string_view text) {
     case Kind::LText:
     case Kind::RText:
     case Kind::CText:
+      c->caption.assign(text);
+      if (auto* l = qobject_cast<QLabel*>(c->widget)) l->setText(labelText(text));
+      return;
     case Kind::StatusBar:
       c->caption.assign(text);
       if (auto* l = qobject_cast<QLabel*>(c->widget)) l->setText(q);

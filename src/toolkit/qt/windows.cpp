@@ -30,6 +30,10 @@ std::map<std::pair<int, bool>, QSocketNotifier*>& watches() {
 
 }  // namespace
 
+void detail::windowDestroyed(Id window) {
+  if (window == loopWindow && loopRunning) QCoreApplication::exit(0);
+}
+
 int runEventLoop(Id mainWindow) {
   if (loopStarted) return 0;
   loopStarted = true;

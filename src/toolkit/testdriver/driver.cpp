@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTabBar>
 #include <QThread>
 #include <QWindow>
@@ -397,6 +401,52 @@ int shownSelection(Id id) {
     return first;
   }
   return 0;
+}
+
+std::string shownText(Id id) {
+  processEvents();
+  QString text;
+  if (auto* label = qobject_cast<QLabel*>(widgetOf(id))) text = label->text();
+  QByteArray bytes = text.toLatin1();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Qt hides a tooltip only after a delay; the next hover must not read the old one.
+void hideTooltipNow() {
+  QToolTip::hideText();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->inherits("QTipLabel")) top->hide();
+  }
+}
+
+std::string hoverTooltip(Id id) {
+  processEvents();
+  QWidget* w = widgetOf(id);
+  if (!w || !w->isVisible()) return {};
+  hideTooltipNow();
+  QPoint middle = w->rect().center();
+  QHelpEvent help(QEvent::ToolTip, middle, w->mapToGlobal(middle));
+  QApplication::sendEvent(w, &help);
+  processEvents();
+  std::string shown;
+  if (QToolTip::isVisible()) {
+    QTextDocument doc;
+    doc.setHtml(QToolTip::text());
+    QByteArray bytes = doc.toPlainText().toLatin1();
+    shown.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  }
+  hideTooltipNow();
+  return shown;
+}
+
+std::string fontOf(Id id) {
+  QWidget* w = widgetOf(id);
+  if (!w) return {};
+  QFontInfo info(w->font());
+  std::string out = info.family().toStdString() + "," + std::to_string(w->font().pointSize());
+  if (w->font().bold()) out += ",bold";
+  if (w->font().italic()) out += ",italic";
+  return out;
 }
 
 bool hasIcon(Id window) {

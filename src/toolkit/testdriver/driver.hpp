@@ -57,6 +57,12 @@ int countPixelsUnlike(Id window, Rect area, std::int64_t colour);
 // none) that its view shows as chosen. Pending changes are shown first.
 std::vector<std::string> shownItems(Id id);
 int shownSelection(Id id);
+// What a person would read: a label's shown text; the tooltip that hovering
+// over the control shows ("" when none shows); the control's font as
+// "family,points" with ",bold" and ",italic" when so.
+std::string shownText(Id id);
+std::string hoverTooltip(Id id);
+std::string fontOf(Id id);
 // Whether the window has an icon of its own.
 bool hasIcon(Id window);
 // Where the control's widget sits in its parent's client area (windows: the
