@@ -1,0 +1,133 @@
+// Learning mapping records into the language maps: 5,000 and then 20,000
+// generated sentence pairs over a vocabulary of 20,000 words. Goals: the
+// 20,000 run costs at most 5x the 5,000 run, and at least 5,000 pairs/s.
+// The plain reading (every update rescans all thirty link tables) runs beside
+// it on a few hundred pairs as the peer, and the two end states are compared.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "core/value.hpp"
+#include "core/weighted.hpp"
+#include "dialogue/link_cleaning.hpp"
+#include "dialogue/mapping.hpp"
+
+using namespace quenlor;
+
+namespace {
+
+constexpr int kVocabulary = 20000;
+
+std::string wordText(int i) {
+  std::string w;
+  do {
+    w.push_back(static_cast<char>('a' + i % 26));
+    i /= 26;
+  } while (i);
+  return w;
+}
+
+// Sentence pairs as a user would type them: 4 to 10 words, one tag name per
+// word, a sentence form order, a subject, object and verb taken from the
+// sentence (now and then left empty) and the response box.
+std::vector<Value> makePairs(int n, unsigned seed) {
+  static const char* kTags[] = {"det", "cnoun", "tverb", "iverb", "adj", "adv", "pron", "prep", "conj", "punc"};
+  static const char* kRoles[] = {"subject", "verb", "object"};
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> word(0, kVocabulary - 1), len(4, 10), tag(0, 9), role(0, 2), coin(0, 9);
+  auto part = [&](bool response) {
+    int n = len(rng);
+    std::vector<std::string> ws;
+    std::string sentence, tags, form;
+    for (int i = 0; i < n; ++i) {
+      ws.push_back(wordText(word(rng)));
+      sentence += (i ? " " : "") + ws.back();
+      tags += (i ? " " : "") + std::string(kTags[tag(rng)]);
+    }
+    for (int i = 0; i < 3; ++i) form += (i ? " " : "") + std::string(kRoles[role(rng)]);
+    if (coin(rng) == 0) form += " thing";  // now and then a word that is no role
+    std::string s = ws[0], o = ws[n - 1], v = ws[n / 2];
+    if (coin(rng) == 0) o.clear();  // an incomplete triple
+    return makeMappingPart(sentence, tags, form, s, o, v, response);
+  };
+  std::vector<Value> out;
+  out.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) out.push_back(Value::list({part(coin(rng) < 5), part(coin(rng) < 5)}));
+  return out;
+}
+
+std::map<int, double> g_seconds;
+
+void learnAll(Agent& agent, const std::vector<Value>& pairs) {
+  for (const Value& p : pairs) mapWeightedInput(agent, p);
+}
+
+void BM_Learn(benchmark::State& state) {
+  int n = static_cast<int>(state.range(0));
+  std::vector<Value> pairs = makePairs(n, 7);
+  for (auto _ : state) {
+    auto agent = std::make_unique<Agent>();
+    auto t0 = std::chrono::steady_clock::now();
+    learnAll(*agent, pairs);
+    auto t1 = std::chrono::steady_clock::now();
+    g_seconds[n] = std::chrono::duration<double>(t1 - t0).count();
+    benchmark::DoNotOptimize(agent->tables[0]);
+    state.PauseTiming();
+    agent.reset();
+    dropTableIndexes();
+    forgetCleanLinkTables();
+    state.ResumeTiming();
+  }
+  state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Learn)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peer: every update rescans every link table.
+void BM_LearnPlainReading(benchmark::State& state) {
+  int n = static_cast<int>(state.range(0));
+  std::vector<Value> pairs = makePairs(n, 7);
+  setCleanLinkTableHolding(false);
+  for (auto _ : state) {
+    Agent agent;
+    learnAll(agent, pairs);
+    benchmark::DoNotOptimize(agent.tables[0]);
+  }
+  setCleanLinkTableHolding(true);
+  state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LearnPlainReading)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+bool sameEndState(int n) {
+  std::vector<Value> pairs = makePairs(n, 11);
+  Agent fast, plain;
+  learnAll(fast, pairs);
+  setCleanLinkTableHolding(false);
+  learnAll(plain, pairs);
+  setCleanLinkTableHolding(true);
+  for (int t = 0; t < kTableCount; ++t)
+    if (!(fast.tables[t] == plain.tables[t])) return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_seconds.count(5000) && g_seconds.count(20000)) {
+    double a = g_seconds[5000], b = g_seconds[20000];
+    std::printf("5,000 pairs: %.3f s (%.0f pairs/s); 20,000 pairs: %.3f s (%.0f pairs/s); ratio %.2f (goal <= 5)\n", a,
+                5000 / a, b, 20000 / b, b / a);
+  }
+  std::printf("end state identical to the plain reading over 300 pairs: %s\n", sameEndState(300) ? "yes" : "NO");
+  return 0;
+}

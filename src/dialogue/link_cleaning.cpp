@@ -1,0 +1,106 @@
+#include "dialogue/link_cleaning.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace quenlor {
+
+namespace {
+
+// The storage each table had when it was last found clean (see the header).
+// One slot per table: an agent whose table is another storage is simply
+// cleaned again.
+struct CleanHolds {
+  std::array<Value, kTableCount> held;
+  bool holding = true;
+};
+
+thread_local CleanHolds g_holds;
+
+Value& holdOf(TableId id) { return g_holds.held[static_cast<std::size_t>(id)]; }
+
+bool knownClean(const Agent& agent, TableId id) {
+  const Value& table = agent[id];
+  const Value& held = holdOf(id);
+  return table.isList() && held.isList() && held.identity() == table.identity();
+}
+
+bool isNumberZero(const Value& v) { return v.isNumber() && v == Value(0); }
+
+bool nullRecord(const Value& record) { return record.isList() && !record.empty() && isNumberZero(record[0]); }
+
+bool nullLink(const Value& record) {
+  if (!record.isList() || record.empty()) return false;
+  Value first = record[0];
+  if (first.isList()) return !first.empty() && isNumberZero(first[0]);
+  return isNumberZero(first);
+}
+
+// The list without the records that drop says to remove; the same list (same
+// storage) when there is none, so that an unchanged table keeps its identity.
+template <class Drop>
+Value without(const Value& list, Drop drop) {
+  const Value* d = list.elementsData();
+  if (!d) return list;  // packed: numbers only, no record has a first field
+  std::size_t n = list.size();
+  std::size_t first = 0;
+  while (first < n && !drop(d[first])) ++first;
+  if (first == n) return list;
+  std::vector<Value> kept;
+  kept.reserve(n - 1);
+  for (std::size_t i = 0; i < n; ++i)
+    if (i < first || (i > first && !drop(d[i]))) kept.push_back(d[i]);
+  return Value::list(std::move(kept));
+}
+
+template <class Drop>
+void cleanTable(Agent& agent, TableId id, Drop drop) {
+  if (knownClean(agent, id)) return;
+  Value& table = agent[id];
+  Value cleaned = without(table, drop);
+  if (cleaned.identity() != table.identity()) table = std::move(cleaned);
+  if (table.isList() && g_holds.holding) holdOf(id) = table;
+}
+
+}  // namespace
+
+bool isResponseTable(TableId id) {
+  return std::find(kResponseTables.begin(), kResponseTables.end(), id) != kResponseTables.end();
+}
+
+bool isCleanedLinkTable(TableId id) {
+  return isResponseTable(id) ||
+         std::find(kNullRecordTables.begin(), kNullRecordTables.end(), id) != kNullRecordTables.end();
+}
+
+Value dropNullRecords(const Value& list) { return without(list, nullRecord); }
+
+Value dropNullLinks(const Value& list) { return without(list, nullLink); }
+
+void dCL(Agent& agent) {
+  for (TableId id : kNullRecordTables) cleanTable(agent, id, nullRecord);
+  for (TableId id : kResponseTables) cleanTable(agent, id, nullLink);
+}
+
+bool releaseCleanLinkTable(const Agent& agent, TableId id) {
+  if (!isCleanedLinkTable(id)) return false;
+  bool clean = knownClean(agent, id);
+  holdOf(id) = Value();
+  return clean;
+}
+
+void holdCleanLinkTable(const Agent& agent, TableId id) {
+  if (g_holds.holding && isCleanedLinkTable(id) && agent[id].isList()) holdOf(id) = agent[id];
+}
+
+void forgetCleanLinkTables() {
+  for (Value& v : g_holds.held) v = Value();
+}
+
+void setCleanLinkTableHolding(bool on) {
+  g_holds.holding = on;
+  if (!on) forgetCleanLinkTables();
+}
+
+}  // namespace quenlor
