@@ -91,9 +91,9 @@ void BM_Script_NestedCalls(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Script_Count)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Script_BuildList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Script_NestedCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Script_Count)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Script_BuildList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Script_NestedCalls)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 #ifdef QUENLOR_HAVE_LUA
 
@@ -129,18 +129,24 @@ void BM_Lua_Count(benchmark::State& state) { runLua(state, kCountLua, "i", 10000
 void BM_Lua_BuildList(benchmark::State& state) { runLua(state, kListLua, "l", 100000); }
 void BM_Lua_NestedCalls(benchmark::State& state) { runLua(state, kCallsLua, "r", 4); }
 
-BENCHMARK(BM_Lua_Count)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lua_BuildList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lua_NestedCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lua_Count)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Lua_BuildList)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Lua_NestedCalls)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 #endif
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's best time per iteration over its repetitions for the
+// ratios: the best time is the least disturbed by other work on the machine.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
+        const std::string name = r.run_name.function_name;
+        const double s = r.GetAdjustedRealTime() / 1e3;
+        auto it = seconds.find(name);
+        if (it == seconds.end() || s < it->second) seconds[name] = s;
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> seconds;
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nScript interpreter / Lua 5.4 (goal: at most 3):\n");
+  std::printf("\nScript interpreter / Lua 5.4, best of 5 each (goal: at most 3):\n");
   for (const char* w : {"Count", "BuildList", "NestedCalls"}) {
     auto ours = reporter.seconds.find(std::string("BM_Script_") + w);
     auto lua = reporter.seconds.find(std::string("BM_Lua_") + w);

@@ -79,7 +79,8 @@ void callStored(ScriptEngine& e, const Value& list, const Value& name, const Val
   e.scriptParameters = parameters;
   e.cmd_runScript(*text);
   // No call runs any more: the parameters are the empty list again.
-  e.scriptParameters = none.isList() && none.empty() ? std::move(none) : Value::list();
+  static const Value& kNoParameters = *new Value(Value::list());
+  e.scriptParameters = none.isList() && none.empty() ? std::move(none) : kNoParameters;
 }
 
 void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { callStored(e, e.scriptProcedures, a[0], a[1]); }

@@ -19,6 +19,7 @@ inline constexpr std::int32_t kNoLabel = -1;
 struct ArgSlot {
   std::int32_t ref = -1;                       // variable read by a "$" argument
   mutable std::int32_t nameId = kUnresolved;   // the word as a variable name
+  mutable bool usualSpelling = false;          // the word is spelt as nameId's usual name
   mutable std::int32_t target = kUnresolved;   // the word as a label: next line to run
 };
 

@@ -208,6 +208,8 @@ void ScriptEngine::runBoundary(F&& body) {
     fault("out of memory");
   } catch (const std::length_error&) {
     fault("out of memory");
+  } catch (const std::exception& ex) {
+    fault(std::string("internal error: ") + ex.what());
   }
   halt_ = outer;
   if (depth_ == 0) forgetNamesWhenLarge();
@@ -377,11 +379,15 @@ std::int32_t ScriptEngine::findName(const Value& key) const {
 std::int32_t ScriptEngine::nameIdOf(const CommandArgs& args, std::size_t i) {
   const script::ArgSlot& slot = args.line_->slots[i];
   if (slot.ref >= 0) return internName(script::lowerCaseDeep(args[i]), args[i]);
-  if (slot.nameId == script::kUnresolved) slot.nameId = internName(script::lowerCaseDeep(args[i]), args[i]);
+  // A word: its id and spelling are settled once per line.
+  if (slot.nameId == script::kUnresolved) {
+    slot.nameId = internName(script::lowerCaseDeep(args[i]), args[i]);
+    slot.usualSpelling = args[i] == usualNames_[static_cast<std::size_t>(slot.nameId)];
+  }
   return slot.nameId;
 }
 
-void ScriptEngine::storeVar(std::int32_t id, const Value& name, Value value) {
+void ScriptEngine::storeVar(std::int32_t id, const Value& name, Value value, bool usualSpelling) {
   const auto k = static_cast<std::size_t>(id);
   if (k >= varValues_.size()) {
     varValues_.resize(nameIds_.size());
@@ -391,7 +397,7 @@ void ScriptEngine::storeVar(std::int32_t id, const Value& name, Value value) {
     varSet_[k] = 1;
     // The name is kept only when it is spelt otherwise than usual, which
     // spares a copy for nearly every variable.
-    if (name == usualNames_[k])
+    if (usualSpelling || name == usualNames_[k])
       varOrder_.push_back({id, false, Value()});
     else
       varOrder_.push_back({id, true, name});
@@ -404,7 +410,9 @@ void ScriptEngine::setVar(const Value& name, Value value) {
 }
 
 void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
-  storeVar(nameIdOf(args, i), args[i], std::move(value));
+  const std::int32_t id = nameIdOf(args, i);
+  const script::ArgSlot& slot = args.line_->slots[i];
+  storeVar(id, args[i], std::move(value), slot.ref < 0 && slot.usualSpelling);
 }
 
 Value ScriptEngine::getVar(const Value& name) const { return varValue(findName(script::lowerCaseDeep(name))); }

@@ -178,7 +178,7 @@ class ScriptEngine {
   std::int32_t internName(const Value& key, const Value& name);
   std::int32_t findName(const Value& name) const;
   std::int32_t nameIdOf(const CommandArgs& args, std::size_t i);
-  void storeVar(std::int32_t id, const Value& name, Value value);
+  void storeVar(std::int32_t id, const Value& name, Value value, bool usualSpelling = false);
   void clearVariables();
   const Value& varValue(std::int32_t id) const {
     return static_cast<std::size_t>(id) < varValues_.size() ? varValues_[static_cast<std::size_t>(id)] : zero_;
