@@ -24,6 +24,7 @@ function(quenlor_tests name)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_options(test_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(test_${name} PRIVATE
     QUENLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     QUENLOR_BUILD_DIR="${CMAKE_BINARY_DIR}")
