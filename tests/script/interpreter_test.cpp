@@ -138,6 +138,13 @@ TEST_F(Interpreter, StopScriptEndsEveryScriptOfTheRun) {
   EXPECT_EQ(var("R"), Value(4));
 }
 
+TEST_F(Interpreter, ANestedRunAskedForOutsideAnyRunIsAWholeRun) {
+  engine.cmd_runScript(T("STORE A ~V1\r\nDIV ~V1 ~V0 X"));
+  EXPECT_NE(engine.lastFault().find("division by zero"), std::string::npos);
+  engine.cmd_runScript(T("LAMBDABUFFER WRITE ~V1 ~V2"));  // the fault did not stick
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(2));
+}
+
 TEST_F(Interpreter, EndlessNestingStopsAtTheLimit) {
   engine.lambdaBuffer[0] = T(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "LAMBDABUFFER WRITE ~V2 ~V1"}));
   run(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "STORE R ~V1"}));

@@ -254,6 +254,15 @@ void ScriptEngine::runScriptText(const Value& text) {
 }
 
 void ScriptEngine::cmd_runScript(const Value& text) {
+  if (depth_ == 0) {
+    // Asked for while no script runs: this run is the whole run.
+    runBoundary([&] { nestedRun(text); });
+    return;
+  }
+  nestedRun(text);
+}
+
+void ScriptEngine::nestedRun(const Value& text) {
   if (text.isNumber() || text.empty() || halt_ != Halt::None) return;
   if (depth_ >= kMaxScriptNesting) {
     fault("scripts nested too deeply");
@@ -267,7 +276,7 @@ void ScriptEngine::cmd_runScript(const Value& text) {
 bool ScriptEngine::runNestedFromHost(const Value& text) {
   bool faulted = false;
   runBoundary([&] {
-    cmd_runScript(text);
+    nestedRun(text);
     faulted = halt_ == Halt::Fault;
   });
   return !faulted;

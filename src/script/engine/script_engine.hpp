@@ -170,6 +170,7 @@ class ScriptEngine {
   template <class Lines>
   std::shared_ptr<const script::PreparedScript> prepare(const Lines& lines);
   void interpret(const std::shared_ptr<const script::PreparedScript>& script);
+  void nestedRun(const Value& text);
   void startRun(const std::shared_ptr<const script::PreparedScript>& script);
   template <class F>
   void runBoundary(F&& body);
