@@ -1,6 +1,6 @@
 #include "engine/inference/direct_comparative.hpp"
 
-#include <vector>
+#include <algorithm>
 
 #include "core/agent.hpp"
 #include "core/record_list.hpp"
@@ -9,8 +9,6 @@
 namespace quenlor {
 
 namespace {
-
-using Bucket = std::unordered_set<Value, ValueHash>;
 
 // The elements of a list without copying the list; a packed list (numbers
 // only) is read element by element.
@@ -23,28 +21,21 @@ void forEach(const Value& list, F&& f) {
   }
 }
 
+// Element i without touching its reference count when the list keeps its
+// elements as values (the tables are large, and each count is a write to
+// memory); a number of a packed list, or a missing element, goes into slot.
+const Value& elem(const Value& list, std::size_t i, Value& slot) {
+  const Value* d = list.elementsData();
+  if (d && i < list.size()) return d[i];
+  slot = list[i];
+  return slot;
+}
+
 // A row {code, ...} as opposed to a list of rows {{code, ...}, ...}.
-bool isRow(const Value& v) { return v.isList() && !v.empty() && v[0].isNumber(); }
-
-bool addTo(Bucket* bucket, const Value& value) { return bucket && bucket->insert(value).second; }
-
-bool mergeDirectFact(const Value& fact, RelationTable& table) {
-  if (!isRow(fact)) return false;
-  Bucket* bucket = table.bucket(fact[0]);
-  Value values = fact[1];
-  if (!bucket || !values.isList()) return false;
-  bool changed = false;
-  forEach(values, [&](const Value& v) { changed |= addTo(bucket, v); });
-  return changed;
+bool isRow(const Value& v) {
+  Value s0;
+  return v.isList() && !v.empty() && elem(v, 0, s0).isNumber();
 }
-
-bool mergeComparativeFact(const Value& fact, RelationTable& table) {
-  if (!isRow(fact) || fact.size() < 2) return false;
-  return addTo(table.bucket(fact[0]), fact[1]);
-}
-
-// Fields 2 to 4 of a comparative row {code, A, B, C}.
-Value rowTriple(const Value& row) { return row.slice(1, 4); }
 
 bool isBlankValue(const Value& v) { return !v.isList() || v.empty(); }
 
@@ -57,70 +48,178 @@ bool sameTable(const Value& held, const Value& now) {
   return held == now;  // neither is a list: a damaged table, compared by value
 }
 
-// One forward-chaining run: at most kInferencePasses passes; a pass that adds
-// nothing leaves the table as it was, so every later pass would too.
-template <class Fires, class Merge>
-void runPasses(RelationTable& table, const std::vector<Value>& rules, Fires fires, Merge merge) {
-  std::vector<const Value*> firing;
+// The conditional entries of one engine, numbered against the table once so
+// that each pass only tests and sets bits.
+struct CompiledRules {
+  struct Condition {
+    std::int64_t code;
+    std::uint32_t begin, end;  // into ids: every one must be in the bucket of code
+  };
+  struct Fact {
+    std::int64_t code;
+    std::uint32_t id;
+  };
+  struct Rule {
+    std::uint32_t condBegin, condEnd, factBegin, factEnd;
+    bool never;  // a condition row that can never hold
+  };
+  std::vector<Rule> rules;
+  std::vector<Condition> conditions;
+  std::vector<std::uint32_t> ids;
+  std::vector<Fact> facts;
+
+  Rule& open() {
+    rules.push_back({static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
+    return rules.back();
+  }
+  void close(Rule& r) {
+    r.condEnd = static_cast<std::uint32_t>(conditions.size());
+    r.factEnd = static_cast<std::uint32_t>(facts.size());
+  }
+  void condition(std::int64_t code, std::uint32_t begin) {
+    conditions.push_back({code, begin, static_cast<std::uint32_t>(ids.size())});
+  }
+
+  bool fires(const Rule& r, const RelationTable& table) const {
+    if (r.never) return false;
+    for (std::uint32_t c = r.condBegin; c < r.condEnd; ++c) {
+      const Condition& cond = conditions[c];
+      for (std::uint32_t i = cond.begin; i < cond.end; ++i)
+        if (!table.holdsNumber(cond.code, ids[i])) return false;
+    }
+    return true;
+  }
+};
+
+// At most kInferencePasses passes; every rule of a pass is judged against the
+// table as it stood at the start of the pass, and only then do the
+// conclusions enter it. A pass that adds nothing leaves the table as it was,
+// so every later pass would too.
+void runPasses(RelationTable& table, const CompiledRules& compiled) {
+  std::vector<const CompiledRules::Rule*> firing;
   for (int pass = 0; pass < kInferencePasses; ++pass) {
     firing.clear();
-    for (const Value& rule : rules)
-      if (fires(rule, table)) firing.push_back(&rule);
-    // Every rule of the pass was judged against the table as it stood at the
-    // start of the pass; only now do the conclusions enter it.
+    for (const CompiledRules::Rule& rule : compiled.rules)
+      if (compiled.fires(rule, table)) firing.push_back(&rule);
     bool changed = false;
-    for (const Value* rule : firing) changed |= merge((*rule)[0], table);
+    for (const CompiledRules::Rule* rule : firing)
+      for (std::uint32_t f = rule->factBegin; f < rule->factEnd; ++f)
+        changed |= table.addNumber(compiled.facts[f].code, compiled.facts[f].id);
     if (!changed) break;
   }
 }
 
-// Direct Logic entries of the full form {statement rows, condition rows}.
-std::vector<Value> directRules(const Value& directLogic) {
-  std::vector<Value> rules;
-  forEach(directLogic, [&](const Value& e) {
-    if (e.isList() && e.size() == 2 && e[0].isList() && e[1].isList()) rules.push_back(e);
-  });
-  return rules;
+// A direct statement row {code, positions}: each position is a fact.
+void directFacts(const Value& row, RelationTable& table, CompiledRules& out) {
+  if (!isRow(row)) return;
+  std::int64_t code = RelationTable::bucketOf(row[0]);
+  Value s1;
+  const Value& values = elem(row, 1, s1);
+  if (!code || !values.isList()) return;
+  forEach(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
 }
 
-bool directRuleFires(const Value& rule, const RelationTable& table) {
-  bool all = true;
-  forEach(rule[1], [&](const Value& row) {
-    if (all && !(row.isList() && row.size() >= 2 && relationHoldsAll(row[0], row[1], table))) all = false;
+// A Direct Logic entry of the full form {statement rows, condition rows}.
+// readsOther is set when a condition row asks a comparative bucket.
+void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out, bool& readsOther) {
+  Value s0, s1;
+  const Value& statements = elem(e, 0, s0);
+  const Value& conditions = elem(e, 1, s1);
+  if (!statements.isList() || !conditions.isList()) return;
+  CompiledRules::Rule& rule = out.open();
+  forEach(conditions, [&](const Value& row) {
+    Value slot;
+    const Value& values = elem(row, 1, slot);
+    if (!values.isList()) {
+      rule.never = true;
+      return;
+    }
+    if (values.empty()) return;  // asks nothing, so it holds
+    std::int64_t code = RelationTable::bucketOf(row[0]);
+    if (!code) {
+      rule.never = true;
+      return;
+    }
+    if (code >= kFirstComparativeCode) readsOther = true;
+    auto begin = static_cast<std::uint32_t>(out.ids.size());
+    forEach(values, [&](const Value& v) { out.ids.push_back(table.number(v)); });
+    out.condition(code, begin);
   });
-  return all;
+  // A statement written as one row stands for the list of that one row.
+  if (isRow(statements))
+    directFacts(statements, table, out);
+  else
+    forEach(statements, [&](const Value& row) { directFacts(row, table, out); });
+  out.close(rule);
 }
 
-bool mergeStatementRows(const Value& rows, RelationTable& table) { return mergeDirectFacts(rows, table); }
-
-// Comparative entries with at least one condition row.
-std::vector<Value> comparativeRules(const Value& comparativeLogic) {
-  std::vector<Value> rules;
-  forEach(comparativeLogic, [&](const Value& e) {
-    if (e.isList() && !isBlankValue(e[1])) rules.push_back(e);
-  });
-  return rules;
-}
-
-bool comparativeRuleFires(const Value& rule, const RelationTable& table) {
-  bool all = true;
-  forEach(rule[1], [&](const Value& row) {
+// A comparative entry with at least one condition row. readsOther is set
+// when a condition row asks a direct bucket.
+void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules& out, bool& readsOther) {
+  CompiledRules::Rule& rule = out.open();
+  Value s0, s1;
+  forEach(elem(e, 1, s1), [&](const Value& row) {
     // A row shorter than {code, A, B, C} never holds.
-    if (all && !(row.isList() && row.size() >= 4 && relationHoldsMember(row[0], row.slice(1, row.size()), table)))
-      all = false;
+    std::int64_t code = row.isList() && row.size() >= 4 ? RelationTable::bucketOf(row[0]) : 0;
+    if (!code) {
+      rule.never = true;
+      return;
+    }
+    if (code < kFirstComparativeCode) readsOther = true;
+    auto begin = static_cast<std::uint32_t>(out.ids.size());
+    Value a, b, c;
+    out.ids.push_back(row.size() == 4 ? table.numberTriple(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c))
+                                      : table.number(row.slice(1, row.size())));
+    out.condition(code, begin);
   });
-  return all;
+  const Value& statement = elem(e, 0, s0);
+  if (statement.isList() && statement.size() >= 4) {
+    Value a, b, c;
+    if (std::int64_t code = RelationTable::bucketOf(statement[0]))
+      out.facts.push_back(
+          {code, table.numberTriple(elem(statement, 1, a), elem(statement, 2, b), elem(statement, 3, c))});
+  }
+  out.close(rule);
 }
 
-bool mergeStatementRow(const Value& row, RelationTable& table) {
-  if (!row.isList() || row.size() < 4) return false;
-  return mergeComparativeFact(Value::list({row[0], rowTriple(row)}), table);
+bool isAbsoluteEntry(const Value& e) {
+  Value s0;
+  return e.isList() && e.size() == 1 && isRow(elem(e, 0, s0));
+}
+bool isFullEntry(const Value& e) { return e.isList() && e.size() == 2; }
+bool isUnconditional(const Value& e) {
+  Value s1;
+  return e.isList() && isBlankValue(elem(e, 1, s1));
+}
+
+// Is Always also seeds Equals, Is Never also Doesn't Equal.
+void seedDirect(const Value& e, RelationTable& table) {
+  Value s0, s1;
+  const Value& row = elem(e, 0, s0);
+  const Value& values = elem(row, 1, s1);
+  std::int64_t code = RelationTable::bucketOf(row[0]);
+  std::int64_t also = code == 4 ? 1 : code == 5 ? 2 : 0;
+  if (!also || !values.isList()) return;
+  forEach(values, [&](const Value& v) {
+    std::uint32_t id = table.number(v);
+    table.addNumber(code, id);
+    table.addNumber(also, id);
+  });
+}
+
+void seedComparative(const Value& e, RelationTable& table) {
+  Value s0, a, b, c;
+  const Value& row = elem(e, 0, s0);
+  if (!row.isList() || row.size() < 4) return;
+  std::int64_t code = RelationTable::bucketOf(row[0]);
+  if (code >= kFirstComparativeCode)
+    table.addNumber(code, table.numberTriple(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c)));
 }
 
 std::int64_t directAnswer(const Agent& agent, std::int64_t code, const Value& words, const RelationTable& table,
                           InferenceCache* cache) {
-  const Bucket* bucket = table.bucket(Value(code));
-  if (!bucket || bucket->empty()) return 0;
+  std::int64_t bucket = RelationTable::bucketOf(Value(code));
+  if (!bucket) return 0;
   Value wa = words[0], wb = words[1];
   if (!isWordText(wa) || !isWordText(wb)) return 0;
   const Value& vocabulary = agent[TableId::Vocabulary];
@@ -132,49 +231,161 @@ std::int64_t directAnswer(const Agent& agent, std::int64_t code, const Value& wo
     if (cache) return cache->associationPosition(associations, x, y);
     return findElement(associations, Value::list({x, y}));
   };
-  std::int64_t forward = position(a, b);
-  if (forward && bucket->count(Value(forward))) return 1;
-  std::int64_t backward = position(b, a);
-  return backward && bucket->count(Value(backward)) ? 1 : 0;
+  auto inBucket = [&](std::int64_t pos) { return pos && table.holdsNumber(bucket, table.find(Value(pos))); };
+  return inBucket(position(a, b)) || inBucket(position(b, a)) ? 1 : 0;
+}
+
+std::int64_t comparativeAnswer(std::int64_t code, const Value& question, const RelationTable& table) {
+  std::int64_t bucket = RelationTable::bucketOf(Value(code));
+  return bucket && table.holdsNumber(bucket, table.find(question)) ? 1 : 0;
 }
 
 }  // namespace
 
-const Bucket* RelationTable::bucket(const Value& code) const {
-  if (!code.isNumber() || !code.isWhole()) return nullptr;
+// --- the relation table ---
+
+std::int64_t RelationTable::bucketOf(const Value& code) {
+  if (!code.isNumber() || !code.isWhole()) return 0;
   std::int64_t c = code.asInt();
-  if (c < 1 || c > kLastComparativeCode) return nullptr;
-  return &buckets[static_cast<std::size_t>(c)];
+  return c >= 1 && c <= kLastComparativeCode ? c : 0;
 }
 
-Bucket* RelationTable::bucket(const Value& code) {
-  return const_cast<Bucket*>(static_cast<const RelationTable*>(this)->bucket(code));
+std::uint32_t RelationTable::next() {
+  bits_.push_back(0);
+  return static_cast<std::uint32_t>(bits_.size() - 1);
+}
+
+namespace {
+
+// A whole number in [0, limit): its place in a numbering array.
+bool arrayIndex(const Value& v, std::int64_t limit, std::size_t& out) {
+  if (!v.isNumber() || !v.isWhole()) return false;
+  std::int64_t n = v.asInt();
+  if (n < 0 || n >= limit) return false;
+  out = static_cast<std::size_t>(n);
+  return true;
+}
+
+std::uint64_t tripleHash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  std::uint64_t h = a * 0x9E3779B97F4A7C15ull;
+  h = (h ^ b) * 0xC2B2AE3D27D4EB4Full;
+  h = (h ^ c) * 0x165667B19E3779F9ull;
+  return h ^ (h >> 31);
+}
+
+}  // namespace
+
+std::uint32_t RelationTable::findPart(const Value& value) const {
+  std::size_t n;
+  if (arrayIndex(value, kArrayLimit, n)) return n < numbers_.size() ? numbers_[n] : kNone;
+  if (value.isList() && value.size() == 1 && arrayIndex(value[0], kArrayLimit, n))
+    return n < singles_.size() ? singles_[n] : kNone;
+  auto it = values_.find(value);
+  return it == values_.end() ? kNone : it->second;
+}
+
+std::uint32_t RelationTable::numberPart(const Value& value) {
+  auto slot = [&](std::vector<std::uint32_t>& array, std::size_t n) {
+    if (n >= array.size()) array.resize(std::max(n + 1, array.size() * 2), kNone);
+    if (array[n] == kNone) array[n] = next();
+    return array[n];
+  };
+  std::size_t n;
+  if (arrayIndex(value, kArrayLimit, n)) return slot(numbers_, n);
+  if (value.isList() && value.size() == 1 && arrayIndex(value[0], kArrayLimit, n)) return slot(singles_, n);
+  auto [it, fresh] = values_.try_emplace(value, 0);
+  if (fresh) it->second = next();
+  return it->second;
+}
+
+std::uint32_t* RelationTable::tripleSlot(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool grow) {
+  // The slot holding the triple, or the free slot where it would go.
+  auto probe = [](std::vector<TripleSlot>& t, std::uint32_t x, std::uint32_t y, std::uint32_t z) -> TripleSlot& {
+    std::size_t mask = t.size() - 1;
+    for (std::size_t i = tripleHash(x, y, z) & mask;; i = (i + 1) & mask)
+      if (t[i].id == kNone || (t[i].a == x && t[i].b == y && t[i].c == z)) return t[i];
+  };
+  // Grown at a load of 0.7: the table is read at random, so its size is what costs.
+  if (grow && (tripleCount_ + 1) * 10 > triples_.size() * 7) {
+    std::vector<TripleSlot> old = std::move(triples_);
+    triples_.assign(std::max<std::size_t>(64, old.size() * 2), TripleSlot{0, 0, 0, kNone});
+    for (const TripleSlot& s : old)
+      if (s.id != kNone) probe(triples_, s.a, s.b, s.c) = s;
+  }
+  if (triples_.empty()) return nullptr;
+  TripleSlot& s = probe(triples_, a, b, c);
+  if (s.id == kNone) {
+    if (!grow) return nullptr;
+    s.a = a, s.b = b, s.c = c;
+    ++tripleCount_;
+  }
+  return &s.id;
+}
+
+void RelationTable::reserveTriples(std::size_t n) {
+  std::size_t size = 64;
+  while (size * 7 < (n + tripleCount_ + 1) * 10) size *= 2;
+  if (size <= triples_.size()) return;
+  std::vector<TripleSlot> old = std::move(triples_);
+  triples_.assign(size, TripleSlot{0, 0, 0, kNone});
+  tripleCount_ = 0;
+  for (const TripleSlot& s : old)
+    if (s.id != kNone) *tripleSlot(s.a, s.b, s.c, true) = s.id;
+}
+
+std::uint32_t RelationTable::findTriple(const Value& a, const Value& b, const Value& c) const {
+  std::uint32_t x = findPart(a), y = findPart(b), z = findPart(c);
+  if (x == kNone || y == kNone || z == kNone || triples_.empty()) return kNone;
+  std::size_t mask = triples_.size() - 1;
+  for (std::size_t i = tripleHash(x, y, z) & mask;; i = (i + 1) & mask) {
+    const TripleSlot& s = triples_[i];
+    if (s.id == kNone) return kNone;
+    if (s.a == x && s.b == y && s.c == z) return s.id;
+  }
+}
+
+std::uint32_t RelationTable::find(const Value& value) const {
+  if (value.isList() && value.size() == 3) return findTriple(value[0], value[1], value[2]);
+  return findPart(value);
+}
+
+std::uint32_t RelationTable::numberTriple(const Value& a, const Value& b, const Value& c) {
+  std::uint32_t x = numberPart(a), y = numberPart(b), z = numberPart(c);
+  std::uint32_t* id = tripleSlot(x, y, z, true);
+  if (*id == kNone) *id = next();
+  return *id;
+}
+
+std::uint32_t RelationTable::number(const Value& value) {
+  if (value.isList() && value.size() == 3) return numberTriple(value[0], value[1], value[2]);
+  return numberPart(value);
+}
+
+bool RelationTable::addNumber(std::int64_t code, std::uint32_t id) {
+  if (code < 1 || code > kLastComparativeCode || id >= bits_.size()) return false;
+  auto bit = static_cast<std::uint16_t>(1u << code);
+  if (bits_[id] & bit) return false;
+  bits_[id] = static_cast<std::uint16_t>(bits_[id] | bit);
+  return true;
+}
+
+bool RelationTable::holds(const Value& code, const Value& value) const {
+  std::int64_t c = bucketOf(code);
+  return c && holdsNumber(c, find(value));
+}
+
+bool RelationTable::add(const Value& code, const Value& value) {
+  std::int64_t c = bucketOf(code);
+  return c && addNumber(c, number(value));
 }
 
 RelationTable buildRelationTable(const Agent& agent) {
   RelationTable table;
   forEach(agent[TableId::DirectLogic], [&](const Value& e) {
-    if (!e.isList() || e.size() != 1 || !isRow(e[0])) return;
-    Value row = e[0];
-    Value values = row[1];
-    if (!values.isList()) return;
-    Value code = row[0];
-    std::int64_t also = code == Value(4) ? 1 : code == Value(5) ? 2 : 0;
-    if (!also) return;
-    Bucket* own = table.bucket(code);
-    Bucket* implied = table.bucket(Value(also));
-    forEach(values, [&](const Value& v) {
-      own->insert(v);
-      implied->insert(v);
-    });
+    if (isAbsoluteEntry(e)) seedDirect(e, table);
   });
   forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
-    if (!e.isList() || !isBlankValue(e[1])) return;
-    Value row = e[0];
-    if (!row.isList() || row.size() < 4) return;
-    Value code = row[0];
-    if (!code.isNumber() || code.asDouble() < kFirstComparativeCode || code.asDouble() > kLastComparativeCode) return;
-    addTo(table.bucket(code), rowTriple(row));
+    if (isUnconditional(e)) seedComparative(e, table);
   });
   return table;
 }
@@ -182,45 +393,81 @@ RelationTable buildRelationTable(const Agent& agent) {
 bool relationHoldsAll(const Value& code, const Value& values, const RelationTable& table) {
   if (!values.isList()) return false;
   if (values.empty()) return true;
-  const Bucket* bucket = table.bucket(code);
-  if (!bucket) return false;
+  if (!RelationTable::bucketOf(code)) return false;
   bool all = true;
   forEach(values, [&](const Value& v) {
-    if (all && !bucket->count(v)) all = false;
+    if (all && !table.holds(code, v)) all = false;
   });
   return all;
 }
 
 bool relationHoldsMember(const Value& code, const Value& value, const RelationTable& table) {
-  const Bucket* bucket = table.bucket(code);
-  return bucket && bucket->count(value) > 0;
+  return table.holds(code, value);
 }
 
 bool mergeDirectFacts(const Value& facts, RelationTable& table) {
-  if (isRow(facts)) return mergeDirectFact(facts, table);
+  auto one = [&](const Value& fact) {
+    if (!isRow(fact) || !fact[1].isList()) return false;
+    bool changed = false;
+    forEach(fact[1], [&](const Value& v) { changed |= table.add(fact[0], v); });
+    return changed;
+  };
+  if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= mergeDirectFact(f, table); });
+  forEach(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
 bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
-  if (isRow(facts)) return mergeComparativeFact(facts, table);
+  auto one = [&](const Value& fact) { return isRow(fact) && fact.size() >= 2 && table.add(fact[0], fact[1]); };
+  if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= mergeComparativeFact(f, table); });
+  forEach(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
+// Each table is read once: its statements seed the table and its rules are
+// numbered in the same walk. The other engine's statements are added only
+// when a rule reads their buckets; nothing else could tell them apart.
 RelationTable directClosure(const Agent& agent) {
-  RelationTable table = buildRelationTable(agent);
-  runPasses(table, directRules(agent[TableId::DirectLogic]), directRuleFires, mergeStatementRows);
+  RelationTable table;
+  CompiledRules rules;
+  bool readsComparative = false;
+  forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+    if (isAbsoluteEntry(e))
+      seedDirect(e, table);
+    else if (isFullEntry(e))
+      compileDirectRule(e, table, rules, readsComparative);
+  });
+  if (readsComparative)
+    forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+      if (isUnconditional(e)) seedComparative(e, table);
+    });
+  runPasses(table, rules);
   return table;
 }
 
-RelationTable comparativeClosure(const Agent& agent) {
-  RelationTable table = buildRelationTable(agent);
-  runPasses(table, comparativeRules(agent[TableId::ComparativeLogic]), comparativeRuleFires, mergeStatementRow);
+RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) {
+  RelationTable table;
+  CompiledRules rules;
+  bool readsDirect = withDirectStatements;
+  // A statement and a condition row or two per entry.
+  table.reserveTriples(agent[TableId::ComparativeLogic].size() * 2);
+  forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+    if (isUnconditional(e))
+      seedComparative(e, table);
+    else if (e.isList())
+      compileComparativeRule(e, table, rules, readsDirect);
+  });
+  if (readsDirect)
+    forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+      if (isAbsoluteEntry(e)) seedDirect(e, table);
+    });
+  runPasses(table, rules);
   return table;
 }
+
+// --- the cache ---
 
 const RelationTable& InferenceCache::refresh(Closure& slot, const Agent& agent, bool directEngine) {
   const Value& dl = agent[TableId::DirectLogic];
@@ -238,17 +485,61 @@ const RelationTable& InferenceCache::direct(const Agent& agent) { return refresh
 
 const RelationTable& InferenceCache::comparative(const Agent& agent) { return refresh(comparative_, agent, false); }
 
+namespace {
+
+// {a, b} with two whole numbers 1..2^32-1 as one non-zero key.
+bool pairKey(const Value& a, const Value& b, std::uint64_t& key) {
+  auto part = [](const Value& v, std::uint64_t& out) {
+    if (!v.isNumber() || !v.isWhole()) return false;
+    std::int64_t n = v.asInt();
+    if (n < 1 || n > 0xffffffffll) return false;
+    out = static_cast<std::uint64_t>(n);
+    return true;
+  };
+  std::uint64_t x, y;
+  if (!part(a, x) || !part(b, y)) return false;
+  key = x << 32 | y;
+  return true;
+}
+
+std::size_t pairSlot(const std::vector<std::uint64_t>& keys, std::uint64_t key) {
+  std::size_t mask = keys.size() - 1;
+  std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+  for (std::size_t i = (h ^ (h >> 29)) & mask;; i = (i + 1) & mask)
+    if (keys[i] == 0 || keys[i] == key) return i;
+}
+
+}  // namespace
+
 std::int64_t InferenceCache::associationPosition(const Value& associationList, std::int64_t a, std::int64_t b) {
   if (!associationsValid_ || !sameTable(associations_, associationList)) {
-    associationIndex_.clear();
-    associationIndex_.reserve(associationList.size());
+    std::size_t size = 64;
+    while (size < 2 * associationList.size() + 2) size *= 2;
+    pairKeys_.assign(size, 0);
+    pairPositions_.assign(size, 0);
+    otherPairs_.clear();
     std::int64_t pos = 0;
-    forEach(associationList, [&](const Value& pair) { associationIndex_.emplace(pair, ++pos); });
+    forEach(associationList, [&](const Value& pair) {
+      ++pos;
+      Value s0, s1;
+      std::uint64_t key;
+      if (pair.isList() && pair.size() == 2 && pairKey(elem(pair, 0, s0), elem(pair, 1, s1), key)) {
+        std::size_t i = pairSlot(pairKeys_, key);
+        if (pairKeys_[i] == 0) pairKeys_[i] = key, pairPositions_[i] = static_cast<std::uint32_t>(pos);
+      } else {
+        otherPairs_.emplace(pair, pos);
+      }
+    });
     associations_ = associationList;
     associationsValid_ = true;
   }
-  auto it = associationIndex_.find(Value::list({a, b}));
-  return it == associationIndex_.end() ? 0 : it->second;
+  std::uint64_t key;
+  if (pairKey(Value(a), Value(b), key)) {
+    std::size_t i = pairSlot(pairKeys_, key);
+    return pairKeys_[i] ? pairPositions_[i] : 0;
+  }
+  auto it = otherPairs_.find(Value::list({a, b}));
+  return it == otherPairs_.end() ? 0 : it->second;
 }
 
 void InferenceCache::clear() {
@@ -256,8 +547,12 @@ void InferenceCache::clear() {
   comparative_ = Closure{};
   associations_ = Value();
   associationsValid_ = false;
-  associationIndex_.clear();
+  pairKeys_.clear();
+  pairPositions_.clear();
+  otherPairs_.clear();
 }
+
+// --- the question ---
 
 std::int64_t inferRelation(Agent& agent, std::int64_t code, const Value& words, InferenceCache* cache) {
   if (words.size() == 2) {
@@ -275,9 +570,11 @@ std::int64_t inferRelation(Agent& agent, std::int64_t code, const Value& words, 
     question.push(Value::list({Value(index)}));
   });
   if (!named) return 0;
-  if (cache) return relationHoldsMember(Value(code), question, cache->comparative(agent)) ? 1 : 0;
-  RelationTable table = comparativeClosure(agent);
-  return relationHoldsMember(Value(code), question, table) ? 1 : 0;
+  // A comparative question of a direct code reads the direct statements' buckets too.
+  bool directCode = code >= kFirstDirectCode && code <= kLastDirectCode;
+  if (cache && !directCode) return comparativeAnswer(code, question, cache->comparative(agent));
+  RelationTable table = comparativeClosure(agent, directCode);
+  return comparativeAnswer(code, question, table);
 }
 
 }  // namespace quenlor

@@ -19,7 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "core/value.hpp"
 
@@ -34,13 +34,54 @@ inline constexpr std::int64_t kLastComparativeCode = 11;
 // Chains of conclusions are followed this many steps deep, and no deeper.
 inline constexpr int kInferencePasses = 5;
 
-// Eleven buckets; only membership is ever asked of a bucket.
-struct RelationTable {
-  std::array<std::unordered_set<Value, ValueHash>, kLastComparativeCode + 1> buckets;  // [0] unused
+// Eleven buckets, one per relation code; only membership is ever asked of a
+// bucket. Every value that enters the table is numbered once, and a bucket
+// is one bit per number, so the passes test membership without hashing.
+// Triples {A, B, C} are numbered by their three parts.
+class RelationTable {
+ public:
+  static constexpr std::uint32_t kNone = 0xffffffffu;
 
-  // The bucket of code, or nullptr when code names none (outside 1..11).
-  const std::unordered_set<Value, ValueHash>* bucket(const Value& code) const;
-  std::unordered_set<Value, ValueHash>* bucket(const Value& code);
+  // Whether value is in the bucket of code (false for a code outside 1..11).
+  bool holds(const Value& code, const Value& value) const;
+  // Adds value to the bucket of code; true when it was not there yet.
+  bool add(const Value& code, const Value& value);
+
+  // The number of a value (kNone when it never entered the table), and the
+  // same for a triple given by its parts.
+  std::uint32_t find(const Value& value) const;
+  std::uint32_t findTriple(const Value& a, const Value& b, const Value& c) const;
+  std::uint32_t number(const Value& value);
+  std::uint32_t numberTriple(const Value& a, const Value& b, const Value& c);
+  bool holdsNumber(std::int64_t code, std::uint32_t id) const {
+    return id < bits_.size() && (bits_[id] >> code & 1u);
+  }
+  bool addNumber(std::int64_t code, std::uint32_t id);
+  // Room for about n triples, so that numbering them never moves the table.
+  void reserveTriples(std::size_t n);
+
+  // The bucket's code as an index 1..11, or 0 when code names no bucket.
+  static std::int64_t bucketOf(const Value& code);
+
+ private:
+  // Positions and Vocabulary indexes are small whole numbers, and the parts of
+  // a comparative triple are lists of one such index: both are numbered
+  // through plain arrays. Any other value goes through a hash map.
+  static constexpr std::int64_t kArrayLimit = std::int64_t{1} << 20;
+  struct TripleSlot {
+    std::uint32_t a, b, c, id;
+  };
+  std::uint32_t next();
+  std::uint32_t findPart(const Value& value) const;
+  std::uint32_t numberPart(const Value& value);
+  std::uint32_t* tripleSlot(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool grow);
+
+  std::vector<std::uint32_t> numbers_;  // the number of each small whole number
+  std::vector<std::uint32_t> singles_;  // the number of each list {n}
+  std::unordered_map<Value, std::uint32_t, ValueHash> values_;
+  std::vector<TripleSlot> triples_;  // open addressing, a power of two long
+  std::size_t tripleCount_ = 0;
+  std::vector<std::uint16_t> bits_;  // per number: bit c set when it is in bucket c
 };
 
 // The table seeded from the unconditional statements: Is Always entries in
@@ -63,8 +104,10 @@ bool mergeDirectFacts(const Value& facts, RelationTable& table);
 bool mergeComparativeFacts(const Value& facts, RelationTable& table);
 
 // The seeded table after the five passes of one engine.
+// Each engine seeds the other engine's statements only when one of its rules
+// (or, for the comparative engine, its question's code) reads their buckets.
 RelationTable directClosure(const Agent& agent);
-RelationTable comparativeClosure(const Agent& agent);
+RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements = false);
 
 class InferenceCache {
  public:
@@ -89,9 +132,13 @@ class InferenceCache {
   const RelationTable& refresh(Closure& slot, const Agent& agent, bool directEngine);
 
   Closure direct_, comparative_;
+  // AssociationList as {a, b} -> first position: pairs of two Vocabulary
+  // indexes in an open-addressing table keyed by a and b, anything else in a map.
   Value associations_;
   bool associationsValid_ = false;
-  std::unordered_map<Value, std::int64_t, ValueHash> associationIndex_;
+  std::vector<std::uint64_t> pairKeys_;  // 0: free
+  std::vector<std::uint32_t> pairPositions_;
+  std::unordered_map<Value, std::int64_t, ValueHash> otherPairs_;
   std::uint64_t built_ = 0;
 };
 
