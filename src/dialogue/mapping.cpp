@@ -157,10 +157,8 @@ std::int64_t mapWeightedInput(Agent& agent, const Value& record) {
   return 0;
 }
 
-void keepMappingRecord(MappingMemory& memory, const Value& record, const MimicRewrite& whileRecording) {
-  memory.lastMappingRecord = record;
-  memory.mimicInput.push(record);
-  if (whileRecording) whileRecording(memory.mimicInput);
+LearnRecordFn mappingLearner(Agent& agent) {
+  return [&agent](const Value& record) { mapWeightedInput(agent, record); };
 }
 
 bool hasBlankMappingField(const Value& record) {
@@ -175,17 +173,14 @@ bool hasBlankMappingField(const Value& record) {
   return false;
 }
 
-void takeMappingRecord(Agent& agent, MappingMemory& memory, const Recorder& recorder, const Value& record,
-                       const MimicRewrite& whileRecording) {
+void takeMappingRecord(Agent& agent, Value& lastMappingRecord, MimicInput& mimic, const Recorder& recorder,
+                       const Value& record) {
   recorder.logAction("Begin Weighted Input Mapping\n");
-  keepMappingRecord(memory, record, whileRecording);
+  lastMappingRecord = record;
+  addMimicRecord(mimic, record, recorder);
   if (hasBlankMappingField(record))
     recorder.logMessageBox("Not all parameters are filled out!\nSome mapping may not be recorded.", "Warning");
   mapWeightedInput(agent, record);
-}
-
-void replayMappingRecords(Agent& agent, const Value& records) {
-  for (const Value& record : records) mapWeightedInput(agent, record);
 }
 
 }  // namespace quenlor

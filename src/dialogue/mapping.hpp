@@ -7,13 +7,13 @@
 // learns it into the 41 language maps, 61 updates in a fixed order.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "core/agent.hpp"
 #include "core/log.hpp"
 #include "core/value.hpp"
+#include "files/mimic_file.hpp"
 
 namespace quenlor {
 
@@ -44,34 +44,21 @@ std::optional<Value> prepareMappingRecord(const Value& record);
 // changed. A record of the wrong shape learns nothing. Silent; answers 0.
 std::int64_t mapWeightedInput(Agent& agent, const Value& record);
 
-// The mapping records built since start-up (or since the mimic input was last
-// emptied), oldest first and as typed, and the newest of them.
-struct MappingMemory {
-  Value lastMappingRecord = emptyMappingRecord();
-  Value mimicInput = Value::list();
-};
-
-// Rewrites the whole mimic file from the mimic input; given only while
-// recording is on.
-using MimicRewrite = std::function<void(const Value& mimicInput)>;
-
-// A newly built record becomes the last mapping record and joins the mimic
-// input; while recording, the mimic file is rewritten. Does not learn it.
-void keepMappingRecord(MappingMemory& memory, const Value& record, const MimicRewrite& whileRecording);
+// The learner that a mimic-file replay takes: each record through
+// mapWeightedInput into agent.
+LearnRecordFn mappingLearner(Agent& agent);
 
 // True when any of the twelve typed fields of the record is blank: each
 // part's sentence, syntax, form order, subject, object and verb.
 bool hasBlankMappingField(const Value& record);
 
 // "Begin &Mapping" once its windows have given the record: logs "Begin
-// Weighted Input Mapping\n", keeps the record, warns "Not all parameters are
-// filled out!\nSome mapping may not be recorded." (title "Warning") when a
-// field is blank, and learns the record all the same.
-void takeMappingRecord(Agent& agent, MappingMemory& memory, const Recorder& recorder, const Value& record,
-                       const MimicRewrite& whileRecording);
-
-// Learns each value of a list of mapping records in order, as a replayed
-// mimic file gives them; values that are no mapping record are skipped.
-void replayMappingRecords(Agent& agent, const Value& records);
+// Weighted Input Mapping\n", makes the record the last mapping record and
+// adds it to the mimic input (rewriting the mimic file while recording),
+// warns "Not all parameters are filled out!\nSome mapping may not be
+// recorded." (title "Warning") when a field is blank, and learns the record
+// all the same.
+void takeMappingRecord(Agent& agent, Value& lastMappingRecord, MimicInput& mimic, const Recorder& recorder,
+                       const Value& record);
 
 }  // namespace quenlor

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "core/value.hpp"
 #include "dialogue/learning_fixtures.hpp"
 #include "dialogue/map_update.hpp"
+#include "files/mimic_file.hpp"
 
 namespace quenlor {
 namespace {
@@ -293,6 +296,13 @@ TEST(MapWeightedInput, DamagedTableRecordsSurviveLearningUnchanged) {
   EXPECT_EQ(entries(agent[T::SameSent]), (Lines{"{3,4}:1"}));
 }
 
+std::string scratchPath(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::path(QUENLOR_BUILD_DIR) / "learning-test-files";
+  std::filesystem::create_directories(dir);
+  std::filesystem::remove(dir / name);
+  return (dir / name).string();
+}
+
 TEST(MapWeightedInput, ReplayedWordListLearnsAsTheTypedTextDid) {
   Agent typed, replayed;
   mapWeightedInput(typed, fullRecord());
@@ -300,9 +310,28 @@ TEST(MapWeightedInput, ReplayedWordListLearnsAsTheTypedTextDid) {
   Value in = record[0];
   in.set(0, words({"the", "dog", "barks"}));
   record.set(0, in);
-  replayMappingRecords(replayed, Value::list({Value(3), record, Value::list({Value(1), Value(2)})}));
+  mappingLearner(replayed)(record);
   for (int t = 0; t < kTableCount; ++t)
     EXPECT_EQ(typed.tables[t], replayed.tables[t]) << tableInfo(static_cast<TableId>(t)).name;
+}
+
+TEST(MimicReplay, FileRecordsLearnInOrderSkippingValuesThatAreNoRecord) {
+  // Line 2 is no mapping record and line 4 is damaged: the two records before
+  // it are learned, nothing after it. Loading twice doubles every weight.
+  const std::string path = scratchPath("replay.qnm");
+  Value hi = Value::list({part("hi", "", "", "", "", "", false), part("hello there", "", "", "", "", "", false)});
+  std::string text = valueToText(hi) + "\n{1,2,3}\n" + valueToText(hi) + "\n{{{104,105},\n" + valueToText(hi) + "\n";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  Agent agent;
+  EXPECT_EQ(replayMimicFile(path, mappingLearner(agent)), 3u);
+  EXPECT_EQ(testing_learning::words(agent[T::Vocabulary]), (Lines{"hi:2", "hello:2", "there:2"}));
+  EXPECT_EQ(entries(agent[T::IQuanSem]), (Lines{"{1,0}:6"}));
+  replayMimicFile(path, mappingLearner(agent));
+  EXPECT_EQ(testing_learning::words(agent[T::Vocabulary]), (Lines{"hi:4", "hello:4", "there:4"}));
+  EXPECT_EQ(entries(agent[T::IOSameSent]), (Lines{"{1,2}:4"}));
 }
 
 struct MappingDesk : ::testing::Test {
@@ -312,24 +341,24 @@ struct MappingDesk : ::testing::Test {
   MessageBoxState messages;
   Recorder recorder{log, clock, sink, messages};
   Agent agent;
-  MappingMemory memory;
-  std::vector<Value> written;
-  MimicRewrite recording = [this](const Value& mimicInput) { written.push_back(mimicInput); };
+  Value lastMappingRecord = emptyMappingRecord();
+  MimicInput mimic;
 };
 
-TEST_F(MappingDesk, EmptyFieldsWarnYetTheRecordIsKeptAndLearned) {
+TEST_F(MappingDesk, EmptyFieldsWarnYetTheRecordIsKeptRecordedAndLearned) {
+  mimic.recording = true;
+  mimic.path = scratchPath("desk.qnm");
   Value blank = Value::list({part("", "", "", "", "", "", false), part("", "", "", "", "", "", false)});
-  takeMappingRecord(agent, memory, recorder, blank, recording);
+  takeMappingRecord(agent, lastMappingRecord, mimic, recorder, blank);
 
   EXPECT_NE(log.text().find("Begin Weighted Input Mapping\n"), std::string::npos);
   EXPECT_NE(log.text().find("Message Box"), std::string::npos);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].message, "Not all parameters are filled out!\nSome mapping may not be recorded.");
   EXPECT_EQ(sink.shown[0].title, "Warning");
-  EXPECT_EQ(memory.lastMappingRecord, blank);
-  EXPECT_EQ(memory.mimicInput, Value::list({blank}));
-  ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0], memory.mimicInput);
+  EXPECT_EQ(lastMappingRecord, blank);
+  EXPECT_EQ(mimic.records, Value::list({blank}));
+  EXPECT_EQ(readMimicFile(mimic.path), mimic.records);
   expectUntouched(agent);
 }
 
@@ -355,33 +384,33 @@ TEST_F(MappingDesk, WhichFieldsCountAsBlank) {
   }
 }
 
-TEST_F(MappingDesk, FilledRecordLearnsWithoutWarningAndWithoutRecordingWhenOff) {
+TEST_F(MappingDesk, FilledRecordLearnsWithoutWarning) {
   Value record = fullRecord();
   Value in = record[0], s = in[3];
   s.set(1, Value::text("cat"));
   in.set(3, s);
   record.set(0, in);
-  takeMappingRecord(agent, memory, recorder, record, MimicRewrite{});
+  takeMappingRecord(agent, lastMappingRecord, mimic, recorder, record);
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(log.text().find("Message Box"), std::string::npos);
-  EXPECT_TRUE(written.empty());
-  EXPECT_EQ(agent[T::Vocabulary].size(), 6u);
+  EXPECT_EQ(mimic.records, Value::list({record}));
+  EXPECT_EQ(lastMappingRecord, record);
+  // With its object filled in, the input triple is complete too.
+  EXPECT_EQ(entries(agent[T::Semantics]), (Lines{"{2,1}:1", "{5,2}:1", "{3,3}:1", "{5,1}:1", "{2,2}:1", "{6,3}:1"}));
 }
 
 TEST_F(MappingDesk, MessagesOffStillLogsTheBox) {
   messages.messagesOn = 0;
-  takeMappingRecord(agent, memory, recorder, emptyMappingRecord(), MimicRewrite{});
+  takeMappingRecord(agent, lastMappingRecord, mimic, recorder, emptyMappingRecord());
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_NE(log.text().find("Message Box"), std::string::npos);
-  EXPECT_EQ(memory.mimicInput.size(), 1u);
+  EXPECT_EQ(mimic.records.size(), 1u);
 }
 
-TEST(MappingMemoryStart, LastRecordIsAllEmpty) {
-  MappingMemory memory;
+TEST(EmptyMappingRecord, BothPartsHoldEmptyFields) {
   const Value e = Value::list();
   const Value emptyPart = Value::list({e, e, e, Value::list({e, e, e}), e});
-  EXPECT_EQ(memory.lastMappingRecord, Value::list({emptyPart, emptyPart}));
-  EXPECT_TRUE(memory.mimicInput.empty());
+  EXPECT_EQ(emptyMappingRecord(), Value::list({emptyPart, emptyPart}));
 }
 
 }  // namespace
