@@ -44,6 +44,8 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
   for (int k = 0; k < size; ++k) out.push_back(static_cast<char>((m >> (8 * k)) & 0xFF));
 }
 
+thread_local std::vector<Value> t_elements;
+
 class Decoder {
  public:
   Decoder(std::string_view data, std::size_t pos) : d_(data), p_(pos) {}
@@ -98,15 +100,38 @@ class Decoder {
       return {0, std::move(bytes), true};
     }
     if (depth >= kMaxValueDepth) return {1, Value(static_cast<int>(header)), true};
-    // Every element takes at least one byte, so the bytes left bound the length.
-    std::vector<Value> items;
-    items.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(n, left)));
+    // Elements collect on one stack shared by every level, so a list costs a
+    // single allocation. Every element takes at least one byte, so the bytes
+    // left bound the length.
+    std::vector<Value>& stack = t_elements;
+    const std::size_t base = stack.size();
     for (std::uint64_t k = 0; k < n; ++k) {
+      if (p_ >= d_.size()) {
+        stack.resize(base);
+        return {-1, Value(), false};
+      }
+      unsigned char h = static_cast<unsigned char>(d_[p_]);
+      if (h <= 1 && (h == 0 || p_ + 1 < d_.size())) {
+        // The common small numbers, without a recursive call.
+        if (h == 0) {
+          stack.emplace_back(0);
+          ++p_;
+        } else {
+          stack.emplace_back(static_cast<std::int64_t>(static_cast<unsigned char>(d_[p_ + 1])));
+          p_ += 2;
+        }
+        continue;
+      }
       BinaryResult e = read(depth + 1);
-      if (e.status != 0) return e;
-      items.push_back(std::move(e.value));
+      if (e.status != 0) {
+        stack.resize(base);
+        return e;
+      }
+      stack.push_back(std::move(e.value));
     }
-    return {0, Value::list(std::move(items)), true};
+    Value list = Value::listMoving(stack.data() + base, stack.size() - base);
+    stack.resize(base);
+    return {0, std::move(list), true};
   }
 
  private:
