@@ -146,8 +146,10 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
       if (i >= before.size() || before[i] != after[i]) changed.push_back(after[i]);
     EXPECT_EQ(changed, c.added) << c.name;
     // One call changes one map.
-    for (int t = 0; t < kTableCount; ++t)
-      if (static_cast<T>(t) != c.table) EXPECT_EQ(agent.tables[t], base.tables[t]) << c.name;
+    for (int t = 0; t < kTableCount; ++t) {
+      if (static_cast<T>(t) == c.table) continue;
+      EXPECT_EQ(agent.tables[t], base.tables[t]) << c.name;
+    }
   }
 }
 
