@@ -189,7 +189,9 @@ TEST_F(Interpreter, KeywordTableHoldsEachKeywordOnceInRegistrationOrder) {
       ++amp;
       EXPECT_EQ(table[i][1], T("cmd_combineit"));
     }
-    if (table[i][0] == T("IF") || table[i][0] == T("SETLOC")) EXPECT_EQ(table[i][1], Value(0));
+    if (table[i][0] == T("IF") || table[i][0] == T("SETLOC")) {
+      EXPECT_EQ(table[i][1], Value(0));
+    }
   }
   EXPECT_EQ(dllfunc, 1);
   EXPECT_EQ(amp, 1);

@@ -155,7 +155,9 @@ TEST(LambdaBuffer, KeepsValuesAcrossRunsForEveryScript) {
   engine.runScriptText(T(lines({"LAMBDABUFFER READ ~V3 Y"})));
   EXPECT_EQ(show(engine.getVar(T("Y"))), "{1,2}");
   for (std::size_t i = 0; i < kLambdaBufferCells; ++i)
-    if (i != 2) EXPECT_EQ(engine.lambdaBuffer[i], Value::list());
+    if (i != 2) {
+      EXPECT_EQ(engine.lambdaBuffer[i], Value::list());
+    }
 }
 
 }  // namespace
