@@ -155,6 +155,30 @@ TEST(ComparativeInference, StatementsRulesAndQuestionShape) {
     EXPECT_EQ(l.ask(q.code, q.x, q.y, q.z), q.expected) << q.code << " " << q.x << q.y << q.z;
 }
 
+TEST(ComparativeInference, DamagedEntriesAreIgnored) {
+  Logic l;
+  std::int64_t a = l.word("a"), b = l.word("b"), c = l.word("c"), d = l.word("d");
+  Value abc = Value::list({Value(6), one(a), one(b), one(c)});
+  Value& cl = l.agent[TableId::ComparativeLogic];
+  cl.push(Value(7));
+  cl.push(Value::list());
+  cl.push(Value::list({Value::list({Value(6), one(a)}), Value::list()}));  // a statement too short to hold
+  // Conditions written as a text: rows that are numbers never hold.
+  cl.push(Value::list({Value::list({Value(7), one(a), one(b), one(c)}), T("xyz")}));
+  // A condition row with a fourth word list is no triple and never holds.
+  cl.push(Value::list({Value::list({Value(8), one(a), one(b), one(c)}),
+                       Value::list({Value::list({Value(6), one(a), one(b), one(c), one(d)})})}));
+  // A rule of code 0 concludes nothing; a condition row of code 0 never holds.
+  cl.push(Value::list({Value::list({Value(0), one(a), one(b), one(c)}), Value::list({abc})}));
+  cl.push(Value::list({Value::list({Value(9), one(a), one(b), one(c)}), Value::list({Value::list({Value(0), one(a), one(b), one(c)})})}));
+  // Only this one stands.
+  cl.push(Value::list({abc, Value::list()}));
+  for (std::int64_t code = 6; code <= 11; ++code) EXPECT_EQ(l.ask(code, "a", "b", "c"), code == 6 ? 1 : 0) << code;
+  InferenceCache cache;
+  for (std::int64_t code = 6; code <= 11; ++code)
+    EXPECT_EQ(l.ask(code, "a", "b", "c", &cache), code == 6 ? 1 : 0) << code;
+}
+
 TEST(ComparativeInference, NewWordsAreLearnedAndAnswerNothing) {
   Logic l;
   std::size_t before = l.agent[TableId::Vocabulary].size();

@@ -20,10 +20,15 @@ Value elementDegree(const Value& element) { return field(field(element, 3), 2); 
 }  // namespace
 
 void kindDirectRelation(KindCall& call) {
+  // Asking changes nothing, so a closed switch need not ask at all.
+  if (!call.gateOpen()) {
+    call.append(Value(0));
+    return;
+  }
   std::int64_t relation = call.code - 18;  // 19..23 ask the relation codes 1..5
   Value words = Value::list({call.required[0], call.required[1]});
   std::int64_t answer = inferRelation(call.agent(), relation, words, &call.ctx.state.inference);
-  call.appendGated(truth(answer != 0));
+  call.append(truth(answer != 0));
 }
 
 void kindIsAbstractTrait(KindCall& call) {

@@ -153,9 +153,27 @@ void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out,
   out.close(rule);
 }
 
+// Triples met while a comparative table is read, numbered afterwards in one
+// sweep (RelationTable::numberTriples). Until then a place that needs a
+// triple's number holds kPending plus the triple's place in parts.
+struct PendingTriples {
+  static constexpr std::uint32_t kPending = 0x80000000u;
+  std::vector<RelationTable::TripleParts> parts;
+  std::vector<std::uint32_t> numbers;
+
+  std::uint32_t add(RelationTable& table, const Value& row) {
+    Value a, b, c;
+    parts.push_back(table.numberParts(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c)));
+    return kPending | static_cast<std::uint32_t>(parts.size() - 1);
+  }
+  void number(RelationTable& table) { table.numberTriples(parts, numbers); }
+  std::uint32_t resolve(std::uint32_t id) const { return id & kPending ? numbers[id & ~kPending] : id; }
+};
+
 // A comparative entry with at least one condition row. readsOther is set
 // when a condition row asks a direct bucket.
-void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules& out, bool& readsOther) {
+void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules& out, bool& readsOther,
+                            PendingTriples& pending) {
   CompiledRules::Rule& rule = out.open();
   Value s0, s1;
   forEach(elem(e, 1, s1), [&](const Value& row) {
@@ -167,17 +185,12 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
     }
     if (code < kFirstComparativeCode) readsOther = true;
     auto begin = static_cast<std::uint32_t>(out.ids.size());
-    Value a, b, c;
-    out.ids.push_back(row.size() == 4 ? table.numberTriple(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c))
-                                      : table.number(row.slice(1, row.size())));
+    out.ids.push_back(row.size() == 4 ? pending.add(table, row) : table.number(row.slice(1, row.size())));
     out.condition(code, begin);
   });
   const Value& statement = elem(e, 0, s0);
   if (statement.isList() && statement.size() >= 4) {
-    Value a, b, c;
-    if (std::int64_t code = RelationTable::bucketOf(statement[0]))
-      out.facts.push_back(
-          {code, table.numberTriple(elem(statement, 1, a), elem(statement, 2, b), elem(statement, 3, c))});
+    if (std::int64_t code = RelationTable::bucketOf(statement[0])) out.facts.push_back({code, pending.add(table, statement)});
   }
   out.close(rule);
 }
@@ -333,6 +346,22 @@ void RelationTable::reserveTriples(std::size_t n) {
     if (s.id != kNone) *tripleSlot(s.a, s.b, s.c, true) = s.id;
 }
 
+void RelationTable::numberTriples(const std::vector<TripleParts>& parts, std::vector<std::uint32_t>& ids) {
+  constexpr std::size_t kAhead = 16;
+  reserveTriples(parts.size());
+  ids.resize(parts.size());
+  std::size_t mask = triples_.size() - 1;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i + kAhead < parts.size()) {
+      const TripleParts& p = parts[i + kAhead];
+      __builtin_prefetch(&triples_[tripleHash(p.a, p.b, p.c) & mask]);
+    }
+    std::uint32_t* id = tripleSlot(parts[i].a, parts[i].b, parts[i].c, true);
+    if (*id == kNone) *id = next();
+    ids[i] = *id;
+  }
+}
+
 std::uint32_t RelationTable::findTriple(const Value& a, const Value& b, const Value& c) const {
   std::uint32_t x = findPart(a), y = findPart(b), z = findPart(c);
   if (x == kNone || y == kNone || z == kNone || triples_.empty()) return kNone;
@@ -450,15 +479,24 @@ RelationTable directClosure(const Agent& agent) {
 RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) {
   RelationTable table;
   CompiledRules rules;
+  PendingTriples pending;
+  std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
   bool readsDirect = withDirectStatements;
-  // A statement and a condition row or two per entry.
-  table.reserveTriples(agent[TableId::ComparativeLogic].size() * 2);
   forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
-    if (isUnconditional(e))
-      seedComparative(e, table);
-    else if (e.isList())
-      compileComparativeRule(e, table, rules, readsDirect);
+    if (isUnconditional(e)) {
+      Value s0;
+      const Value& row = elem(e, 0, s0);
+      if (!row.isList() || row.size() < 4) return;
+      std::int64_t code = RelationTable::bucketOf(row[0]);
+      if (code >= kFirstComparativeCode) seeds.push_back({code, pending.add(table, row)});
+    } else if (e.isList()) {
+      compileComparativeRule(e, table, rules, readsDirect, pending);
+    }
   });
+  pending.number(table);
+  for (auto [code, id] : seeds) table.addNumber(code, pending.resolve(id));
+  for (std::uint32_t& id : rules.ids) id = pending.resolve(id);
+  for (CompiledRules::Fact& f : rules.facts) f.id = pending.resolve(f.id);
   if (readsDirect)
     forEach(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);

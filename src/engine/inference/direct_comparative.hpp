@@ -60,6 +60,19 @@ class RelationTable {
   // Room for about n triples, so that numbering them never moves the table.
   void reserveTriples(std::size_t n);
 
+  // Numbering many triples at once: their parts are numbered as they are
+  // met, the triples themselves in one sweep that fetches the table's slots
+  // ahead of use (a large table is read at random, and waiting for each slot
+  // in turn is what costs).
+  struct TripleParts {
+    std::uint32_t a, b, c;
+  };
+  TripleParts numberParts(const Value& a, const Value& b, const Value& c) {
+    return {numberPart(a), numberPart(b), numberPart(c)};
+  }
+  // ids[i] := the number of triple parts[i].
+  void numberTriples(const std::vector<TripleParts>& parts, std::vector<std::uint32_t>& ids);
+
   // The bucket's code as an index 1..11, or 0 when code names no bucket.
   static std::int64_t bucketOf(const Value& code);
 
