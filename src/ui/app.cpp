@@ -1,0 +1,190 @@
+#include "ui/app.hpp"
+
+#include <algorithm>
+
+#include "core/engine_defaults.hpp"
+#include "engine/ilf/interpreter.hpp"
+#include "toolkit/prompter.hpp"
+
+namespace quenlor::ui {
+
+const std::vector<std::string_view>& refreshRendererOrder() {
+  static const std::vector<std::string_view> order = {
+      "refreshEnvSectionChecks", "PaintEnvironment", "refreshAspLayer", "refreshActionList",
+      "refreshClassList", "refreshFuzzyFieldList", "refreshCUnits", "composeMapWindow",
+      "refreshFuzzyUnits", "refreshAspParts", "refreshAspPartAspects", "refreshAspTitleAspects",
+      "refreshLogicPanelChecks", "refreshEnvironmentList", "showAssociationBlocks",
+      "ILF_refresh_Opinions_List", "ILF_refresh_Motivations_List", "ILF_refresh_Humor_List",
+      "ILF_refresh_Fears_List", "ILF_refresh_Ethics_List", "refreshOmegaSetLists", "refreshPlan_List2",
+      "refreshPlanningList", "refreshAPopActions", "refreshAPopCustomActions", "refreshAPopCustomFunctions",
+      "refreshAPop_all", "refreshSubEC", "refreshECSetLists", "refreshILF", "refresh_Humor_List",
+      "refresh_Fears_List", "refresh_Opinions_List", "refresh_Ethics_List", "refresh_Motivations_List",
+      "refresh_SigList2", "refreshSignalFileList", "refreshSignalList", "describeLogicEntries",
+      "refreshFuzzyFieldList", "refreshILFFuzzyFieldList", "refreshILFRemoveFieldList", "refreshCUnits",
+      "refreshCUnits2", "refreshClassList", "refreshILFClassList", "refreshActionList",
+      "refreshILFActionList", "refreshFuzzyUnits", "refreshFuzzyUnits2", "refreshAssociations",
+      "refreshRecursiveWords", "refreshAspTitleAspects", "refreshAspPartAspects",
+      "refresh_AEE_Paspects_SList", "refreshAspParts", "refreshAspLayer", "refreshAEEModParts",
+      "refreshAEEDupParts", "refreshAEEModTitles", "refAEE_Title", "refreshTimedActionsList",
+      "refreshConceptList", "refresh_TD_List", "refresh_CalcDisplay", "refreshAss_Sub", "refreshTF",
+      "refreshTAct", "refreshDeCsa", "refreshConditionSets", "refresh_DECS", "refreshILFGroup",
+      "refreshAspectualDuplication", "refreshElementalModification", "refreshILFOmegaSets",
+      "refreshILFTitleAspects", "refreshILFPartAspects", "refreshILFParts", "ILF_refresh_Asp_TitleList",
+      "refreshCurrentConditions", "refreshLrWin", "refreshEffectConditionLists",
+  };
+  return order;
+}
+
+const std::vector<std::string_view>& refreshTailOrder() {
+  static const std::vector<std::string_view> order = {
+      "tooltipsCheck",   "memorySliders",           "emotionSliders",    "refreshPlanningList",
+      "emotionDisplay",  "refreshEffectConditionLists", "timerTicksField", "refreshTimedActionsList",
+      "paint_Personality", "PaintEnvironment",      "realTimeCheck",     "environmentReference",
+      "sweepRateBox",
+  };
+  return order;
+}
+
+bool isRoutineSlot(std::string_view slot) {
+  return slot == "composeMapWindow" || slot == "PaintEnvironment" || slot == "paint_Personality";
+}
+
+namespace {
+
+bool isSlot(std::string_view name) {
+  const auto& a = refreshRendererOrder();
+  const auto& b = refreshTailOrder();
+  return std::find(a.begin(), a.end(), name) != a.end() || std::find(b.begin(), b.end(), name) != b.end();
+}
+
+}  // namespace
+
+int PrompterMessageSink::showMessageBox(const MessageBoxRequest& request) {
+  namespace ms = toolkit::message_style;
+  int style = ms::kOk;
+  switch (request.icon) {
+    case MessageIcon::Stop: style |= ms::kIconStop; break;
+    case MessageIcon::Information: style |= ms::kIconInformation; break;
+    case MessageIcon::Warning: style |= ms::kIconExclamation; break;
+  }
+  if (request.foreground) style |= ms::kForeground;
+  return toolkit::showMessageBox(request.message, request.title, style);
+}
+
+App::App() : sink_(std::make_unique<PrompterMessageSink>()) {
+  workbench.setMessageSink(*sink_);
+  init();
+}
+
+App::App(Clock& clock, RandomSource& random)
+    : sink_(std::make_unique<PrompterMessageSink>()), workbench(clock, random, *sink_) {
+  init();
+}
+
+void App::init() { engine_ = std::make_unique<InternalFunctions>(workbench, session); }
+
+App::~App() {
+  // Newest first, so that owned windows go before their owners.
+  for (auto it = ownWindows_.rbegin(); it != ownWindows_.rend(); ++it) {
+    if (toolkit::exists(*it)) toolkit::destroy(*it);
+  }
+}
+
+Id App::id(std::string_view name) const {
+  auto it = ids_.find(std::string(name));
+  return it == ids_.end() ? 0 : it->second;
+}
+
+void App::setId(std::string_view name, Id id) {
+  if (name.empty()) return;
+  ids_[std::string(name)] = id;
+}
+
+Id App::create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y,
+               int width, int height, unsigned styleBits) {
+  Id made = toolkit::createEx(kind, caption, parent, x, y, width, height, styleBits);
+  if (made && kind == toolkit::Kind::Window) ownWindows_.push_back(made);
+  setId(name, made);
+  return made;
+}
+
+int App::addHandler(std::string_view name, std::function<void()> fn, std::string_view module,
+                    toolkit::Visibility visibility) {
+  return routines.add(name, module, visibility, std::move(fn));
+}
+
+int App::addEventHandler(std::string_view name, toolkit::Handler fn, int argumentCount, std::string_view module,
+                         toolkit::Visibility visibility) {
+  return routines.add(name, module, visibility, std::move(fn), argumentCount);
+}
+
+int App::bind(Id control, toolkit::Event kind, std::string_view name, std::string_view module) {
+  return toolkit::bindHandler(routines, control, kind, name, module);
+}
+
+bool App::call(std::string_view name, const toolkit::EventInfo& info) {
+  int routine = routines.routineId(name, toolkit::kMainProgram);
+  if (routine < 0) return false;
+  routines.call(routine, info);
+  return true;
+}
+
+bool App::setRenderer(std::string_view slot, std::function<void()> fn) {
+  if (!isSlot(slot) || isRoutineSlot(slot)) return false;
+  renderers_[std::string(slot)] = std::move(fn);
+  return true;
+}
+
+namespace {
+
+void runSlot(App& app, std::string_view slot, const std::unordered_map<std::string, std::function<void()>>& renderers) {
+  if (isRoutineSlot(slot)) {
+    app.workbench.routines.callByName(slot);
+    return;
+  }
+  auto it = renderers.find(std::string(slot));
+  if (it == renderers.end() || !it->second) return;
+  // A copy: a renderer may fill or replace slots while it runs.
+  std::function<void()> fn = it->second;
+  fn();
+}
+
+}  // namespace
+
+void App::refreshAll() {
+  workbench.logAction("Refresh All\n");
+  for (std::string_view slot : refreshRendererOrder()) runSlot(*this, slot, renderers_);
+  for (std::string_view slot : refreshTailOrder()) runSlot(*this, slot, renderers_);
+}
+
+void App::refreshTailFrom(std::string_view firstSlot) {
+  const auto& tail = refreshTailOrder();
+  auto from = std::find(tail.begin(), tail.end(), firstSlot);
+  for (auto it = from; it != tail.end(); ++it) runSlot(*this, *it, renderers_);
+}
+
+void App::addTickCallback(std::string name, std::function<void()> fn, TickMode mode) {
+  if (!fn) return;
+  tickCallbacks_.push_back(TickCallback{std::move(name), std::move(fn), mode});
+}
+
+void App::startMainTimer(int milliseconds) {
+  // A zero or negative interval would make the timer spin or never fire.
+  mainTimerInterval_ = std::max(1, milliseconds);
+  Id window = id(names::kAutoMapWindow);
+  toolkit::stopTimer(window, 1);
+  toolkit::startTimer(window, 1, mainTimerInterval_);
+}
+
+void App::timerTick() {
+  noteInductiveLearningTick(workbench.engine, session.filters.isChecked(FilterItem::InductiveLearning));
+  // A snapshot: a callback may add callbacks while the tick runs.
+  std::vector<TickCallback> callbacks = tickCallbacks_;
+  for (const TickCallback& cb : callbacks) {
+    if (cb.mode == TickMode::NormalModeOnly && powerPerformanceMode) continue;
+    cb.fn();
+  }
+  clearUsedLastInput(workbench.engine, session.lastUserInput, workbench.log, workbench.clock());
+}
+
+}  // namespace quenlor::ui

@@ -1,0 +1,239 @@
+#pragma once
+// The workbench as the windows see it: the core Workbench (agent, log,
+// clock, random source, engine routines), the conversation, the agent-file
+// state, the ids of every window and control that more than one family
+// reaches, the handler routines bound by name, the ordered renderers of the
+// global refresh `refresh_All`, the main timer's tick callbacks and the
+// program-wide options of the windows. Handlers receive the App by reference;
+// there are no program-wide variables.
+//
+// How a window family joins the program (the Map Viewer, the Logic Window,
+// the gadgets, ...): it offers
+//   void build<Family>(App&)  run at the window-building step of start-up:
+//       creates its windows hidden with app.create (autoMapWindow already
+//       exists and is the parent of the main windows), registers the ids named
+//       in `names` below, adds its handler routines with app.addHandler, its
+//       engine call-backs (composeMapWindow, ...) to app.workbench.routines,
+//       fills its refresh_All slots with app.setRenderer and adds its tick
+//       callbacks with app.addTickCallback;
+//   void bind<Family>(App&)   run at the handler-binding step, once every
+//       family's routines exist: binds each control's events by name with
+//       app.bind.
+// Start-up (ui/startup/) calls both for every family in its fixed order.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/log.hpp"
+#include "core/workbench.hpp"
+#include "dialogue/session.hpp"
+#include "files/agent_commands.hpp"
+#include "toolkit/routine_table.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace quenlor {
+class InternalFunctions;
+}
+
+namespace quenlor::ui {
+
+using toolkit::Id;
+
+// Names under which windows and controls are registered (App::setId / App::id).
+// A name that no family has registered yet answers id 0, on which every
+// toolkit call does nothing: a handler that reaches a window of a later
+// family works as soon as that family registers it.
+namespace names {
+// Main window (ui/main).
+inline constexpr std::string_view kAutoMapWindow = "autoMapWindow";
+inline constexpr std::string_view kAutoMapPopup = "autoMapPopup";
+inline constexpr std::string_view kReloadAgentItem = "autoMapWindow.reloadAgent";
+inline constexpr std::string_view kPowerPerformanceItem = "autoMapWindow.powerPerformanceMode";
+// Direct Interaction window (ui/dialogue).
+inline constexpr std::string_view kDirectInteractionWindow = "directInteractionWindow";
+inline constexpr std::string_view kDirectInteractionInput = "directInteractionWindow.input";
+inline constexpr std::string_view kDirectInteractionRecord = "directInteractionWindow.sessionRecord";
+inline constexpr std::string_view kDirectInteractionPopup = "directInteractionPopup";
+// Map Viewer (ui/mapview registers these).
+inline constexpr std::string_view kMapViewerWindow = "mapViewerWindow";
+inline constexpr std::string_view kMapViewerList = "mapViewerWindow.mapList";
+inline constexpr std::string_view kMapViewerCountLabel = "mapViewerWindow.totalFields";  // "Total Fields in Map:"
+inline constexpr std::string_view kMapViewerLargeItem = "mapViewerWindow.largeViewer";    // "Large &Viewer"
+inline constexpr std::string_view kMapViewerRealTimeItem = "mapViewerWindow.viewRealTime"; // "Vie&w Real-Time"
+inline constexpr std::string_view kMapViewerPopup = "mapViewerPopup";
+// Scratch Pad (ui/scratchpad registers these).
+inline constexpr std::string_view kScratchPadWindow = "scratchPadWindow";
+inline constexpr std::string_view kScratchPadText = "scratchPadWindow.richText";
+inline constexpr std::string_view kScratchPadNormalItem = "scratchPadWindow.normalScratchPad";  // "&Normal Scratch Pad"
+inline constexpr std::string_view kScratchPadLargeItem = "scratchPadWindow.largeScratchPad";    // "&Large Scratch Pad"
+inline constexpr std::string_view kScratchPadPopup = "scratchPadPopup";
+// Windows of later families, reached by the navigation handlers.
+inline constexpr std::string_view kLogicWindow = "logicWindow";
+inline constexpr std::string_view kLogicPopup = "logicPopup";
+inline constexpr std::string_view kEnvironmentWindow = "environmentWindow";
+inline constexpr std::string_view kDefineInputWindow = "defineInputWindow";
+inline constexpr std::string_view kDefineOutputWindow = "defineOutputWindow";
+inline constexpr std::string_view kDefineInputSemanticsWindow = "defineInputSemanticsWindow";
+inline constexpr std::string_view kDefineOutputSemanticsWindow = "defineOutputSemanticsWindow";
+inline constexpr std::string_view kCalculatorWindow = "calculatorWindow";
+inline constexpr std::string_view kToDoListWindow = "toDoListWindow";
+inline constexpr std::string_view kCombinePackageFilesWindow = "combinePackageFilesWindow";
+inline constexpr std::string_view kAboutWindow = "aboutWindow";
+inline constexpr std::string_view kLoadPackageFileWindow = "loadPackageFileWindow";
+inline constexpr std::string_view kMemoryElementsWindow = "memoryElementsWindow";
+inline constexpr std::string_view kActiveSignalsWindow = "activeSignalsWindow";
+inline constexpr std::string_view kCommandRecorderLogWindow = "commandRecorderLogWindow";
+inline constexpr std::string_view kScriptingEngineWindow = "scriptingEngineWindow";
+inline constexpr std::string_view kExceptionPhrasesWindow = "exceptionPhrasesWindow";
+inline constexpr std::string_view kFindLinkWindow = "findLinkWindow";
+inline constexpr std::string_view kRemoveLogicWindow = "removeLogicWindow";
+inline constexpr std::string_view kAddElementsWindow = "addElementsWindow";
+inline constexpr std::string_view kSettingsWindow = "settingsWindow";
+// Check boxes of later windows that the option handlers mirror.
+inline constexpr std::string_view kSaveOnExitBox = "settingsWindow.saveOnExit";          // "Save on E&xit"
+inline constexpr std::string_view kSaveSettingsOnExitBox = "settingsWindow.saveSettingsOnExit";  // "&Save Settings on Exit"
+inline constexpr std::string_view kMessagesOnBox = "settingsWindow.messagesOn";          // "&Messages On"
+inline constexpr std::string_view kTooltipsOnBox = "settingsWindow.tooltipsOn";          // "&Tooltips On"
+inline constexpr std::string_view kDianeticReversalBox = "defineInputSemanticsWindow.dianeticReversal";
+// The Environment Window's "Set Timer" group: the ticks edit and the unit list.
+inline constexpr std::string_view kTimerTicksField = "environmentWindow.setTimer.ticks";
+inline constexpr std::string_view kTimerUnitList = "environmentWindow.setTimer.unit";
+}  // namespace names
+
+// refresh_All's renderers, in the order it calls them (the first 82 rows);
+// then the later steps of refresh_All that belong to other windows. A family
+// fills a slot with App::setRenderer(name, fn); an empty slot is skipped.
+// "composeMapWindow", "PaintEnvironment" and "paint_Personality" are called
+// through the engine routine registry (app.workbench.routines) by that name,
+// as stored routine ids are: their family registers them there, not as a
+// renderer (setRenderer refuses those three names).
+const std::vector<std::string_view>& refreshRendererOrder();
+// The slots of refresh_All after its renderer rows, in order:
+//   "tooltipsCheck", "memorySliders", "emotionSliders", "refreshPlanningList",
+//   "emotionDisplay", "refreshEffectConditionLists", "timerTicksField",
+//   "refreshTimedActionsList", "paint_Personality", "PaintEnvironment",
+//   "realTimeCheck", "environmentReference", "sweepRateBox".
+// The main window family fills "tooltipsCheck", "timerTicksField" and
+// "realTimeCheck"; the others wait for their windows.
+const std::vector<std::string_view>& refreshTailOrder();
+// True for the three slots called through app.workbench.routines.
+bool isRoutineSlot(std::string_view slot);
+
+// When a tick callback runs: every tick, or only while "&Power Performance
+// Mode" is unchecked (the clock, the recorder log, the real-time views, ...).
+enum class TickMode { EveryTick, NormalModeOnly };
+
+class App {
+ public:
+  // The system clock and random source; message boxes go to the toolkit's
+  // prompter (Qt's dialogs, or the scripted prompter of a test).
+  App();
+  // Tests: a fixed clock and fixed draws. Both must outlive the App.
+  App(Clock& clock, RandomSource& random);
+  // Destroys every window the App created.
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+ private:
+  // Declared first: the workbench keeps a reference to it.
+  std::unique_ptr<MessageSink> sink_;
+
+ public:
+  Workbench workbench;
+  DialogueSession session;
+  AgentFileState agentFiles;
+  // The internal-function engine over workbench and session; start-up
+  // connects it to the typed-input road.
+  InternalFunctions& engine() { return *engine_; }
+
+  // --- ids ---
+  Id id(std::string_view name) const;  // 0 when none is registered
+  void setId(std::string_view name, Id id);
+  // createEx, registers the id under name (when name is not empty) and
+  // remembers top-level windows so that the App destroys them.
+  Id create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y,
+            int width, int height, unsigned styleBits = 0);
+
+  // --- handlers bound by name ---
+  toolkit::RoutineTable routines;
+  // Enters a handler of the main program (or of module) under name; its
+  // routine id, or -1 when module has one of that name already.
+  int addHandler(std::string_view name, std::function<void()> fn,
+                 std::string_view module = toolkit::kMainProgram,
+                 toolkit::Visibility visibility = toolkit::Visibility::Public);
+  // A handler that reads the event's arguments (mouse, key and timer events).
+  int addEventHandler(std::string_view name, toolkit::Handler fn, int argumentCount,
+                      std::string_view module = toolkit::kMainProgram,
+                      toolkit::Visibility visibility = toolkit::Visibility::Public);
+  // Binds name, as seen from module, to (control, kind). -1 binds nothing.
+  int bind(Id control, toolkit::Event kind, std::string_view name,
+           std::string_view module = toolkit::kMainProgram);
+  // Runs the main program's routine of that name (as a stored routine id
+  // would); false when there is none.
+  bool call(std::string_view name, const toolkit::EventInfo& info = {});
+
+  // --- refresh_All ---
+  // Fills a slot of refreshRendererOrder() or refreshTailOrder(); a name
+  // that is no slot is refused (false). A slot that appears twice in the
+  // order is one function called at each of its places.
+  bool setRenderer(std::string_view slot, std::function<void()> fn);
+  // The global refresh: logs "Refresh All\n", then every filled slot in order.
+  void refreshAll();
+  // Only the slots of refreshTailOrder() from the given one on (startup runs
+  // the second half of the refresh again on its own).
+  void refreshTailFrom(std::string_view firstSlot);
+
+  // --- the main window's timer ---
+  void addTickCallback(std::string name, std::function<void()> fn, TickMode mode = TickMode::NormalModeOnly);
+  // Starts timer 1 of autoMapWindow with the interval (never below 1 ms)
+  // and keeps it.
+  void startMainTimer(int milliseconds);
+  int mainTimerInterval() const { return mainTimerInterval_; }
+  // TimerActions: one tick of the main window's timer.
+  void timerTick();
+
+  // --- program-wide options of the windows (start values as at every start) ---
+  bool saveOnExit = false;            // "Save on E&xit"; only toggleSOE changes it
+  bool saveSettingsOnExit = false;    // "&Save Settings on Exit"
+  bool tooltipsOn = true;             // "&Tooltips On"
+  bool mapViewerNormalLayout = true;  // the Map Viewer's layout; only open_MapWin1 changes it
+  bool realTimeMapView = false;       // "Vie&w Real-Time" of the Map Viewer
+  bool powerPerformanceMode = false;  // "&Power Performance Mode"
+
+  // --- start-up values ---
+  std::vector<std::string> commandLine;  // the program path twice, then the words
+  std::string programFolder;             // ends with '/'; settings.ini lives here
+  std::string tempFolder;                // ends with '/'; "" when there is none
+  std::string iconPath = "Quenlor.ico";  // the full path once the icon is written
+  std::string arrowPath;                 // tempFolder + "arrow.bmp"
+
+ private:
+  void init();
+
+  std::unique_ptr<InternalFunctions> engine_;
+  std::unordered_map<std::string, Id> ids_;
+  std::vector<Id> ownWindows_;
+  std::unordered_map<std::string, std::function<void()>> renderers_;
+  struct TickCallback {
+    std::string name;
+    std::function<void()> fn;
+    TickMode mode;
+  };
+  std::vector<TickCallback> tickCallbacks_;
+  int mainTimerInterval_ = 0;
+};
+
+// Message boxes of the core (logMessageBox, the help boxes) shown through the
+// toolkit's prompter: the icon and "in front" become the platform's style bits.
+class PrompterMessageSink final : public MessageSink {
+ public:
+  int showMessageBox(const MessageBoxRequest& request) override;
+};
+
+}  // namespace quenlor::ui
