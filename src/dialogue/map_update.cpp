@@ -1,6 +1,7 @@
 #include "dialogue/map_update.hpp"
 
 #include <cstddef>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,7 @@ struct SentenceLookups {
 
 struct LookupMemo {
   std::unordered_map<Value, std::int64_t, ValueHash> byTable[kTableCount];
-  std::vector<SentenceLookups> sentences;
+  std::deque<SentenceLookups> sentences;  // entries never move
 };
 
 namespace {
