@@ -1,6 +1,7 @@
 #include "core/print_notation.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,19 +25,58 @@ struct ByteNames {
 };
 const ByteNames kByteNames;
 
-void appendDouble(std::string& out, double d) {
+// Numbers write into a raw buffer of at least kNumberRoom bytes.
+constexpr std::size_t kNumberRoom = 48;
+
+char* formatDouble(char* w, double d);
+
+// Weights are whole multiples of a small step, so agent data repeats a few
+// thousand distinct doubles millions of times: remember recent prints.
+struct PrintedDouble {
+  std::uint64_t bits;
+  std::uint8_t len;
+  char text[kNumberRoom - 1];
+};
+constexpr std::size_t kPrintCacheSize = 4096;
+thread_local PrintedDouble* t_printCache = nullptr;  // never freed: used until exit
+
+char* writeDouble(char* w, double d) {
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+  if (!t_printCache) {
+    t_printCache = new PrintedDouble[kPrintCacheSize];
+    for (std::size_t i = 0; i < kPrintCacheSize; ++i) t_printCache[i].bits = ~std::uint64_t{0};  // a NaN: never looked up
+  }
+  PrintedDouble& slot = t_printCache[(bits * 0x9E3779B97F4A7C15ULL) >> 52];
+  if (slot.bits == bits) {
+    std::memcpy(w, slot.text, sizeof slot.text);
+    return w + slot.len;
+  }
+  char* end = formatDouble(w, d);
+  if (!std::isnan(d)) {
+    slot.bits = bits;
+    slot.len = static_cast<std::uint8_t>(end - w);
+    std::memcpy(slot.text, w, slot.len);
+  }
+  return end;
+}
+
+char* formatDouble(char* w, double d) {
   if (std::isnan(d)) {
-    out += std::signbit(d) ? "-nan" : "nan";
-    return;
+    const char* t = std::signbit(d) ? "-nan" : "nan";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
   }
   if (std::isinf(d)) {
-    out += d < 0 ? "-inf" : "inf";
-    return;
+    const char* t = d < 0 ? "-inf" : "inf";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
   }
   // When the shortest round-trip digits number ten or fewer they are exactly
   // the digits "%.10g" gives (the value is far closer to them than half a unit
   // of the tenth digit), and the shortest form is much cheaper to find.
-  char buf[48];
+  char buf[kNumberRoom];
   auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   const char* p = buf;
   bool neg = *p == '-';
@@ -49,9 +89,7 @@ void appendDouble(std::string& out, double d) {
   }
   // Subnormals carry fewer bits than ten digits need: let the exact path round them.
   if (nd > 10 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
-    auto g = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 10);
-    out.append(buf, g.ptr);
-    return;
+    return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
   }
   ++p;  // 'e'
   int exp = 0;
@@ -60,8 +98,6 @@ void appendDouble(std::string& out, double d) {
   for (; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
   if (expNeg) exp = -exp;
 
-  char o[48];
-  char* w = o;
   if (neg) *w++ = '-';
   if (exp < -4 || exp >= 10) {
     *w++ = digits[0];
@@ -87,14 +123,25 @@ void appendDouble(std::string& out, double d) {
     for (int i = 0; i < -exp - 1; ++i) *w++ = '0';
     for (int i = 0; i < nd; ++i) *w++ = digits[i];
   }
-  out.append(o, w);
+  return w;
 }
 
-void appendBytes(std::string& out, std::string_view bytes) {
-  // At most four characters per byte ("255,"), plus the braces.
-  std::size_t at = out.size();
-  out.resize(at + bytes.size() * 4 + 2);
-  char* w = out.data() + at;
+char* writeNumber(char* w, const Value& v) {
+  if (v.isInt()) {
+    std::int64_t i = v.rawInt();
+    if (i >= 0 && i < 256) {
+      std::memcpy(w, kByteNames.text[i].data(), 4);
+      return w + kByteNames.len[i];
+    }
+    if (i > -10000000000LL && i < 10000000000LL) return std::to_chars(w, w + kNumberRoom, i).ptr;
+    // More than ten digits: "%.10g" rounds it like any other number.
+    return writeDouble(w, static_cast<double>(i));
+  }
+  return writeDouble(w, v.asDouble());
+}
+
+// Needs 4 * bytes.size() + 2 bytes of room.
+char* writeBytes(char* w, std::string_view bytes) {
   *w++ = '{';
   for (unsigned char c : bytes) {
     std::memcpy(w, kByteNames.text[c].data(), 4);  // the unused tail is overwritten next
@@ -103,8 +150,25 @@ void appendBytes(std::string& out, std::string_view bytes) {
   }
   if (!bytes.empty()) --w;
   *w++ = '}';
-  out.resize(static_cast<std::size_t>(w - out.data()));
+  return w;
 }
+
+// Appends to a string through a raw pointer, growing it in large steps.
+class Writer {
+ public:
+  explicit Writer(std::string& s) : s_(s), used_(s.size()) {}
+  ~Writer() { s_.resize(used_); }
+  char* room(std::size_t n) {
+    if (s_.size() - used_ < n) s_.resize(std::max(s_.size() * 2, used_ + n + 256));
+    return s_.data() + used_;
+  }
+  void done(char* w) { used_ = static_cast<std::size_t>(w - s_.data()); }
+  void put(char c) { *room(1) = c, ++used_; }
+
+ private:
+  std::string& s_;
+  std::size_t used_;
+};
 
 struct Frame {
   const Value* elems;
@@ -118,55 +182,41 @@ thread_local std::string t_bytes;
 }  // namespace
 
 void appendNumberText(std::string& out, const Value& v) {
-  if (v.isInt()) {
-    std::int64_t i = v.rawInt();
-    if (i > -10000000000LL && i < 10000000000LL) {
-      if (i >= 0 && i < 256) {
-        out.append(kByteNames.text[i].data(), kByteNames.len[i]);
-        return;
-      }
-      char buf[24];
-      auto r = std::to_chars(buf, buf + sizeof buf, i);
-      out.append(buf, r.ptr);
-      return;
-    }
-    // More than ten digits: "%.10g" rounds it like any other number.
-    appendDouble(out, static_cast<double>(i));
-    return;
-  }
-  appendDouble(out, v.asDouble());
+  Writer wr(out);
+  wr.done(writeNumber(wr.room(kNumberRoom), v));
 }
 
 void appendValueText(std::string& out, const Value& v) {
+  Writer wr(out);
   if (!v.isList()) {
-    appendNumberText(out, v);
+    wr.done(writeNumber(wr.room(kNumberRoom), v));
     return;
   }
   std::string_view bytes;
   if (v.bytesView(bytes)) {
-    appendBytes(out, bytes);
+    wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
     return;
   }
   // Iterative walk: values built by scripts may nest deeper than the stack allows.
   std::vector<Frame>& stack = t_frames;
   const std::size_t base = stack.size();
-  out.push_back('{');
+  wr.put('{');
   stack.push_back({v.elementsData(), v.size(), 0});
   while (stack.size() > base) {
     Frame& f = stack.back();
     if (f.i == f.n) {
-      out.push_back('}');
+      wr.put('}');
       stack.pop_back();
       continue;
     }
-    if (f.i) out.push_back(',');
+    if (f.i) wr.put(',');
     const Value& e = f.elems[f.i++];
     if (!e.isList()) {
-      appendNumberText(out, e);
+      wr.done(writeNumber(wr.room(kNumberRoom), e));
     } else if (e.bytesView(bytes)) {
-      appendBytes(out, bytes);
+      wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
     } else {
-      out.push_back('{');
+      wr.put('{');
       stack.push_back({e.elementsData(), e.size(), 0});  // may move f; not used after
     }
   }
