@@ -129,6 +129,16 @@ bool App::call(std::string_view name, const toolkit::EventInfo& info) {
   return true;
 }
 
+void App::bindLater(Id control, toolkit::Event kind, std::string_view name, std::string_view module) {
+  pending_.push_back(PendingBinding{control, kind, std::string(name), std::string(module)});
+}
+
+void App::bindPending() {
+  std::vector<PendingBinding> pending;
+  pending.swap(pending_);
+  for (const PendingBinding& b : pending) bind(b.control, b.kind, b.name, b.module);
+}
+
 bool App::setRenderer(std::string_view slot, std::function<void()> fn) {
   if (!isSlot(slot) || isRoutineSlot(slot)) return false;
   renderers_[std::string(slot)] = std::move(fn);
@@ -162,6 +172,8 @@ void App::refreshTailFrom(std::string_view firstSlot) {
   auto from = std::find(tail.begin(), tail.end(), firstSlot);
   for (auto it = from; it != tail.end(); ++it) runSlot(*this, *it, renderers_);
 }
+
+void App::runRenderer(std::string_view slot) { runSlot(*this, slot, renderers_); }
 
 void App::addTickCallback(std::string name, std::function<void()> fn, TickMode mode) {
   if (!fn) return;

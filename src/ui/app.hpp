@@ -177,6 +177,12 @@ class App {
   // Runs the main program's routine of that name (as a stored routine id
   // would); false when there is none.
   bool call(std::string_view name, const toolkit::EventInfo& info = {});
+  // A binding made at the binding step rather than now: a family can name
+  // its handlers while it builds its windows. bindPending binds them all in
+  // the order they were made (start-up calls it once every routine exists).
+  void bindLater(Id control, toolkit::Event kind, std::string_view name,
+                 std::string_view module = toolkit::kMainProgram);
+  void bindPending();
 
   // --- refresh_All ---
   // Fills a slot of refreshRendererOrder() or refreshTailOrder(); a name
@@ -188,6 +194,8 @@ class App {
   // Only the slots of refreshTailOrder() from the given one on (startup runs
   // the second half of the refresh again on its own).
   void refreshTailFrom(std::string_view firstSlot);
+  // One slot on its own (handlers that refresh a single list call these).
+  void runRenderer(std::string_view slot);
 
   // --- the main window's timer ---
   void addTickCallback(std::string name, std::function<void()> fn, TickMode mode = TickMode::NormalModeOnly);
@@ -227,6 +235,13 @@ class App {
   };
   std::vector<TickCallback> tickCallbacks_;
   int mainTimerInterval_ = 0;
+  struct PendingBinding {
+    Id control;
+    toolkit::Event kind;
+    std::string name;
+    std::string module;
+  };
+  std::vector<PendingBinding> pending_;
 };
 
 // Message boxes of the core (logMessageBox, the help boxes) shown through the
