@@ -1,0 +1,117 @@
+#pragma once
+// The process-runner seam: how the program starts the programs of its
+// actions. The program never waits for them and never reads their outcome.
+//
+// Two forms:
+//   runCommandLine  a program line the user entered (a program action, a
+//                   clock timed action): the user's own line, run as
+//                   `/bin/sh -c line`, so redirections and arguments work as
+//                   typed;
+//   runProgram      a program and its arguments, started without a shell: any
+//                   word that comes from conversation text goes here, as one
+//                   argument, so no character of it can change what runs.
+//
+// SpawnProcessRunner starts the programs with posix_spawn from one worker
+// thread, one after the other in the order they were handed over (a
+// combination's programs run in turn, as the user listed them), so the GUI
+// thread goes on at once. Tests use RecordingProcessRunner.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace quenlor::platform {
+
+struct ProcessRequest {
+  enum class Form { CommandLine, Program };
+  Form form = Form::CommandLine;
+  // CommandLine: one element, the line; Program: the program and its arguments.
+  std::vector<std::string> words;
+
+  bool operator==(const ProcessRequest&) const = default;
+};
+
+class ProcessRunner {
+ public:
+  virtual ~ProcessRunner() = default;
+  // Hands the request over and returns at once.
+  virtual void run(ProcessRequest request) = 0;
+
+  void runCommandLine(std::string_view line) {
+    run(ProcessRequest{ProcessRequest::Form::CommandLine, {std::string(line)}});
+  }
+  void runProgram(std::vector<std::string> programAndArguments) {
+    run(ProcessRequest{ProcessRequest::Form::Program, std::move(programAndArguments)});
+  }
+};
+
+// Keeps every request, starts nothing.
+class RecordingProcessRunner final : public ProcessRunner {
+ public:
+  void run(ProcessRequest request) override { requests.push_back(std::move(request)); }
+  // The lines of the command-line requests, in order.
+  std::vector<std::string> commandLines() const {
+    std::vector<std::string> out;
+    for (const ProcessRequest& r : requests)
+      if (r.form == ProcessRequest::Form::CommandLine && !r.words.empty()) out.push_back(r.words.front());
+    return out;
+  }
+  std::vector<ProcessRequest> requests;
+};
+
+// False for a request that cannot be handed to the operating system as it
+// stands: no line or program, an empty one, or a word holding a NUL byte,
+// which would cut it short and so run something other than what was written.
+// Such requests are refused.
+inline bool isRunnable(const ProcessRequest& request) {
+  if (request.words.empty() || request.words.front().empty()) return false;
+  if (request.form == ProcessRequest::Form::CommandLine && request.words.size() != 1) return false;
+  for (const std::string& word : request.words)
+    if (word.find('\0') != std::string::npos) return false;
+  return true;
+}
+
+class SpawnProcessRunner final : public ProcessRunner {
+ public:
+  // Requests waiting beyond this are refused, so that a timed action firing
+  // faster than its program ends cannot pile up work without bound.
+  static constexpr std::size_t kMaxWaiting = 256;
+
+  SpawnProcessRunner() = default;
+  // Drops what still waits and stops watching a program that still runs
+  // (it goes on by itself); never waits for a program to end.
+  ~SpawnProcessRunner() override;
+  SpawnProcessRunner(const SpawnProcessRunner&) = delete;
+  SpawnProcessRunner& operator=(const SpawnProcessRunner&) = delete;
+
+  void run(ProcessRequest request) override;
+
+  // Waits until nothing waits and nothing runs, or the time is up; true when
+  // idle. For tests and for an orderly exit.
+  bool waitIdle(int milliseconds);
+  // Requests refused so far: not runnable, or too many waiting.
+  std::size_t refused() const;
+  // Programs that could not be started (posix_spawn failed).
+  std::size_t failedToStart() const;
+
+ private:
+  void work();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;   // the worker: a request came, or stop
+  std::condition_variable idle_;   // waitIdle
+  std::deque<ProcessRequest> waiting_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::size_t refused_ = 0;
+  std::size_t failed_ = 0;
+  std::thread worker_;
+};
+
+}  // namespace quenlor::platform
