@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ilf/map_training.hpp"
+#include "engine/ilf/omega_statements.hpp"
 
 namespace quenlor {
 
@@ -144,6 +145,7 @@ const OpcodeTable::Entry* OpcodeTable::find(const Value& opcode) const {
 OpcodeTable standardOpcodeTable() {
   OpcodeTable table;
   registerMapTrainingStatements(table);
+  registerOmegaStatements(table);
   return table;
 }
 
