@@ -217,6 +217,7 @@ class App {
   // --- start-up values ---
   std::vector<std::string> commandLine;  // the program path twice, then the words
   std::string programFolder;             // ends with '/'; settings.ini lives here
+  std::string startFolder;               // the current folder when the program started
   std::string tempFolder;                // ends with '/'; "" when there is none
   std::string iconPath = "Quenlor.ico";  // the full path once the icon is written
   std::string arrowPath;                 // tempFolder + "arrow.bmp"

@@ -1,0 +1,168 @@
+#include "ui/startup/startup_sequence.hpp"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "core/engine_defaults.hpp"
+#include "core/vocabulary_tables.hpp"
+#include "dialogue/exception_phrases.hpp"
+#include "engine/ilf/interpreter.hpp"
+#include "platform/paths.hpp"
+#include "resources/pictures.hpp"
+#include "ui/dialogue/direct_interaction.hpp"
+#include "ui/main/main_window.hpp"
+#include "ui/navigation/navigation.hpp"
+#include "ui/startup/pictures_on_screen.hpp"
+#include "ui/startup/settings_load.hpp"
+#include "ui/startup/startup_handler.hpp"
+
+namespace quenlor::ui {
+
+using toolkit::Kind;
+
+namespace {
+
+constexpr std::string_view kSplashWindow = "splashWindow";
+constexpr std::string_view kSplashPicture = "splashWindow.picture";
+
+std::string currentFolder() {
+  char buffer[PATH_MAX];
+  if (!::getcwd(buffer, sizeof buffer)) return {};
+  std::string folder(buffer);
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void buildSplash(App& app) {
+  Id window = app.create(kSplashWindow, Kind::Window, "", 0, 200, 100, 400, 400, toolkit::style::kFrameNone);
+  Id picture = app.create(kSplashPicture, Kind::Picture, "", window, 0, 0, 400, 400);
+  std::string path = tempFilePath(app, resources::kSplashFile);
+  if (!writeFileBytes(path, resources::splashPicture())) return;
+  toolkit::Bitmap bitmap = toolkit::loadBitmapFromFile(path);
+  toolkit::openWindow(window, toolkit::Modal);
+  toolkit::blitBitmap(picture, 0, 0, bitmap);
+  // Nothing repaints it while start-up runs: draw it this once.
+  toolkit::paintNow(window);
+}
+
+struct FontRow {
+  std::string_view control;
+  std::string_view face;
+  int points;
+  int style;
+};
+constexpr FontRow kFonts[] = {
+    {"addConditionWindow.chooseForm.templates", "Arial Narrow", 8, 0},
+    {"removeLogicWindow.fields", "Arial", 8, 1},
+    {"environmentWindow.timedActions", "Arial", 8, 1},
+    {names::kAutoMapWindow, "System", 10, 0},
+};
+
+struct CheckRow {
+  std::string_view control;
+  bool checked;
+};
+constexpr CheckRow kInitialChecks[] = {
+    {"loadPackageFileWindow.absoluteLoad", true},
+    {"ilfWindow.toggleSignal.on", true},
+    {"ilfWindow.editEmotion.relateToCurrentRatio", true},
+    {"ilfWindow.changeMemoryAmount.relateToCurrent", true},
+    {names::kTooltipsOnBox, true},
+    {names::kMessagesOnBox, true},
+    {"environmentWindow.never", true},
+    {"ilfWindow.sortMap.ascending", true},
+    {"environmentWindow.normalMode", true},
+    {"environmentWindow.outputMode", false},
+};
+
+void setPicturesAndFonts(App& app) {
+  showCarriedPicture(app, app.id("aboutWindow.banner"), resources::kAboutBannerFile, resources::aboutBanner());
+  setProgramIcon(app);
+  for (const FontRow& f : kFonts) toolkit::setFont(app.id(f.control), f.face, f.points, f.style);
+  for (const CheckRow& c : kInitialChecks) toolkit::setCheckState(app.id(c.control), c.checked);
+  showFilterChecks(app);  // "&Mimic" checked, every other filter unchecked
+  app.arrowPath = tempFilePath(app, resources::kArrowFile);
+}
+
+}  // namespace
+
+const std::vector<WindowFamily>& windowFamilies() {
+  static const std::vector<WindowFamily> families = {
+      {"main", buildMainWindow, {}},
+      {"navigation", registerNavigationHandlers, {}},
+      {"startup", registerStartupHandlers, {}},
+      {"directInteraction", buildDirectInteractionWindow, {}},
+  };
+  return families;
+}
+
+std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
+  App* a = &app;
+  return {
+      {"commandLine",
+       [a, options] {
+         a->commandLine = {options.programPath, options.programPath};
+         a->commandLine.insert(a->commandLine.end(), options.arguments.begin(), options.arguments.end());
+         a->programFolder = programFolderOf(options.programPath);
+         a->startFolder = currentFolder();
+       }},
+      {"tempFolder",
+       [a, options] { a->tempFolder = options.tempFolder ? *options.tempFolder : platform::privateTempFolder(); }},
+      {"embeddedPictures", [] { resources::loadSplashImages(); }},
+      {"tables",
+       [a] {
+         // The fixed word lists are built once, before any list is filled.
+         (void)baseMapNames();
+         (void)effectTemplates();
+         (void)fieldTemplates();
+         connectInternalFunctions(a->session, a->engine());
+         registerExceptionFilter(a->workbench.routines, a->session.exceptionPhrases);
+       }},
+      {"splash", [a] { buildSplash(*a); }},
+      {"windows",
+       [a] {
+         for (const WindowFamily& f : windowFamilies()) {
+           if (f.build) f.build(*a);
+         }
+         // Engine call-backs that the families registered.
+         resolveEngineRoutines(a->workbench.engine, a->workbench.routines);
+       }},
+      {"picturesAndFonts", [a] { setPicturesAndFonts(*a); }},
+      {"bindHandlers",
+       [a] {
+         a->bindPending();
+         for (const WindowFamily& f : windowFamilies()) {
+           if (f.bind) f.bind(*a);
+         }
+       }},
+      {"destroySplash",
+       [a] {
+         toolkit::destroy(a->id(kSplashWindow));
+         toolkit::destroy(a->id(kSplashPicture));
+       }},
+  };
+}
+
+void runStartup(App& app, const StartupOptions& options) {
+  for (const StartupStep& step : startupSteps(app, options)) step.run();
+}
+
+std::string executablePath(const char* argv0) {
+  char buffer[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+  return argv0 ? std::string(argv0) : std::string();
+}
+
+int runQuenlor(int argc, char** argv) {
+  toolkit::start(argc, argv);
+  App app;
+  StartupOptions options;
+  options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
+  runStartup(app, options);
+  return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
+}
+
+}  // namespace quenlor::ui
