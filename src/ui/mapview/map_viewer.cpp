@@ -1,0 +1,175 @@
+#include "ui/mapview/map_viewer.hpp"
+
+#include <memory>
+
+namespace quenlor::ui::mapview {
+
+using toolkit::Event;
+using toolkit::Kind;
+
+namespace {
+
+constexpr std::string_view kModule = "mapview";
+constexpr std::string_view kViewerRoutine = "MapViewer";
+
+constexpr std::string_view kRawCodeMessage =
+    "The Map Viewer only dispays Raw Environment Code.\nTo view translated code, select the Observation Layer "
+    "in the\nEnvironment Window.";
+constexpr std::string_view kRawCodeTitle = "Viewing Raw Code";
+constexpr int kRawEnvironmentCode = 60;
+
+class ListSink final : public LineSink {
+ public:
+  explicit ListSink(Id list) : list_(list) {}
+  void addLine(std::string_view line) override {
+    toolkit::addListItem(list_, line);
+    ++lines;
+  }
+  int lines = 0;
+
+ private:
+  Id list_;
+};
+
+// Whether two values are the same unchanged list (or equal numbers).
+bool sameValue(const Value& a, const Value& b) {
+  if (a.identity() || b.identity()) return a.identity() == b.identity();
+  return a == b;
+}
+
+// The viewer's routine in the App's routine table: it holds the viewer, and
+// running it binds the viewer's events. findMapViewer reaches the viewer
+// through it.
+struct ViewerRoutine {
+  std::shared_ptr<MapViewer> viewer;
+  void operator()(const toolkit::EventInfo&) const;
+};
+
+}  // namespace
+
+void MapViewer::fill(Id list) {
+  toolkit::clearListItems(list);
+  ListSink sink(list);
+  MapComposition composition = composeMapLines(app_.workbench.agent, state, sink);
+  shown_.composition = std::move(composition);
+  shown_.lines = sink.lines;
+}
+
+void MapViewer::forgetShown() {
+  shown_.valid = false;
+  shown_.table = shown_.vocabulary = shown_.locations = Value();
+}
+
+void MapViewer::compose() {
+  Workbench& wb = app_.workbench;
+  wb.logAction("Compose Map Viewer Display\n");
+  Id list = app_.id(names::kMapViewerList);
+
+  const int code = state.focusCode;
+  const MapView* view = mapViewFor(code);
+  const TableInfo* info = view ? tableByMapCode(code) : nullptr;
+  Value table = info ? wb.agent[info->id] : Value();
+  Value vocabulary = view && view->readsVocabulary ? wb.agent[TableId::Vocabulary] : Value();
+  Value locations = code == kLocationListCode ? state.locationList : Value();
+
+  bool unchanged = shown_.valid && shown_.code == code && sameValue(shown_.table, table) &&
+                   sameValue(shown_.vocabulary, vocabulary) && sameValue(shown_.locations, locations) &&
+                   toolkit::getCount(list) == shown_.lines;
+  if (unchanged) {
+    // Same lines as a refill would give; a refill also drops the selection.
+    toolkit::setIndex(list, 0);
+  } else {
+    fill(list);
+  }
+  const MapComposition& c = shown_.composition;
+
+  if (c.linkItems != LinkItems::Keep) {
+    bool enabled = c.linkItems == LinkItems::Enable;
+    toolkit::enableControl(app_.id(kAddLinkItem), enabled);
+    toolkit::enableControl(app_.id(kRemoveSelectedLinkItem), enabled);
+  }
+  toolkit::repaintWindow(app_.id(names::kMapViewerWindow));
+  toolkit::setText(app_.id(kCurrentMapLabel), currentMapText(c));
+  toolkit::setText(app_.id(names::kMapViewerCountLabel), totalFieldsText(c));
+
+  if (app_.realTimeMapView) {
+    shown_.valid = true;
+    shown_.code = code;
+    shown_.table = std::move(table);
+    shown_.vocabulary = std::move(vocabulary);
+    shown_.locations = std::move(locations);
+  } else {
+    // Outside the real-time view no table is held, so editors keep changing
+    // the tables in place.
+    forgetShown();
+  }
+}
+
+void MapViewer::toggleView(int code) {
+  Workbench& wb = app_.workbench;
+  wb.logAction("Toggle Map Viewer Focus\n");
+  state.focusCode = state.focusCode == code ? kNoMapCode : code;
+  if (code == kRawEnvironmentCode && state.focusCode == kRawEnvironmentCode) {
+    wb.logMessageBox(kRawCodeMessage, kRawCodeTitle);
+  }
+  wb.routines.callByName(kComposeMapWindow);
+}
+
+void MapViewer::toggleRealTime() {
+  app_.workbench.logAction("Toggle Real-Time Map Viewer\n");
+  app_.realTimeMapView = !app_.realTimeMapView;
+  toolkit::setCheckState(app_.id(names::kMapViewerRealTimeItem), app_.realTimeMapView);
+  if (!app_.realTimeMapView) forgetShown();
+}
+
+void MapViewer::realTimeTick() {
+  if (!app_.realTimeMapView) return;
+  app_.workbench.routines.callByName(kComposeMapWindow);
+}
+
+namespace {
+
+void ViewerRoutine::operator()(const toolkit::EventInfo&) const { bindAll(viewer->app(), viewer->bindings); }
+
+}  // namespace
+
+MapViewer& buildMapViewer(App& app) {
+  auto viewer = std::make_shared<MapViewer>(app);
+  std::vector<Binding>& bindings = viewer->bindings;
+
+  Id window = app.create(names::kMapViewerWindow, Kind::Window, "Map Viewer", app.id(names::kAutoMapWindow), 0, 0,
+                         267, 180, toolkit::style::kFrameDialog);
+  toolkit::setIcon(window, app.iconPath);
+  createControls(app, window, mapViewerControls(), bindings);
+  createMenus(app, window, mapViewerMenus(), bindings);
+  Id popup = app.create(names::kMapViewerPopup, Kind::PopupMenu, "", window, 0, 0, 0, 0);
+  createMenus(app, popup, mapViewerPopupMenu(), bindings);
+  bindings.push_back({window, Event::Mouse, "MW_pop"});
+  bindings.push_back({window, Event::Focus, kComposeMapWindow});
+
+  for (const MenuRow& row : mapViewerMenus()) {
+    if (row.viewCode == 0) continue;
+    app.addHandler(row.handler, [viewer, code = row.viewCode] { viewer->toggleView(code); });
+  }
+  app.addHandler("togglemapViewActiveMap", [viewer] { viewer->toggleRealTime(); });
+  app.addHandler(kComposeMapWindow, [viewer] { viewer->compose(); });
+  app.workbench.routines.add(kComposeMapWindow, [viewer] { viewer->compose(); });
+  app.addTickCallback("mapViewRealTime", [viewer] { viewer->realTimeTick(); });
+  app.routines.add(kViewerRoutine, kModule, toolkit::Visibility::Private, ViewerRoutine{viewer}, 0);
+  return *viewer;
+}
+
+MapViewer* findMapViewer(App& app) {
+  int id = app.routines.routineId(kViewerRoutine, kModule);
+  toolkit::Handler routine = app.routines.routine(id);
+  const ViewerRoutine* held = routine.target<ViewerRoutine>();
+  // The copy shares the viewer with the table's routine, which outlives it.
+  return held ? held->viewer.get() : nullptr;
+}
+
+void bindMapViewer(App& app) {
+  int id = app.routines.routineId(kViewerRoutine, kModule);
+  app.routines.call(id);
+}
+
+}  // namespace quenlor::ui::mapview

@@ -1,0 +1,83 @@
+#pragma once
+// The Map Viewer window: its layout, its menus, the view toggles, the
+// real-time view and composeMapWindow, the refresh that nearly every handler
+// of the program ends with.
+//
+// Start-up calls buildMapViewer at the window-building step and
+// bindMapViewer at the handler-binding step. The viewer then lives as long
+// as the App's routines: its handlers hold it.
+
+#include <string_view>
+#include <vector>
+
+#include "core/value.hpp"
+#include "ui/app.hpp"
+#include "ui/mapview/compose_model.hpp"
+#include "ui/mapview/window_tables.hpp"
+
+namespace quenlor::ui::mapview {
+
+// Ids the viewer registers besides those named in ui/app.hpp.
+inline constexpr std::string_view kCurrentMapLabel = "mapViewerWindow.currentMap";
+inline constexpr std::string_view kAddLinkItem = "mapViewerWindow.addLink";
+inline constexpr std::string_view kRemoveSelectedLinkItem = "mapViewerWindow.removeSelectedLink";
+inline constexpr std::string_view kSaveMimicInputItem = "mapViewerWindow.saveMimicInput";
+
+// The routine names under which composeMapWindow is reached.
+inline constexpr std::string_view kComposeMapWindow = "composeMapWindow";
+
+const std::vector<ControlRow>& mapViewerControls();
+const std::vector<MenuRow>& mapViewerMenus();  // the menu bar, "&Maps" included
+const std::vector<MenuRow>& mapViewerPopupMenu();
+
+class MapViewer {
+ public:
+  explicit MapViewer(App& app) : app_(app) {}
+  MapViewer(const MapViewer&) = delete;
+  MapViewer& operator=(const MapViewer&) = delete;
+
+  MapViewState state;
+
+  // composeMapWindow: logs "Compose Map Viewer Display\n" and shows the view
+  // of the focus code in the window.
+  void compose();
+  // A view toggle: logs, switches to code (or back to 0 when code is
+  // shown), explains the raw environment view, recomposes.
+  void toggleView(int code);
+  // togglemapViewActiveMap: flips the real-time view and its check mark.
+  void toggleRealTime();
+  // The main timer's tick: recomposes while the real-time view is on.
+  void realTimeTick();
+
+  std::vector<Binding> bindings;  // made by buildMapViewer, bound by bindMapViewer
+  App& app() const { return app_; }
+
+ private:
+  void fill(Id list);
+  void forgetShown();
+
+  App& app_;
+  // What the list shows, held while the real-time view is on, so that a tick
+  // over unchanged tables leaves the list as it is instead of refilling it.
+  // The held values keep the tables from changing in place: any change gives
+  // a table a new identity.
+  struct Shown {
+    bool valid = false;
+    int code = 0;
+    Value table, vocabulary, locations;
+    int lines = 0;
+    MapComposition composition;
+  } shown_;
+};
+
+// Creates the window hidden as a child of autoMapWindow, registers its ids,
+// its handlers (the 78 view toggles, togglemapViewActiveMap and
+// composeMapWindow, also as the engine routine of that name) and the
+// real-time tick. Answers the viewer.
+MapViewer& buildMapViewer(App& app);
+// Binds the window's events and menu items by name.
+void bindMapViewer(App& app);
+// The viewer that buildMapViewer made for app; nullptr before.
+MapViewer* findMapViewer(App& app);
+
+}  // namespace quenlor::ui::mapview
