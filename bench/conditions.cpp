@@ -6,6 +6,9 @@
 //                          inference passes run over both tables
 //   BM_ConditionSetWarm/N  the tables do not change between evaluations, so
 //                          the passes are reused from the cache
+//   BM_ReadLogicTables/N   the peer: one plain walk that reads every list of
+//                          both tables once; its growth from N to 4N is what
+//                          the memory hierarchy alone costs
 //
 // Goals: 4x the entries costs at most 4x (the passes are linear), and the
 // warm evaluation answers exactly as the cold one.
@@ -174,6 +177,28 @@ void BM_ConditionSetWarm(benchmark::State& st) {
   st.counters["holding"] = static_cast<double>(holding);
 }
 
+// Every number in every nested list of the two tables, summed.
+std::int64_t readAll(const Value& v, int depth) {
+  if (!v.isList()) return v.asInt();
+  std::int64_t sum = 0;
+  if (depth > 6) return sum;
+  if (const Value* d = v.elementsData()) {
+    for (std::size_t i = 0, n = v.size(); i < n; ++i) sum += readAll(d[i], depth + 1);
+  } else {
+    for (std::size_t i = 0, n = v.size(); i < n; ++i) sum += v.intAt(i);
+  }
+  return sum;
+}
+
+void BM_ReadLogicTables(benchmark::State& st) {
+  BigAgent& big = agentOf(static_cast<int>(st.range(0)));
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(readAll(big.agent[TableId::DirectLogic], 0) + readAll(big.agent[TableId::ComparativeLogic], 0));
+  }
+  st.counters["entries"] = static_cast<double>(st.range(0));
+}
+
+BENCHMARK(BM_ReadLogicTables)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConditionSetCold)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConditionSetWarm)->Arg(20000)->Arg(80000)->Unit(benchmark::kMicrosecond);
 

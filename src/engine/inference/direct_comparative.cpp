@@ -21,6 +21,30 @@ void forEach(const Value& list, F&& f) {
   }
 }
 
+// A logic table is a list of small nested lists spread over the heap; reading
+// a large one waits on memory at every level. The lists of entry i + 16 are
+// fetched one level deeper at each stage as the walk comes closer, so that
+// each level is already there when the next one is asked for.
+void prefetchTree(const Value& v, int depth) {
+  if (!v.isList()) return;
+  __builtin_prefetch(v.identity());
+  const Value* d = depth > 0 ? v.elementsData() : nullptr;
+  if (!d) return;
+  for (std::size_t i = 0, n = std::min<std::size_t>(v.size(), 4); i < n; ++i) prefetchTree(d[i], depth - 1);
+}
+
+template <class F>
+void forEachEntry(const Value& table, F&& f) {
+  const Value* d = table.elementsData();
+  if (!d) return forEach(table, f);
+  constexpr std::size_t kStages[] = {16, 8, 4, 2};
+  for (std::size_t i = 0, n = table.size(); i < n; ++i) {
+    for (int level = 0; level < 4; ++level)
+      if (i + kStages[level] < n) prefetchTree(d[i + kStages[level]], level);
+    f(d[i]);
+  }
+}
+
 // Element i without touching its reference count when the list keeps its
 // elements as values (the tables are large, and each count is a write to
 // memory); a number of a packed list, or a missing element, goes into slot.
@@ -67,6 +91,15 @@ struct CompiledRules {
   std::vector<Condition> conditions;
   std::vector<std::uint32_t> ids;
   std::vector<Fact> facts;
+
+  // Room for a table of n entries of a row or two each, so that the
+  // vectors are not copied as they grow (untouched room costs nothing).
+  void reserve(std::size_t n) {
+    rules.reserve(n);
+    conditions.reserve(2 * n);
+    ids.reserve(4 * n);
+    facts.reserve(2 * n);
+  }
 
   Rule& open() {
     rules.push_back({static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
@@ -461,8 +494,10 @@ bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
 RelationTable directClosure(const Agent& agent) {
   RelationTable table;
   CompiledRules rules;
+  rules.reserve(agent[TableId::DirectLogic].size());
+  table.reserveNumbers(agent[TableId::AssociationList].size() + 64);
   bool readsComparative = false;
-  forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+  forEachEntry(agent[TableId::DirectLogic], [&](const Value& e) {
     if (isAbsoluteEntry(e))
       seedDirect(e, table);
     else if (isFullEntry(e))
@@ -481,8 +516,12 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
   CompiledRules rules;
   PendingTriples pending;
   std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
+  std::size_t entries = agent[TableId::ComparativeLogic].size();
+  rules.reserve(entries);
+  pending.parts.reserve(3 * entries);
+  table.reserveNumbers(3 * entries);
   bool readsDirect = withDirectStatements;
-  forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+  forEachEntry(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) {
       Value s0;
       const Value& row = elem(e, 0, s0);

@@ -85,6 +85,11 @@ class RelationTable {
     std::uint32_t a, b, c, id;
   };
   std::uint32_t next();
+ public:
+  // Room for about n numbers, so that the bits are not copied as they grow.
+  void reserveNumbers(std::size_t n) { bits_.reserve(n); }
+
+ private:
   std::uint32_t findPart(const Value& value) const;
   std::uint32_t numberPart(const Value& value);
   std::uint32_t* tripleSlot(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool grow);
