@@ -10,13 +10,9 @@ namespace quenlor::ui {
 using toolkit::Event;
 using toolkit::Kind;
 
-namespace {
-
-std::string filterItemName(FilterItem item) {
+std::string filterItemIdName(FilterItem item) {
   return std::string(names::kDirectInteractionWindow) + ".filter." + std::string(filterHandlerName(item));
 }
-
-}  // namespace
 
 const std::vector<ControlEntry>& directInteractionControls() {
   static const std::vector<ControlEntry> rows = {
@@ -31,7 +27,7 @@ std::vector<MenuEntry> directInteractionMenus() {
   // The ids' names must outlive the rows: keep them in one static list.
   static const std::vector<std::string> itemNames = [] {
     std::vector<std::string> v;
-    for (int i = 0; i < kFilterItemCount; ++i) v.push_back(filterItemName(static_cast<FilterItem>(i)));
+    for (int i = 0; i < kFilterItemCount; ++i) v.push_back(filterItemIdName(static_cast<FilterItem>(i)));
     return v;
   }();
   std::vector<MenuEntry> rows;
@@ -84,7 +80,7 @@ void showSessionRecord(App& app) {
 void showFilterChecks(App& app) {
   for (int i = 0; i < kFilterItemCount; ++i) {
     auto item = static_cast<FilterItem>(i);
-    Id id = app.id(filterItemName(item));
+    Id id = app.id(filterItemIdName(item));
     toolkit::setCheckState(id, app.session.filters.isChecked(item));
     toolkit::enableControl(id, app.session.filters.isEnabled(item));
   }

@@ -4,9 +4,11 @@
 // input road, and the "&Filters" menu whose checks mirror the session's
 // filter switches.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogue/filter_switches.hpp"
 #include "ui/app.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/main/menu_table.hpp"
@@ -31,6 +33,8 @@ void buildDirectInteractionWindow(App& app);
 void inputKeyDown(App& app, int keyCode, int shift);
 // The session record shows the session's transcript.
 void showSessionRecord(App& app);
+// The name a "&Filters" item is registered under.
+std::string filterItemIdName(FilterItem item);
 // Every "&Filters" item shows its switch's check and enabled state.
 void showFilterChecks(App& app);
 

@@ -12,6 +12,19 @@
 
 namespace quenlor::ui {
 
+// Menu items that tests and other windows reach by name.
+inline constexpr std::string_view kNewAgentItem = "autoMapWindow.newAgent";
+inline constexpr std::string_view kLoadAgentItem = "autoMapWindow.loadAgent";
+inline constexpr std::string_view kLoadBinaryAgentItem = "autoMapWindow.loadBinaryAgent";
+inline constexpr std::string_view kSaveAgentItem = "autoMapWindow.saveAgent";
+inline constexpr std::string_view kSaveAgentAsItem = "autoMapWindow.saveAgentAs";
+inline constexpr std::string_view kSaveBinaryAgentItem = "autoMapWindow.saveBinaryAgent";
+inline constexpr std::string_view kExitItem = "autoMapWindow.exit";
+inline constexpr std::string_view kDirectInteractionItem = "autoMapWindow.directInteraction";
+inline constexpr std::string_view kAllWindowsItem = "autoMapWindow.allWindows";
+inline constexpr std::string_view kSaveSessionItem = "autoMapWindow.saveSession";
+inline constexpr std::string_view kRefreshAllItem = "autoMapWindow.refreshAllLists";
+
 struct ControlEntry {
   toolkit::Kind kind;
   std::string_view caption;

@@ -5,7 +5,6 @@
 
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
-#include "ui/main/agent_menu.hpp"
 
 namespace quenlor::ui {
 
