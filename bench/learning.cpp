@@ -17,6 +17,7 @@
 #include "core/value.hpp"
 #include "core/weighted.hpp"
 #include "dialogue/link_cleaning.hpp"
+#include "dialogue/map_update.hpp"
 #include "dialogue/mapping.hpp"
 
 using namespace quenlor;
@@ -82,7 +83,7 @@ void BM_Learn(benchmark::State& state) {
     state.PauseTiming();
     agent.reset();
     dropTableIndexes();
-    forgetCleanLinkTables();
+    forgetLearningIndexes();
     state.ResumeTiming();
   }
   state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
@@ -93,13 +94,13 @@ BENCHMARK(BM_Learn)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Itera
 void BM_LearnPlainReading(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   std::vector<Value> pairs = makePairs(n, 7);
-  setCleanLinkTableHolding(false);
+  setLearningShortcuts(false);
   for (auto _ : state) {
     Agent agent;
     learnAll(agent, pairs);
     benchmark::DoNotOptimize(agent.tables[0]);
   }
-  setCleanLinkTableHolding(true);
+  setLearningShortcuts(true);
   state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LearnPlainReading)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -108,9 +109,9 @@ bool sameEndState(int n) {
   std::vector<Value> pairs = makePairs(n, 11);
   Agent fast, plain;
   learnAll(fast, pairs);
-  setCleanLinkTableHolding(false);
+  setLearningShortcuts(false);
   learnAll(plain, pairs);
-  setCleanLinkTableHolding(true);
+  setLearningShortcuts(true);
   for (int t = 0; t < kTableCount; ++t)
     if (!(fast.tables[t] == plain.tables[t])) return false;
   return true;

@@ -8,12 +8,16 @@
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 #include "dialogue/link_cleaning.hpp"
+#include "dialogue/map_index.hpp"
 
 namespace quenlor {
 
 namespace {
 
 using T = TableId;
+
+// Off: the plain reading (see setLearningShortcuts).
+thread_local bool g_shortcuts = true;
 
 // "Non-empty" as the maps mean it: a list with at least one element. A number
 // standing where a word or text belongs counts as empty.
@@ -75,13 +79,21 @@ class Maps {
   Maps(Agent& agent, LookupMemo* memo) : a_(agent), memo_(memo) {}
 
   std::int64_t find(T table, const Value& key) const {
-    if (!memo_) return findByKey(a_[table], key);
+    if (!memo_) return g_shortcuts ? findInMap(a_, table, key) : findByKey(a_[table], key);
     auto& known = memo_->byTable[static_cast<std::size_t>(table)];
     auto it = known.find(key);
     if (it != known.end()) return it->second;
-    std::int64_t pos = findByKey(a_[table], key);
+    std::int64_t pos = findInMap(a_, table, key);
     known.emplace(key, pos);
     return pos;
+  }
+  // The first positions of several keys of one map.
+  std::vector<std::int64_t> findAll(T table, const std::vector<Value>& keys) const {
+    if (g_shortcuts) return findAllInMap(a_, table, keys);
+    std::vector<std::int64_t> out;
+    out.reserve(keys.size());
+    for (const Value& k : keys) out.push_back(findByKey(a_[table], k));
+    return out;
   }
   std::int64_t voc(const Value& word) const { return find(T::Vocabulary, word); }
   std::int64_t syn(const Value& tags) const { return find(T::Syntax, tags); }
@@ -98,9 +110,8 @@ class Maps {
   std::vector<std::int64_t> vocs(const Value& words) const {
     SentenceLookups* known = sentence(words);
     if (known && known->vocsKnown) return known->vocs;
-    std::vector<std::int64_t> out;
-    out.reserve(words.size());
-    for (const Value& w : words) out.push_back(findByKey(a_[T::Vocabulary], w));
+    std::vector<Value> keys(words.begin(), words.end());
+    std::vector<std::int64_t> out = findAll(T::Vocabulary, keys);
     if (known) {
       known->vocs = out;
       known->vocsKnown = true;
@@ -112,10 +123,10 @@ class Maps {
     SentenceLookups* known = sentence(words);
     if (known && known->iposesKnown) return known->iposes;
     std::vector<std::int64_t> v = vocs(words);
-    std::vector<std::int64_t> out;
-    out.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-      out.push_back(findByKey(a_[T::InputPositions], pair(v[i], static_cast<std::int64_t>(i + 1))));
+    std::vector<Value> keys;
+    keys.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) keys.push_back(pair(v[i], static_cast<std::int64_t>(i + 1)));
+    std::vector<std::int64_t> out = findAll(T::InputPositions, keys);
     if (known) {
       known->iposes = out;
       known->iposesKnown = true;
@@ -152,7 +163,18 @@ class Update {
   Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo)
       : a_(agent), maps_(agent, memo), table_(table), skip_(skipNullLinks) {}
 
-  void learn(const Value& value) { learnValue(a_[table_], value); }
+  // Values are gathered and learned together at the end of the update (no
+  // update looks up the map it learns into).
+  void learn(const Value& value) {
+    if (g_shortcuts)
+      pending_.push_back(value);
+    else
+      learnValue(a_[table_], value);
+  }
+  void finish() {
+    learnIntoMap(a_, table_, pending_);
+    pending_.clear();
+  }
   void link(std::int64_t a, std::int64_t b) { learn(pair(a, b)); }
   void respond(std::int64_t position, const Value& flag) {
     if (skip_ && position == 0) return;
@@ -166,6 +188,7 @@ class Update {
   Maps maps_;
   T table_;
   bool skip_;
+  std::vector<Value> pending_;
 };
 
 void Update::run(std::int64_t code, const Value& arg) {
@@ -460,7 +483,9 @@ std::int64_t update(Agent& agent, std::int64_t code, const Value& argument, Look
     // response links, which are then never added: the dCL below finds nothing
     // to do, and the table needs no rescan.
     bool wasClean = releaseCleanLinkTable(agent, *table);
-    Update(agent, *table, wasClean && isResponseTable(*table), memo).run(code, argument);
+    Update u(agent, *table, wasClean && isResponseTable(*table), memo);
+    u.run(code, argument);
+    u.finish();
     if (wasClean) holdCleanLinkTable(agent, *table);
   }
   dCL(agent);
@@ -477,7 +502,20 @@ RecordUpdates::RecordUpdates(Agent& agent) : agent_(agent), memo_(std::make_uniq
 
 RecordUpdates::~RecordUpdates() = default;
 
-void RecordUpdates::add(std::int64_t code, const Value& argument) { update(agent_, code, argument, memo_.get()); }
+void RecordUpdates::add(std::int64_t code, const Value& argument) {
+  update(agent_, code, argument, g_shortcuts ? memo_.get() : nullptr);
+}
+
+void setLearningShortcuts(bool on) {
+  g_shortcuts = on;
+  setCleanLinkTableHolding(on);
+  if (!on) forgetMapIndexes();
+}
+
+void forgetLearningIndexes() {
+  forgetMapIndexes();
+  forgetCleanLinkTables();
+}
 
 std::int64_t addToLanguageMap(Agent& agent, const Value& code, const Value& argument) {
   std::int64_t c = code.isNumber() && code.isWhole() ? code.asInt() : 0;

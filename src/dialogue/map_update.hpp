@@ -54,6 +54,19 @@ struct LookupMemo;
 // lookup into it comes after them, so a position once looked up stays right
 // for the rest of the record; this remembers them. Give the updates in
 // ascending code order, as mapWeightedInput does, and use it for one record.
+class RecordUpdates;
+
+// On by default. Off, every lookup and every learned value is a plain
+// first-match search through the table helpers, and every dCL rescans all
+// thirty link tables: the plain reading, kept so that the shortcuts (the
+// learner's map indexes, the remembered lookups of a record, the tables held
+// as clean) can be checked against it.
+void setLearningShortcuts(bool on);
+// Lets go of the learner's indexes and held tables, for example when an
+// agent is thrown away, so that its tables are not kept alive. Costs only a
+// rebuild at the next update.
+void forgetLearningIndexes();
+
 class RecordUpdates {
  public:
   explicit RecordUpdates(Agent& agent);

@@ -194,28 +194,62 @@ std::vector<Value> mixedRecords(unsigned seed, int n) {
   return out;
 }
 
-TEST(AddToLanguageMap, HeldCleanTablesGiveThePlainReadingsEndState) {
-  // The plain reading rescans every link table after every update and lets
-  // null response links in before cleaning them out. Start both agents with
-  // damaged link records that only a rescan finds.
+TEST(AddToLanguageMap, ShortcutsGiveThePlainReadingsEndState) {
+  // The plain reading searches every table from its first record, rescans
+  // every link table after every update and lets null response links in
+  // before cleaning them out. Start both agents with damaged records.
   for (unsigned seed : {1u, 2u, 3u}) {
     Agent fast, plain;
     for (Agent* a : {&fast, &plain}) {
+      // A Vocabulary with damaged records and a word standing twice: the
+      // first record of a key is the one found, and a record without a
+      // numeric weight is never raised.
+      (*a)[T::Vocabulary] = Value::list({Value::list({Value::text("dog")}),
+                                         Value::list({Value::text("cat"), Value::text("x")}), Value(5), Value::list(),
+                                         Value::list({Value::text("dog"), Value(kWeightStep)})});
       (*a)[T::IPosSem] = Value::list({Value::list({Value(0), Value(kWeightStep)})});
       (*a)[T::SemResp] = Value::list({Value::list({Value::list({Value(0.0), Value(1)}), Value(kWeightStep)}),
                                       Value::list({Value::list({Value(9), Value(0)}), Value(kWeightStep)})});
     }
     std::vector<Value> records = mixedRecords(seed, 60);
     for (const Value& r : records) mapWeightedInput(fast, r);
-    setCleanLinkTableHolding(false);
+    setLearningShortcuts(false);
     for (const Value& r : records) mapWeightedInput(plain, r);
-    setCleanLinkTableHolding(true);
+    setLearningShortcuts(true);
     for (int t = 0; t < kTableCount; ++t)
       EXPECT_EQ(fast.tables[t], plain.tables[t]) << "seed " << seed << " " << tableInfo(static_cast<T>(t)).name;
     // The damaged records went at the first clean-up; the link {9, 0} stays first.
     for (const Value& r : fast[T::IPosSem]) EXPECT_TRUE(r[0].isList());
     EXPECT_EQ(fast[T::SemResp][0][0], ints({9, 0}));
   }
+}
+
+TEST(AddToLanguageMap, EditsMadeBetweenRecordsAreSeen) {
+  // Tables changed by other code between two records: a key rewritten in
+  // place, a link removed, a base map reordered, a null link put back. The
+  // learner must answer as if it had never seen the tables before.
+  std::vector<Value> records = mixedRecords(9, 40);
+  auto edit = [](Agent& a) {
+    a[T::Vocabulary].mutableAt(0)->set(0, Value::text("cow"));
+    a[T::IOVocabulary].erase(0);
+    Value reversed = Value::list();
+    for (std::size_t i = a[T::InputPositions].size(); i > 0; --i) reversed.push(a[T::InputPositions][i - 1]);
+    a[T::InputPositions] = reversed;
+    a[T::SemResp].push(Value::list({Value::list({Value(0), Value(1)}), Value(kWeightStep)}));
+  };
+  Agent fast, plain;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    mapWeightedInput(fast, records[i]);
+    if (i == 20) edit(fast);
+  }
+  setLearningShortcuts(false);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    mapWeightedInput(plain, records[i]);
+    if (i == 20) edit(plain);
+  }
+  setLearningShortcuts(true);
+  for (int t = 0; t < kTableCount; ++t)
+    EXPECT_EQ(fast.tables[t], plain.tables[t]) << tableInfo(static_cast<T>(t)).name;
 }
 
 }  // namespace
