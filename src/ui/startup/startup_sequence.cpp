@@ -12,7 +12,9 @@
 #include "resources/pictures.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/main/main_window.hpp"
+#include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
+#include "ui/scratchpad/scratch_pad.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 #include "ui/startup/settings_load.hpp"
 #include "ui/startup/startup_handler.hpp"
@@ -92,7 +94,9 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"main", buildMainWindow, {}},
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
+      {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
+      {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
   };
   return families;
 }
