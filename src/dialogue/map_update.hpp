@@ -49,13 +49,6 @@ std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argu
 
 struct LookupMemo;
 
-// The sixty-one updates of one mapping record, each exactly addToLanguageMap.
-// Within one record a base map changes only in its own updates, and every
-// lookup into it comes after them, so a position once looked up stays right
-// for the rest of the record; this remembers them. Give the updates in
-// ascending code order, as mapWeightedInput does, and use it for one record.
-class RecordUpdates;
-
 // On by default. Off, every lookup and every learned value is a plain
 // first-match search through the table helpers, and every dCL rescans all
 // thirty link tables: the plain reading, kept so that the shortcuts (the
@@ -67,6 +60,11 @@ void setLearningShortcuts(bool on);
 // rebuild at the next update.
 void forgetLearningIndexes();
 
+// The sixty-one updates of one mapping record, each exactly addToLanguageMap.
+// Within one record a base map changes only in its own updates, and every
+// lookup into it comes after them, so a position once looked up stays right
+// for the rest of the record; this remembers them. Give the updates in
+// ascending code order, as mapWeightedInput does, and use it for one record.
 class RecordUpdates {
  public:
   explicit RecordUpdates(Agent& agent);
