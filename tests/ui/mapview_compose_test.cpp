@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
 #include "core/value.hpp"
+#include "core/print_notation.hpp"
 #include "ui/mapview/compose_model.hpp"
+#include "ui/mapview/language_views.hpp"
 
 namespace quenlor::ui::mapview {
 namespace {
@@ -281,6 +285,26 @@ TEST(MapViewFrame, DamagedEntriesAreShownWithoutReadingOutsideAnyTable) {
   agent[TableId::Vocabulary] = Value(3);
   EXPECT_EQ(compose(agent, 1).lines[3], "{{Unkn,2}, 3e-250}");
   EXPECT_EQ(compose(agent, 43).lines[3], "{{Unkn, Unkn, Unkn}, 1e-250}");
+}
+
+// The views print numbers through their own fast paths; every number must
+// read exactly as the print notation writes it, a remembered one included.
+TEST(MapViewNumbers, PrintExactlyAsThePrintNotation) {
+  const std::vector<Value> numbers = {
+      0, -1, 7, 9999999999LL, -9999999999LL, 10000000000LL, -10000000000LL, 123456789012LL,
+      std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(), 0.5, 3.0, -0.0,
+      w1, w3, w10, 1e300, 123456.789012345, 1e-5, std::nan(""), std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(), L({1, 2.5}), T("ab")};
+  NumberCache cache;
+  for (int round = 0; round < 2; ++round) {
+    for (const Value& v : numbers) {
+      std::string cached, plain;
+      appendPrinted(cached, v, &cache);
+      appendPrinted(plain, v);
+      EXPECT_EQ(cached, valueToText(v)) << valueToText(v) << " round " << round;
+      EXPECT_EQ(plain, valueToText(v));
+    }
+  }
 }
 
 TEST(MapViewFrame, ComposingTwiceGivesTheSameDisplay) {

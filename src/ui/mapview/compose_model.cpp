@@ -1,6 +1,7 @@
 #include "ui/mapview/compose_model.hpp"
 
 #include "core/print_notation.hpp"
+#include "ui/mapview/language_views.hpp"
 
 namespace quenlor::ui::mapview {
 
@@ -43,7 +44,8 @@ MapComposition composeMapLines(const Agent& agent, const MapViewState& state, Li
   // A snapshot of the table: the lines are built from one consistent list
   // even if a sink's caller changes the agent.
   Value shown = shownList(agent, *view);
-  ViewInput in{agent, shown};
+  NumberCache numbers;
+  ViewInput in{agent, shown, &numbers};
   std::string line;
   for (std::size_t k = 0, n = shown.size(); k < n; ++k) {
     line.clear();

@@ -1,6 +1,8 @@
 #include "ui/mapview/language_views.hpp"
 
 #include <array>
+#include <charconv>
+#include <cstring>
 
 #include "core/code_tables.hpp"
 #include "core/print_notation.hpp"
@@ -40,9 +42,62 @@ const TagNames& tagNames() {
   return names;
 }
 
+// Element i of a list by reference where the list keeps Values, so that a
+// view of half a million entries touches no reference counts; a packed list
+// (numbers 0..255 only) or a position out of range gives its copy in scratch.
+[[gnu::always_inline]] inline const Value& elementAt(const Value& list, std::size_t i, Value& scratch) {
+  if (const Value* d = list.elementsData(); d && i < list.size()) return d[i];
+  scratch = list[i];
+  return scratch;
+}
+
+// An entry {value, weight} taken apart without copying.
+struct Entry {
+  Value s0, s1, s2;
+  const Value& entry;
+  const Value& value;
+  const Value& weight;
+  Entry(const Value& list, std::size_t k)
+      : entry(elementAt(list, k, s0)), value(elementAt(entry, 0, s1)), weight(elementAt(entry, 1, s2)) {}
+};
+
 }  // namespace
 
-void appendPrinted(std::string& line, const Value& v) { appendValueText(line, v); }
+void NumberCache::appendDouble(std::string& line, double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, sizeof bits);
+  Slot& slot = slots_[(bits ^ (bits >> 29) ^ (bits >> 52)) & (slots_.size() - 1)];
+  if (slot.length && slot.bits == bits) {
+    line.append(slot.text, slot.length);
+    return;
+  }
+  std::size_t from = line.size();
+  appendNumberText(line, Value(d));
+  std::size_t length = line.size() - from;
+  if (length > 0 && length <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.length = static_cast<std::uint8_t>(length);
+    std::memcpy(slot.text, line.data() + from, length);
+  }
+}
+
+void appendPrinted(std::string& line, const Value& v, NumberCache* numbers) {
+  if (v.isInt()) {
+    // Whole numbers of up to ten digits print in full under "%.10g", which
+    // is exactly what to_chars gives them; longer ones take the exponent form.
+    std::int64_t i = v.rawInt();
+    if (i > -10000000000 && i < 10000000000) {
+      char buf[24];
+      auto r = std::to_chars(buf, buf + sizeof buf, i);
+      line.append(buf, r.ptr);
+      return;
+    }
+  } else if (v.isDouble() && numbers) {
+    numbers->appendDouble(line, v.rawDouble());
+    return;
+  }
+  appendValueText(line, v);
+}
 
 void appendVerbatim(std::string& line, const Value& v) {
   std::string_view bytes;
@@ -61,7 +116,8 @@ void appendWord(std::string& line, const Value& vocabulary, const Value& positio
     line += "Unkn";
     return;
   }
-  appendVerbatim(line, vocabulary[static_cast<std::size_t>(i - 1)][0]);
+  Value s0, s1;
+  appendVerbatim(line, elementAt(elementAt(vocabulary, static_cast<std::size_t>(i - 1), s0), 0, s1));
 }
 
 std::string_view tagName(const Value& tag) {
@@ -71,98 +127,101 @@ std::string_view tagName(const Value& tag) {
 }
 
 void renderInputPositions(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value pair = entry[0];
+  Entry e(in.shown, k);
+  Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], pair[0]);
+  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
   line += ',';  // no blank here, unlike every other view
-  appendPrinted(line, pair[1]);
+  appendPrinted(line, elementAt(e.value, 1, s), in.numbers);
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderQuantities(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
+  Entry e(in.shown, k);
   line += '{';
-  appendPrinted(line, entry[0]);
+  appendPrinted(line, e.value, in.numbers);
   line += ", ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderPreSyntax(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value pair = entry[0];
+  Entry e(in.shown, k);
+  Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], pair[0]);
+  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
   line += ", ";
-  line += tagName(pair[1]);
+  line += tagName(elementAt(e.value, 1, s));
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderSemantics(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value pair = entry[0];
+  Entry e(in.shown, k);
+  Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], pair[0]);
+  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
   line += ", ";
-  std::string_view use = roleName(pair[1]);
+  std::string_view use = roleName(elementAt(e.value, 1, s));
   line += use.empty() ? std::string_view("Unknown") : use;
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderSentenceForms(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value roles = entry[0];
+  Entry e(in.shown, k);
+  const Value& roles = e.value;
   std::size_t n = roles.size();
+  Value s;
   line += "{{";
   for (std::size_t i = 0; i < n; ++i) {
     // A role other than 1, 2 or 3 prints nothing, not even its separator.
-    std::string_view name = roleName(roles[i]);
+    std::string_view name = roleName(elementAt(roles, i, s));
     line += name;
     if (!name.empty() && i + 1 < n) line += ", ";
   }
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderSyntax(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value tags = entry[0];
+  Entry e(in.shown, k);
+  const Value& tags = e.value;
   std::size_t n = tags.size();
+  Value s;
   line += "{{";
   // The closing "}, " comes with the last tag, so an empty tag list has none.
   for (std::size_t i = 0; i < n; ++i) {
-    line += tagName(tags[i]);
+    line += tagName(elementAt(tags, i, s));
     line += i + 1 < n ? ", " : "}, ";
   }
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderVocabulary(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
+  Entry e(in.shown, k);
   line += '{';
-  appendVerbatim(line, entry[0]);
+  appendVerbatim(line, e.value);
   line += ", ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderSameSent(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value words = entry[0];
+  Entry e(in.shown, k);
+  const Value& words = e.value;
   const Value& vocabulary = in.agent[TableId::Vocabulary];
   std::size_t n = words.size();
+  Value s;
   line += "{{";
   for (std::size_t i = 0; i < n; ++i) {
-    Value v = words[i];
+    const Value& v = elementAt(words, i, s);
     if (v.isNumber() && !(v.asDouble() > 0)) {
       line += '0';
     } else {
@@ -171,36 +230,36 @@ void renderSameSent(std::string& line, const ViewInput& in, std::size_t k) {
     if (i + 1 < n) line += ", ";
   }
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderLink(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value pair = entry[0];
+  Entry e(in.shown, k);
+  Value s;
   line += "{{";
-  appendPrinted(line, pair[0]);
+  appendPrinted(line, elementAt(e.value, 0, s), in.numbers);
   line += ", ";
-  appendPrinted(line, pair[1]);
+  appendPrinted(line, elementAt(e.value, 1, s), in.numbers);
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 
 void renderResponseLink(std::string& line, const ViewInput& in, std::size_t k) {
-  Value entry = in.shown[k];
-  Value pair = entry[0];
+  Entry e(in.shown, k);
+  Value s;
   line += "{{";
-  appendPrinted(line, pair[0]);
+  appendPrinted(line, elementAt(e.value, 0, s), in.numbers);
   line += ", ";
-  Value flag = pair[1];
+  const Value& flag = elementAt(e.value, 1, s);
   if (flag.isNumber()) {
     line += flag.asDouble() != 0 ? "Yes" : "No";
   } else {
     appendPrinted(line, flag);  // no flag at all: shown as it is stored
   }
   line += "}, ";
-  appendPrinted(line, entry[1]);
+  appendPrinted(line, e.weight, in.numbers);
   line += '}';
 }
 

@@ -6,7 +6,9 @@
 // Separators differ between like views on purpose: each line is exactly
 // what the viewer has always shown, and people read and compare them.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/value.hpp"
@@ -14,9 +16,25 @@
 
 namespace quenlor::ui::mapview {
 
+// Printed doubles remembered during one composition: a table's weights are
+// few distinct sums of the weight step, and printing a double is the
+// costliest piece of a line.
+class NumberCache {
+ public:
+  void appendDouble(std::string& line, double d);
+
+ private:
+  struct Slot {
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;  // 0: empty
+    char text[31];
+  };
+  std::array<Slot, 256> slots_{};
+};
+
 // Pieces shared by the views.
-// A number or list in print notation.
-void appendPrinted(std::string& line, const Value& v);
+// A number or list in print notation (exactly as valueToText prints it).
+void appendPrinted(std::string& line, const Value& v, NumberCache* numbers = nullptr);
 // A text as its characters; anything that is no text is printed.
 void appendVerbatim(std::string& line, const Value& v);
 // The word of a Vocabulary position (a fractional position is truncated).

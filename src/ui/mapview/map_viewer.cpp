@@ -112,7 +112,7 @@ void MapViewer::toggleView(int code) {
   if (code == kRawEnvironmentCode && state.focusCode == kRawEnvironmentCode) {
     wb.logMessageBox(kRawCodeMessage, kRawCodeTitle);
   }
-  wb.routines.callByName(kComposeMapWindow);
+  wb.routines.call(composeRoutineId);
 }
 
 void MapViewer::toggleRealTime() {
@@ -124,7 +124,7 @@ void MapViewer::toggleRealTime() {
 
 void MapViewer::realTimeTick() {
   if (!app_.realTimeMapView) return;
-  app_.workbench.routines.callByName(kComposeMapWindow);
+  app_.workbench.routines.call(composeRoutineId);
 }
 
 namespace {
@@ -153,7 +153,7 @@ MapViewer& buildMapViewer(App& app) {
   }
   app.addHandler("togglemapViewActiveMap", [viewer] { viewer->toggleRealTime(); });
   app.addHandler(kComposeMapWindow, [viewer] { viewer->compose(); });
-  app.workbench.routines.add(kComposeMapWindow, [viewer] { viewer->compose(); });
+  viewer->composeRoutineId = app.workbench.routines.add(kComposeMapWindow, [viewer] { viewer->compose(); });
   app.addTickCallback("mapViewRealTime", [viewer] { viewer->realTimeTick(); });
   app.routines.add(kViewerRoutine, kModule, toolkit::Visibility::Private, ViewerRoutine{viewer}, 0);
   return *viewer;

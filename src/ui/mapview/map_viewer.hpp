@@ -50,6 +50,7 @@ class MapViewer {
   void realTimeTick();
 
   std::vector<Binding> bindings;  // made by buildMapViewer, bound by bindMapViewer
+  int composeRoutineId = 0;       // composeMapWindow in the engine's routine registry
   App& app() const { return app_; }
 
  private:

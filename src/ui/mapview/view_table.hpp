@@ -20,10 +20,13 @@ namespace quenlor::ui::mapview {
 inline constexpr int kNoMapCode = 0;
 inline constexpr int kLocationListCode = 100;
 
+class NumberCache;
+
 // What a view reads while it prints one entry.
 struct ViewInput {
   const Agent& agent;
   const Value& shown;  // the counted list of the view
+  NumberCache* numbers = nullptr;  // kept for one composition; may be absent
 };
 
 // Appends the line of entry k (0-based) of in.shown to line, which is empty.
