@@ -1,5 +1,6 @@
 #include "core/value.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -250,36 +251,21 @@ static ListRep* prepare(ListRep* r, std::size_t need, bool needGeneral) {
 Value Value::list() { return adopt(ListRep::create(true, 0)); }
 
 Value Value::list(std::initializer_list<Value> items) {
-  bool allBytes = true;
-  for (const Value& v : items)
-    if (!isByteValue(v)) {
-      allBytes = false;
-      break;
-    }
-  ListRep* r = ListRep::create(allBytes, items.size());
-  if (allBytes) {
-    for (const Value& v : items) r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
+  // The elements are copied (an initializer list's elements are const);
+  // short lists, the usual records, without a heap buffer.
+  Value small[8];
+  std::vector<Value> large;
+  Value* first = small;
+  if (items.size() > 8) {
+    large.assign(items);
+    first = large.data();
   } else {
-    for (const Value& v : items) new (&r->vals()[r->size++]) Value(v);
+    std::copy(items.begin(), items.end(), small);
   }
-  return adopt(r);
+  return listMoving(first, items.size());
 }
 
-Value Value::list(std::vector<Value>&& items) {
-  bool allBytes = true;
-  for (const Value& v : items)
-    if (!isByteValue(v)) {
-      allBytes = false;
-      break;
-    }
-  ListRep* r = ListRep::create(allBytes, items.size());
-  if (allBytes) {
-    for (const Value& v : items) r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
-  } else {
-    for (Value& v : items) new (&r->vals()[r->size++]) Value(std::move(v));
-  }
-  return adopt(r);
-}
+Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), items.size()); }
 
 Value Value::listMoving(Value* first, std::size_t n) {
   bool allBytes = true;
