@@ -11,9 +11,9 @@ using toolkit::Kind;
 const std::vector<ControlEntry>& mainWindowControls() {
   static const std::vector<ControlEntry> rows = {
       {Kind::BandStrip, "", 0, 0, 250, 20},
-      {Kind::PushButton, "Define &Input", 35, 15, 100, 30, "open_Din"},
-      {Kind::PushButton, "Define &Output", 135, 15, 100, 30, "open_Dout"},
-      {Kind::PushButton, "Begin &Mapping", 60, 75, 150, 25, "beginMapping"},
+      {Kind::PushButton, "Define &Input", 35, 15, 100, 30, "open_Din", kDefineInputButton},
+      {Kind::PushButton, "Define &Output", 135, 15, 100, 30, "open_Dout", kDefineOutputButton},
+      {Kind::PushButton, "Begin &Mapping", 60, 75, 150, 25, "beginMapping", kBeginMappingButton},
   };
   return rows;
 }

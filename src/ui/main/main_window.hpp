@@ -24,6 +24,9 @@ inline constexpr std::string_view kDirectInteractionItem = "autoMapWindow.direct
 inline constexpr std::string_view kAllWindowsItem = "autoMapWindow.allWindows";
 inline constexpr std::string_view kSaveSessionItem = "autoMapWindow.saveSession";
 inline constexpr std::string_view kRefreshAllItem = "autoMapWindow.refreshAllLists";
+inline constexpr std::string_view kDefineInputButton = "autoMapWindow.defineInput";
+inline constexpr std::string_view kDefineOutputButton = "autoMapWindow.defineOutput";
+inline constexpr std::string_view kBeginMappingButton = "autoMapWindow.beginMapping";
 
 struct ControlEntry {
   toolkit::Kind kind;
