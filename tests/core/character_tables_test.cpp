@@ -7,21 +7,16 @@
 #include "core/print_notation.hpp"
 #include "core/weighted.hpp"
 #include "core/words.hpp"
+#include "value_support.hpp"
 
 using namespace quenlor;
 
+using namespace quenlor::testing;
+
 namespace {
 
-Value T(std::string_view s) { return Value::text(s); }
-Value L(std::initializer_list<Value> items) { return Value::list(items); }
 Value C(char c) { return Value(static_cast<unsigned char>(c)); }
 
-std::string show(const Value& v) {
-  if (v.isNumber()) return valueToText(v);
-  std::string out = "{";
-  for (std::size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + show(v[i]);
-  return out + "}";
-}
 
 Value codes(std::initializer_list<int> tags) {
   Value out = Value::list();

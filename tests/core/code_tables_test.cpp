@@ -7,13 +7,14 @@
 
 #include "core/character_tables.hpp"
 #include "core/print_notation.hpp"
+#include "value_support.hpp"
 
 using namespace quenlor;
 
+using namespace quenlor::testing;
+
 namespace {
 
-Value T(std::string_view s) { return Value::text(s); }
-Value L(std::initializer_list<Value> items) { return Value::list(items); }
 std::string S(const Value& text) { return toString(text); }
 
 }  // namespace

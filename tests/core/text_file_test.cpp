@@ -11,13 +11,15 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "value_support.hpp"
 
 using namespace quenlor;
 namespace fs = std::filesystem;
 
+using namespace quenlor::testing;
+
 namespace {
 
-Value T(std::string_view s) { return Value::text(s); }
 
 class TextFile : public ::testing::Test {
  protected:

@@ -9,29 +9,17 @@
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "value_support.hpp"
 
 using namespace quenlor;
 
+using namespace quenlor::testing;
+
 namespace {
 
-Value T(std::string_view s) { return Value::text(s); }
-Value L(std::initializer_list<Value> items) { return Value::list(items); }
 Value rec(const Value& v, double w) { return L({v, Value(w)}); }
 
-std::string show(const Value& v) {
-  if (v.isNumber()) return valueToText(v);
-  std::string_view bytes;
-  if (v.size() && v.bytesView(bytes)) return "\"" + std::string(bytes) + "\"";
-  std::string out = "{";
-  for (std::size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + show(v[i]);
-  return out + "}";
-}
 
-#define EXPECT_VALUE(actual, expected)                                               \
-  do {                                                                               \
-    Value a_ = (actual), e_ = (expected);                                            \
-    EXPECT_TRUE(a_ == e_) << #actual << " gave " << show(a_) << ", want " << show(e_); \
-  } while (0)
 
 double steps(int n) {
   double w = 0;
