@@ -159,14 +159,18 @@ std::string executablePath(const char* argv0) {
   return argv0 ? std::string(argv0) : std::string();
 }
 
+int runProgram(App& app, const StartupOptions& options) {
+  runStartup(app, options);
+  return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
+}
+
 int runQuenlor(int argc, char** argv) {
   toolkit::start(argc, argv);
   App app;
   StartupOptions options;
   options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
-  runStartup(app, options);
-  return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
+  return runProgram(app, options);
 }
 
 }  // namespace quenlor::ui

@@ -42,8 +42,11 @@ struct StartupStep {
 std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options);
 void runStartup(App& app, const StartupOptions& options);
 
-// The whole program: start-up, the message loop until the main window
-// closes; answers the exit code.
+// Start-up, then the message loop until the main window closes; answers
+// the exit code (0). The loop runs once per process.
+int runProgram(App& app, const StartupOptions& options);
+// The program itself: the toolkit gets the command line, then runProgram
+// with the program file's path and the command-line words.
 int runQuenlor(int argc, char** argv);
 
 // The path of the running program file (as the system reports it).
