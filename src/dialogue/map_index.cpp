@@ -12,7 +12,7 @@ namespace quenlor {
 namespace {
 
 // Open addressing: each slot is hash << 32 | position, 0 for empty; at most
-// half full.
+// three quarters full.
 struct MapIndex {
   Value held;  // the storage the slots describe
   const void* id = nullptr;
@@ -75,7 +75,7 @@ struct MapIndex {
   }
 
   void insert(std::uint32_t h, std::int64_t pos) {
-    if ((count + 1) * 2 > slots.size()) {
+    if ((count + 1) * 4 > slots.size() * 3) {
       std::vector<std::uint64_t> old;
       old.swap(slots);
       slots.assign(old.size() * 2, 0);
@@ -89,7 +89,7 @@ struct MapIndex {
   void build(const Value& table) {
     std::size_t n = table.size();
     std::size_t cap = 16;
-    while (cap < 2 * n + 2) cap *= 2;
+    while (cap * 3 < n * 4 + 4) cap *= 2;
     slots.assign(cap, 0);
     count = 0;
     const Value* recs = table.elementsData();
@@ -120,6 +120,9 @@ struct MapIndexes {
 };
 
 thread_local MapIndexes g_indexes;
+
+// The hashes of one batch; kept to save an allocation per update.
+thread_local std::vector<std::uint32_t> g_hashes;
 
 // The index of the map's current storage, rebuilt when the table is another
 // storage than the one it describes (a first use, a loaded agent, an edit
@@ -169,7 +172,8 @@ std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const st
     for (std::size_t i = 0; i < keys.size(); ++i) out[i] = findByKey(table, keys[i]);
     return out;
   }
-  std::vector<std::uint32_t> h(keys.size());
+  std::vector<std::uint32_t>& h = g_hashes;
+  h.resize(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     h[i] = MapIndex::hashOf(keys[i]);
     ix.prefetch(h[i]);
@@ -189,7 +193,8 @@ void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
     for (const Value& v : values) table = addOrRaise(std::move(table), v);
     return;
   }
-  std::vector<std::uint32_t> h(values.size());
+  std::vector<std::uint32_t>& h = g_hashes;
+  h.resize(values.size());
   for (std::size_t i = 0; i < values.size(); ++i) {
     h[i] = MapIndex::hashOf(values[i]);
     ix.prefetch(h[i]);

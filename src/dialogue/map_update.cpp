@@ -19,6 +19,9 @@ using T = TableId;
 // Off: the plain reading (see setLearningShortcuts).
 thread_local bool g_shortcuts = true;
 
+// The values one update gathers; kept to save an allocation per update.
+thread_local std::vector<Value> g_pending;
+
 // "Non-empty" as the maps mean it: a list with at least one element. A number
 // standing where a word or text belongs counts as empty.
 bool filled(const Value& v) { return v.isList() && !v.empty(); }
@@ -161,7 +164,9 @@ class Maps {
 class Update {
  public:
   Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo)
-      : a_(agent), maps_(agent, memo), table_(table), skip_(skipNullLinks) {}
+      : a_(agent), maps_(agent, memo), table_(table), skip_(skipNullLinks), pending_(g_pending) {
+    pending_.clear();
+  }
 
   // Values are gathered and learned together at the end of the update (no
   // update looks up the map it learns into).
@@ -188,7 +193,7 @@ class Update {
   Maps maps_;
   T table_;
   bool skip_;
-  std::vector<Value> pending_;
+  std::vector<Value>& pending_;  // g_pending: updates do not nest
 };
 
 void Update::run(std::int64_t code, const Value& arg) {
