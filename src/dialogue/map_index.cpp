@@ -55,6 +55,7 @@ struct MapIndex {
   }
 
   std::int64_t find(const Value* recs, std::size_t n, const Value& key, std::uint32_t h) const {
+    if (!recs) return 0;  // a packed list holds numbers only: no record has a key
     std::size_t mask = slots.size() - 1;
     for (std::size_t i = home(h);; i = (i + 1) & mask) {
       std::uint64_t s = slots[i];
