@@ -1,0 +1,175 @@
+// Start-up and the global refresh.
+//
+// ProcessStartToMainWindowOpen starts this program again as a child that runs
+// the real start-up sequence and ends as soon as the main window has opened
+// (its open handler `startup` done and the window shown); the time is from
+// starting the child to its end, so it holds the process and Qt start too.
+// StartupInProcess is the same work without the process and Qt start.
+// RefreshAll50kWords is one "&Refresh All Lists" with an agent of 50,000
+// words while the Map Viewer shows the Vocabulary, painted.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "toolkit/prompter.hpp"
+#include "toolkit/toolkit.hpp"
+#include "ui/app.hpp"
+#include "ui/startup/startup_sequence.hpp"
+
+extern char** environ;
+
+using namespace quenlor;
+namespace fs = std::filesystem;
+
+namespace {
+
+// No one to answer: every box is OK, every file dialog cancelled.
+class QuietPrompter final : public toolkit::Prompter {
+ public:
+  int message(const toolkit::MessageRequest&) override { return toolkit::kAnswerOk; }
+  std::string file(const toolkit::FileRequest&) override { return {}; }
+};
+
+std::string selfPath() { return ui::executablePath(nullptr); }
+
+std::string scratchFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "quenlor-bench-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char* made = ::mkdtemp(buffer.data());
+    return made ? std::string(made) + "/" : std::string();
+  }();
+  return folder;
+}
+
+ui::StartupOptions optionsFor(const std::string& folder) {
+  ui::StartupOptions options;
+  options.programPath = folder + "quenlor";  // no settings.ini there: one quiet box
+  options.tempFolder = folder;
+  return options;
+}
+
+// The child: start-up, then the main window opens; then it ends.
+int startupChild(const std::string& folder) {
+  QuietPrompter prompter;
+  toolkit::setPrompter(&prompter);
+  ui::App app;
+  ui::runStartup(app, optionsFor(folder));
+  toolkit::openWindow(app.id(ui::names::kAutoMapWindow));
+  toolkit::processEvents();
+  int shown = toolkit::isVisible(app.id(ui::names::kAutoMapWindow)) ? 0 : 1;
+  std::_Exit(shown);  // the main window is open: that is the point measured
+}
+
+void BM_ProcessStartToMainWindowOpen(benchmark::State& state) {
+  const std::string self = selfPath();
+  const std::string folder = scratchFolder();
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  for (auto _ : state) {
+    std::vector<std::string> args = {self, "--startup-child", folder};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("cannot start the child");
+      break;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the child did not open its main window");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+BENCHMARK(BM_ProcessStartToMainWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartupInProcess(benchmark::State& state) {
+  QuietPrompter prompter;
+  toolkit::setPrompter(&prompter);
+  const std::string folder = scratchFolder();
+  toolkit::processEvents();  // Qt's own start is not part of this one
+  for (auto _ : state) {
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd)) cwd[0] = '\0';
+    {
+      ui::App app;
+      ui::runStartup(app, optionsFor(folder));
+      toolkit::openWindow(app.id(ui::names::kAutoMapWindow));
+      toolkit::processEvents();
+      state.PauseTiming();
+    }
+    toolkit::processEvents();
+    if (cwd[0]) (void)::chdir(cwd);
+    state.ResumeTiming();
+  }
+  toolkit::setPrompter(nullptr);
+}
+BENCHMARK(BM_StartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+Value vocabulary(int words) {
+  Value table = Value::list();
+  for (int i = 0; i < words; ++i) {
+    table.push(Value::list({Value::text("word" + std::to_string(i * 7919 % 1000003)), Value(1e-250 * (1 + i % 7))}));
+  }
+  return table;
+}
+
+void BM_RefreshAll50kWords(benchmark::State& state) {
+  QuietPrompter prompter;
+  toolkit::setPrompter(&prompter);
+  char cwd[PATH_MAX];
+  if (!::getcwd(cwd, sizeof cwd)) cwd[0] = '\0';
+  {
+    ui::App app;
+    ui::runStartup(app, optionsFor(scratchFolder()));
+    toolkit::openWindow(app.id(ui::names::kAutoMapWindow));
+    app.workbench.agent[TableId::Vocabulary] = vocabulary(50000);
+    app.call("open_MapWindow");
+    if (state.range(0)) app.call("toggleMapVocabulary");
+    app.refreshAll();
+    toolkit::processEvents();
+    for (auto _ : state) {
+      app.refreshAll();
+      toolkit::processEvents();  // the windows repaint once the handler returns
+    }
+    state.counters["mapListRows"] = toolkit::getCount(app.id(ui::names::kMapViewerList));
+    app.workbench.log.clear();
+  }
+  toolkit::processEvents();
+  if (cwd[0]) (void)::chdir(cwd);
+  toolkit::setPrompter(nullptr);
+}
+BENCHMARK(BM_RefreshAll50kWords)->Arg(1)->Arg(0)->ArgName("vocabularyShown")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--startup-child") == 0) {
+    int childArgc = 1;
+    toolkit::start(childArgc, argv);
+    return startupChild(argv[2]);
+  }
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  if (!scratchFolder().empty()) fs::remove_all(scratchFolder(), ec);
+  return 0;
+}
