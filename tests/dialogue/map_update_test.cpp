@@ -153,6 +153,19 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
   }
 }
 
+TEST(AddToLanguageMap, KeysMatchByValueAndTheFirstRecordWins) {
+  Agent agent;
+  agent[T::IQuantities] = Value::list({Value::list({Value(2), Value(kWeightStep)}),
+                                       Value::list({Value(3.0), Value(kWeightStep)}),
+                                       Value::list({Value(3), Value(kWeightStep)})});
+  addToLanguageMap(agent, 30, words({"a", "b", "c"}));
+  EXPECT_EQ(entries(agent[T::IQuantities]), (Lines{"2:1", "3:2", "3:1"}));
+  // A word stored as codes of another kind (104.0 for h) is the same word.
+  agent[T::Vocabulary] = Value::list({Value::list({Value::list({Value(104.0), Value(105)}), Value(kWeightStep)})});
+  addToLanguageMap(agent, 26, words({"hi"}));
+  EXPECT_EQ(testing_learning::words(agent[T::Vocabulary]), (Lines{"hi:2"}));
+}
+
 TEST(AddToLanguageMap, CodesWithoutAMapLearnNothingButStillClean) {
   const Value codes[] = {Value(34), Value(35), Value(99), Value(0), Value(-26), Value(26.5), Value::text("26")};
   for (const Value& code : codes) {
