@@ -6,7 +6,8 @@
 // starting the child to its end, so it holds the process and Qt start too.
 // StartupInProcess is the same work without the process and Qt start.
 // RefreshAll50kWords is one "&Refresh All Lists" with an agent of 50,000
-// words while the Map Viewer shows the Vocabulary, painted.
+// words, painted: with the Map Viewer showing nothing, showing the
+// Vocabulary, and showing it while a word changes between refreshes.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -144,7 +145,13 @@ void BM_RefreshAll50kWords(benchmark::State& state) {
     if (state.range(0)) app.call("toggleMapVocabulary");
     app.refreshAll();
     toolkit::processEvents();
+    int changed = 0;
     for (auto _ : state) {
+      if (state.range(0) == 2) {
+        // A word learned since the last refresh: the shown table is new.
+        Value& words = app.workbench.agent[TableId::Vocabulary];
+        words.set(0, Value::list({Value::text("learned" + std::to_string(++changed)), Value(1e-250)}));
+      }
       app.refreshAll();
       toolkit::processEvents();  // the windows repaint once the handler returns
     }
@@ -155,7 +162,9 @@ void BM_RefreshAll50kWords(benchmark::State& state) {
   if (cwd[0]) (void)::chdir(cwd);
   toolkit::setPrompter(nullptr);
 }
-BENCHMARK(BM_RefreshAll50kWords)->Arg(1)->Arg(0)->ArgName("vocabularyShown")->Unit(benchmark::kMillisecond);
+// 0: the Map Viewer shows nothing; 1: it shows the Vocabulary; 2: it shows
+// the Vocabulary and a word changes before every refresh.
+BENCHMARK(BM_RefreshAll50kWords)->Arg(0)->Arg(1)->Arg(2)->ArgName("vocabularyShown")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
