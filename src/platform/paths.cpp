@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <mutex>
 #include <vector>
 
@@ -47,11 +49,26 @@ std::string makePrivateFolder() {
 
 }  // namespace
 
+namespace {
+// Heap-held so that it is still there when the exit handler runs.
+std::string* g_privateFolder = nullptr;
+
+// What the program wrote there (pictures, icons) is needed only while it runs.
+void removePrivateFolder() {
+  if (g_privateFolder && !g_privateFolder->empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(*g_privateFolder, ec);
+  }
+}
+}  // namespace
+
 std::string privateTempFolder() {
   static std::once_flag once;
-  static std::string folder;
-  std::call_once(once, [] { folder = makePrivateFolder(); });
-  return folder;
+  std::call_once(once, [] {
+    g_privateFolder = new std::string(makePrivateFolder());
+    if (!g_privateFolder->empty()) std::atexit(removePrivateFolder);
+  });
+  return *g_privateFolder;
 }
 
 }  // namespace quenlor::platform
