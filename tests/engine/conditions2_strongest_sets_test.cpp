@@ -139,6 +139,27 @@ TEST(SetConditions, CustomFunctionsAndInductiveInputs) {
       namedThings);
 }
 
+TEST(SetConditions, CyclesThroughScriptSetsEnd) {
+  // A asks for the script set, whose script asks for A again: the inner A is
+  // already being evaluated, so it counts as not met instead of nesting on.
+  for (std::int64_t kind : {113, 114}) {
+    ConditionBench b;
+    b.addSet(conditionSet("A", {condition(Value(kind), {T("~~~s")})}));
+    b.addSet(Value::list({T("~~~s"), T("CONDRMET A r")}));
+    b.scripts.answers["CONDRMET A r"] = true;
+    int runs = 0;
+    std::int64_t inner = -1;
+    b.scripts.onRun = [&](const std::string&) {
+      if (++runs > 10) return;
+      inner = ConditionsAreMet(T("A"), b.ctx);
+    };
+    EXPECT_EQ(ConditionsAreMet(T("A"), b.ctx), kind == 113 ? 1 : 0) << kind;
+    EXPECT_EQ(runs, 1) << kind;
+    EXPECT_EQ(inner, 0) << kind;
+    EXPECT_TRUE(b.state.activeSets.empty()) << kind;
+  }
+}
+
 // Word blocks (item kind 3.2) and a block of kind 1.1.
 void blocks(ConditionBench& b) {
   auto block = [](double kind, Value parameters) { return Value::list({Value(kind), parameters}); };
