@@ -125,18 +125,6 @@ TEST(ConditionSetEvaluation, ResultsListOfTheWorkedExample) {
   EXPECT_EQ(b.holds(set), 0);
 }
 
-TEST(ConditionSetEvaluation, KindsWithoutEvaluatorFailOnlyWhenSwitchedOff) {
-  // Emotions are judged by a later family; until then the kind is neutral,
-  // yet its switch still fails it.
-  ConditionBench b;
-  EXPECT_EQ(b.results(135, {T("50")}), "{}");
-  EXPECT_EQ(b.results(107, {T("10")}), "{}");
-  b.filters.setChecked(FilterItem::Emotions, false);
-  EXPECT_EQ(b.results(135, {T("50")}), "{0}");
-  b.filters.setChecked(FilterItem::Environment, false);
-  EXPECT_EQ(b.results(67, {T("apple"), T("red")}), "{0}");
-}
-
 // --- reply markers ---
 
 TEST(ConditionSetEvaluation, MarkersAreFilledAfreshAndTheStoredSetKeepsThem) {

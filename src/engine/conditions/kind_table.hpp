@@ -5,9 +5,8 @@
 // text is a single blank and which evaluate nothing.
 //
 // Each kind row carries its text, the Filters switches that gate it (none,
-// one, or two for the kinds that also need "Environmen&t") and its evaluator.
-// A kind whose evaluator is not there yet appends 0 while one of its switches
-// is unchecked and nothing otherwise.
+// one, or two for the kinds that also need "Environmen&t") and its evaluator;
+// every kind has one.
 
 #include <array>
 #include <cstdint>
@@ -40,7 +39,7 @@ struct ConditionKind {
   std::int64_t code;
   std::string_view text;
   KindGates gates;
-  KindEvaluator evaluate;  // nullptr: a separator row, or a kind not evaluated yet
+  KindEvaluator evaluate;  // nullptr: a separator row
 
   bool isSeparator() const { return text == " "; }
 };
