@@ -122,7 +122,9 @@ const Rule kRules[] = {
        std::vector<EventInfo> presses;
        for (const EventInfo& e : log.events) {
          if (e.code != kMouseMove) presses.push_back(e);
-         if (e.kind == Event::Mouse) EXPECT_TRUE(e.id == label || e.id == button) << e.id;
+         if (e.kind == Event::Mouse) {
+           EXPECT_TRUE(e.id == label || e.id == button) << e.id;
+         }
        }
        ASSERT_EQ(presses.size(), 4u);
        EXPECT_EQ(presses[0].id, label);

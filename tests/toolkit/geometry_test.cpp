@@ -28,7 +28,9 @@ TEST(FrameMetrics, InnerAreaOfEachFrame) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(innerRect(c.frame, c.outer), c.inner) << c.frame;
-    if (c.inner.width > 0) EXPECT_EQ(outerRect(c.frame, c.inner), c.outer) << c.frame;
+    if (c.inner.width > 0) {
+      EXPECT_EQ(outerRect(c.frame, c.inner), c.outer) << c.frame;
+    }
   }
 }
 

@@ -25,6 +25,19 @@ void put32(std::string& out, std::uint32_t v) {
 
 }  // namespace
 
+EventLog::~EventLog() {
+  for (const auto& [id, kind] : watched_) {
+    Handler bound = getHandler(id, kind);
+    const Recorder* mine = bound.target<Recorder>();
+    if (mine && mine->log == this) setHandler(id, kind, Handler());
+  }
+}
+
+void EventLog::watch(Id id, Event kind) {
+  setHandler(id, kind, Recorder{this});
+  watched_.emplace_back(id, kind);
+}
+
 int EventLog::count(Id id, Event kind) const {
   int n = 0;
   for (const EventInfo& e : events) n += (e.id == id && e.kind == kind) ? 1 : 0;
@@ -45,15 +58,16 @@ const EventInfo* EventLog::last(Event kind) const {
 }
 
 void ToolkitTest::TearDown() {
+  // Windows first: a button still held is let go of below, and the handlers
+  // it would reach may capture what died with the test body.
+  for (Id id : testdriver::existingWindows()) destroy(id);
   testdriver::resetInput();
-  for (Id id : windows_) destroy(id);
   testdriver::processEvents();
 }
 
 Id ToolkitTest::window(const std::string& caption, int x, int y, int width, int height, unsigned styleBits,
                        bool open) {
   Id id = createEx(Kind::Window, caption, 0, x, y, width, height, styleBits);
-  windows_.push_back(id);
   if (open) {
     openWindow(id, Normal);
     testdriver::processEvents();

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include "toolkit_test_support.hpp"
 
 namespace quenlor::toolkit::testing {
@@ -239,6 +241,91 @@ TEST_F(Windows, DestroyedIdsNameNothingAndEveryCallOnThemIsHarmless) {
   }
   EXPECT_EQ(createEx(Kind::PushButton, "late", w, 0, 0, 10, 10), 0);
   td::processEvents();
+}
+
+TEST_F(Windows, InputOnItsWayNeverReachesTheHandlersOfADestroyedWindow) {
+  // A held button, posted messages and a running timer all outlive the
+  // window they were meant for; none may reach its handlers or its controls'.
+  Id w = window("Doomed");
+  Id button = createEx(Kind::PushButton, "&Go", w, 10, 10, 80, 25);
+  Id list = createEx(Kind::List, "", w, 10, 40, 100, 80);
+  Id tabs = createEx(Kind::TabControl, "", w, 120, 40, 150, 100);
+  Id page = createEx(Kind::TabItem, "Page", tabs, 0, 0, 0, 0);
+  Id onPage = createEx(Kind::CheckBox, "&On", page, 5, 5, 60, 20);
+  Id owned = createEx(Kind::Window, "Owned", w, 400, 60, 200, 150, style::kFrameDialog);
+  Id ownedEdit = createEx(Kind::EditText, "", owned, 10, 10, 100, 22);
+  openWindow(owned, Normal);
+  addListItem(list, "one");
+  const std::vector<Id> all{w, button, list, tabs, page, onPage, owned, ownedEdit};
+  const Event kinds[] = {Event::Click, Event::Change, Event::Close,   Event::Mouse, Event::KeyPress,
+                         Event::Message, Event::Focus, Event::Timer, Event::KeyDown};
+  EventLog log;
+  for (Id id : all)
+    for (Event kind : kinds) log.watch(id, kind);
+
+  td::mouse(button, kLeftDown, 5, 5);  // the user still holds it down
+  ASSERT_NE(log.last(Event::Mouse), nullptr);
+  ASSERT_EQ(log.last(Event::Mouse)->code, kLeftDown);
+  startTimer(w, 4, 1);
+  for (Id id : all) postMessage(id, 1030, 1, 2);
+  log.events.clear();
+
+  destroy(w);
+  for (Id id : all) {
+    EXPECT_FALSE(exists(id)) << id;
+    for (Event kind : kinds) EXPECT_FALSE(static_cast<bool>(getHandler(id, kind))) << id;
+  }
+  td::resetInput();  // lets go of the button over the vanishing window
+  EXPECT_FALSE(td::fireTimer(w, 4));
+  td::waitUntil([] { return false; }, 20);  // room for posted messages and due ticks
+  for (const EventInfo& e : log.events) ADD_FAILURE() << "event " << static_cast<int>(e.kind) << " raised on " << e.id;
+}
+
+TEST_F(Windows, AHandlerThatDestroysItsWindowEndsTheEventsThatFollowFromIt) {
+  // A key on a list raises key-down, then a key message, then the typed
+  // character; a double click raises the mouse event, then a message. Once
+  // the first handler has destroyed the window, the rest must not be raised.
+  struct Case {
+    const char* name;
+    Event first;
+    std::function<void(Id list)> act;
+  };
+  const Case cases[] = {
+      {"key", Event::KeyDown, [](Id list) { td::keyDown(list, 'A'); }},
+      {"double click", Event::Mouse, [](Id list) { td::doubleClick(list, 10, 5); }},
+  };
+  for (const Case& c : cases) {
+    Id w = window(c.name);
+    Id list = createEx(Kind::List, "", w, 10, 10, 150, 100);
+    addListItem(list, "one");
+    EventLog log;
+    log.watch(list, Event::Message);
+    log.watch(list, Event::KeyPress);
+    int firsts = 0;
+    setHandler(list, c.first, [&firsts, w](const EventInfo&) {
+      ++firsts;
+      destroy(w);
+    });
+    c.act(list);
+    td::processEvents();
+    EXPECT_EQ(firsts, 1) << c.name;
+    EXPECT_FALSE(exists(list)) << c.name;
+    EXPECT_TRUE(log.events.empty()) << c.name;
+  }
+}
+
+TEST_F(Windows, MessagesForIdsThatNameNothingRaiseNothing) {
+  Id w = window("Bystander");
+  Id gone = createEx(Kind::PushButton, "Gone", w, 10, 10, 60, 25);
+  destroy(gone);
+  EventLog log;
+  log.watch(w, Event::Message);
+  for (Id id : {Id{0}, Id{-1}, gone, Id{1} << 40}) postMessage(id, 1031, 0, 0);
+  td::processEvents();
+  EXPECT_TRUE(log.events.empty());
+  postMessage(w, 1031, 0, 0);  // the loop did run: its own message arrives
+  td::processEvents();
+  EXPECT_EQ(log.count(w, Event::Message), 1);
 }
 
 TEST_F(Windows, TheMainWindowsCloseEndsTheLoopWhichRunsOnce) {

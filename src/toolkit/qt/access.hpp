@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <vector>
+
 #include "toolkit/toolkit.hpp"
 
 namespace quenlor::toolkit::detail {
@@ -19,5 +21,7 @@ QMenu* menuWidgetOf(Id id);
 // Raises a timer's tick now, as if it had fired; false when it is not running.
 bool fireTimerNow(Id window, int timerId);
 bool timerRunning(Id window, int timerId);
+// Every window that exists now, owned ones included, oldest first.
+std::vector<Id> liveWindows();
 
 }  // namespace quenlor::toolkit::detail

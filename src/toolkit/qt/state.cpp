@@ -1,6 +1,7 @@
 // The registry of ids, start-up of Qt, event raising and fonts.
 
 #include "toolkit/qt/state.hpp"
+#include "toolkit/qt/access.hpp"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,6 +83,14 @@ Id surfaceOf(const QObject* object) {
   auto it = registry().surfaces.constFind(object);
   if (it == registry().surfaces.constEnd()) return 0;
   return find(*it) ? *it : 0;
+}
+
+std::vector<Id> liveWindows() {
+  std::vector<Id> ids;
+  for (const auto& c : registry().controls) {
+    if (c && c->kind == Kind::Window) ids.push_back(c->id);
+  }
+  return ids;
 }
 
 Control& newControl(Kind kind, unsigned styleBits, Id parent) {

@@ -314,6 +314,8 @@ void resetInput() {
   processEvents();
 }
 
+std::vector<Id> existingWindows() { return detail::liveWindows(); }
+
 void closeBox(Id window) {
   processEvents();
   QWidget* w = widgetOf(window);

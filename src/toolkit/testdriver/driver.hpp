@@ -38,6 +38,8 @@ void selectItem(Id id, int index, int shift = 0);
 // Lets go of every mouse button still held by an earlier mouse() and closes
 // open menus and drop-downs, so the next test starts from a quiet pointer.
 void resetInput();
+// Every window that exists now (shown or not, owned ones included).
+std::vector<Id> existingWindows();
 // The desktop's close box of a window.
 void closeBox(Id window);
 // Raises the timer's tick now; false (nothing raised) when it is not running.
