@@ -543,6 +543,13 @@ std::size_t Value::hash() const noexcept {
   return mix(h ^ 0x5bd1e995ULL);
 }
 
+Value textList(std::initializer_list<std::string_view> words) {
+  std::vector<Value> out;
+  out.reserve(words.size());
+  for (std::string_view w : words) out.push_back(Value::text(w));
+  return Value::list(std::move(out));
+}
+
 std::string toString(const Value& text) {
   std::string_view bv;
   if (text.bytesView(bv)) return std::string(bv);

@@ -253,5 +253,9 @@ struct ValueHash {
 std::string toString(const Value& text);
 // Same as Value::text.
 inline Value toText(std::string_view s) { return Value::text(s); }
+// A list of texts.
+Value textList(std::initializer_list<std::string_view> words);
+// A value that is never freed: fixed tables built once and used until exit.
+inline const Value& keepForever(Value v) { return *new Value(std::move(v)); }
 
 }  // namespace quenlor

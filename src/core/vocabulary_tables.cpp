@@ -9,19 +9,7 @@ namespace quenlor {
 
 namespace {
 
-// Fixed tables live for the whole run and are never freed: freeing them while
-// the program exits could run after the list storage's per-thread
-// bookkeeping is gone.
-const Value& keep(Value v) { return *new Value(std::move(v)); }
-
-Value texts(std::initializer_list<std::string_view> words) {
-  std::vector<Value> out;
-  out.reserve(words.size());
-  for (std::string_view w : words) out.push_back(Value::text(w));
-  return Value::list(std::move(out));
-}
-
-Value sorted(std::initializer_list<std::string_view> words) { return sortTexts(texts(words)); }
+Value sorted(std::initializer_list<std::string_view> words) { return sortTexts(textList(words)); }
 
 }  // namespace
 
@@ -35,14 +23,14 @@ Value sortTexts(Value list) {
 }
 
 const Value& baseMapNames() {
-  static const Value& table = keep(sorted({"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax",
+  static const Value& table = keepForever(sorted({"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax",
                                      "Semantics", "SentenceForms", "Vocabulary"}));
   return table;
 }
 
 const Value& linkMapNames() {
   static const Value& table =
-      keep(sorted({"VocSyn",        "VocSentForm",   "VocIQuan",     "VocOQuan",    "VocResp",     "SynSentForm",
+      keepForever(sorted({"VocSyn",        "VocSentForm",   "VocIQuan",     "VocOQuan",    "VocResp",     "SynSentForm",
               "SynIQuan",      "SynOQuan",      "SynIPos",      "SynSem",      "SynResp",     "SentFormIQuan",
               "SentFormOQuan", "SentFormIPos",  "SentFormSem",  "SentFormResp", "IQuanIPos",  "IQuanSem",
               "IQuanResp",     "OQuanIPos",     "OQuanSem",     "OQuanResp",   "IPosSem",     "IPosResp",
@@ -51,14 +39,14 @@ const Value& linkMapNames() {
 }
 
 const Value& ioMapNames() {
-  static const Value& table = keep(sorted(
+  static const Value& table = keepForever(sorted(
       {"IOVocabulary", "IOQuan", "IOSyntax", "IOSentenceForms", "IOIPos", "IOSem", "IOSameSent"}));
   return table;
 }
 
 const Value& logicNames() {
   static const Value& table =
-      keep(sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
+      keepForever(sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
               "RelationalLogic", "ConversionalLogic", "QuantumLogic", "ResponsiveLogic", "AbstractLogic",
               "AssociativeLogic", "ConceptualLogic", "InductiveLearning", "Planning", "OmegaLogic"}));
   return table;
@@ -66,20 +54,20 @@ const Value& logicNames() {
 
 const Value& componentNames() {
   static const Value& table =
-      keep(sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes", "Humor",
+      keepForever(sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes", "Humor",
               "AExt", "Opinions", "RecursiveWords", "ConditionSets", "EffectSets", "CustomActions", "ILExt",
               "ILExtension", "ILFunctions"}));
   return table;
 }
 
 const Value& environmentNames() {
-  static const Value& table = keep(sorted(
+  static const Value& table = keepForever(sorted(
       {"TimedActions", "TickRate", "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles"}));
   return table;
 }
 
 const Value& effectTemplates() {
-  static const Value& table = keep(sorted({
+  static const Value& table = keepForever(sorted({
       "Add Link ___ to Map ___.",
       "Remove Link ___ from Map ___.",
       "Create Location List from Map ___ using p. ___ (and p. ___).",
@@ -193,7 +181,7 @@ const Value& effectTemplates() {
 }
 
 const Value& fieldTemplates() {
-  static const Value& table = keep(sorted({
+  static const Value& table = keepForever(sorted({
       "Map ___",
       "Field ___ in Map ___",
       "Weight of Field ___ in Map ___",
@@ -248,7 +236,7 @@ const Value& fieldTemplates() {
 }
 
 const Value& packageSectionNames() {
-  static const Value& table = keep(texts({
+  static const Value& table = keepForever(textList({
       "InputPositions",  "IQuantities",      "OQuantities",     "preSyntax",         "Syntax",
       "Semantics",       "SentenceForms",    "Vocabulary",      "VocSyn",            "VocSentForm",
       "VocIQuan",        "VocOQuan",         "VocResp",         "SynSentForm",       "SynIQuan",

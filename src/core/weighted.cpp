@@ -16,11 +16,6 @@ namespace quenlor {
 
 namespace {
 
-// Fixed tables live for the whole run and are never freed: freeing them while
-// the program exits could run after the list storage's per-thread
-// bookkeeping is gone.
-const Value& keep(Value v) { return *new Value(std::move(v)); }
-
 // Below this many records a linear search beats hashing.
 constexpr std::size_t kIndexMinRecords = 32;
 // The mapping learns into some forty tables in turn; keep room for all of
@@ -293,7 +288,7 @@ Value addOrRaise(Value table, const Value& value) {
 }
 
 Value wordsToIndices(Value& vocabulary, const Value& tableOrVoc, const Value& words) {
-  static const Value& kVoc = keep(Value::text("Voc"));
+  static const Value& kVoc = keepForever(Value::text("Voc"));
   std::size_t n = words.size();
   std::vector<Value> out;
   out.reserve(n);

@@ -10,11 +10,6 @@ namespace quenlor {
 
 namespace {
 
-// Fixed tables live for the whole run and are never freed: freeing them while
-// the program exits could run after the list storage's per-thread
-// bookkeeping is gone.
-const Value& keep(Value v) { return *new Value(std::move(v)); }
-
 Value wordFor(const Value& vocabulary, const Value& x) {
   if (x.isList()) return x;
   if (x.isNumber() && Value::compare(x, Value(1)) >= 0 &&
@@ -25,7 +20,7 @@ Value wordFor(const Value& vocabulary, const Value& x) {
 
 bool elementMatches(const Value& associativeLogic, const Value& vocabulary, const Value& p, const Value& w,
                     std::int64_t starPos) {
-  static const Value& kStar = keep(Value::text("*"));
+  static const Value& kStar = keepForever(Value::text("*"));
   if (p == w || p == kStar) return true;
   if (starPos != 0 && p == Value(starPos)) return true;
   return isAssociated(associativeLogic, vocabulary, p, w) != 0;
