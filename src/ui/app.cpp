@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "core/engine_defaults.hpp"
+#include "core/weighted.hpp"
+#include "dialogue/link_cleaning.hpp"
+#include "dialogue/map_update.hpp"
+#include "dialogue/match_cache.hpp"
 #include "engine/ilf/interpreter.hpp"
+#include "engine/omega/logic_routines.hpp"
+#include "script/engine/script_engine.hpp"
+#include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
 
 namespace quenlor::ui {
@@ -81,7 +88,29 @@ App::App(Clock& clock, RandomSource& random)
   init();
 }
 
-void App::init() { engine_ = std::make_unique<InternalFunctions>(workbench, session); }
+void App::init() {
+  engine_ = std::make_unique<InternalFunctions>(workbench, session);
+  scripts_ = std::make_unique<ScriptEngine>(workbench);
+  scriptHost_ = std::make_unique<EngineScriptHost>(*scripts_);
+  logic_ = std::make_unique<LogicRoutines>(workbench, session, processes);
+}
+
+void connectLogicEngine(App& app) {
+  LogicRoutines& logic = app.logic();
+  logic.setScriptHost(&app.scriptHost());
+  logic.connectInternalFunctions(app.engine());
+  logic.registerRoutines(app.workbench.routines);
+  Workbench* wb = &app.workbench;
+  app.workbench.routines.add(kCleanUpRoutineName, [wb] { dCL(wb->agent); });
+  resolveEngineRoutines(app.workbench.engine, app.workbench.routines);
+}
+
+void agentReplaced(App& app) {
+  dropTableIndexes();
+  forgetLearningIndexes();
+  dropDialogueCaches();
+  app.logic().conditionState().inference.clear();
+}
 
 App::~App() {
   // Newest first, so that owned windows go before their owners.

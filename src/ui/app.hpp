@@ -1,10 +1,12 @@
 #pragma once
 // The workbench as the windows see it: the core Workbench (agent, log,
 // clock, random source, engine routines), the conversation, the agent-file
-// state, the ids of every window and control that more than one family
-// reaches, the handler routines bound by name, the ordered renderers of the
-// global refresh `refresh_All`, the main timer's tick callbacks and the
-// program-wide options of the windows. Handlers receive the App by reference;
+// state, the engines (internal functions, scripts, logic routines and the
+// process runner they start programs with), the Map Viewer's state, the ids
+// of every window and control that more than one family reaches, the handler
+// routines bound by name, the ordered renderers of the global refresh
+// `refresh_All`, the main timer's tick callbacks and the program-wide options
+// of the windows. Handlers receive the App by reference;
 // there are no program-wide variables.
 //
 // How a window family joins the program (the Map Viewer, the Logic Window,
@@ -33,11 +35,16 @@
 #include "core/workbench.hpp"
 #include "dialogue/session.hpp"
 #include "files/agent_commands.hpp"
+#include "platform/process_runner.hpp"
 #include "toolkit/routine_table.hpp"
 #include "toolkit/toolkit.hpp"
+#include "ui/mapview/compose_model.hpp"
 
 namespace quenlor {
 class InternalFunctions;
+class ScriptEngine;
+class EngineScriptHost;
+class LogicRoutines;
 }
 
 namespace quenlor::ui {
@@ -148,9 +155,22 @@ class App {
   Workbench workbench;
   DialogueSession session;
   AgentFileState agentFiles;
+  // Starts the programs of actions and commands; never waits for them.
+  platform::SpawnProcessRunner processes;
   // The internal-function engine over workbench and session; start-up
   // connects it to the typed-input road.
   InternalFunctions& engine() { return *engine_; }
+  // The script engine over the workbench, and the same engine as the host
+  // of the "~~~" condition and effect sets.
+  ScriptEngine& scripts() { return *scripts_; }
+  EngineScriptHost& scriptHost() { return *scriptHost_; }
+  // The logic engine's named routines (condition sets, effects, actions,
+  // Omega) over workbench, session and processes; connectLogicEngine
+  // wires them at start-up.
+  LogicRoutines& logic() { return *logic_; }
+  // What the Map Viewer shows (its focus code and location list); kept here
+  // so that the settings and the link windows reach it as well as the viewer.
+  mapview::MapViewState mapView;
 
   // --- ids ---
   Id id(std::string_view name) const;  // 0 when none is registered
@@ -225,7 +245,11 @@ class App {
  private:
   void init();
 
+  // Declared after the public members they refer to, so they go first.
   std::unique_ptr<InternalFunctions> engine_;
+  std::unique_ptr<ScriptEngine> scripts_;
+  std::unique_ptr<EngineScriptHost> scriptHost_;
+  std::unique_ptr<LogicRoutines> logic_;
   std::unordered_map<std::string, Id> ids_;
   std::vector<Id> ownWindows_;
   std::unordered_map<std::string, std::function<void()>> renderers_;
@@ -244,6 +268,17 @@ class App {
   };
   std::vector<PendingBinding> pending_;
 };
+
+// Start-up's wiring of the engines: the logic routines run "~~~" sets
+// through the script host and "CF" effects through the internal-function
+// engine, and are registered by name with "dCL" (the link cleaning every
+// language-map update ends with); then the engine's routine ids are resolved.
+void connectLogicEngine(App& app);
+
+// After anything that replaces the agent's tables wholesale (new agent, any
+// agent or package load): lets go of every cache keyed by the old tables'
+// storage, so the old agent is freed and the caches are rebuilt from the new.
+void agentReplaced(App& app);
 
 // Message boxes of the core (logMessageBox, the help boxes) shown through the
 // toolkit's prompter: the icon and "in front" become the platform's style bits.

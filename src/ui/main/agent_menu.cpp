@@ -46,6 +46,7 @@ void Newagent(App& app) {
   std::string chosen = toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters());
   if (chosen.empty()) return;
   if (!newAgentFile(wb, app.agentFiles, chosen)) return;
+  agentReplaced(app);
   toolkit::setText(app.id(names::kTimerTicksField), valueToText(wb.agent[TableId::TickRate][0]));
   app.refreshAll();
   app.runRenderer("refreshTimedActionsList");
@@ -58,6 +59,7 @@ void Loadagent(App& app) {
   wb.logAction("Load Agent\n");
   std::string chosen = toolkit::chooseOpenFile(mainWindow(app), app.agentFiles.currentAgentPath, agentOpenFilters());
   if (!chosen.empty() && loadAgentFile(wb, app.agentFiles, chosen)) {
+    agentReplaced(app);
     composeMapWindow(app);
     toolkit::enableControl(app.id(names::kReloadAgentItem), true);
     app.refreshAll();
@@ -70,7 +72,7 @@ void Loadagent(App& app) {
 void Reloadagent(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Reload Agent\n");
-  reloadAgentFile(wb, app.agentFiles);
+  if (reloadAgentFile(wb, app.agentFiles)) agentReplaced(app);
   app.runRenderer("refreshTimedActionsList");
   showTimerUnit(app);
   app.refreshAll();
@@ -92,7 +94,7 @@ void LoadBinaryAgent(App& app) {
   app.workbench.logAction("Load Binary Agent\n");
   std::string chosen = toolkit::chooseOpenFile(mainWindow(app), "Untitled.qnb", binaryAgentFilters());
   // The windows show the loaded agent at the next refresh.
-  loadBinaryAgent(app.workbench, chosen);
+  if (loadBinaryAgent(app.workbench, chosen)) agentReplaced(app);
 }
 
 void SaveBinaryAgent(App& app) {

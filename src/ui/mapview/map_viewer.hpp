@@ -32,11 +32,13 @@ const std::vector<MenuRow>& mapViewerPopupMenu();
 
 class MapViewer {
  public:
-  explicit MapViewer(App& app) : app_(app) {}
+  explicit MapViewer(App& app) : state(app.mapView), app_(app) {}
   MapViewer(const MapViewer&) = delete;
   MapViewer& operator=(const MapViewer&) = delete;
 
-  MapViewState state;
+  // The App's map-view state (app.mapView), which the settings and the link
+  // windows change too.
+  MapViewState& state;
 
   // composeMapWindow: logs "Compose Map Viewer Display\n" and shows the view
   // of the focus code in the window.

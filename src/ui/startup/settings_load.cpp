@@ -172,7 +172,7 @@ void loadSettings(App& app) {
   std::string agentPath = autoload("Agent");
   if (!agentPath.empty() && fileOpensForReading(agentPath)) {
     app.agentFiles.currentAgentPath = agentPath;
-    reloadAgentFile(wb, app.agentFiles);
+    if (reloadAgentFile(wb, app.agentFiles)) agentReplaced(app);
   }
   std::string mapPath = autoload("Map");
   if (!mapPath.empty() && fileOpensForReading(mapPath)) {

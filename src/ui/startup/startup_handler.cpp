@@ -69,7 +69,9 @@ void startup(App& app) {
   app.refreshTailFrom("tooltipsCheck");
 
   // The current agent path stays what start-up or the settings chose.
-  for (const std::string& file : commandLineAgentFiles(app)) readAgentFile(wb, file);
+  bool replaced = false;
+  for (const std::string& file : commandLineAgentFiles(app)) replaced = readAgentFile(wb, file) || replaced;
+  if (replaced) agentReplaced(app);
 
   app.refreshAll();
 }

@@ -121,6 +121,7 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
          (void)effectTemplates();
          (void)fieldTemplates();
          connectInternalFunctions(a->session, a->engine());
+         connectLogicEngine(*a);
          registerExceptionFilter(a->workbench.routines, a->session.exceptionPhrases);
        }},
       {"splash", [a] { buildSplash(*a); }},
