@@ -104,5 +104,33 @@ TEST_F(FaultRecovery, BuildingListsTooDeepOrTooLongStopsTheScript) {
   EXPECT_NE(engine.lastFault().find("list too long"), std::string::npos) << engine.lastFault();
 }
 
+TEST_F(FaultRecovery, AStepLimitEndsEndlessRunsAndIsCountedPerRun) {
+  engine.setStepLimit(1000);
+  engine.lambdaBuffer[0] = T("STORE X ~V1");
+  engine.lambdaBuffer[1] = T("* only a comment");
+  const char* endless[] = {
+      "LBL TOP\r\nGOTO TOP",
+      "LAMBDABUFFER READ ~V1 T\r\nLOOP ~V1e15 $T",
+      "LAMBDABUFFER READ ~V2 T\r\nLOOP ~V1e15 $T",  // nested runs of a text without lines
+      "FOR I ~V1 ~V1e15 ~V1 ~SSTORE-X-$I",
+  };
+  for (const char* script : endless) {
+    SCOPED_TRACE(script);
+    run(script);
+    EXPECT_NE(engine.lastFault().find("step limit reached"), std::string::npos) << engine.lastFault();
+  }
+
+  // Each run the program starts has the whole budget again.
+  for (int i = 0; i < 3; ++i) {
+    run(lines({"STORE N ~V0", "LBL TOP", "ADD $N ~V1 N", "LESS $N ~V300 TOP DONE", "LBL DONE", "STORE R OK"}));
+    EXPECT_EQ(var("R"), T("OK")) << engine.lastFault();
+  }
+
+  // Without a limit a long loop runs to its end.
+  engine.setStepLimit(0);
+  run(lines({"STORE N ~V0", "LBL TOP", "ADD $N ~V1 N", "LESS $N ~V5000 TOP DONE", "LBL DONE", "STORE R DONE"}));
+  EXPECT_EQ(var("R"), T("DONE"));
+}
+
 }  // namespace
 }  // namespace quenlor

@@ -202,6 +202,7 @@ template <class F>
 void ScriptEngine::runBoundary(F&& body) {
   const Halt outer = halt_;
   halt_ = Halt::None;
+  if (depth_ == 0) steps_ = 0;
   try {
     body();
   } catch (const std::bad_alloc&) {
@@ -301,7 +302,16 @@ void ScriptEngine::interpret(const std::shared_ptr<const PreparedScript>& script
     ~Substitutes() { clear(); }
   } subs;
 
+  // A run of a text without lines counts too, or a long LOOP of one would not.
+  if (stepLimit_ && ++steps_ > stepLimit_) [[unlikely]] {
+    fault("step limit reached");
+    return;
+  }
   while (line_ < count) {
+    if (stepLimit_ && ++steps_ > stepLimit_) [[unlikely]] {
+      fault("step limit reached");
+      return;
+    }
     const PreparedLine& l = lines[line_++];
     if (!l.fn) continue;
     if (l.compileFault) [[unlikely]] {

@@ -151,6 +151,11 @@ class ScriptEngine {
   void stopScript();
   bool halted() const noexcept { return halt_ != Halt::None; }
 
+  // A cap on the lines (and nested runs) one run that the program started may
+  // take; past it the script stops with a fault. 0, the default, sets none.
+  // For callers that must get control back (a fuzzer, a batch check).
+  void setStepLimit(std::uint64_t steps) noexcept { stepLimit_ = steps; }
+
  private:
   enum class Halt : std::uint8_t { None, Stop, Fault };
   struct KeywordEntry {
@@ -197,6 +202,8 @@ class ScriptEngine {
   int depth_ = 0;
   Halt halt_ = Halt::None;
   std::string lastFault_;
+  std::uint64_t stepLimit_ = 0;
+  std::uint64_t steps_ = 0;
 
   // Variables: names are interned once (lower-cased) to ids shared by every
   // compiled script; the values of the running script are kept by id.
