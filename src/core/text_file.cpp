@@ -25,7 +25,8 @@ bool fileNameOf(const Value& name, std::string& out) {
 
 // The file's text as the program reads it: CR bytes dropped, cut at the
 // first byte 26. False when the file cannot be opened as a regular file.
-bool readText(const std::string& path, std::string& text) {
+// *whole is cleared when a read error cut the text short.
+bool readText(const std::string& path, std::string& text, bool* whole = nullptr) {
   // Non-blocking so that opening a pipe cannot hang; regular files ignore it.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
@@ -41,6 +42,7 @@ bool readText(const std::string& path, std::string& text) {
     ssize_t got = ::read(fd, buf, sizeof buf);
     if (got < 0) {
       if (errno == EINTR) continue;
+      if (whole) *whole = false;
       break;  // what was read so far stands, as with a short read
     }
     if (got == 0) break;
@@ -142,7 +144,17 @@ std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text)
   std::int64_t at = n.asInt();
   if (at < 1) return 0;
   std::string old;
-  std::vector<std::string> lines = readText(path, old) ? splitLines(old) : std::vector<std::string>{};
+  bool whole = true;
+  std::vector<std::string> lines;
+  if (readText(path, old, &whole)) {
+    if (!whole) return 0;  // rewriting a part would lose the rest
+    lines = splitLines(old);
+  } else {
+    // Only a missing file starts empty: something there that could not be
+    // read (a special file, one without read permission) is left alone.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT) return 0;
+  }
   // A line number from a script far past the end would pad the file with
   // millions of empty lines until memory runs out; such a write is refused.
   if (static_cast<std::uint64_t>(at) > kMaxPadLines + lines.size()) return 0;

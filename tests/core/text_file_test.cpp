@@ -147,3 +147,23 @@ TEST_F(TextFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(writeLine(T(path("no/such/folder/f")), 1, T("x")), 0);
   EXPECT_FALSE(fs::exists(path("no")));
 }
+
+TEST_F(TextFile, WriteLineNeverReplacesSomethingItCouldNotRead) {
+  // Its lines are unknown, so writing would lose them (or swap a special
+  // file for a plain one): nothing is written.
+  std::string fifo = path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(writeLine(T(fifo), 1, T("x")), 0);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  std::string link = path("link");
+  fs::create_symlink(fifo, link);
+  writeLine(T(link), 1, T("x"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_symlink(link));
+
+  std::string dangling = path("dangling");
+  fs::create_symlink(path("gone/target"), dangling);
+  writeLine(T(dangling), 1, T("x"));
+  EXPECT_TRUE(fs::is_symlink(dangling));
+}
