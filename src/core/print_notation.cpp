@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <limits>
 #include <vector>
 
@@ -177,7 +179,29 @@ struct Frame {
 };
 thread_local std::vector<Frame> t_frames;
 thread_local std::vector<Value> t_vals;
-thread_local std::string t_bytes;
+// A plain growing byte stack: std::string's push_back is not inlined here,
+// and the reader pushes every character code of a file through it.
+struct ByteStack {
+  char* data = nullptr;
+  std::size_t used = 0;
+  std::size_t cap = 0;
+  void push_back(char c) {
+    if (used == cap) grow();
+    data[used++] = c;
+  }
+  std::size_t size() const { return used; }
+  void resize(std::size_t n) { used = n; }  // only ever shrinks
+  std::string_view view(std::size_t from) const { return std::string_view(data + from, used - from); }
+  char operator[](std::size_t i) const { return data[i]; }
+  void grow() {
+    std::size_t n = cap ? cap * 2 : 4096;
+    char* d = static_cast<char*>(std::realloc(data, n));
+    if (!d) throw std::bad_alloc();
+    data = d;
+    cap = n;
+  }
+};
+thread_local ByteStack t_bytes;  // its buffer is never freed: reused until exit
 
 }  // namespace
 
@@ -230,6 +254,41 @@ std::string valueToText(const Value& v) {
 
 namespace {
 
+// The same few thousand weights stand in agent files millions of times:
+// remember the doubles of recently read number texts.
+struct ReadDouble {
+  std::uint8_t len;
+  char text[23];
+  double value;
+};
+constexpr std::size_t kReadCacheSize = 16384;
+thread_local ReadDouble* t_readCache = nullptr;  // never freed: used until exit
+
+inline std::size_t numberSlot(const char* b, std::size_t n) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(b[i])) * 0x100000001b3ULL;
+  return static_cast<std::size_t>(h >> 50);
+}
+
+bool readCachedDouble(const char* b, const char* e, double& out) {
+  std::size_t n = static_cast<std::size_t>(e - b);
+  if (!t_readCache || n > sizeof(ReadDouble::text)) return false;
+  const ReadDouble& slot = t_readCache[numberSlot(b, n)];
+  if (slot.len != n || std::memcmp(slot.text, b, n) != 0) return false;
+  out = slot.value;
+  return true;
+}
+
+void rememberDouble(const char* b, const char* e, double value) {
+  std::size_t n = static_cast<std::size_t>(e - b);
+  if (n > sizeof(ReadDouble::text)) return;
+  if (!t_readCache) t_readCache = new ReadDouble[kReadCacheSize]();  // len 0 matches no number
+  ReadDouble& slot = t_readCache[numberSlot(b, n)];
+  slot.len = static_cast<std::uint8_t>(n);
+  std::memcpy(slot.text, b, n);
+  slot.value = value;
+}
+
 class Reader {
  public:
   Reader(std::string_view text, std::size_t pos) : s_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
@@ -245,6 +304,8 @@ class Reader {
 
  private:
   void skipBlanks() {
+    // Written files have no blanks inside a value: one test decides it.
+    if (p_ == end_ || static_cast<unsigned char>(*p_) > ' ') return;
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
   }
 
@@ -262,7 +323,7 @@ class Reader {
     // Elements collect on stacks shared by every level, so a list costs one
     // allocation: its own storage.
     std::vector<Value>& vals = t_vals;
-    std::string& bytes = t_bytes;
+    ByteStack& bytes = t_bytes;
     const std::size_t vbase = vals.size(), bbase = bytes.size();
     bool packed = true;  // every element so far is a byte: they sit on `bytes`
     auto fail = [&] {
@@ -279,6 +340,19 @@ class Reader {
     for (;;) {
       skipBlanks();
       if (p_ == end_) return fail();
+      if (packed && *p_ >= '0' && *p_ <= '9') {
+        // Character codes and small indexes: most elements of agent data.
+        const char* q = p_;
+        unsigned v = 0;
+        int n = 0;
+        while (q != end_ && *q >= '0' && *q <= '9' && n < 4) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+        if (v <= 255 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
+          bytes.push_back(static_cast<char>(v));
+          p_ = q;
+          goto separator;
+        }
+      }
+      {
       Value e;
       if (!readOne(e, depth)) return fail();
       if (packed) {
@@ -294,6 +368,8 @@ class Reader {
       } else {
         vals.push_back(std::move(e));
       }
+      }
+    separator:
       skipBlanks();
       if (p_ == end_) return fail();
       if (*p_ == ',') {
@@ -307,7 +383,7 @@ class Reader {
       return fail();
     }
     if (packed) {
-      out = Value::text(std::string_view(bytes).substr(bbase));
+      out = Value::text(bytes.view(bbase));
       bytes.resize(bbase);
     } else {
       out = Value::listMoving(vals.data() + vbase, vals.size() - vbase);
@@ -436,6 +512,10 @@ class Reader {
       return true;
     }
     double d = 0;
+    if (readCachedDouble(start, p_, d)) {
+      out = Value(neg ? -d : d);
+      return true;
+    }
     auto r = std::from_chars(start, p_, d, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
       bool zeroMant = true;
@@ -445,6 +525,7 @@ class Reader {
     } else if (r.ec != std::errc() || r.ptr != p_) {
       return false;
     }
+    rememberDouble(start, p_, d);
     out = Value(neg ? -d : d);
     return true;
   }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <bit>
+#include <charconv>
+#include <string>
+#include <vector>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -156,5 +159,27 @@ TEST(PrintNotation, NumbersMatchCPrintfTenG) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.10g", d);
     ASSERT_EQ(valueToText(Value(d)), buf) << std::hexfloat << d;
+  }
+}
+
+TEST(PrintNotation, RepeatedNumberTextsReadTheSameEveryTime) {
+  // The reader remembers recent number texts; what it answers from memory
+  // must equal a fresh reading, including texts that share a slot.
+  std::mt19937_64 rng(11);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 40000; ++i) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", std::bit_cast<double>(rng() >> 2) * ((i & 1) ? 1 : -1));
+    texts.push_back(buf);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& t : texts) {
+      double want = 0;
+      std::from_chars(t.data() + (t[0] == '-'), t.data() + t.size(), want);
+      if (t[0] == '-') want = -want;
+      auto r = parseValue(t);
+      ASSERT_EQ(r.status, 0) << t;
+      EXPECT_EQ(r.value.asDouble(), want) << t;
+    }
   }
 }
