@@ -61,7 +61,8 @@ bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileW
 // or read; out is then empty.
 bool readFileBytes(const std::string& path, std::string& out, std::string* error = nullptr);
 
-// True when path names a file (not a folder) that can be opened for reading.
+// True when path names a plain file (not a folder, pipe or device) that can
+// be opened for reading; the readers below refuse the others likewise.
 bool fileOpensForReading(const std::string& path, std::string* error = nullptr);
 
 // Reads the file in pieces of about chunkBytes, in order, so that a large

@@ -1,6 +1,7 @@
 #include "files/agent_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/print_notation.hpp"
 #include "file_test_support.hpp"
@@ -270,7 +271,9 @@ TEST(AgentFile, StreamingReaderAgreesWithReadSection) {
 TEST(AgentFile, UnreadablePathLeavesTheAgentUnchanged) {
   ScratchDir dir;
   const Agent before = populatedAgent();
-  for (const std::string& path : {dir.file("missing.qnx"), dir.path().string()}) {
+  // A pipe would make the reader wait for a writer that never comes.
+  ASSERT_EQ(::mkfifo(dir.file("pipe.qnx").c_str(), 0600), 0);
+  for (const std::string& path : {dir.file("missing.qnx"), dir.path().string(), dir.file("pipe.qnx")}) {
     Agent agent = populatedAgent();
     std::string error;
     EXPECT_FALSE(readAgentFile(agent, path, &error)) << path;

@@ -84,7 +84,8 @@ TEST(SafeWrite, ReadingWholeFilesAndPieces) {
   spit(dir.file("empty"), "");
   ASSERT_TRUE(readFileBytes(dir.file("empty"), out));
   EXPECT_EQ(out, "");
-  for (const std::string& bad : {dir.file("none"), dir.path().string(), std::string()}) {
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);  // must not wait for a writer
+  for (const std::string& bad : {dir.file("none"), dir.path().string(), std::string(), dir.file("pipe")}) {
     std::string error;
     EXPECT_FALSE(readFileBytes(bad, out, &error)) << bad;
     EXPECT_FALSE(error.empty());
