@@ -18,10 +18,6 @@ MarkerContext markerContext(Workbench& workbench, DialogueSession& session) {
                        workbench.engine.lastInputUsed};
 }
 
-Value inputBoxWords(const DialogueSession& session) { return convertInput2(session.inputBox); }
-
-Value lastInputWords(const DialogueSession& session) { return convertInput2(session.lastUserInput); }
-
 void ClearSessionRecord(Workbench& workbench, DialogueSession& session) {
   workbench.logAction("Clear Session Record\n");
   clearMimicInput(session.mimic);

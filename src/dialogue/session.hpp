@@ -42,10 +42,6 @@ struct DialogueSession {
 // The marker sources of this session: the last input, the last reply, the
 // workbench's random source and its "last input used" flag.
 MarkerContext markerContext(Workbench& workbench, DialogueSession& session);
-// The words of the text now in the input box (the "(user)" marker of a
-// condition), and of the last input ("(luser)").
-Value inputBoxWords(const DialogueSession& session);
-Value lastInputWords(const DialogueSession& session);
 
 // "Clear &Session": logs "Clear Session Record\n", empties the mimic input
 // and the transcript box. The kept transcript, the last input and the other

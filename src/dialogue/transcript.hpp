@@ -29,7 +29,6 @@ class Transcript {
   std::size_t size() const { return bytes_; }  // in bytes
   // The whole text, newest piece first.
   std::string text() const;
-  Value textValue() const { return Value::text(text()); }
 
   friend bool operator==(const Transcript& a, const Transcript& b) { return a.text() == b.text(); }
 
