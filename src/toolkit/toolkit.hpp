@@ -286,6 +286,9 @@ void repaintWindow(Id window);
 // Shows a pop-up menu at x, y of its window's client area; the chosen item
 // raises its click event.
 void popupMenuAt(Id popupMenu, int x, int y);
+// The point x, y of a control (as its mouse events report it) in its window's
+// client area; a window's own point stays as it is.
+void pointInWindow(Id control, int& x, int& y);
 // Font style bits: 1 bold, 2 italic, 4 underline.
 void setFont(Id id, std::string_view face, int points, int styleBits);
 void setTooltipText(Id id, std::string_view text);

@@ -380,6 +380,28 @@ TEST_F(ControlState, PopupMenusShowWhereAskedAndTheirItemsClick) {
   EXPECT_EQ(log.count(copy, Event::Click), 0);
 }
 
+TEST_F(ControlState, AControlsPointIsFoundInItsWindow) {
+  // Pop-up handlers get the point in the clicked control and show the menu
+  // at a point of the window: the two must meet under the pointer.
+  Id w = window("Points");
+  Id group = createEx(Kind::Group, "Group", w, 20, 30, 200, 100);
+  Id inGroup = createEx(Kind::EditText, "", group, 10, 20, 100, 22);
+  Id edit = createEx(Kind::EditText, "", w, 10, 148, 200, 22);
+  struct Case {
+    Id id;
+    int x, y, wx, wy;
+  };
+  Rect g = td::placeOf(inGroup);
+  Rect gr = td::placeOf(group);
+  for (const Case& c : {Case{edit, 5, 5, 15, 153}, Case{w, 40, 60, 40, 60},
+                        Case{inGroup, 3, 4, gr.x + g.x + 3, gr.y + g.y + 4}}) {
+    int x = c.x, y = c.y;
+    pointInWindow(c.id, x, y);
+    EXPECT_EQ(x, c.wx);
+    EXPECT_EQ(y, c.wy);
+  }
+}
+
 TEST_F(ControlState, ShowingAndHidingControlsRaisesNothing) {
   Id w = window("Show");
   Id label = createEx(Kind::LText, "Happy", w, 10, 105, 80, 20);

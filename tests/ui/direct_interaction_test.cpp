@@ -106,6 +106,24 @@ TEST_F(DirectInteractionTest, RightButtonShowsThePopupAndFocusGoesToTheInput) {
     EXPECT_TRUE(td::menuShown(popup));
     td::resetInput();
   }
+  // The menu opens under the pointer whichever control was clicked: a click
+  // in a control shows it where the same point of the window would.
+  struct Case {
+    Id control;
+    int x, y;       // in the control
+    int wx, wy;     // the same point in the window's client area
+  };
+  for (const Case& c : {Case{input, 5, 5, 15, 153}, Case{record, 40, 60, 50, 70}}) {
+    td::mouse(window, toolkit::kRightDown, c.wx, c.wy);
+    toolkit::Rect fromWindow = td::menuPlace(popup);
+    td::resetInput();
+    td::mouse(c.control, toolkit::kRightDown, c.x, c.y);
+    toolkit::Rect fromControl = td::menuPlace(popup);
+    td::resetInput();
+    ASSERT_GT(fromWindow.width, 0);
+    EXPECT_EQ(fromControl.x, fromWindow.x);
+    EXPECT_EQ(fromControl.y, fromWindow.y);
+  }
   toolkit::setFocus(record);
   app().call("setitbaby");
   EXPECT_EQ(toolkit::getFocus(), input);

@@ -187,4 +187,14 @@ void popupMenuAt(Id popupMenu, int x, int y) {
   c->menu->popup(clientOrigin(*win) + QPoint(x, y));
 }
 
+void pointInWindow(Id control, int& x, int& y) {
+  Control* c = find(control);
+  if (!c || c->kind == Kind::Window || !c->widget) return;
+  Control* win = findWindow(c->window);
+  if (!win || !win->container) return;
+  QPoint at = win->container->mapFromGlobal(c->widget->mapToGlobal(QPoint(x, y)));
+  x = at.x();
+  y = at.y();
+}
+
 }  // namespace quenlor::toolkit

@@ -476,4 +476,11 @@ bool menuShown(Id menu) {
   return m && m->isVisible();
 }
 
+Rect menuPlace(Id menu) {
+  QMenu* m = detail::menuWidgetOf(menu);
+  if (!m || !m->isVisible()) return {};
+  QRect g = m->geometry();
+  return Rect{g.x(), g.y(), g.width(), g.height()};
+}
+
 }  // namespace quenlor::toolkit::testdriver

@@ -75,6 +75,8 @@ Rect placeOf(Id id);
 Rect clientAreaOf(Id window);
 // Whether a pop-up menu (or a menu of a menu bar) is open.
 bool menuShown(Id menu);
+// Where a shown pop-up menu sits on the screen (empty when it is not shown).
+Rect menuPlace(Id menu);
 // The window Qt blocks input to: another window is modal.
 bool isBlocked(Id window);
 

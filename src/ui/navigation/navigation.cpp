@@ -199,7 +199,11 @@ void registerNavigationHandlers(App& app) {
     app.addEventHandler(
         row.handler,
         [a, row](const toolkit::EventInfo& e) {
-          if (e.code == toolkit::kRightDown) toolkit::popupMenuAt(a->id(row.popupMenu), e.x, e.y);
+          if (e.code != toolkit::kRightDown) return;
+          // A control reports the point in itself; the menu opens under the pointer.
+          int x = e.x, y = e.y;
+          toolkit::pointInWindow(e.id, x, y);
+          toolkit::popupMenuAt(a->id(row.popupMenu), x, y);
         },
         4);
   }
