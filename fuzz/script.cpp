@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/log.hpp"
 #include "core/value.hpp"
 #include "core/workbench.hpp"
 #include "script/engine/compiler.hpp"
@@ -15,7 +16,11 @@ using namespace quenlor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  Workbench bench;
+  // A fixed clock and seeded draws, so that a finding replays the same way.
+  ManualClock clock;
+  SystemRandom random(1);
+  SilentMessageSink messages;
+  Workbench bench(clock, random, messages);
   ScriptEngine engine(bench);
   engine.setStepLimit(5000);
   engine.runScriptText(Value::text(text));
