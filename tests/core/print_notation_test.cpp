@@ -102,7 +102,9 @@ TEST(PrintNotation, ReaderAcceptsAndRejects) {
   for (const auto& c : cases) {
     auto r = parseValue(c.text);
     EXPECT_EQ(r.status, c.status) << c.text;
-    if (c.status == 0) EXPECT_EQ(r.value, c.value) << c.text;
+    if (c.status == 0) {
+      EXPECT_EQ(r.value, c.value) << c.text;
+    }
   }
 }
 

@@ -24,7 +24,9 @@ TEST(Value, NumbersCompareByValueAndHashAgree) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.a == c.b, c.equal);
-    if (c.equal) EXPECT_EQ(c.a.hash(), c.b.hash());
+    if (c.equal) {
+      EXPECT_EQ(c.a.hash(), c.b.hash());
+    }
   }
   std::unordered_set<Value, quenlor::ValueHash> set{Value(3), Value::text("abc")};
   EXPECT_TRUE(set.count(Value(3.0)));

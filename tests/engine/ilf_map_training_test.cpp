@@ -95,7 +95,9 @@ TEST(MapSentence, KeepsTheRecordThenLearnsItEachTimeItRuns) {
   mapWeightedInput(taught, record);
   mapWeightedInput(taught, record);
   for (std::size_t t = 0; t < taught.tables.size(); ++t)
-    if (static_cast<TableId>(t) != TableId::InductiveLearning) EXPECT_EQ(e.agent().tables[t], taught.tables[t]) << t;
+    if (static_cast<TableId>(t) != TableId::InductiveLearning) {
+      EXPECT_EQ(e.agent().tables[t], taught.tables[t]) << t;
+    }
   std::int64_t cat = findByKey(e.table(TableId::Vocabulary), T("cat"));
   ASSERT_NE(cat, 0);
   EXPECT_DOUBLE_EQ(e.table(TableId::Vocabulary).at1(cat)[1].asDouble(), 2 * kWeightStep);

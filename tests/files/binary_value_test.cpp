@@ -81,7 +81,9 @@ TEST(BinaryValue, DamagedInputGivesStatusPairs) {
     auto r = decode(bytes(c.b));
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.hasValue, c.hasValue);
-    if (c.hasValue) EXPECT_EQ(r.value, c.value);
+    if (c.hasValue) {
+      EXPECT_EQ(r.value, c.value);
+    }
   }
   EXPECT_EQ(decode(bytes({})).toPair(), Value::list({Value(-1)}));
 }
