@@ -155,22 +155,57 @@ char* writeBytes(char* w, std::string_view bytes) {
   return w;
 }
 
-// Appends to a string through a raw pointer, growing it in large steps.
+// Appends to a string through a raw pointer: output gathers in a per-thread
+// buffer and goes to the string in large pieces, so neither a long value nor
+// a text written line by line pays for growing or zero-filling the string.
 class Writer {
  public:
-  explicit Writer(std::string& s) : s_(s), used_(s.size()) {}
-  ~Writer() { s_.resize(used_); }
-  char* room(std::size_t n) {
-    if (s_.size() - used_ < n) s_.resize(std::max(s_.size() * 2, used_ + n + 256));
-    return s_.data() + used_;
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
+  explicit Writer(std::string& s) : s_(s) {
+    if (!t_buffer) t_buffer = static_cast<char*>(std::malloc(kBufferBytes));  // never freed: reused until exit
+    if (!t_buffer) throw std::bad_alloc();
+    // A nested writer (none today) would share the buffer: start after its bytes.
+    base_ = t_used;
+    w_ = t_buffer + base_;
   }
-  void done(char* w) { used_ = static_cast<std::size_t>(w - s_.data()); }
-  void put(char c) { *room(1) = c, ++used_; }
+  ~Writer() {
+    flush();
+    t_used = base_;
+  }
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(t_buffer + kBufferBytes - w_) < n) {
+      flush();
+      if (n > kBufferBytes - base_) {  // larger than the buffer: write into the string itself
+        big_.resize(n);
+        return big_.data();
+      }
+    }
+    return w_;
+  }
+  void done(char* end) {
+    if (!big_.empty() && end >= big_.data() && end <= big_.data() + big_.size()) {
+      s_.append(big_.data(), static_cast<std::size_t>(end - big_.data()));
+      big_.clear();
+      return;
+    }
+    w_ = end;
+  }
+  void put(char c) { *room(1) = c, ++w_; }
 
  private:
+  void flush() {
+    s_.append(t_buffer + base_, static_cast<std::size_t>(w_ - (t_buffer + base_)));
+    w_ = t_buffer + base_;
+  }
+  static thread_local char* t_buffer;
+  static thread_local std::size_t t_used;
   std::string& s_;
-  std::size_t used_;
+  std::size_t base_;
+  char* w_;
+  std::string big_;
 };
+thread_local char* Writer::t_buffer = nullptr;
+thread_local std::size_t Writer::t_used = 0;
 
 struct Frame {
   const Value* elems;

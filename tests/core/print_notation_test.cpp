@@ -185,3 +185,17 @@ TEST(PrintNotation, RepeatedNumberTextsReadTheSameEveryTime) {
     }
   }
 }
+
+TEST(PrintNotation, AppendsAfterWhatIsThereWhateverTheSize) {
+  std::string big(200000, 'x');  // more than the writer gathers at once
+  Value text = Value::text(big);
+  std::string out = "head ";
+  quenlor::appendValueText(out, Value::list({Value(1), text, Value(2.5)}));
+  quenlor::appendNumberText(out, Value(-7));
+  ASSERT_EQ(out.compare(0, 5, "head "), 0);
+  std::size_t pos = 5;
+  auto r = quenlor::readValue(out, pos);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.value, Value::list({Value(1), text, Value(2.5)}));
+  EXPECT_EQ(out.substr(pos), "-7");
+}
