@@ -213,7 +213,7 @@ struct Frame {
   std::size_t i;
 };
 thread_local std::vector<Frame> t_frames;
-thread_local std::vector<Value> t_vals;
+thread_local ValueStack* t_vals = nullptr;  // never freed: reused until exit
 // A plain growing byte stack: std::string's push_back is not inlined here,
 // and the reader pushes every character code of a file through it.
 struct ByteStack {
@@ -357,12 +357,13 @@ class Reader {
     ++p_;  // '{'
     // Elements collect on stacks shared by every level, so a list costs one
     // allocation: its own storage.
-    std::vector<Value>& vals = t_vals;
+    if (!t_vals) t_vals = new ValueStack();
+    ValueStack& vals = *t_vals;
     ByteStack& bytes = t_bytes;
     const std::size_t vbase = vals.size(), bbase = bytes.size();
     bool packed = true;  // every element so far is a byte: they sit on `bytes`
     auto fail = [&] {
-      vals.resize(vbase);
+      vals.truncate(vbase);
       bytes.resize(bbase);
       return false;
     };
@@ -396,12 +397,12 @@ class Reader {
         } else {
           packed = false;
           for (std::size_t k = bbase; k < bytes.size(); ++k)
-            vals.emplace_back(static_cast<std::int64_t>(static_cast<unsigned char>(bytes[k])));
+            vals.push(static_cast<std::int64_t>(static_cast<unsigned char>(bytes[k])));
           bytes.resize(bbase);
-          vals.push_back(std::move(e));
+          vals.push(std::move(e));
         }
       } else {
-        vals.push_back(std::move(e));
+        vals.push(std::move(e));
       }
       }
     separator:
@@ -421,8 +422,7 @@ class Reader {
       out = Value::text(bytes.view(bbase));
       bytes.resize(bbase);
     } else {
-      out = Value::listMoving(vals.data() + vbase, vals.size() - vbase);
-      vals.resize(vbase);
+      out = vals.takeList(vbase);
     }
     return true;
   }

@@ -543,6 +543,20 @@ std::size_t Value::hash() const noexcept {
   return mix(h ^ 0x5bd1e995ULL);
 }
 
+ValueStack::~ValueStack() {
+  truncate(0);
+  std::free(data_);
+}
+
+void ValueStack::grow() {
+  std::size_t n = cap_ ? cap_ * 2 : 1024;
+  // Values are trivially relocatable, so the storage may move by realloc.
+  void* d = std::realloc(static_cast<void*>(data_), n * sizeof(Value));
+  if (!d) throw std::bad_alloc();
+  data_ = static_cast<Value*>(d);
+  cap_ = n;
+}
+
 Value textList(std::initializer_list<std::string_view> words) {
   std::vector<Value> out;
   out.reserve(words.size());

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -243,6 +244,44 @@ inline std::int64_t Value::intAt(std::size_t i) const noexcept {
   if (p_->packed) return p_->bytes()[i];
   return p_->vals()[i].asInt();
 }
+
+// A stack on which readers collect the elements of the lists they build,
+// bottom-up. `takeList` moves the top elements into a new list and drops
+// them without destroying anything (they own nothing after the move).
+class ValueStack {
+ public:
+  ValueStack() = default;
+  ValueStack(const ValueStack&) = delete;
+  ValueStack& operator=(const ValueStack&) = delete;
+  ~ValueStack();
+  std::size_t size() const noexcept { return size_; }
+  void push(Value&& v) {
+    if (size_ == cap_) grow();
+    new (&data_[size_++]) Value(std::move(v));
+  }
+  void push(std::int64_t i) {
+    if (size_ == cap_) grow();
+    new (&data_[size_++]) Value(i);
+  }
+  void push(double d) {
+    if (size_ == cap_) grow();
+    new (&data_[size_++]) Value(d);
+  }
+  Value takeList(std::size_t base) {
+    Value list = Value::listMoving(data_ + base, size_ - base);
+    size_ = base;
+    return list;
+  }
+  void truncate(std::size_t base) noexcept {
+    while (size_ > base) data_[--size_].~Value();
+  }
+
+ private:
+  void grow();
+  Value* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t cap_ = 0;
+};
 
 struct ValueHash {
   std::size_t operator()(const Value& v) const noexcept { return v.hash(); }

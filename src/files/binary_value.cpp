@@ -44,7 +44,8 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
   for (int k = 0; k < size; ++k) out.push_back(static_cast<char>((m >> (8 * k)) & 0xFF));
 }
 
-thread_local std::vector<Value> t_elements;
+// Never freed: static values may be decoded during exit after thread-locals are gone.
+thread_local ValueStack* t_elements = nullptr;
 
 class Decoder {
  public:
@@ -103,38 +104,53 @@ class Decoder {
     // Elements collect on one stack shared by every level, so a list costs a
     // single allocation. Every element takes at least one byte, so the bytes
     // left bound the length.
-    std::vector<Value>& stack = t_elements;
+    if (!t_elements) t_elements = new ValueStack();
+    ValueStack& stack = *t_elements;
     const std::size_t base = stack.size();
     for (std::uint64_t k = 0; k < n; ++k) {
       if (p_ >= d_.size()) {
-        stack.resize(base);
+        stack.truncate(base);
         return {-1, Value(), false};
       }
       unsigned char h = static_cast<unsigned char>(d_[p_]);
-      if (h <= 1 && (h == 0 || p_ + 1 < d_.size())) {
-        // The common small numbers, without a recursive call.
-        if (h == 0) {
-          stack.emplace_back(0);
-          ++p_;
-        } else {
-          stack.emplace_back(static_cast<std::int64_t>(static_cast<unsigned char>(d_[p_ + 1])));
-          p_ += 2;
-        }
-        continue;
-      }
+      if ((h >> 4) == 0 && readNumberInline(h, stack)) continue;
       BinaryResult e = read(depth + 1);
       if (e.status != 0) {
-        stack.resize(base);
+        stack.truncate(base);
         return e;
       }
-      stack.push_back(std::move(e.value));
+      stack.push(std::move(e.value));
     }
-    Value list = Value::listMoving(stack.data() + base, stack.size() - base);
-    stack.resize(base);
-    return {0, std::move(list), true};
+    return {0, stack.takeList(base), true};
   }
 
  private:
+  // The numbers that fill agent tables (codes, indexes, weights) decoded in
+  // the list loop without a recursive call; false leaves everything to read().
+  bool readNumberInline(unsigned char header, ValueStack& out) {
+    int size = header & 0x0F;
+    bool negative = size >= 9;
+    if (negative) size = 16 - size;
+    if (size == 0) {
+      out.push(std::int64_t{0});
+      ++p_;
+      return true;
+    }
+    if (!(size == 1 || size == 2 || size == 4 || (size == 8 && !negative))) return false;
+    if (d_.size() - p_ < static_cast<std::size_t>(1 + size)) return false;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(d_.data()) + p_ + 1;
+    std::uint64_t m = 0;
+    for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(b[k]) << (8 * k);
+    if (size == 8) {
+      out.push(std::bit_cast<double>(m));
+    } else {
+      std::int64_t i = static_cast<std::int64_t>(m);
+      out.push(negative ? -i : i);
+    }
+    p_ += 1 + static_cast<std::size_t>(size);
+    return true;
+  }
+
   std::string_view d_;
   std::size_t p_;
 };
