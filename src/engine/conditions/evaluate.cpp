@@ -7,18 +7,13 @@
 #include "core/words.hpp"
 #include "engine/conditions/kind_table.hpp"
 #include "engine/script_host.hpp"
+#include "engine/conditions/kind_support.hpp"
 
 namespace quenlor {
 
 namespace {
 
-// An argument the condition does not carry (a short or damaged record from a
-// file) reads as an empty text, as a field left empty does.
-Value argumentAt(const Value& arguments, std::size_t list, std::size_t i) {
-  Value l = arguments[list];
-  if (!l.isList() || i >= l.size()) return Value::list();
-  return l[i];
-}
+using conditions::argumentAt;
 
 bool holds(const ResultsList& results) {
   return std::none_of(results.begin(), results.end(), [](const Value& v) { return v == Value(0); });

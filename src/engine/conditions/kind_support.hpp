@@ -17,6 +17,15 @@ namespace quenlor::conditions {
 inline bool isEmpty(const Value& v) { return v.isList() && v.empty(); }
 inline bool isGiven(const Value& v) { return !isEmpty(v); }
 
+// Argument i (0-based) of list `list` (0 required, 1 optional) of a
+// condition. One that a short or damaged record from a file does not carry
+// reads as an empty text, as a field left empty does.
+inline Value argumentAt(const Value& arguments, std::size_t list, std::size_t i) {
+  Value l = arguments[list];
+  if (!l.isList() || i >= l.size()) return Value::list();
+  return l[i];
+}
+
 // Field n (1-based) of a record; 0 when the record has no such field.
 inline Value field(const Value& record, std::size_t n) {
   return record.isList() && n >= 1 && n <= record.size() ? record[n - 1] : Value();

@@ -5,17 +5,13 @@
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "engine/conditions/kind_support.hpp"
 
 namespace quenlor {
 
 namespace {
 
-// Arguments come from files and editors: a missing one reads as left empty.
-Value argumentAt(const Value& arguments, std::size_t list, std::size_t i) {
-  Value l = arguments[list];
-  if (!l.isList() || i >= l.size()) return Value::list();
-  return l[i];
-}
+using conditions::argumentAt;
 
 bool isEmptyText(const Value& v) { return v.isList() && v.empty(); }
 
