@@ -1,7 +1,6 @@
 // The text agent file reader on arbitrary bytes: never crashes, and the
 // one-pass reader gives, table by table, what the block reader readSection
 // gives on the same lines.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +10,7 @@
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
-#include "files/text_lines.hpp"
+#include "files/block_reader_reference.hpp"
 
 using namespace quenlor;
 
@@ -20,28 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Agent agent;
   readAgentText(agent, bytes);
 
-  std::string text(bytes);
-  normalizeTextBytes(text);
-  const auto lines = splitLines(text);
-  Agent expected;
-  for (const TableInfo* row : textBlockOrder()) {
-    Value table = emptyList();
-    bool found = false;
-    for (std::string_view name : row->fileNames) {
-      if (std::find(lines.begin(), lines.end(), name) != lines.end()) {
-        table = readSection(lines, name);
-        found = true;
-        break;
-      }
-    }
-    if (isStmr(*row)) {
-      if (found && !table.empty()) expected.stmr = table[0];
-    } else if (row->id == TableId::LongTermMemory || row->id == TableId::ShortTermMemory) {
-      if (found && !table.empty()) expected[row->id] = table;
-    } else {
-      expected[row->id] = table;
-    }
-  }
+  Agent expected = quenlor::testing::readAgentBlockByBlock(bytes);
   for (const TableInfo* row : textBlockOrder()) {
     // Prints, not values: nan is not equal to itself.
     if (valueToText(slotValue(expected, *row)) != valueToText(slotValue(agent, *row))) std::abort();

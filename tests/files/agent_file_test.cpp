@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "core/print_notation.hpp"
+#include "block_reader_reference.hpp"
 #include "file_test_support.hpp"
 #include "files/text_lines.hpp"
 
@@ -234,28 +235,7 @@ TEST(AgentFile, StreamingReaderAgreesWithReadSection) {
       "\n\n\nEthics\n\n\n\n{1}\n\n\nEthics\n\n\n\n{2}\n\n\nCSets\nConditionSets\n{8}\n",
   };
   for (const std::string& text : texts) {
-    std::string normalized = text;
-    normalizeTextBytes(normalized);
-    const auto lines = splitLines(normalized);
-    Agent expected;
-    for (const TableInfo* row : textBlockOrder()) {
-      Value table = emptyList();
-      bool found = false;
-      for (std::string_view name : row->fileNames) {
-        if (std::find(lines.begin(), lines.end(), name) != lines.end()) {
-          table = readSection(lines, name);
-          found = true;
-          break;
-        }
-      }
-      if (isStmr(*row)) {
-        if (found && !table.empty()) expected.stmr = table[0];
-      } else if (row->id == TableId::LongTermMemory || row->id == TableId::ShortTermMemory) {
-        if (found && !table.empty()) expected[row->id] = table;
-      } else {
-        expected[row->id] = table;
-      }
-    }
+    Agent expected = readAgentBlockByBlock(text);
     Agent whole;
     readAgentText(whole, text);
     expectSameSlots(expected, whole, allRows());
