@@ -123,6 +123,26 @@ TEST(Interpreter, ANestedRunIsCompleteAndTheOuterRunGoesOn) {
   EXPECT_EQ(e.engine.depth(), 0);
 }
 
+TEST(Interpreter, AHandlerSeesItsStatementAsStoredBesideTheFilledCopy) {
+  // Each handler reads the stored form of its own statement, also after a
+  // nested run has run statements of its own.
+  constexpr double kSeen = 90003;
+  Engine e;
+  std::vector<std::pair<std::string, std::string>> seen;  // {filled, stored}
+  e.engine.opcodes().add(kSeen, [&seen](InternalFunctions& eng, const Value& s) {
+    seen.emplace_back(toString(s[1][0]), toString(eng.storedStatement()[1][0]));
+  }, nullptr);
+  e.session.lastUserInput = T("Tom likes red apples");
+  auto seenStmt = [&](const char* text) { return Value::list({Value(kSeen), Value::list({T(text)})}); };
+  e.table(TableId::ILExtensions) = Value::list({function("Inner", "x", stmts({seenStmt("(user) 1")}))});
+  e.table(TableId::InductiveLearning) =
+      Value::list({rule("go", stmts({seenStmt("(user) 3"), nest("Inner"), seenStmt("plain")}))});
+  e.run(T("go"));
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(seen, (std::vector<P>{{"plain", "plain"}, {"tom", "(user) 1"}, {"red", "(user) 3"}}));
+  EXPECT_EQ(e.engine.storedStatement(), Value());
+}
+
 TEST(Interpreter, AFunctionThatCallsItselfStopsAtTheNestingBound) {
   Engine e;
   e.table(TableId::ILExtensions) = Value::list({function("Loop", "x", stmts({note("again"), nest("Loop")}))});

@@ -70,9 +70,15 @@ int InternalFunctions::performInternalFunctions(const Value& input) {
   DepthGuard guard(depth_);
 
   // The run's own copy: statements may change the rule tables while it runs.
-  Value statements = collectStatements(input);
-  if (statements.empty()) return 0;
-  statements = fillStatementMarkers(statements, workbench_, session_);
+  const Value stored = collectStatements(input);
+  if (stored.empty()) return 0;
+  Value statements = fillStatementMarkers(stored, workbench_, session_);
+  // Nested runs set their own stored statement; the outer one comes back after.
+  struct StoredGuard {
+    Value& slot;
+    Value saved;
+    ~StoredGuard() { slot = std::move(saved); }
+  } storedGuard{stored_, stored_};
 
   for (std::size_t i = statements.size(); i-- > 0;) {
     Value statement = statements[i];
@@ -80,6 +86,7 @@ int InternalFunctions::performInternalFunctions(const Value& input) {
     if (!statement.isList() || statement.size() < 2 || !statement[0].isNumber()) continue;
     Value opcode = statement[0];
     if (const OpcodeTable::Entry* entry = opcodes_.find(opcode); entry && entry->run) {
+      stored_ = i < stored.size() ? stored[i] : Value();
       entry->run(*this, statement);
     } else if (const IlfOpcodeInfo* info = findIlfOpcode(opcode)) {
       workbench_.logAction("Skip Internal Function - " + std::string(info->stepName) + "\n");

@@ -47,12 +47,17 @@ class InternalFunctions {
   Agent& agent();
   OpcodeTable& opcodes() { return opcodes_; }
   int depth() const { return depth_; }
+  // The statement now running as the rule stores it, before its reply markers
+  // were filled; a handler compares it with the filled copy it was given to
+  // tell a field the user typed from one that conversation filled in.
+  const Value& storedStatement() const { return stored_; }
 
  private:
   Workbench& workbench_;
   DialogueSession& session_;
   OpcodeTable opcodes_;
   int depth_ = 0;
+  Value stored_;
 };
 
 // Marker filling of one run's statement list (innermost lists first, then the
