@@ -1,36 +1,21 @@
 #pragma once
-// Windows written down as data: controls in creation order and menus as
-// indented rows, so a window's table reads like its description and the
-// building code stays the same for every window.
+// Building the workbench's windows from their tables (the rows are the
+// toolkit's shared table format): the building code stays the same for every
+// window.
 
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "toolkit/toolkit.hpp"
+#include "toolkit/window_table.hpp"
 #include "ui/app.hpp"
 
 namespace quenlor::ui {
 
-struct ControlRow {
-  toolkit::Kind kind;
-  std::string_view caption;
-  int x, y, width, height;
-  unsigned style = 0;
-  std::string_view idName = {};        // registered with App::setId when not empty
-  std::string_view mouseHandler = {};  // bound to the control's mouse event by name
-};
-
-struct MenuRow {
-  // 0: a menu of the menu bar (or an entry of a pop-up menu); each sub-menu
-  // holds the rows one level deeper that follow it.
-  int level;
-  std::string_view caption;  // "-" makes a separator
-  std::string_view handler;  // click handler bound by name; "" for menus and separators
-  bool submenu = false;
-  std::string_view idName = {};
-  int viewCode = 0;  // the Map Viewer's view toggles: the focus code they set
-};
+// The rows themselves are the toolkit's shared table format.
+using toolkit::ControlRow;
+using toolkit::MenuRow;
 
 struct Binding {
   Id control;
