@@ -13,16 +13,6 @@ using toolkit::Kind;
 
 namespace {
 
-std::string_view eventName(Event event) {
-  switch (event) {
-    case Event::Click: return "Click";
-    case Event::Change: return "Change";
-    case Event::Open: return "Open";
-    case Event::KeyDown: return "KeyDown";
-    default: return "Other";
-  }
-}
-
 // A window whose family has not been built: its caption and a way back.
 WizardWindow standIn(const WindowSlot& slot) {
   WizardWindow w{slot.order, slot.name, slot.caption, 300, 120, {{Kind::PushButton, "&Cancel", 8, 40, 88, 28}}};
@@ -31,13 +21,6 @@ WizardWindow standIn(const WindowSlot& slot) {
 }
 
 }  // namespace
-
-std::string handlerName(const WizardWindow& window, const HandlerRow& row) {
-  std::string name(row.control.empty() ? window.handlerName : row.control);
-  name += "_on";
-  name += eventName(row.event);
-  return name;
-}
 
 const std::vector<WindowFamily>& windowFamilies() {
   static const std::vector<WindowFamily> families = {
@@ -89,12 +72,8 @@ void createWindows(Companion& c, const std::vector<WizardWindow>& windows) {
     ids.reserve(w.controls.size());
     for (std::size_t i = 0; i < w.controls.size(); ++i) {
       const toolkit::ControlRow& row = w.controls[i];
-      Id parent = window;
-      for (const GroupSpan& g : w.groups) {
-        if (g.group < ids.size() && std::find(g.members.begin(), g.members.end(), i) != g.members.end()) {
-          parent = ids[g.group];
-        }
-      }
+      // The group box a control lies in is an earlier row.
+      Id parent = row.parent >= 0 && static_cast<std::size_t>(row.parent) < ids.size() ? ids[row.parent] : window;
       Id id = toolkit::createEx(row.kind, row.caption, parent, row.x, row.y, row.width, row.height, row.style);
       ids.push_back(id);
       if (!row.idName.empty()) c.setId(row.idName, id);
@@ -116,12 +95,15 @@ std::vector<std::string> bindHandlers(Companion& c, const std::vector<WizardWind
       toolkit::setHandler(cancel, Event::Click, [cp, name](const toolkit::EventInfo&) { closeAndShowMain(*cp, name); });
       continue;
     }
-    for (const HandlerRow& row : w.handlers) {
-      Id control = row.control.empty() ? c.id(w.name) : c.id(row.control);
-      std::string name = handlerName(w, row);
-      if (toolkit::bindHandler(c.routines, control, row.event, name, toolkit::kMainProgram) < 0) {
-        unanswered.push_back(name);
+    auto bind = [&](Id control, Event event, std::string_view name) {
+      if (toolkit::bindHandler(c.routines, control, event, name, toolkit::kMainProgram) < 0) {
+        unanswered.emplace_back(name);
       }
+    };
+    for (const auto& [event, name] : w.windowHandlers) bind(c.id(w.name), event, name);
+    const std::vector<Id>& ids = c.controlsOf(w.name);
+    for (std::size_t i = 0; i < ids.size() && i < w.controls.size(); ++i) {
+      for (const auto& [event, name] : toolkit::rowEvents(w.controls[i])) bind(ids[i], event, name);
     }
   }
   return unanswered;

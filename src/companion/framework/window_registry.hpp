@@ -1,8 +1,8 @@
 #pragma once
 // The companion's 59 windows: each window family writes its windows down as
 // layout tables and enters its handler routines by name; start-up creates
-// the windows in their fixed order, hidden, and binds every handler by the
-// name made of the control's name, "_on" and the event.
+// the windows in their fixed order, hidden, and binds every handler by its
+// name: the control's name, "_on" and the event (PushButton13_onClick).
 
 #include <functional>
 #include <string>
@@ -14,36 +14,20 @@
 
 namespace quenlor::companion {
 
-// A handler of a control (or of the window itself, control ""), bound to the
-// routine named control + "_on" + event: PushButton13_onClick.
-struct HandlerRow {
-  std::string_view control;
-  toolkit::Event event;
-};
-
-// The rows members (0-based positions in the table) lie in the group box of
-// row group and are placed relative to it.
-struct GroupSpan {
-  std::size_t group;
-  std::vector<std::size_t> members;
-};
-
 struct WizardWindow {
   int order = 0;                  // 1..59, the creation order
   std::string_view name;          // the caption, unless two windows share one
   std::string_view caption;
   int width = 0, height = 0;
-  std::vector<toolkit::ControlRow> controls;  // idName: the control's program-wide name
-  std::vector<GroupSpan> groups = {};
-  std::string_view checkedAtStart = {};       // the caption of the radio checked at start-up
-  std::string_view handlerName = {};          // the name of the window's own handlers (Window2)
-  std::vector<HandlerRow> handlers = {};      // in registration order
+  // idName: the control's program-wide name (PushButton13); the event
+  // columns name its handlers (PushButton13_onClick).
+  std::vector<toolkit::ControlRow> controls;
+  std::string_view checkedAtStart = {};  // the caption of the radio checked at start-up
+  // The window's own handlers (Window1_onOpen), bound before its controls'.
+  std::vector<std::pair<toolkit::Event, std::string_view>> windowHandlers = {};
   bool icon = true;                           // "Quantum Logic." keeps the default icon
   bool standIn = false;                       // a window whose family is not built yet
 };
-
-// The name of the routine bound to row of window.
-std::string handlerName(const WizardWindow& window, const HandlerRow& row);
 
 // The fixed list of the 59 windows: order, name and caption.
 struct WindowSlot {

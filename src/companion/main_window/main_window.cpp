@@ -5,38 +5,31 @@
 namespace quenlor::companion {
 
 using toolkit::Event;
+using toolkit::ControlRow;
 using toolkit::Kind;
 
 std::vector<WizardWindow> mainWindowTables() {
   WizardWindow w{1, kMainWindow, "Vemarok", 401, 299,
                  {
                      {Kind::LText, "Please choose an option below and click Next.", 84, 32, 228, 20},
-                     {Kind::PushButton, "&Load Agent", 280, 172, 104, 32, 0, "PushButton772"},
-                     {Kind::PushButton, "&Next", 280, 64, 104, 64, 0, "PushButton13"},
+                     ControlRow{Kind::PushButton, "&Load Agent", 280, 172, 104, 32}.named("PushButton772").onClick("PushButton772_onClick"),
+                     ControlRow{Kind::PushButton, "&Next", 280, 64, 104, 64}.named("PushButton13").onClick("PushButton13_onClick"),
                      {Kind::LText, "Welcome to The Quenlor Vemarok!", 76, 4, 248, 20},
                      {Kind::Group, "Options", 4, 72, 276, 184},
-                     {Kind::Radio, "Step-By-Step Agent Creation", 8, 160, 160, 20},
-                     {Kind::Radio, "I would like to change my agent's personality.", 8, 60, 232, 20},
-                     {Kind::Radio, "I would like to do something involving files.", 8, 140, 224, 20},
-                     {Kind::Radio, "I would like to describe my agent.", 8, 80, 180, 20},
-                     {Kind::PushButton, "New &Agent", 280, 128, 104, 44, 0, "PushButton55"},
-                     {Kind::Radio, "I would like to teach my agent how to teach itself.", 8, 100, 256, 20},
-                     {Kind::Radio, "I would like to add facts or teach ways to think.", 8, 36, 248, 24},
-                     {Kind::Radio, "I would like to do something involving autonomy.", 8, 120, 264, 20},
-                     {Kind::Radio, "I would like to define a response.", 8, 16, 180, 20},
-                     {Kind::PushButton, "&Quit Wizard", 280, 232, 104, 32, 0, "PushButton46"},
-                     {Kind::PushButton, "&Save Agent", 280, 204, 104, 28, 0, "PushButton47"},
+                     ControlRow{Kind::Radio, "Step-By-Step Agent Creation", 8, 160, 160, 20}.in(4),
+                     ControlRow{Kind::Radio, "I would like to change my agent's personality.", 8, 60, 232, 20}.in(4),
+                     ControlRow{Kind::Radio, "I would like to do something involving files.", 8, 140, 224, 20}.in(4),
+                     ControlRow{Kind::Radio, "I would like to describe my agent.", 8, 80, 180, 20}.in(4),
+                     ControlRow{Kind::PushButton, "New &Agent", 280, 128, 104, 44}.named("PushButton55").onClick("PushButton55_onClick"),
+                     ControlRow{Kind::Radio, "I would like to teach my agent how to teach itself.", 8, 100, 256, 20}.in(4),
+                     ControlRow{Kind::Radio, "I would like to add facts or teach ways to think.", 8, 36, 248, 24}.in(4),
+                     ControlRow{Kind::Radio, "I would like to do something involving autonomy.", 8, 120, 264, 20}.in(4),
+                     ControlRow{Kind::Radio, "I would like to define a response.", 8, 16, 180, 20}.in(4),
+                     ControlRow{Kind::PushButton, "&Quit Wizard", 280, 232, 104, 32}.named("PushButton46").onClick("PushButton46_onClick"),
+                     ControlRow{Kind::PushButton, "&Save Agent", 280, 204, 104, 28}.named("PushButton47").onClick("PushButton47_onClick"),
                  }};
-  w.groups = {{4, {5, 6, 7, 8, 10, 11, 12, 13}}};
   w.checkedAtStart = "I would like to define a response.";
-  w.handlerName = "Window1";
-  w.handlers = {{"", Event::Open},
-                {"", Event::Change},
-                {"PushButton13", Event::Click},
-                {"PushButton55", Event::Click},
-                {"PushButton772", Event::Click},
-                {"PushButton47", Event::Click},
-                {"PushButton46", Event::Click}};
+  w.windowHandlers = {{Event::Open, "Window1_onOpen"}, {Event::Change, "Window1_onChange"}};
   return {w};
 }
 

@@ -3,6 +3,7 @@
 namespace quenlor::companion {
 
 using toolkit::Event;
+using toolkit::ControlRow;
 using toolkit::Kind;
 
 std::vector<WizardWindow> navigationWindowTables() {
@@ -14,25 +15,23 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Standard responses.  No wildcards are used here.", 24, 56, 256, 20},
                        {Kind::Radio, "Wildcard Responses.  This will match *s up with predefined words.", 24, 84, 340, 20},
                        {Kind::Radio, "Custom Responses.  These are entirely unique and based on conditions.", 24, 112, 360, 20},
-                       {Kind::PushButton, "&Next", 264, 164, 120, 36, 0, "PushButton21"},
-                       {Kind::PushButton, "&Cancel", 4, 164, 120, 36, 0, "PushButton22"},
+                       ControlRow{Kind::PushButton, "&Next", 264, 164, 120, 36}.named("PushButton21").onClick("PushButton21_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 4, 164, 120, 36}.named("PushButton22").onClick("PushButton22_onClick"),
                    }};
     w.checkedAtStart = "Standard responses.  No wildcards are used here.";
-    w.handlerName = "Window2";
-    w.handlers = {{"", Event::Open}, {"PushButton21", Event::Click}, {"PushButton22", Event::Click}};
+    w.windowHandlers = {{Event::Open, "Window2_onOpen"}};
     windows.push_back(std::move(w));
   }
   {
     WizardWindow w{3, "Choose Way to Teach", "Choose Way to Teach", 329, 132,
                    {
-                       {Kind::PushButton, "&Next", 228, 20, 88, 32, 0, "PushButton24"},
+                       ControlRow{Kind::PushButton, "&Next", 228, 20, 88, 32}.named("PushButton24").onClick("PushButton24_onClick"),
                        {Kind::Radio, "I would like to teach facts.", 12, 24, 148, 20},
                        {Kind::Radio, "I would like to teach ways to think.", 12, 48, 184, 20},
-                       {Kind::PushButton, "&Cancel", 228, 52, 88, 28, 0, "PushButton27"},
+                       ControlRow{Kind::PushButton, "&Cancel", 228, 52, 88, 28}.named("PushButton27").onClick("PushButton27_onClick"),
                        {Kind::Radio, "I would like to create Custom Functions.", 12, 72, 208, 20},
                    }};
     w.checkedAtStart = "I would like to teach facts.";
-    w.handlers = {{"PushButton24", Event::Click}, {"PushButton27", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -42,24 +41,22 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "A Trait of Your Agent (temperature, weight...)", 68, 76, 252, 20},
                        {Kind::Radio, "A Process That Your Agent Performs.", 68, 104, 252, 24},
                        {Kind::LText, "Please Choose the Type of Description Below and click next.", 40, 12, 296, 20},
-                       {Kind::PushButton, "&Cancel", 8, 180, 88, 28, 0, "PushButton34"},
-                       {Kind::PushButton, "&Next", 268, 180, 88, 28, 0, "PushButton35"},
+                       ControlRow{Kind::PushButton, "&Cancel", 8, 180, 88, 28}.named("PushButton34").onClick("PushButton34_onClick"),
+                       ControlRow{Kind::PushButton, "&Next", 268, 180, 88, 28}.named("PushButton35").onClick("PushButton35_onClick"),
                    }};
     w.checkedAtStart = "A Part of Your Agent (arm, leg...)";
-    w.handlers = {{"PushButton35", Event::Click}, {"PushButton34", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
     WizardWindow w{6, "Agent Self-Upgrading", "Agent Self-Upgrading", 321, 155,
                    {
                        {Kind::Radio, "Modify Based on Timer", 100, 52, 148, 20},
-                       {Kind::PushButton, "&Cancel", 8, 92, 88, 28, 0, "PushButton57"},
+                       ControlRow{Kind::PushButton, "&Cancel", 8, 92, 88, 28}.named("PushButton57").onClick("PushButton57_onClick"),
                        {Kind::Radio, "Modify Based on Conditions", 100, 4, 148, 20},
                        {Kind::Radio, "Modify Based on Input", 100, 28, 148, 20},
-                       {Kind::PushButton, "&Next", 216, 92, 88, 28, 0, "PushButton60"},
+                       ControlRow{Kind::PushButton, "&Next", 216, 92, 88, 28}.named("PushButton60").onClick("PushButton60_onClick"),
                    }};
     w.checkedAtStart = "Modify Based on Conditions";
-    w.handlers = {{"PushButton60", Event::Click}, {"PushButton57", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -68,11 +65,10 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Do actions or functions based on a timer", 20, 12, 216, 20},
                        {Kind::Radio, "Based on Conditions", 20, 40, 148, 20},
                        {Kind::Radio, "Based on Input", 20, 68, 148, 20},
-                       {Kind::PushButton, "&Next", 252, 12, 88, 52, 0, "PushButton65"},
-                       {Kind::PushButton, "&Cancel", 252, 64, 88, 28, 0, "PushButton66"},
+                       ControlRow{Kind::PushButton, "&Next", 252, 12, 88, 52}.named("PushButton65").onClick("PushButton65_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 252, 64, 88, 28}.named("PushButton66").onClick("PushButton66_onClick"),
                    }};
     w.checkedAtStart = "Do actions or functions based on a timer";
-    w.handlers = {{"PushButton65", Event::Click}, {"PushButton66", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -81,11 +77,10 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Based on Conditions", 8, 4, 148, 20},
                        {Kind::Radio, "Based on Input", 8, 24, 148, 20},
                        {Kind::Radio, "Based on Timer", 8, 44, 148, 20},
-                       {Kind::PushButton, "&Next", 156, 4, 88, 36, 0, "PushButton73"},
-                       {Kind::PushButton, "&Cancel", 156, 40, 88, 24, 0, "PushButton74"},
+                       ControlRow{Kind::PushButton, "&Next", 156, 4, 88, 36}.named("PushButton73").onClick("PushButton73_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 156, 40, 88, 24}.named("PushButton74").onClick("PushButton74_onClick"),
                    }};
     w.checkedAtStart = "Based on Conditions";
-    w.handlers = {{"PushButton73", Event::Click}, {"PushButton74", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -97,12 +92,11 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Motivations", 24, 88, 148, 20},
                        {Kind::Radio, "Humors", 24, 108, 148, 20},
                        {Kind::Radio, "Opinions", 24, 128, 148, 20},
-                       {Kind::PushButton, "&Next", 172, 24, 88, 28, 0, "PushButton103"},
-                       {Kind::PushButton, "&Cancel", 172, 52, 88, 28, 0, "PushButton104"},
+                       ControlRow{Kind::PushButton, "&Next", 172, 24, 88, 28}.named("PushButton103").onClick("PushButton103_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 172, 52, 88, 28}.named("PushButton104").onClick("PushButton104_onClick"),
                        {Kind::LText, "Choose sub-category:", 24, 4, 148, 20},
                    }};
     w.checkedAtStart = "Likes/Dislikes";
-    w.handlers = {{"PushButton103", Event::Click}, {"PushButton104", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -111,11 +105,10 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Classifying Objects", 12, 16, 148, 20},
                        {Kind::Radio, "Actions and External Programs", 12, 44, 168, 20},
                        {Kind::Radio, "Fuzzy Priorities", 12, 72, 148, 20},
-                       {Kind::PushButton, "&Next", 216, 12, 88, 40, 0, "PushButton112"},
-                       {Kind::PushButton, "&Cancel", 216, 52, 88, 40, 0, "PushButton113"},
+                       ControlRow{Kind::PushButton, "&Next", 216, 12, 88, 40}.named("PushButton112").onClick("PushButton112_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 216, 52, 88, 40}.named("PushButton113").onClick("PushButton113_onClick"),
                    }};
     w.checkedAtStart = "Classifying Objects";
-    w.handlers = {{"PushButton112", Event::Click}, {"PushButton113", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -125,11 +118,10 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Conditions are Required", 32, 40, 148, 20},
                        {Kind::Radio, "Create Conditions", 32, 68, 148, 20},
                        {Kind::Radio, "Create Effects", 32, 96, 148, 20},
-                       {Kind::PushButton, "&Next", 260, 12, 88, 48, 0, "PushButton119"},
-                       {Kind::PushButton, "&Cancel", 260, 88, 88, 28, 0, "PushButton120"},
+                       ControlRow{Kind::PushButton, "&Next", 260, 12, 88, 48}.named("PushButton119").onClick("PushButton119_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 260, 88, 88, 28}.named("PushButton120").onClick("PushButton120_onClick"),
                    }};
     w.checkedAtStart = "Affect Objects in the Environment";
-    w.handlers = {{"PushButton119", Event::Click}, {"PushButton120", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -139,12 +131,11 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Timer Based", 72, 76, 148, 20},
                        {Kind::Radio, "Condition Based", 72, 36, 148, 20},
                        {Kind::LText, "Please choose the type process to create below:", 20, 16, 240, 20},
-                       {Kind::PushButton, "&Cancel", 0, 104, 88, 28, 0, "PushButton281"},
-                       {Kind::PushButton, "&Back", 88, 104, 88, 28, 0, "PushButton282"},
-                       {Kind::PushButton, "&Next", 176, 104, 88, 28, 0, "PushButton283"},
+                       ControlRow{Kind::PushButton, "&Cancel", 0, 104, 88, 28}.named("PushButton281").onClick("PushButton281_onClick"),
+                       ControlRow{Kind::PushButton, "&Back", 88, 104, 88, 28}.named("PushButton282").onClick("PushButton282_onClick"),
+                       ControlRow{Kind::PushButton, "&Next", 176, 104, 88, 28}.named("PushButton283").onClick("PushButton283_onClick"),
                    }};
     w.checkedAtStart = "Condition Based";
-    w.handlers = {{"PushButton283", Event::Click}, {"PushButton282", Event::Click}, {"PushButton281", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
@@ -158,19 +149,18 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Quantum Logic (Used to affect Environment Objects based on a timer)", 16, 112, 356, 20},
                        {Kind::Radio, "Relational Logic (Used to compare Environment Objects with eachother)", 16, 152, 364, 20},
                        {Kind::Radio, "Personality (Used to determine your agent's opinions of Environment Objects)", 16, 132, 384, 20},
-                       {Kind::PushButton, "&Next", 304, 196, 88, 28, 0, "PushButton364"},
-                       {Kind::PushButton, "&Cancel", 16, 196, 88, 28, 0, "PushButton365"},
+                       ControlRow{Kind::PushButton, "&Next", 304, 196, 88, 28}.named("PushButton364").onClick("PushButton364_onClick"),
+                       ControlRow{Kind::PushButton, "&Cancel", 16, 196, 88, 28}.named("PushButton365").onClick("PushButton365_onClick"),
                    }};
     w.checkedAtStart = "Abstract Logic (if a trait does or does not exist in an object)";
-    w.handlers = {{"PushButton364", Event::Click}, {"PushButton365", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
     WizardWindow w{33, "Logics That Require Conditions", "Logics That Require Conditions", 369, 276,
                    {
                        {Kind::Radio, "Aspectual Logic (Used to create Environment Object templates)", 28, 32, 320, 20},
-                       {Kind::PushButton, "&Cancel", 4, 212, 88, 28, 0, "PushButton369"},
-                       {Kind::PushButton, "&Next", 264, 212, 88, 28, 0, "PushButton370"},
+                       ControlRow{Kind::PushButton, "&Cancel", 4, 212, 88, 28}.named("PushButton369").onClick("PushButton369_onClick"),
+                       ControlRow{Kind::PushButton, "&Next", 264, 212, 88, 28}.named("PushButton370").onClick("PushButton370_onClick"),
                        {Kind::Radio, "Direct Logic (Completely outside of Environment)", 28, 92, 320, 20},
                        {Kind::Radio, "Comparative Logic (Completely outside of Environment)", 28, 72, 320, 20},
                        {Kind::Radio, "Associative Logic (Used in the Direct Interaction Window)", 28, 52, 320, 20},
@@ -181,17 +171,16 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::LText, "Please choose your logic below:", 28, 8, 164, 20},
                    }};
     w.checkedAtStart = "Aspectual Logic (Used to create Environment Object templates)";
-    w.handlers = {{"PushButton370", Event::Click}, {"PushButton369", Event::Click}};
     windows.push_back(std::move(w));
   }
   {
     WizardWindow w{54, "Step-By-Step Agent Creation", "Step-By-Step Agent Creation", 401, 300,
                    {
-                       {Kind::PushButton, "&Cancel", 8, 236, 88, 28, 0, "PushButton808"},
+                       ControlRow{Kind::PushButton, "&Cancel", 8, 236, 88, 28}.named("PushButton808").onClick("PushButton808_onClick"),
                        {Kind::Radio, "Create Your System Responses", 12, 12, 196, 20},
                        {Kind::Radio, "Create Initial Concepts", 12, 152, 148, 20},
                        {Kind::Radio, "Teach Basic Facts", 12, 32, 148, 20},
-                       {Kind::PushButton, "&Next", 296, 236, 88, 28, 0, "PushButton813"},
+                       ControlRow{Kind::PushButton, "&Next", 296, 236, 88, 28}.named("PushButton813").onClick("PushButton813_onClick"),
                        {Kind::Radio, "Teach how to recognize and add to the environment (based on input)", 12, 92, 348, 20},
                        {Kind::Radio, "Teach Ways to Think", 12, 52, 148, 20},
                        {Kind::Radio, "Create Autonomy", 12, 172, 148, 20},
@@ -200,7 +189,6 @@ std::vector<WizardWindow> navigationWindowTables() {
                        {Kind::Radio, "Create Automatic File Communication", 12, 132, 196, 20},
                    }};
     w.checkedAtStart = "Create Your System Responses";
-    w.handlers = {{"PushButton813", Event::Click}, {"PushButton808", Event::Click}};
     windows.push_back(std::move(w));
   }
   return windows;

@@ -1,7 +1,7 @@
 #pragma once
-// Building the workbench's windows from their tables (the rows are the
-// toolkit's shared table format): the building code stays the same for every
-// window.
+// Building the workbench's windows from their tables (controls in creation
+// order, menus as indented rows; the rows are the toolkit's shared format,
+// toolkit/window_table.hpp): the building code stays the same for every window.
 
 #include <string_view>
 #include <utility>
@@ -13,9 +13,10 @@
 
 namespace quenlor::ui {
 
-// The rows themselves are the toolkit's shared table format.
+// The rows are the toolkit's shared table format.
 using toolkit::ControlRow;
 using toolkit::MenuRow;
+using toolkit::rowEvents;
 
 struct Binding {
   Id control;
@@ -23,8 +24,9 @@ struct Binding {
   std::string_view handler;
 };
 
-// Creates the controls of rows in window, registering their id names; the
-// mouse handlers go into bindings. Answers the ids in row order.
+// Creates the controls of rows in window (or in the group box or tab page of
+// their parent row), registering their id names; every event column goes into
+// bindings. Answers the ids in row order.
 std::vector<Id> createControls(App& app, Id window, const std::vector<ControlRow>& rows,
                                std::vector<Binding>& bindings);
 
