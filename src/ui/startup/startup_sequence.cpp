@@ -14,6 +14,7 @@
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
+#include "ui/gadgets/companion_opener.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -103,6 +104,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
       {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
+      {"companionOpener", registerCompanionOpener, {}},
   };
   return families;
 }
@@ -171,9 +173,10 @@ int runProgram(App& app, const StartupOptions& options) {
   return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
 }
 
-int runQuenlor(int argc, char** argv) {
+int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage) {
   toolkit::start(argc, argv);
   App app;
+  app.companionImage = companionImage;
   StartupOptions options;
   options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
