@@ -31,19 +31,21 @@ void put(std::uint64_t& cell, T v) {
   std::memcpy(&cell, &v, sizeof v);
 }
 
-// A number in the cell of its C type.
+// A number in the cell of its C type. Integers are widened to the full cell
+// (sign or zero extension), which is what the direct call below passes and
+// what libffi reads the low bytes of.
 void storeNumber(std::uint64_t& cell, std::int64_t type, const Value& v) {
   switch (type) {
-    case 1: put(cell, static_cast<std::int8_t>(v.asInt())); break;
-    case 2: put(cell, static_cast<std::uint8_t>(v.asInt())); break;
-    case 3: put(cell, static_cast<std::int16_t>(v.asInt())); break;
-    case 4: put(cell, static_cast<std::uint16_t>(v.asInt())); break;
-    case 5: put(cell, static_cast<std::int32_t>(v.asInt())); break;
+    case 1: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(v.asInt()))); break;
+    case 2: cell = static_cast<std::uint8_t>(v.asInt()); break;
+    case 3: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(v.asInt()))); break;
+    case 4: cell = static_cast<std::uint16_t>(v.asInt()); break;
+    case 5: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(v.asInt()))); break;
     case 6:
-    case 7: put(cell, static_cast<std::uint32_t>(v.asInt())); break;
-    case 9: put(cell, static_cast<float>(v.asDouble())); break;
+    case 7: cell = static_cast<std::uint32_t>(v.asInt()); break;
+    case 9: cell = 0; put(cell, static_cast<float>(v.asDouble())); break;
     case 10: put(cell, v.asDouble()); break;
-    default: put(cell, reinterpret_cast<void*>(static_cast<std::uintptr_t>(v.asInt()))); break;
+    default: cell = static_cast<std::uint64_t>(v.asInt()); break;
   }
 }
 
@@ -118,7 +120,38 @@ struct NativeLibraries::Routine {
   std::vector<std::uint64_t> cells;  // one per argument
   std::vector<void*> cellPointers;
   std::vector<std::vector<unsigned char>> lists;  // list arguments of the running call
+  bool direct = false;  // integers and pointers only, few enough for registers
 };
+
+namespace {
+
+bool integerClass(std::int64_t type) { return type != 9 && type != 10; }
+
+#if defined(__x86_64__) && defined(__linux__)
+// Up to six integer or pointer arguments travel in registers, each widened to
+// 64 bits by storeNumber, and an integer or pointer result comes back in one;
+// such a routine is called through a pointer of that shape without libffi's
+// general path. The result's unused high bits are cut by its type.
+constexpr std::size_t kDirectArguments = 6;
+using Word = std::uint64_t;
+
+Word callDirect(void* fn, const std::vector<std::uint64_t>& c) {
+  switch (c.size()) {
+    case 0: return reinterpret_cast<Word (*)()>(fn)();
+    case 1: return reinterpret_cast<Word (*)(Word)>(fn)(c[0]);
+    case 2: return reinterpret_cast<Word (*)(Word, Word)>(fn)(c[0], c[1]);
+    case 3: return reinterpret_cast<Word (*)(Word, Word, Word)>(fn)(c[0], c[1], c[2]);
+    case 4: return reinterpret_cast<Word (*)(Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3]);
+    case 5: return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4]);
+    default:
+      return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4], c[5]);
+  }
+}
+#else
+constexpr std::size_t kDirectArguments = 0;
+#endif
+
+}  // namespace
 
 NativeLibraries::NativeLibraries() = default;
 
@@ -159,6 +192,8 @@ int NativeLibraries::defineRoutine(std::int64_t library, const std::string& name
   r->cells.assign(argumentTypes.size(), 0);
   for (std::uint64_t& c : r->cells) r->cellPointers.push_back(&c);
   ffi_type* rtype = resultType == 0 ? &ffi_type_void : ffiTypeOf(resultType);
+  r->direct = kDirectArguments > 0 && argumentTypes.size() <= kDirectArguments && integerClass(resultType);
+  for (std::int64_t t : argumentTypes) r->direct = r->direct && integerClass(t);
   if (ffi_prep_cif(&r->cif, FFI_DEFAULT_ABI, static_cast<unsigned>(r->ffiTypes.size()), rtype,
                    r->ffiTypes.empty() ? nullptr : r->ffiTypes.data()) != FFI_OK)
     return -1;
@@ -178,7 +213,7 @@ NativeCallResult NativeLibraries::call(std::int64_t id, const Value& args) {
     out.error = "more arguments than the routine takes";
     return out;
   }
-  r.lists.clear();
+  if (!r.lists.empty()) r.lists.clear();
   for (std::size_t i = 0; i < r.types.size(); ++i) {
     const std::int64_t type = r.types[i];
     Value v = i < given ? (args.isList() ? args[i] : args) : Value(0);
@@ -196,11 +231,16 @@ NativeCallResult NativeLibraries::call(std::int64_t id, const Value& args) {
       return out;
     }
     r.lists.push_back(std::move(bytes));
-    put(r.cells[i], static_cast<void*>(r.lists.back().data()));
+    r.cells[i] = reinterpret_cast<std::uintptr_t>(r.lists.back().data());
   }
   std::uint64_t result[2] = {0, 0};
-  ffi_call(&r.cif, FFI_FN(r.fn), result, r.cellPointers.empty() ? nullptr : r.cellPointers.data());
-  r.lists.clear();
+#if defined(__x86_64__) && defined(__linux__)
+  if (r.direct)
+    result[0] = callDirect(r.fn, r.cells);
+  else
+#endif
+    ffi_call(&r.cif, FFI_FN(r.fn), result, r.cellPointers.empty() ? nullptr : r.cellPointers.data());
+  if (!r.lists.empty()) r.lists.clear();
   out.ok = true;
   out.value = r.result == 0 ? Value(0) : loadResult(result, r.result);
   return out;

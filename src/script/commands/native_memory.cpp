@@ -7,6 +7,8 @@
 // kernel, and one that cannot be read or written faults the line.
 
 #include <cstring>
+#include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -69,16 +71,37 @@ void cmd_memset(ScriptEngine& e, const CommandArgs& a) {
     e.fault("MEMSET cannot write that address");
 }
 
-// n bytes at address into a buffer; faults the line when they cannot be read.
+// A byte buffer that needs no allocation for the few bytes most commands move.
+class Bytes {
+ public:
+  bool resize(std::size_t n) {
+    n_ = n;
+    if (n <= sizeof small_) return true;
+    try {
+      large_.resize(n);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    return true;
+  }
+  unsigned char* data() { return n_ <= sizeof small_ ? small_ : large_.data(); }
+  std::size_t size() const { return n_; }
+
+ private:
+  unsigned char small_[64];
+  std::vector<unsigned char> large_;
+  std::size_t n_ = 0;
+};
+
+// count * width bytes at address; faults the line when they cannot be read.
 bool readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::size_t width, const char* name,
-               std::vector<unsigned char>& bytes, std::size_t& n) {
+               Bytes& bytes, std::size_t& n) {
   std::uint64_t address;
   std::int64_t count_;
   if (!addressArgument(e, a[0], address, name) || !count(e, a[1], count_, name)) return false;
   if (!fitsList(e, static_cast<std::size_t>(count_))) return false;
   n = static_cast<std::size_t>(count_);
-  bytes.resize(n * width);
-  if (s.memory.read(address, bytes.data(), bytes.size())) return true;
+  if (bytes.resize(n * width) && s.memory.read(address, bytes.data(), bytes.size())) return true;
   e.fault(std::string(name) + " cannot read that address");
   return false;
 }
@@ -86,7 +109,7 @@ bool readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::si
 void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
   NativeServices* s = nativeServices(e);
   if (!s) return;
-  std::vector<unsigned char> bytes;
+  Bytes bytes;
   std::size_t n;
   if (!readBytes(e, *s, a, 1, "PEEK", bytes, n)) return;
   e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
@@ -95,18 +118,24 @@ void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
 void peekWords(ScriptEngine& e, const CommandArgs& a, bool isSigned, const char* name) {
   NativeServices* s = nativeServices(e);
   if (!s) return;
-  std::vector<unsigned char> bytes;
+  Bytes bytes;
   std::size_t n;
   if (!readBytes(e, *s, a, 4, name, bytes, n)) return;
-  std::vector<Value> words;
-  words.reserve(n);
-  for (std::size_t k = 0; k < n; ++k) {
-    std::uint32_t w = static_cast<std::uint32_t>(bytes[4 * k]) | static_cast<std::uint32_t>(bytes[4 * k + 1]) << 8 |
-                      static_cast<std::uint32_t>(bytes[4 * k + 2]) << 16 |
-                      static_cast<std::uint32_t>(bytes[4 * k + 3]) << 24;
-    words.emplace_back(isSigned ? static_cast<std::int64_t>(static_cast<std::int32_t>(w)) : static_cast<std::int64_t>(w));
+  // The words go into the list in one allocation.
+  Value few[4];
+  std::vector<Value> many;
+  Value* words = few;
+  if (n > std::size(few)) {
+    many.resize(n);
+    words = many.data();
   }
-  e.setVar(a, 2, Value::list(std::move(words)));
+  const unsigned char* b = bytes.data();
+  for (std::size_t k = 0; k < n; ++k, b += 4) {
+    std::uint32_t w = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    words[k] = Value(isSigned ? static_cast<std::int64_t>(static_cast<std::int32_t>(w)) : static_cast<std::int64_t>(w));
+  }
+  e.setVar(a, 2, Value::listMoving(words, n));
 }
 
 void cmd_peeksigned(ScriptEngine& e, const CommandArgs& a) { peekWords(e, a, true, "PEEKSIGNED"); }
@@ -119,22 +148,26 @@ void poke(ScriptEngine& e, const CommandArgs& a, std::size_t width, const char* 
   std::uint64_t address;
   if (!s || !addressArgument(e, a[0], address, name)) return;
   const Value& x = a[1];
-  std::vector<unsigned char> bytes;
   std::string_view packed;
   if (width == 1 && x.bytesView(packed)) {
-    bytes.assign(packed.begin(), packed.end());
-  } else {
-    const std::size_t n = x.isList() ? x.size() : 1;
-    bytes.resize(n * width);
-    for (std::size_t k = 0; k < n; ++k) {
-      Value v = x.isList() ? x[k] : x;
-      if (!v.isNumber()) {
-        e.fault(std::string(name) + " needs a number or a list of numbers");
-        return;
-      }
-      auto bits = static_cast<std::uint64_t>(v.asInt());
-      for (std::size_t b = 0; b < width; ++b) bytes[k * width + b] = static_cast<unsigned char>(bits >> (8 * b));
+    if (!s->memory.write(address, packed.data(), packed.size())) e.fault(std::string(name) + " cannot write that address");
+    return;
+  }
+  const std::size_t n = x.isList() ? x.size() : 1;
+  Bytes bytes;
+  if (!bytes.resize(n * width)) {
+    e.fault(std::string(name) + ": no memory for the bytes");
+    return;
+  }
+  unsigned char* out = bytes.data();
+  for (std::size_t k = 0; k < n; ++k) {
+    Value v = x.isList() ? x[k] : x;
+    if (!v.isNumber()) {
+      e.fault(std::string(name) + " needs a number or a list of numbers");
+      return;
     }
+    auto bits = static_cast<std::uint64_t>(v.asInt());
+    for (std::size_t b = 0; b < width; ++b) *out++ = static_cast<unsigned char>(bits >> (8 * b));
   }
   if (!s->memory.write(address, bytes.data(), bytes.size())) e.fault(std::string(name) + " cannot write that address");
 }
