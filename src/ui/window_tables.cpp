@@ -1,17 +1,34 @@
-#include "ui/mapview/window_tables.hpp"
+#include "ui/window_tables.hpp"
 
 namespace quenlor::ui {
 
 using toolkit::Kind;
+
+std::vector<std::pair<toolkit::Event, std::string_view>> rowEvents(const ControlRow& row) {
+  using toolkit::Event;
+  std::vector<std::pair<Event, std::string_view>> events;
+  const std::pair<Event, std::string_view> columns[] = {
+      {Event::Mouse, row.mouseHandler},   {Event::Click, row.clickHandler},
+      {Event::Change, row.changeHandler}, {Event::Focus, row.focusHandler},
+      {Event::KeyPress, row.keyHandler},  {Event::Message, row.messageHandler},
+  };
+  for (const auto& column : columns)
+    if (!column.second.empty()) events.push_back(column);
+  return events;
+}
 
 std::vector<Id> createControls(App& app, Id window, const std::vector<ControlRow>& rows,
                                std::vector<Binding>& bindings) {
   std::vector<Id> ids;
   ids.reserve(rows.size());
   for (const ControlRow& row : rows) {
-    Id id = app.create(row.idName, row.kind, row.caption, window, row.x, row.y, row.width, row.height, row.style);
+    // A parent row that is missing or later than the control falls back to
+    // the window rather than to a control that does not exist yet.
+    Id parent = window;
+    if (row.parent >= 0 && static_cast<std::size_t>(row.parent) < ids.size()) parent = ids[row.parent];
+    Id id = app.create(row.idName, row.kind, row.caption, parent, row.x, row.y, row.width, row.height, row.style);
     ids.push_back(id);
-    if (!row.mouseHandler.empty()) bindings.push_back({id, toolkit::Event::Mouse, row.mouseHandler});
+    for (const auto& [event, handler] : rowEvents(row)) bindings.push_back({id, event, handler});
   }
   return ids;
 }
