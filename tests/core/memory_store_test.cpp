@@ -27,8 +27,9 @@ TEST(MemoryStoreStamps, ElapsedSecondsAcrossCalendarBoundaries) {
   };
   for (const Case& c : cases) EXPECT_EQ(stampSeconds(c.to) - stampSeconds(c.from), c.seconds) << valueToText(c.from);
   EXPECT_EQ(dateTimeSeconds({2004, 5, 1, 12, 30, 15}), stampSeconds(stamp(2004, 5, 1, 12, 30, 15)));
-  // Damaged stamps still give a number; text fields count as 0.
-  EXPECT_EQ(stampSeconds(Value::text("x")), stampSeconds(stamp(0, 0, 0, 0, 0, 0)));
+  // Damaged stamps still give a number: a missing or text field counts as 0.
+  EXPECT_EQ(stampSeconds(Value(5)), stampSeconds(stamp(0, 0, 0, 0, 0, 0)));
+  EXPECT_EQ(stampSeconds(Value::list({2004, Value::text("May"), 1})), stampSeconds(stamp(2004, 0, 1, 0, 0, 0)));
 }
 
 TEST(MemoryStoreIndex, DamagedStoresAreLeftAlone) {
