@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <fstream>
 
 #include "core/workbench.hpp"
 #include "reports/logic_sentences.hpp"
@@ -255,18 +254,16 @@ TEST_F(ConflictReportFile, IsWrittenIntoTheProgramFolderByFullPathWithoutChangin
   EXPECT_TRUE(sink.shown.empty());
 }
 
-TEST_F(ConflictReportFile, AReportThatCannotBeWrittenKeepsTheOldOneAndSaysSo) {
-  EXPECT_TRUE(writeConflictReport(wb, folder.path(), 0));
-  const std::string old = testing::slurpFile(folder.file("logic_conflicts.txt"));
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
-  wb.agent = withLogic("{{{8,{1},{2},{3}},{}},{{9,{1},{2},{3}},{}}}", "{}");
+TEST_F(ConflictReportFile, AReportThatCannotBeWrittenSaysSoAndLeavesWhatIsThere) {
+  // A folder where the report belongs cannot be replaced by the report.
+  std::filesystem::create_directory(folder.file("logic_conflicts.txt"));
+  std::ofstream(folder.file("logic_conflicts.txt") + "/kept") << "old";
   EXPECT_FALSE(writeConflictReport(wb, folder.path(), 0));
-  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-  EXPECT_EQ(testing::slurpFile(folder.file("logic_conflicts.txt")), old);
+  EXPECT_EQ(testing::slurpFile(folder.file("logic_conflicts.txt") + "/kept"), "old");
+  EXPECT_EQ(folder.entryCount(), 1u);  // no temporary file left behind
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].title, "Can't Write Report");
-  EXPECT_NE(sink.shown[0].message.find(folder.file("logic_conflicts.txt")), std::string::npos);
+  EXPECT_EQ(sink.shown[0].message.rfind("Could not write the logic conflict report \"" + folder.file("logic_conflicts.txt") + "\": ", 0), 0u);
   EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
 }
 
