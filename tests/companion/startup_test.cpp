@@ -99,10 +99,12 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
                                  "Agent Self-Upgrading", "Create Autonomy", "Create File Components",
                                  "Your Agent's Personality", "Adding Facts", "Adding Ways to Think", "Create a Process",
                                  "Logics that are based on Environment Objects", "Logics That Require Conditions",
-                                 "Step-By-Step Agent Creation"}) {
+                                 "Step-By-Step Agent Creation", "Condition Wizard", "Create New Condition Set",
+                                 "Defining Your Conditions", "Define Your Response Match", "Wildcard Responses",
+                                 "customResponseQuestionWindow", "Window18", "Associative Logic"}) {
     EXPECT_FALSE(unbuilt.count(built)) << built;
   }
-  EXPECT_EQ(unbuilt.size() + 14, 59u);
+  EXPECT_EQ(unbuilt.size() + 22, 59u);
 }
 
 TEST(CompanionStartup, ListHelpersReadItemsInListOrder) {

@@ -46,6 +46,12 @@ class Companion {
   std::int64_t wizardNameCounter = 0;
   RandomSource& random;
 
+  // Lists under construction that survive leaving and reopening their
+  // windows: the conditions of the condition set being built and the
+  // wildcard matches of the response being built.
+  Value pendingConditions = Value::list();
+  Value pendingMatches = Value::list();
+
   // --- ids ---
   // Windows are kept under their name (their caption, unless two windows
   // share one), controls under their program-wide name (PushButton13, ...).

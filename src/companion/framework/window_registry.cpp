@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "companion/conditions/condition_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
+#include "companion/responses/response_windows.hpp"
 
 namespace quenlor::companion {
 
@@ -26,6 +28,8 @@ const std::vector<WindowFamily>& windowFamilies() {
   static const std::vector<WindowFamily> families = {
       {"main", mainWindowTables, addMainWindowRoutines},
       {"navigation", navigationWindowTables, addNavigationRoutines},
+      {"conditions", conditionWindowTables, addConditionRoutines},
+      {"responses", responseWindowTables, addResponseRoutines},
   };
   return families;
 }
