@@ -126,6 +126,16 @@ void setIcon(Id window, const std::string& path) {
   c->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
+void movePenTo(Id id, int x, int y) {
+  if (Control* c = find(id)) c->pen = QPoint(x, y);
+}
+
+void penPosition(Id id, int& x, int& y) {
+  Control* c = find(id);
+  x = c ? c->pen.x() : 0;
+  y = c ? c->pen.y() : 0;
+}
+
 void setDrawColor(Id window, std::int64_t colour) {
   if (Control* c = find(window)) c->drawColour = unpack(colour);
 }

@@ -68,6 +68,8 @@ std::string getText(Id id) {
   }
 }
 
+void clearText(Id id) { setText(id, ""); }
+
 void setText(Id id, std::string_view text) {
   Control* c = find(id);
   if (!c) return;

@@ -11,6 +11,7 @@
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -97,6 +98,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
   };
   return families;
 }
