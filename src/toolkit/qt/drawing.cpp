@@ -113,6 +113,7 @@ void setBitmap(Id id, const std::string& path) {
   } else if (auto* key = dynamic_cast<PictureKey*>(c->widget.data())) {
     key->setPicture(pixmap);
   } else if (auto* button = qobject_cast<QPushButton*>(c->widget)) {
+    button->setText(QString());
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
   }
