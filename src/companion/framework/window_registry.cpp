@@ -4,6 +4,8 @@
 #include <set>
 
 #include "companion/conditions/condition_windows.hpp"
+#include "companion/description/description_windows.hpp"
+#include "companion/facts/fact_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
 #include "companion/responses/response_windows.hpp"
@@ -30,6 +32,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"navigation", navigationWindowTables, addNavigationRoutines},
       {"conditions", conditionWindowTables, addConditionRoutines},
       {"responses", responseWindowTables, addResponseRoutines},
+      {"description", descriptionWindowTables, addDescriptionRoutines},
+      {"facts", factWindowTables, addFactRoutines},
   };
   return families;
 }
