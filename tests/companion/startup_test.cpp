@@ -98,11 +98,9 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
   const std::set<std::string_view> expected = {
       "External Programs", "Creating Effects", "Timed Autonomy", "Creating Autonomy Conditions",
       "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
-      "Timer-Based: File Interaction", "Your Agent's Likes and Dislikes", "Creating Effects 2: Internal Functions",
+      "Timer-Based: File Interaction", "Creating Effects 2: Internal Functions",
       "Creating Autonomy Effects", "Condition-Based: File Interaction 2", "Abstract Logic", "Conceptual Logic",
-      "Conversional Logic", "Planning", "Quantum Logic.", "Relational Logic", "Your Agent's Fears",
-      "Your Agent's Ethics", "Your Agent's Motivations", "Your Agent's Humors", "Your Agent's Opinions",
-      "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
+      "Conversional Logic", "Planning", "Quantum Logic.", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
       "Timed Internal Functions and Custom Actions", "Timer-Based: File Interaction 2 - Reading",
       "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
       "Arrange New Effect Set"};

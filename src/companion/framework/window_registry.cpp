@@ -8,6 +8,7 @@
 #include "companion/facts/fact_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
+#include "companion/personality/personality_windows.hpp"
 #include "companion/responses/response_windows.hpp"
 
 namespace quenlor::companion {
@@ -34,6 +35,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"responses", responseWindowTables, addResponseRoutines},
       {"description", descriptionWindowTables, addDescriptionRoutines},
       {"facts", factWindowTables, addFactRoutines},
+      {"personality", personalityWindowTables, addPersonalityRoutines},
   };
   return families;
 }
