@@ -16,6 +16,7 @@
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
+#include "ui/startup/carried_pictures.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 #include "ui/startup/settings_load.hpp"
 #include "ui/startup/startup_handler.hpp"
@@ -81,7 +82,9 @@ constexpr CheckRow kInitialChecks[] = {
 
 void setPicturesAndFonts(App& app) {
   showCarriedPicture(app, app.id("aboutWindow.banner"), resources::kAboutBannerFile, resources::aboutBanner());
+  showPictureRows(app, startFaces());
   setProgramIcon(app);
+  showPictureRows(app, remainingKeyFaces());
   for (const FontRow& f : kFonts) toolkit::setFont(app.id(f.control), f.face, f.points, f.style);
   for (const CheckRow& c : kInitialChecks) toolkit::setCheckState(app.id(c.control), c.checked);
   showFilterChecks(app);  // "&Mimic" checked, every other filter unchecked
@@ -115,7 +118,12 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
        }},
       {"tempFolder",
        [a, options] { a->tempFolder = options.tempFolder ? *options.tempFolder : platform::privateTempFolder(); }},
-      {"embeddedPictures", [] { resources::loadSplashImages(); }},
+      {"embeddedPictures",
+       [] {
+         resources::loadSplashImages();
+         resources::loadButtonImages();
+         resources::loadGadgetIcons();
+       }},
       {"tables",
        [a] {
          // The fixed word lists are built once, before any list is filled.
@@ -125,6 +133,8 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
          connectInternalFunctions(a->session, a->engine());
          connectLogicEngine(*a);
          registerExceptionFilter(a->workbench.routines, a->session.exceptionPhrases);
+         // The key pictures follow the vocabulary tables.
+         resources::loadKeyImages();
        }},
       {"splash", [a] { buildSplash(*a); }},
       {"windows",
