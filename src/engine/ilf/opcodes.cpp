@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/ilf/map_training.hpp"
+#include "engine/ilf/emotion_timer_statements.hpp"
+#include "engine/ilf/environment_statements.hpp"
 #include "engine/ilf/omega_statements.hpp"
+#include "engine/ilf/signal_planning_statements.hpp"
 
 namespace quenlor {
 
@@ -146,6 +149,9 @@ OpcodeTable standardOpcodeTable() {
   OpcodeTable table;
   registerMapTrainingStatements(table);
   registerOmegaStatements(table);
+  registerEnvironmentStatements(table);
+  registerEmotionTimerStatements(table);
+  registerSignalPlanningStatements(table);
   return table;
 }
 
