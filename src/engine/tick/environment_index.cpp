@@ -1,5 +1,7 @@
 #include "engine/tick/environment_index.hpp"
 
+#include "core/record_list.hpp"
+
 namespace quenlor {
 
 EnvironmentIndex::EnvironmentIndex(const Value& environment) {
@@ -14,6 +16,24 @@ const std::vector<std::size_t>& EnvironmentIndex::find(const Value& reference, c
   static const std::vector<std::size_t> none;
   auto it = byKey_.find(Value::list({reference, aspect}));
   return it == byKey_.end() ? none : it->second;
+}
+
+std::int64_t PassLookups::title(const Value& title) {
+  auto [it, added] = titles_.try_emplace(title, 0);
+  if (added) it->second = findByField(aspectual_, title, Value(1));
+  return it->second;
+}
+
+std::int64_t PassLookups::part(std::int64_t title, const Value& part) {
+  auto [it, added] = parts_.try_emplace(Value::list({Value(title), part}), 0);
+  if (added) it->second = findByField(aspectual_.at1(title)[2], part, Value(1));
+  return it->second;
+}
+
+std::int64_t PassLookups::word(const Value& word) {
+  auto [it, added] = words_.try_emplace(word, 0);
+  if (added) it->second = findByKey(vocabulary_, word);
+  return it->second;
 }
 
 }  // namespace quenlor

@@ -19,15 +19,14 @@ bool hasPart(const Value& part) { return part.isList() && !part.empty(); }
 
 // The object reference and aspect position an entry affects; false when its
 // title, part or aspect word is unknown.
-bool entryKey(const Agent& agent, const Value& entry, Value& reference, Value& aspect) {
-  const Value& aspectual = agent[TableId::AspectualLogic];
+bool entryKey(PassLookups& lookups, const Value& entry, Value& reference, Value& aspect) {
   Value titlePart = entry[1];
-  std::int64_t t = findByField(aspectual, titlePart[0], Value(1));
-  std::int64_t a = findByKey(agent[TableId::Vocabulary], entry[0]);
+  std::int64_t t = lookups.title(titlePart[0]);
+  std::int64_t a = lookups.word(entry[0]);
   if (!t || !a) return false;
   aspect = Value(a);
   if (hasPart(titlePart[1])) {
-    std::int64_t p = findByField(aspectual.at1(t)[2], titlePart[1], Value(1));
+    std::int64_t p = lookups.part(t, titlePart[1]);
     if (!p) return false;
     reference = Value::list({Value(p), Value(t)});
   } else {
@@ -60,10 +59,11 @@ void activateQuantumLogic(Agent& agent, RandomSource& random) {
   };
 
   std::unique_ptr<EnvironmentIndex> index;
+  PassLookups lookups(agent[TableId::AspectualLogic], agent[TableId::Vocabulary]);
   for (std::size_t q = 0, count = entries.size(); q < count; ++q) {
     Value entry = entries[q];
     Value reference, aspect;
-    if (!entryKey(agent, entry, reference, aspect)) continue;
+    if (!entryKey(lookups, entry, reference, aspect)) continue;
     ++passed;
     if (!index) index = std::make_unique<EnvironmentIndex>(environment);
     const std::vector<std::size_t>& matches = index->find(reference, aspect);

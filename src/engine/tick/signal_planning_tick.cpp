@@ -83,6 +83,7 @@ void activatePlanning(Agent& agent) {
   const Value planning = agent[TableId::Planning];  // nothing here edits it
   const Value active = agent[TableId::ActiveSignals];
   std::unique_ptr<EnvironmentIndex> index;
+  PassLookups lookups(agent[TableId::AspectualLogic], agent[TableId::Vocabulary]);
   for (std::size_t p = 0, count = planning.size(); p < count; ++p) {
     Value record = planning[p];
     Value consequences = record[1];
@@ -91,18 +92,17 @@ void activatePlanning(Agent& agent) {
     if (!k || !(active.at1(k)[1] == Value(kOn))) continue;
     for (std::size_t c = 0, n = consequences.size(); c < n; ++c) {
       Value consequence = consequences[c];
-      const Value& aspectual = agent[TableId::AspectualLogic];
-      std::int64_t t = findByField(aspectual, consequence[0], Value(1));
+      std::int64_t t = lookups.title(consequence[0]);
       if (!t) continue;
       Value reference(t);
       Value part = consequence[1];
       if (part.isList() && !part.empty()) {
-        std::int64_t pp = findByField(aspectual.at1(t)[2], part, Value(1));
+        std::int64_t pp = lookups.part(t, part);
         if (!pp) continue;
         reference = Value::list({Value(pp), Value(t)});
       }
       Value change = consequence[2];
-      std::int64_t a = findByKey(agent[TableId::Vocabulary], toLowerCase(change[0]));
+      std::int64_t a = lookups.word(toLowerCase(change[0]));
       if (!a) continue;
       Value& environment = agent[TableId::Environment];
       if (!index) index = std::make_unique<EnvironmentIndex>(environment);
