@@ -114,6 +114,7 @@ void agentReplaced(App& app) {
   forgetLearningIndexes();
   dropDialogueCaches();
   app.logic().conditionState().inference.clear();
+  app.workbench.engine.conversationVariants = Value::list();
 }
 
 App::~App() {

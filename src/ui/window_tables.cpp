@@ -4,19 +4,6 @@ namespace quenlor::ui {
 
 using toolkit::Kind;
 
-std::vector<std::pair<toolkit::Event, std::string_view>> rowEvents(const ControlRow& row) {
-  using toolkit::Event;
-  std::vector<std::pair<Event, std::string_view>> events;
-  const std::pair<Event, std::string_view> columns[] = {
-      {Event::Mouse, row.mouseHandler},   {Event::Click, row.clickHandler},
-      {Event::Change, row.changeHandler}, {Event::Focus, row.focusHandler},
-      {Event::KeyPress, row.keyHandler},  {Event::Message, row.messageHandler},
-  };
-  for (const auto& column : columns)
-    if (!column.second.empty()) events.push_back(column);
-  return events;
-}
-
 std::vector<Id> createControls(App& app, Id window, const std::vector<ControlRow>& rows,
                                std::vector<Binding>& bindings) {
   std::vector<Id> ids;

@@ -158,7 +158,7 @@ TEST(ClockStep, ActionsRunTheirProgramLineOnceWhileTheirSecondLasts) {
   };
   Value actions = L({action("at-midnight", 12, 0, "AM"), action("at-noon", 12, 0, "PM"),
                      action("either", 1, 30, "AM PM"), L({T("damaged")})});
-  for (int hour : {0, 0, 12, 1, 13}) {
+  for (int hour : {0, 0, 12, 1, 2, 13}) {
     TwelveHourTime t = twelveHourTime(DateTime{2004, 5, 1, hour, hour % 12 == 1 ? 30 : 0, 0});
     fireClockTimedActions(actions, t, runner);
     if (hour == 12) fireClockTimedActions(actions, twelveHourTime(DateTime{2004, 5, 1, 12, 0, 1}), runner);
