@@ -100,10 +100,12 @@ struct StartedApp {
   }
 
   ~StartedApp() {
-    toolkit::testdriver::holdTimers(false);
     toolkit::testdriver::resetInput();
     app.reset();
     toolkit::processEvents();
+    // Only now: a tick delivered while the App went would reach a test
+    // that has already ended.
+    toolkit::testdriver::holdTimers(false);
   }
 
   void runStartup() { ui::runStartup(*app, options); }

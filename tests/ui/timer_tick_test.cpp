@@ -20,8 +20,8 @@ Value T(std::string_view s) { return Value::text(s); }
 Value L(std::initializer_list<Value> items) { return Value::list(items); }
 
 struct TickTest : ::testing::Test {
+  std::map<std::string, int> calls;  // before s: the App's slots count into it
   StartedApp s;
-  std::map<std::string, int> calls;
 
   void SetUp() override { s.start(); }
   App& app() { return *s.app; }
