@@ -183,6 +183,10 @@ class App {
   // What the Map Viewer shows (its focus code and location list); kept here
   // so that the settings and the link windows reach it as well as the viewer.
   mapview::MapViewState mapView;
+  // The temporary functions: the statements composed for the inductive-learning
+  // rule or custom function under construction, not yet moved into it. The
+  // ILF senders and the Remove Logic window add to it.
+  Value temporaryFunctions = Value::list();
 
   // --- ids ---
   Id id(std::string_view name) const;  // 0 when none is registered
