@@ -103,8 +103,8 @@ TEST_F(RemoveLogicWindowTest, OpenersChooseTheirKindsAndTheOmegaOneKeepsItsSpell
     s.clearLog();
     ASSERT_TRUE(s.app->call(opener.handler)) << opener.handler;
     toolkit::processEvents();
-    EXPECT_EQ(w->state.kind, opener.kind);
-    EXPECT_EQ(w->state.loadMode, 0);
+    EXPECT_EQ(w->state().kind, opener.kind);
+    EXPECT_EQ(w->state().loadMode, 0);
     EXPECT_EQ(s.actions().front(), opener.logText);
     toolkit::requestClose(w->window);
   }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ui/logic/panel_editor_handlers.hpp"
+
 namespace quenlor::ui::logic {
 
 using toolkit::Event;
@@ -129,6 +131,7 @@ LogicWindow& buildLogicWindow(App& app) {
   registerFillers(app, *logic);
   registerWordEditors(app, *logic);
   registerListEditors(app, *logic);
+  registerEditorHandlers(app, *logic);
   app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{logic}, 0);
   return *logic;
 }

@@ -48,16 +48,24 @@ const std::vector<RemoveLogicOpener>& removeLogicOpeners() {
       {"RemoveConv", "Open Remove Window - Conversional Logic\n", "Conversional"},
       {"RemoveQuantum", "Open Remove Window - Quantum Logic\n", "Quantum"},
       {"RemoveResponsive", "Open Remove Window - Responsive Logic\n", "Responsive"},
-      {"RemoveRelationalLog", "Remove Relational Logic\n", "Relational"},
-      {"RemoveAbstract", "Remove Abstract Logic\n", "Abstract"},
   };
   return rows;
+}
+
+RemoveLogicState RemoveLogicWindow::state() const {
+  RemoveLogicState s;
+  if (const LogicWindow* logic = findLogicWindow(app)) {
+    s.kind = logic->removeLogicKind;
+    s.loadMode = logic->removeLogicLoadMode ? 1 : 0;
+  }
+  s.assocForStatement = assocForStatement;
+  return s;
 }
 
 void RemoveLogicWindow::fillList() {
   Id list = control(removelogic::Entries);
   toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, texts(describeLogicEntries(app.workbench.agent, state.kind, describers)));
+  toolkit::addItemsToList(list, texts(describeLogicEntries(app.workbench.agent, state().kind, describers)));
 }
 
 void RemoveLogicWindow::refresh() {
@@ -65,16 +73,17 @@ void RemoveLogicWindow::refresh() {
   // reads as the remover.
   toolkit::setText(window, "Remove Logic");
   toolkit::setText(control(removelogic::Remove), "&Remove");
-  const RemoveLogicKind* kind = findRemoveLogicKind(state.kind);
+  const std::string kindName = state().kind;
+  const RemoveLogicKind* kind = findRemoveLogicKind(kindName);
   toolkit::setText(control(removelogic::SequenceLabel), kind ? std::string(kind->sequenceLabel) : "Logic Sequence:");
-  toolkit::setText(control(removelogic::FieldsLabel), removeLogicFieldsLabel(app.workbench.agent, state.kind));
+  toolkit::setText(control(removelogic::FieldsLabel), removeLogicFieldsLabel(app.workbench.agent, kindName));
   fillList();
 }
 
 void RemoveLogicWindow::removeSelected() {
   Workbench& wb = app.workbench;
   int selection = toolkit::getIndex(control(removelogic::Entries));
-  switch (removeSelectedLogic(wb.agent, state, selection, app.temporaryFunctions)) {
+  switch (removeSelectedLogic(wb.agent, state(), selection, app.temporaryFunctions)) {
     case RemoveLogicOutcome::NoSelection:
       wb.logMessageBox("You must select a Logic to Remove.", "No Logic Selected");
       break;
@@ -97,8 +106,10 @@ void RemoveLogicWindow::removeSelected() {
 
 void RemoveLogicWindow::open(const RemoveLogicOpener& opener) {
   app.workbench.logAction(opener.logText);
-  state.kind = std::string(opener.kind);
-  state.loadMode = 0;
+  if (LogicWindow* logic = findLogicWindow(app)) {
+    logic->removeLogicKind = std::string(opener.kind);
+    logic->removeLogicLoadMode = false;
+  }
   toolkit::openWindow(window, toolkit::Modal);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/app.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_model.hpp"
 #include "ui/window_tables.hpp"
 
@@ -25,7 +26,8 @@ struct RemoveLogicOpener {
   std::string_view logText;
   std::string_view kind;
 };
-// The openers of the logic panels' "&Remove" buttons.
+// The openers of the logic panels' "&Remove" buttons built here (the
+// Relational and Abstract panels open the window through their own).
 const std::vector<RemoveLogicOpener>& removeLogicOpeners();
 
 struct RemoveLogicWindow {
@@ -33,7 +35,11 @@ struct RemoveLogicWindow {
   App& app;
   Id window = 0;
   std::vector<Id> ids;
-  RemoveLogicState state;
+  // The kind and the mode live with the Logic Window (removeLogicKind,
+  // removeLogicLoadMode), whose panels' openers set them too.
+  RemoveLogicState state() const;
+  // Set while association blocks are composed for a statement.
+  bool assocForStatement = false;
   // The Direct and Comparative sentences of the logic checks, once connected.
   LogicDescribers describers;
   std::vector<Binding> bindings;
