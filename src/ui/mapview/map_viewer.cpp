@@ -69,7 +69,11 @@ void MapViewer::compose() {
   const MapView* view = mapViewFor(code);
   const TableInfo* info = view ? tableByMapCode(code) : nullptr;
   Value table = info ? wb.agent[info->id] : Value();
-  Value vocabulary = view && view->readsVocabulary ? wb.agent[TableId::Vocabulary] : Value();
+  // The second table a view reads words or names from.
+  Value vocabulary = !view                   ? Value()
+                     : view->readsVocabulary ? wb.agent[TableId::Vocabulary]
+                     : view->readsPlanning   ? wb.agent[TableId::Planning]
+                                             : Value();
   Value locations = code == kLocationListCode ? state.locationList : Value();
 
   bool unchanged = shown_.valid && shown_.code == code && sameValue(shown_.table, table) &&
