@@ -11,6 +11,9 @@
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
+#include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/gadgets/encryptor/encryptor.hpp"
+#include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
@@ -101,6 +104,9 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
+      {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
+      {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
   };
   return families;
