@@ -21,6 +21,8 @@
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/main/main_window.hpp"
+#include "ui/mapping/define_windows.hpp"
+#include "ui/mapview/find_link.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
@@ -107,6 +109,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
+      {"defineWindows", mapping::buildDefineWindows, mapping::bindDefineWindows},
+      {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
