@@ -185,6 +185,7 @@ TEST(ResponseReader, PiecesGiveWhatTheWholeGives) {
       {"plain", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", "hello", ""},
       {"bare LF header", "HTTP/1.1 200 OK\nContent-Length: 2\n\nhi", "hi", ""},
       {"CRs in the empty line", "HTTP/1.1 200 OK\r\n\r\r\r\nbody", "body", ""},
+      {"a long run of CRs", "HTTP/1.1 200 OK\n" + std::string(100, '\r') + "\nbody", "body", ""},
       {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, Chunked\r\n\r\n3\r\nabc\r\n2;x\r\nde\r\n0\r\n\r\n",
        "abcde", ""},
       {"chunked wins over length", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\ntransfer-encoding: chunked\r\n\r\n1\r\nz\r\n0\r\n",

@@ -40,14 +40,17 @@ std::size_t headerEnd(const std::string& text, std::size_t from, std::size_t& fi
 
 const char* ResponseReader::feed(std::string_view bytes, const Sink& sink) {
   if (headerDone_) return body(bytes, sink);
-  const std::size_t before = header_.size();
   header_.append(bytes);
   std::size_t firstLf = 0;
-  // The empty line may have begun in the bytes before.
-  std::size_t from = before;
-  while (from > 0 && (header_[from - 1] == '\r' || header_[from - 1] == '\n') && before - from < 64) --from;
-  std::size_t end = headerEnd(header_, from, firstLf);
-  if (end == std::string::npos) return header_.size() > maxHeader_ ? "the response header is too long" : nullptr;
+  std::size_t end = headerEnd(header_, scan_, firstLf);
+  if (end == std::string::npos) {
+    // The next search starts at an LF that only CRs follow (the empty line
+    // may go on in the next bytes), else after what is here.
+    std::size_t k = header_.size();
+    while (k > scan_ && header_[k - 1] == '\r') --k;
+    scan_ = k > scan_ && header_[k - 1] == '\n' ? k - 1 : header_.size();
+    return header_.size() > maxHeader_ ? "the response header is too long" : nullptr;
+  }
   if (firstLf > maxHeader_) return "the response header is too long";
 
   std::string header = crLfToLf(std::string_view(header_).substr(0, firstLf + 1));

@@ -42,6 +42,7 @@ class ResponseReader {
   std::size_t maxHeader_;
   std::uint64_t maxBody_;
   std::string header_;
+  std::size_t scan_ = 0;  // where the search for the header's end goes on
   bool headerDone_ = false;
   HeaderFields fields_;
   bool chunked_ = false;
