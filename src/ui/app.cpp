@@ -96,9 +96,10 @@ App::App(Clock& clock, RandomSource& random)
 
 void App::init() {
   engine_ = std::make_unique<InternalFunctions>(workbench, session);
-  std::vector<ScriptRoutine> families = script::nativeRoutines();
-  for (const ScriptRoutine& r : script::networkRoutines()) families.push_back(r);
-  scripts_ = std::make_unique<ScriptEngine>(workbench, families);
+  std::vector<ScriptRoutine> commands = script::nativeRoutines();
+  for (const ScriptRoutine& r : script::agentAndWindowRoutines()) commands.push_back(r);
+  for (const ScriptRoutine& r : script::networkRoutines()) commands.push_back(r);
+  scripts_ = std::make_unique<ScriptEngine>(workbench, commands);
   startNativeServices();
   loop_ = std::make_unique<ToolkitEventLoop>();
   downloads_ = std::make_unique<script::Downloads>(workbench, *loop_);
