@@ -21,6 +21,7 @@
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/packages/combine_window.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -119,6 +120,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
+      {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
   };
   return families;
 }
