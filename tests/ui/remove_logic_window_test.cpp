@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "toolkit/testdriver/driver.hpp"
+#include "reports/logic_sentences.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
@@ -109,6 +110,17 @@ TEST_F(RemoveLogicWindowTest, OpenersChooseTheirKindsAndTheOmegaOneKeepsItsSpell
     toolkit::requestClose(w->window);
   }
   EXPECT_EQ(removeLogicOpeners()[1].logText, "Open Remove Winodw - Omega Logic\n");
+}
+
+TEST_F(RemoveLogicWindowTest, DirectAndComparativeEntriesReadAsTheLogicChecksSentences) {
+  agent()[TableId::Vocabulary] = Value::list({Value::list({T("cat"), Value(1e-250)}), Value::list({T("dog"), Value(1e-250)})});
+  agent()[TableId::AssociationList] = Value::list({Value::list({Value(1), Value(2)})});
+  const Value entry = Value::list({Value::list({Value::list({Value(5), Value::list({Value(1)})})})});
+  agent()[TableId::DirectLogic] = Value::list({entry});
+  ASSERT_TRUE(s.app->call("RemoveDirectLog"));
+  toolkit::processEvents();
+  EXPECT_EQ(td::shownItems(list()), std::vector<std::string>{describeDirect(agent(), 1)});
+  EXPECT_NE(describeDirect(agent(), 1), "{{{5,{1}}}}");
 }
 
 TEST_F(RemoveLogicWindowTest, ASelectionPastTheTableRemovesNothing) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/workbench.hpp"
+#include "reports/logic_sentences.hpp"
 
 namespace quenlor::ui::logic {
 
@@ -119,6 +120,9 @@ RemoveLogicWindow& buildRemoveLogicWindow(App& app) {
   w->window = app.create(names::kRemoveLogicWindow, Kind::Window, "Remove Logic", app.id(names::kLogicWindow), 20,
                          100, 750, 400, toolkit::style::kFrameDialog);
   w->ids = createControls(app, w->window, removeLogicRows(), w->bindings);
+  // Direct and Comparative entries read as the logic checks' sentences.
+  w->describers.direct = [](const Agent& a, std::int64_t p) { return Value::text(describeDirect(a, p)); };
+  w->describers.comparative = [](const Agent& a, std::int64_t p) { return Value::text(describeComparative(a, p)); };
   w->bindings.push_back({w->window, Event::Open, "refreshLrWin"});
 
   RemoveLogicWindow* r = w.get();
