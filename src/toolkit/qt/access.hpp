@@ -2,11 +2,13 @@
 // What the test driver needs of the toolkit's Qt side. Tests only.
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QWidget>
 
 #include <vector>
 
+#include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace quenlor::toolkit::detail {
@@ -23,5 +25,7 @@ bool fireTimerNow(Id window, int timerId);
 bool timerRunning(Id window, int timerId);
 // Every window that exists now, owned ones included, oldest first.
 std::vector<Id> liveWindows();
+// Sets up Qt's file dialog as the toolkit shows it for the request.
+void prepareFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 }  // namespace quenlor::toolkit::detail
