@@ -1,9 +1,21 @@
 #include "core/engine_defaults.hpp"
 
 #include "core/print_notation.hpp"
+#include "core/record_list.hpp"
 #include "core/workbench.hpp"
 
 namespace quenlor {
+
+void markConversationVariant(EngineDefaults& engine, const Value& variant, bool filled) {
+  Value& marks = engine.conversationVariants;
+  std::int64_t at = findElement(marks, variant);
+  if (filled && at == 0) marks.push(variant);
+  if (!filled && at != 0) marks.erase(static_cast<std::size_t>(at - 1));
+}
+
+bool isConversationVariant(const EngineDefaults& engine, const Value& variant) {
+  return findElement(engine.conversationVariants, variant) != 0;
+}
 
 bool resolveEngineRoutines(EngineDefaults& engine, const RoutineRegistry& routines) {
   engine.dCLRoutineId = routines.routineId(kCleanUpRoutineName);

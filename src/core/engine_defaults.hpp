@@ -27,7 +27,17 @@ struct EngineDefaults {
   int matchCustomFunctions = 0;
   // Routine id of dCL, resolved by name at start-up; 0 until then.
   int dCLRoutineId = 0;
+  // The ConceptualLogic variants whose parameter a reply marker filled in
+  // from conversation (Add Variant). Kept beside the table, never saved,
+  // emptied when the agent is replaced; typed words never decide a path.
+  Value conversationVariants = Value::list();
 };
+
+// Marks the variant as stored from conversation (filled) or from typed or
+// chosen fields (not filled: any mark goes).
+void markConversationVariant(EngineDefaults& engine, const Value& variant, bool filled);
+// True when the variant record carries the conversation mark.
+bool isConversationVariant(const EngineDefaults& engine, const Value& variant);
 
 // Start-up: looks the clean-up routine up by name. False when it is not
 // registered (the id stays 0 and callers then run nothing).

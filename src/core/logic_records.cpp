@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/code_tables.hpp"
+#include "core/logic_entries.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
@@ -263,11 +264,13 @@ Value addConversion(Value& vocabulary, Value conversionalLogic, const Value& rec
         plus.size() != 2) {
       return conversionalLogic;
     }
-    const Value x = learnWord(vocabulary, words[0]);
-    const Value y = learnWord(vocabulary, words[1]);
-    const Value conversion = Value::list({Value::list({x, y}), Value::list({mlFuncCode(more[0]), toNumber(more[1])}),
-                                          Value::list({pmFuncCode(plus[0]), toNumber(plus[1])})});
-    if (findElement(conversionalLogic, conversion) == 0) conversionalLogic.push(conversion);
+    // Pick-list positions become their codes; the entry is built as the
+    // conversion statements build it.
+    const auto conversion = conversionEntry(
+        vocabulary, Value::list({words, Value::list({Value(mlFuncCode(more[0])), more[1]}),
+                                 Value::list({Value(pmFuncCode(plus[0])), plus[1]})}));
+    if (!conversion) return conversionalLogic;
+    if (findElement(conversionalLogic, *conversion) == 0) conversionalLogic.push(*conversion);
     return conversionalLogic;
   }
   if (!record.isList() || record.size() < 2) return conversionalLogic;

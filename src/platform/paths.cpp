@@ -71,4 +71,19 @@ std::string privateTempFolder() {
   return *g_privateFolder;
 }
 
+std::string desktopFolder() {
+  auto withSlash = [](std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+  };
+  const char* desktop = std::getenv("XDG_DESKTOP_DIR");
+  if (desktop && *desktop) return withSlash(desktop);
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  std::error_code ec;
+  std::string onDesktop = withSlash(home) + "Desktop";
+  if (std::filesystem::is_directory(onDesktop, ec)) return onDesktop + '/';
+  return withSlash(home);
+}
+
 }  // namespace quenlor::platform

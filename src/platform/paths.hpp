@@ -23,4 +23,9 @@ std::string temporaryFolder();
 // made: every write into it then fails, which callers treat as "not written".
 std::string privateTempFolder();
 
+// The user's desktop folder, ending with '/': $XDG_DESKTOP_DIR, else
+// $HOME/Desktop when it exists, else $HOME, else the working folder ("").
+// Stands in for the program's own "c:\Windows\Desktop\".
+std::string desktopFolder();
+
 }  // namespace quenlor::platform

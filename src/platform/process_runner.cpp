@@ -79,6 +79,14 @@ void reapLater(pid_t pid) {
 
 }  // namespace
 
+pid_t startDetached(const ProcessRequest& request) {
+  if (!isRunnable(request)) return -1;
+  pid_t pid = 0;
+  if (!spawn(request, pid)) return -1;
+  reapLater(pid);
+  return pid;
+}
+
 SpawnProcessRunner::~SpawnProcessRunner() {
   {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace quenlor::platform {
 
 struct ProcessRequest {
@@ -76,6 +78,12 @@ inline bool isRunnable(const ProcessRequest& request) {
     if (word.find('\0') != std::string::npos) return false;
   return true;
 }
+
+// The detached mode: starts the program now, beside everything else, and
+// returns at once; nothing waits for it and it holds up no queue. The child
+// is reaped when it ends. Answers its process id, or -1 when the request is
+// not runnable or the program could not be started.
+pid_t startDetached(const ProcessRequest& request);
 
 class SpawnProcessRunner final : public ProcessRunner {
  public:

@@ -110,6 +110,7 @@ void agentReplaced(App& app) {
   forgetLearningIndexes();
   dropDialogueCaches();
   app.logic().conditionState().inference.clear();
+  app.workbench.engine.conversationVariants = Value::list();
 }
 
 App::~App() {

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -241,6 +242,9 @@ class App {
   std::string tempFolder;                // ends with '/'; "" when there is none
   std::string iconPath = "Quenlor.ico";  // the full path once the icon is written
   std::string arrowPath;                 // tempFolder + "arrow.bmp"
+  // The companion program's executable that the workbench carries; empty
+  // when the program was built without it.
+  std::span<const unsigned char> companionImage;
 
  private:
   void init();

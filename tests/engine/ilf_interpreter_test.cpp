@@ -162,9 +162,9 @@ TEST(Interpreter, StatementsItCannotRunAreSkipped) {
                     note("last")}))});
   e.run(T("odd"));
   EXPECT_EQ(e.notes(), (std::vector<std::string>{"last", "first"}));
-  // An opcode of a family not built yet says so; one no editor makes is skipped silently.
-  EXPECT_EQ(logActions(e.wb.log),
-            (std::vector<std::string>{"Perform Internal Functions", "Skip Internal Function - Add D. Logic"}));
+  // A payload without its statement's shape (Add D. Logic of one word) is passed over silently.
+  EXPECT_EQ(logActions(e.wb.log), std::vector<std::string>{"Perform Internal Functions"});
+  EXPECT_TRUE(e.table(TableId::DirectLogic).empty());
 }
 
 TEST(Interpreter, TheRoadReachesTheEngineOnceConnected) {

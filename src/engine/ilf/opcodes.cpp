@@ -2,8 +2,16 @@
 
 #include <cmath>
 
+#include "engine/ilf/action_statements.hpp"
+#include "engine/ilf/aspectual_statements.hpp"
+#include "engine/ilf/class_statements.hpp"
+#include "engine/ilf/conversion_statements.hpp"
+#include "engine/ilf/direct_statements.hpp"
+#include "engine/ilf/link_statements.hpp"
 #include "engine/ilf/map_training.hpp"
 #include "engine/ilf/omega_statements.hpp"
+#include "engine/ilf/personality_statements.hpp"
+#include "engine/ilf/quantum_statements.hpp"
 
 namespace quenlor {
 
@@ -144,7 +152,15 @@ const OpcodeTable::Entry* OpcodeTable::find(const Value& opcode) const {
 
 OpcodeTable standardOpcodeTable() {
   OpcodeTable table;
+  registerLinkStatements(table);
   registerMapTrainingStatements(table);
+  registerQuantumStatements(table);
+  registerDirectStatements(table);
+  registerActionStatements(table);
+  registerAspectualStatements(table);
+  registerClassStatements(table);
+  registerPersonalityStatements(table);
+  registerConversionStatements(table);
   registerOmegaStatements(table);
   return table;
 }

@@ -13,7 +13,7 @@
 #include "core/value.hpp"
 #include "ui/app.hpp"
 #include "ui/mapview/compose_model.hpp"
-#include "ui/mapview/window_tables.hpp"
+#include "ui/window_tables.hpp"
 
 namespace quenlor::ui::mapview {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/app.hpp"
-#include "ui/mapview/window_tables.hpp"
+#include "ui/window_tables.hpp"
 
 namespace quenlor::ui::scratchpad {
 

@@ -11,6 +11,7 @@
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
+#include "ui/gadgets/companion_opener.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -97,6 +98,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"companionOpener", registerCompanionOpener, {}},
   };
   return families;
 }
@@ -165,9 +167,10 @@ int runProgram(App& app, const StartupOptions& options) {
   return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
 }
 
-int runQuenlor(int argc, char** argv) {
+int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage) {
   toolkit::start(argc, argv);
   App app;
+  app.companionImage = companionImage;
   StartupOptions options;
   options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);

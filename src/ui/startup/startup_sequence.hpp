@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,9 @@ void runStartup(App& app, const StartupOptions& options);
 // the exit code (0). The loop runs once per process.
 int runProgram(App& app, const StartupOptions& options);
 // The program itself: the toolkit gets the command line, then runProgram
-// with the program file's path and the command-line words.
-int runQuenlor(int argc, char** argv);
+// with the program file's path and the command-line words. companionImage is
+// the companion's executable that the program carries.
+int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage = {});
 
 // The path of the running program file (as the system reports it).
 std::string executablePath(const char* argv0);

@@ -1,4 +1,4 @@
-#include "ui/mapview/window_tables.hpp"
+#include "ui/window_tables.hpp"
 
 namespace quenlor::ui {
 
@@ -9,9 +9,13 @@ std::vector<Id> createControls(App& app, Id window, const std::vector<ControlRow
   std::vector<Id> ids;
   ids.reserve(rows.size());
   for (const ControlRow& row : rows) {
-    Id id = app.create(row.idName, row.kind, row.caption, window, row.x, row.y, row.width, row.height, row.style);
+    // A parent row that is missing or later than the control falls back to
+    // the window rather than to a control that does not exist yet.
+    Id parent = window;
+    if (row.parent >= 0 && static_cast<std::size_t>(row.parent) < ids.size()) parent = ids[row.parent];
+    Id id = app.create(row.idName, row.kind, row.caption, parent, row.x, row.y, row.width, row.height, row.style);
     ids.push_back(id);
-    if (!row.mouseHandler.empty()) bindings.push_back({id, toolkit::Event::Mouse, row.mouseHandler});
+    for (const auto& [event, handler] : rowEvents(row)) bindings.push_back({id, event, handler});
   }
   return ids;
 }

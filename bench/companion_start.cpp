@@ -1,0 +1,130 @@
+// The companion's start against the workbench's, in one run.
+//
+// Each iteration starts this program twice as a child: once running the
+// companion's start-up until its main window shows, once running the
+// workbench's start-up until its main window has opened; each child ends at
+// that point. The time of each is from posix_spawn to the child's end, so it
+// holds the process and Qt start. The iteration time is the companion's; the
+// counters give both means and their ratio (the goal: at most 1.0).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "companion/framework/companion.hpp"
+#include "companion/framework/startup.hpp"
+#include "core/workbench.hpp"
+#include "toolkit/prompter.hpp"
+#include "toolkit/toolkit.hpp"
+#include "ui/app.hpp"
+#include "ui/startup/startup_sequence.hpp"
+
+extern char** environ;
+
+using namespace quenlor;
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuietPrompter final : public toolkit::Prompter {
+ public:
+  int message(const toolkit::MessageRequest&) override { return toolkit::kAnswerOk; }
+  std::string file(const toolkit::FileRequest&) override { return {}; }
+};
+
+std::string scratchFolder() {
+  static const std::string folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "quenlor-bench-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const char* made = ::mkdtemp(buffer.data());
+    return made ? std::string(made) + "/" : std::string();
+  }();
+  return folder;
+}
+
+int companionChild() {
+  SystemRandom random;
+  companion::Companion c(random);
+  companion::startCompanion(c);
+  toolkit::openWindow(c.id(companion::kMainWindow));
+  toolkit::processEvents();
+  std::_Exit(toolkit::isVisible(c.id(companion::kMainWindow)) ? 0 : 1);
+}
+
+int workbenchChild(const std::string& folder) {
+  QuietPrompter prompter;
+  toolkit::setPrompter(&prompter);
+  ui::App app;
+  ui::StartupOptions options;
+  options.programPath = folder + "quenlor";
+  options.tempFolder = folder;
+  ui::runStartup(app, options);
+  toolkit::openWindow(app.id(ui::names::kAutoMapWindow));
+  toolkit::processEvents();
+  std::_Exit(toolkit::isVisible(app.id(ui::names::kAutoMapWindow)) ? 0 : 1);
+}
+
+// Seconds from posix_spawn to the child's end; negative when it failed.
+double runChild(const std::string& self, const char* mode) {
+  std::vector<std::string> args = {self, mode, scratchFolder()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double>(end - start).count();
+}
+
+void BM_CompanionStartVsWorkbench(benchmark::State& state) {
+  const std::string self = ui::executablePath(nullptr);
+  double companionTotal = 0, workbenchTotal = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    double companion = runChild(self, "--companion-child");
+    double workbench = runChild(self, "--workbench-child");
+    if (companion < 0 || workbench < 0) {
+      state.SkipWithError("a child did not show its main window");
+      break;
+    }
+    companionTotal += companion;
+    workbenchTotal += workbench;
+    ++runs;
+    state.SetIterationTime(companion);
+  }
+  if (runs > 0) {
+    state.counters["companionMs"] = 1000 * companionTotal / runs;
+    state.counters["workbenchMs"] = 1000 * workbenchTotal / runs;
+    state.counters["ratio"] = companionTotal / workbenchTotal;
+  }
+}
+BENCHMARK(BM_CompanionStartVsWorkbench)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && (std::strcmp(argv[1], "--companion-child") == 0 || std::strcmp(argv[1], "--workbench-child") == 0)) {
+    int childArgc = 1;
+    toolkit::start(childArgc, argv);
+    return std::strcmp(argv[1], "--companion-child") == 0 ? companionChild() : workbenchChild(argv[2]);
+  }
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  if (!scratchFolder().empty()) fs::remove_all(scratchFolder(), ec);
+  return 0;
+}

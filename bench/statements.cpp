@@ -1,0 +1,155 @@
+// Running the logic statements: a custom function of 2,000 statements that
+// mixes every logic family (each add paired with its remove, so the tables
+// keep their size from run to run), run against an agent of 50,000 words and
+// 10,000 entries in every logic table, then against four times that agent.
+// Goals: the larger agent costs at most 2x per run, a run at the base size
+// stays under 10 ms, and rendering 10,000 statements under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "core/log.hpp"
+#include "core/value.hpp"
+#include "core/weighted.hpp"
+#include "core/workbench.hpp"
+#include "dialogue/session.hpp"
+#include "engine/ilf/interpreter.hpp"
+#include "engine/ilf/rendering.hpp"
+
+using namespace quenlor;
+
+namespace {
+
+std::string word(int i) {
+  std::string w = "w";
+  do {
+    w.push_back(static_cast<char>('a' + i % 26));
+    i /= 26;
+  } while (i);
+  return w;
+}
+Value T(const std::string& s) { return Value::text(s); }
+Value T(const char* s) { return Value::text(s); }
+Value L(std::initializer_list<Value> v) { return Value::list(v); }
+Value stmt(double opcode, Value payload) { return L({Value(opcode), std::move(payload)}); }
+
+// An agent of `words` words and `entries` entries in each logic table.
+void fillAgent(Agent& a, int words, int entries) {
+  Value voc = Value::list();
+  voc.reserve(words);
+  for (int i = 0; i < words; ++i) voc.push(L({T(word(i)), Value(kWeightStep)}));
+  a[TableId::Vocabulary] = voc;
+  auto fill = [&](TableId id, auto make) {
+    Value t = Value::list();
+    t.reserve(entries);
+    for (int i = 0; i < entries; ++i) t.push(make(i));
+    a[id] = t;
+  };
+  auto p = [&](int i) { return Value(1 + i % words); };
+  fill(TableId::AssociationList, [&](int i) { return L({p(i), p(i + 7)}); });
+  fill(TableId::DirectLogic, [&](int i) { return L({L({L({Value(1), L({Value(i + 1)})})}), L({})}); });
+  fill(TableId::ComparativeLogic, [&](int i) { return L({L({Value(6), L({p(i)}), L({p(i + 1)}), L({p(i + 2)})}), L({})}); });
+  fill(TableId::QuantumLogic, [&](int i) {
+    return L({T(word(i)), L({T("t"), T("")}), L({Value(5), Value(22), T("1")}), L({Value(1), Value(2), Value(3)})});
+  });
+  fill(TableId::RelationalLogic, [&](int i) { return L({T(word(i)), Value(16), L({p(i), p(i + 1)}), T("1")}); });
+  fill(TableId::AbstractLogic, [&](int i) { return L({T(word(i)), T("a"), Value(24), Value(i)}); });
+  fill(TableId::Actions, [&](int i) { return L({Value(1), T(word(i)), T("true"), T("")}); });
+  fill(TableId::AExt, [&](int i) { return L({L({Value(1.1), L({T(word(i))})}), L({Value(2.1), L({T("x")})})}); });
+  fill(TableId::AspectualLogic, [&](int i) { return L({T(word(i)), L({}), L({})}); });
+  fill(TableId::Classifications, [&](int i) { return L({T(word(i)), L({p(i)})}); });
+  fill(TableId::FuzzyLogic, [&](int i) { return L({T(word(i)), L({L({p(i), Value(0)})})}); });
+  fill(TableId::ConceptualLogic, [&](int i) { return L({T(word(i)), Value(1), Value(i)}); });
+  fill(TableId::ConversionalLogic, [&](int i) { return L({L({p(i), p(i + 1)}), L({Value(16), Value(i)}), L({Value(17), Value(0)})}); });
+  fill(TableId::RecursiveWords, [&](int i) { return T(word(i)); });
+  for (TableId id : {TableId::Ethics, TableId::Fears, TableId::Humor, TableId::Motivations})
+    fill(id, [&](int i) { return L({L({T(word(i)), Value(12), Value(i)}), Value(1)}); });
+  fill(TableId::Likes, [&](int i) { return L({Value(1), L({T(word(i)), Value(12), Value(i)}), Value(1)}); });
+  fill(TableId::Opinions, [&](int i) { return L({T("o"), L({T(word(i)), Value(12), Value(i)}), Value(1)}); });
+  fill(TableId::Statements, [&](int i) { return L({p(i), p(i + 1)}); });
+  fill(TableId::Matches, [&](int i) { return L({L({p(i)}), L({p(i + 3)})}); });
+  fill(TableId::ResponsiveLogic, [&](int i) { return L({Value(i + 1), Value(i + 1), L({})}); });
+}
+
+// Pairs {add, remove} in list order: the run goes last first, so every
+// remove takes back what its add stored.
+Value statements(int count) {
+  Value out = Value::list();
+  const Value e = T("");
+  for (int i = 0; out.size() < static_cast<std::size_t>(count); ++i) {
+    std::string a = word(i * 13 % 5000), b = word(i * 7 % 5000 + 1), c = word(i % 5000 + 2);
+    std::string fresh = "new" + std::to_string(i % 50);
+    auto pair = [&](double add, double remove, Value payload) {
+      out.push(stmt(remove, payload));
+      out.push(stmt(add, payload));
+    };
+    pair(1075, 1076, L({T(a), T("Equals"), T(b), T(c), T("Infers"), T(a), e, e, e, e, e, e, e, e, e}));
+    pair(1083, 1084, L({T(a), T(" Is More "), T(b), T(c)}));
+    pair(10100, 10101, L({T(fresh), L({T(a), T("")}), L({T("5%"), Value(22), T("1")}), L({T("1"), T("2"), T("3")})}));
+    out.push(L({Value(10103), L({T(fresh), Value(16), L({T(a), T(b)}), T("1")}), Value(0)}));
+    out.push(L({Value(10102), L({T(fresh), Value(16), L({T(a), T(b)}), T("1")}), Value(0)}));
+    pair(10104, 10105, L({T(a + " " + b), T(c + " *"), L({})}));
+    pair(1049, 1052, L({Value(1), T(fresh), T("true"), T("")}));
+    out.push(stmt(1052, T(fresh)));
+    out.push(stmt(1049, L({Value(1), T(fresh), T("true"), T("")})));
+    pair(1077, 1078, L({Value(24), T("a"), T("3"), T(fresh)}));
+    pair(1079, 1080, L({L({Value(1.1), L({T(fresh)})}), L({Value(2.1), L({T(a)})})}));
+    out.push(stmt(1060, T(fresh)));
+    out.push(stmt(1061, L({T(fresh), T(a), T("2")})));
+    out.push(stmt(1070, T(fresh)));
+    out.push(stmt(1071, L({T(fresh), T(b)})));
+    out.push(stmt(1069, T(fresh)));
+    out.push(stmt(1088, T(fresh)));
+    out.push(stmt(1089, L({T(fresh), T(c), T("Last")})));
+    out.push(stmt(1087, T(fresh)));
+    pair(1081, 1082, T(fresh));
+    pair(1085, 1086, L({T(fresh), Value(2), T("7")}));
+    pair(10116, 10117, L({L({T(fresh), Value(12), T("1")}), T("2")}));
+    pair(10120, 10209, L({Value(1), L({T(fresh), Value(12), T("1")}), T("2")}));
+    pair(10124, 10125, L({T("o"), L({T(fresh), Value(12), T("1")}), T("2")}));
+    pair(1073, 1074, L({L({T(a), T(b)}), L({Value(16), T("2")}), L({Value(17), T("1")})}));
+    pair(1, 102, L({T("VocSyn"), T(std::to_string(i)), T("3")}));
+  }
+  out.resize(static_cast<std::size_t>(count));
+  return out;
+}
+
+struct Fixture {
+  ManualClock clock{DateTime{2004, 5, 1, 12, 30, 15}};
+  SequenceRandom random;
+  SilentMessageSink sink;
+  Workbench wb{clock, random, sink};
+  DialogueSession session;
+  std::unique_ptr<InternalFunctions> engine;
+  Value input = L({T("CF"), T("bench")});
+
+  explicit Fixture(int scale) {
+    fillAgent(wb.agent, 50000 * scale, 10000 * scale);
+    wb.agent[TableId::ILExtensions] = L({L({T("bench"), T("zz"), statements(2000)})});
+    engine = std::make_unique<InternalFunctions>(wb, session);
+  }
+};
+
+void BM_RunStatements(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    f.engine->performInternalFunctions(f.input);
+    f.wb.log = RecorderLog();
+  }
+  state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RunStatements)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_RenderStatements(benchmark::State& state) {
+  Value list = statements(10000);
+  OpcodeTable table = standardOpcodeTable();
+  for (auto _ : state) benchmark::DoNotOptimize(renderILFSteps(Value::list(), list, table));
+}
+BENCHMARK(BM_RenderStatements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,140 @@
+#include "engine/ilf/action_statements.hpp"
+
+#include "core/agent.hpp"
+#include "core/logic_entries.hpp"
+#include "core/record_list.hpp"
+#include "core/workbench.hpp"
+#include "engine/ilf/interpreter.hpp"
+#include "engine/ilf/statement_support.hpp"
+#include "engine/omega/logic_routines.hpp"
+
+namespace quenlor {
+
+namespace {
+
+bool allNumbers(const Value& list, std::size_t from) {
+  for (std::size_t i = from; i < list.size(); ++i)
+    if (!list[i].isNumber()) return false;
+  return true;
+}
+
+void runAction(InternalFunctions& engine, const Value& statement) {
+  Value title = statement[1];
+  if (!isTextValue(title)) return;
+  engine.workbench().routines.callByName(kExecuteActionRoutine, Value::list({title}));
+}
+
+// Field k of the payload differs between the stored statement and the copy
+// whose reply markers were filled.
+bool filledFromConversation(InternalFunctions& engine, const Value& payload, std::size_t k) {
+  Value stored = engine.storedStatement()[1];
+  return stored[k] != payload[k];
+}
+
+void addAction(InternalFunctions& engine, const Value& statement) {
+  Value payload = statement[1];
+  Value record = actionRecord(payload);
+  if (!record.isList()) return;
+  if (record[0] != Value(0) &&
+      (filledFromConversation(engine, payload, 2) || filledFromConversation(engine, payload, 3))) {
+    engine.workbench().logAction("Add Action Refused - Program Path From Conversation\n");
+    return;
+  }
+  Value& actions = agentTable(engine, TableId::Actions);
+  actions = addUniqueBySecond(std::move(actions), record);
+}
+
+void removeActionStatement(InternalFunctions& engine, const Value& statement) {
+  Value title = statement[1];
+  if (!isTextValue(title)) return;
+  Value& actions = agentTable(engine, TableId::Actions);
+  std::int64_t at = findAction(actions, title);
+  if (at) actions.erase(static_cast<std::size_t>(at - 1));
+}
+
+bool isAbstractPayload(const Value& p) {
+  return p.isList() && p.size() >= 4 && p[0].isNumber() && isTextValue(p[1]) && isTextValue(p[3]);
+}
+
+void abstractLogic(InternalFunctions& engine, const Value& statement, bool add) {
+  Value p = statement[1];
+  if (!isAbstractPayload(p)) return;
+  storeOrRemove(agentTable(engine, TableId::AbstractLogic), abstractEntry(p[3], p[1], p[0], p[2]), add);
+}
+
+void associativeLogic(InternalFunctions& engine, const Value& statement, bool add) {
+  Value p = statement[1];
+  if (!p.isList() || p.size() != 2 || !p[0].isList() || !p[1].isList()) return;
+  storeOrRemove(agentTable(engine, TableId::AExt), p, add);
+}
+
+Value titleLine(std::string_view phrase, const Value& statement) {
+  Value line = displayLine(phrase);
+  joinShown(line, statement[1]);
+  return line;
+}
+
+Value addActionLine(const Value& statement) {
+  Value p = statement[1];
+  Value line = displayLine("Add Action: ");
+  joinText(line, p[0] == Value(1) ? "Standard, " : "Combination, ");
+  joinShown(line, p[1]);
+  return line;
+}
+
+Value abstractLine(std::string_view phrase, const Value& statement) {
+  Value p = statement[1];
+  Value line = displayLine(phrase);
+  joinText(line, p[0] == Value(24) ? "Void " : "Exists ");
+  joinShown(line, p[3]);
+  return line;
+}
+
+// Each block's values, texts but the last followed by ", "; " <==> " after a
+// first block that has values.
+Value associativeLine(std::string_view phrase, const Value& statement) {
+  Value p = statement[1];
+  Value line = displayLine(phrase);
+  for (std::size_t b = 0; b < 2; ++b) {
+    Value values = p[b][1];
+    if (!values.isList()) continue;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      Value v = values[i];
+      joinShown(line, v);
+      if (isTextValue(v) && i + 1 < values.size()) joinText(line, ", ");
+      if (b == 0 && i + 1 == values.size()) joinText(line, " <==> ");
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+Value actionRecord(const Value& payload) {
+  if (!payload.isList() || payload.size() < 2 || !payload[0].isNumber() || !isTextValue(payload[1])) return Value();
+  if (payload[0] != Value(0)) return payload.size() >= 4 ? payload : Value();
+  if (payload.size() == 2) return Value::list({payload[0], payload[1], Value::list()});
+  // Sub-titles sent as the characters of one typed text name one action.
+  if (allNumbers(payload, 2)) return Value::list({payload[0], payload[1], payload.slice(2, payload.size())});
+  return payload;
+}
+
+void registerActionStatements(OpcodeTable& table) {
+  table.add(kIlfRunAction, runAction, [](const Value& s) { return titleLine("Run Action: ", s); });
+  table.add(kIlfAddAction, addAction, addActionLine);
+  table.add(kIlfRemoveAction, removeActionStatement, [](const Value& s) { return titleLine("Remove Action: ", s); });
+  table.add(
+      kIlfAddAbstract, [](InternalFunctions& e, const Value& s) { abstractLogic(e, s, true); },
+      [](const Value& s) { return abstractLine("Add Abstract Logic: ", s); });
+  table.add(
+      kIlfRemoveAbstract, [](InternalFunctions& e, const Value& s) { abstractLogic(e, s, false); },
+      [](const Value& s) { return abstractLine("Remove Abstract Logic: ", s); });
+  table.add(
+      kIlfAddAssociative, [](InternalFunctions& e, const Value& s) { associativeLogic(e, s, true); },
+      [](const Value& s) { return associativeLine("Add Associative Logic: ", s); });
+  table.add(
+      kIlfRemoveAssociative, [](InternalFunctions& e, const Value& s) { associativeLogic(e, s, false); },
+      [](const Value& s) { return associativeLine("Remove Associative Logic: ", s); });
+}
+
+}  // namespace quenlor

@@ -1,0 +1,38 @@
+#include "engine/ilf/statement_support.hpp"
+
+#include "core/print_notation.hpp"
+#include "core/record_list.hpp"
+#include "engine/ilf/interpreter.hpp"
+#include "engine/ilf/opcodes.hpp"
+
+namespace quenlor {
+
+bool isTextValue(const Value& v) { return v.isList() && v.isByteString(); }
+bool isFilledTextValue(const Value& v) { return isTextValue(v) && !v.empty(); }
+
+bool textIs(const Value& text, std::string_view s) {
+  if (!text.isList() || text.size() != s.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (text[i] != Value(static_cast<unsigned char>(s[i]))) return false;
+  return true;
+}
+
+void storeOrRemove(Value& table, const Value& entry, bool add) {
+  if (add) {
+    table = addUnique(std::move(table), entry);
+    return;
+  }
+  std::int64_t at = findElement(table, entry);
+  if (at) table.erase(static_cast<std::size_t>(at - 1));
+}
+
+void joinShown(Value& line, const Value& field) {
+  if (isTextValue(field))
+    line.append(field);
+  else
+    joinText(line, valueToText(field));
+}
+
+Value& agentTable(InternalFunctions& engine, TableId id) { return engine.agent()[id]; }
+
+}  // namespace quenlor

@@ -1,0 +1,31 @@
+#pragma once
+// Small pieces the statement families share: reading a payload, storing or
+// removing a logic entry, and showing payload fields in display lines.
+
+#include <string_view>
+
+#include "core/agent.hpp"
+#include "core/value.hpp"
+
+namespace quenlor {
+
+class InternalFunctions;
+
+// A text as the tables keep it: a list of character codes.
+bool isTextValue(const Value& v);
+bool isFilledTextValue(const Value& v);
+// The text equals s exactly.
+bool textIs(const Value& text, std::string_view s);
+
+// Add: appended unless an equal entry is there. Remove: the first equal
+// entry taken out.
+void storeOrRemove(Value& table, const Value& entry, bool add);
+
+// Fields as display lines show them: a text adds its characters; a number,
+// or a list that is not a text, is written in print notation, so that a
+// payload loaded from a file or filled by a script still reads.
+void joinShown(Value& line, const Value& field);
+
+Value& agentTable(InternalFunctions& engine, TableId id);
+
+}  // namespace quenlor
