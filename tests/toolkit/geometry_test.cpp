@@ -68,10 +68,12 @@ TEST_F(Geometry, ControlsPlacedForTheOriginalClientAreaFit) {
   EXPECT_EQ(td::clientAreaOf(thin), (Rect{1, 1, 98, 48}));
 }
 
-TEST_F(Geometry, ListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
+TEST_F(Geometry, WholeRowListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
   Id w = window("Lists", 40, 40, 400, 460, style::kFrameDialog);
+  Id plain = createEx(Kind::List, "", w, 220, 10, 150, 93);
+  EXPECT_EQ(td::placeOf(plain), (Rect{220, 10, 150, 93}));  // as laid out unless asked
   for (int asked : {23, 40, 93, 360}) {
-    Id list = createEx(Kind::List, "", w, 10, 10, 200, asked);
+    Id list = createEx(Kind::List, "", w, 10, 10, 200, asked, style::kWholeRows);
     for (int i = 0; i < 40; ++i) addListItem(list, "row " + std::to_string(i));
     td::processEvents();
     const td::RowsInView fill = td::rowsInView(list);
@@ -173,17 +175,7 @@ TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
   EXPECT_EQ(getText(combo), "Minute");
   EXPECT_EQ(getIndex(tabs), 2);
 
-  for (const Placed& p : placed) {
-    Rect at = td::placeOf(p.id);
-    if (p.id == list || p.id == sorted || p.id == oneLine) {
-      // Lists show whole rows: only their height is cut down to them.
-      EXPECT_EQ((Rect{at.x, at.y, at.width, p.rect.height}), p.rect) << " #" << p.id;
-      EXPECT_LE(at.height, p.rect.height);
-      EXPECT_EQ(td::rowsInView(p.id).rest, 0);
-    } else {
-      EXPECT_EQ(at, p.rect) << getText(p.id) << " #" << p.id;
-    }
-  }
+  for (const Placed& p : placed) EXPECT_EQ(td::placeOf(p.id), p.rect) << getText(p.id) << " #" << p.id;
   Rect client = td::clientAreaOf(w);
   EXPECT_EQ(td::placeOf(status), (Rect{0, client.height - kStatusBarHeight, client.width, kStatusBarHeight}));
 

@@ -74,7 +74,7 @@ TEST(FileFilters, ShowAsQtFilterLines) {
   for (const Case& c : cases) EXPECT_EQ(qtFilterLine(c.filter), c.line);
 }
 
-TEST(FileFilters, QtsDialogShowsEachFilterTextOnceAsGiven) {
+TEST_F(Prompts, QtsFileDialogShowsEachFilterTextOnceAsGiven) {
   EXPECT_EQ(td::shownFileFilters({{"Quenlor File [*.qnx]", "*.qnx"}, {"Pictures", "*.bmp;*.ico"}, {"All Files", "*.*"}}),
             (std::vector<std::string>{"Quenlor File [*.qnx]", "Pictures", "All Files"}));
 }

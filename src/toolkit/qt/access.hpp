@@ -25,6 +25,8 @@ bool fireTimerNow(Id window, int timerId);
 bool timerRunning(Id window, int timerId);
 // Every window that exists now, owned ones included, oldest first.
 std::vector<Id> liveWindows();
+// Makes the application object when there is none yet.
+void ensureApp();
 // Sets up Qt's file dialog as the toolkit shows it for the request.
 void prepareFileDialog(QFileDialog& dialog, const FileRequest& request);
 

@@ -41,12 +41,11 @@ Qt::WindowFlags windowFlags(unsigned styleBits) {
   }
 }
 
-// List boxes show whole rows only: their height is cut down to a whole
-// number of rows (as the platform the layouts were made for did), which
-// keeps a label placed right under a list clear of it.
+// A list with the whole-rows style shows whole rows only: its height is cut
+// down to a whole number of rows.
 int wholeRowsHeight(const Control& c, int height) {
   auto* view = qobject_cast<QListView*>(c.widget.data());
-  if (c.kind != Kind::List || !view) return height;
+  if (c.kind != Kind::List || !(c.style & style::kWholeRows) || !view) return height;
   QStyleOptionViewItem opt;
   opt.initFrom(view);
   opt.font = view->font();

@@ -485,6 +485,7 @@ Rect menuPlace(Id menu) {
 }
 
 std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters) {
+  detail::ensureApp();
   FileRequest request;
   request.filters = filters;
   QFileDialog dialog;
