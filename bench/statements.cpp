@@ -92,7 +92,6 @@ Value statements(int count) {
     out.push(L({Value(10103), L({T(fresh), Value(16), L({T(a), T(b)}), T("1")}), Value(0)}));
     out.push(L({Value(10102), L({T(fresh), Value(16), L({T(a), T(b)}), T("1")}), Value(0)}));
     pair(10104, 10105, L({T(a + " " + b), T(c + " *"), L({})}));
-    pair(1049, 1052, L({Value(1), T(fresh), T("true"), T("")}));
     out.push(stmt(1052, T(fresh)));
     out.push(stmt(1049, L({Value(1), T(fresh), T("true"), T("")})));
     pair(1077, 1078, L({Value(24), T("a"), T("3"), T(fresh)}));

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/agent.hpp"
-#include "core/logic_records.hpp"
+#include "core/keyed_index.hpp"
 
 namespace quenlor {
 
@@ -90,7 +90,7 @@ bool removeAspectualTitle(Agent& agent, const Value& position) {
   Value& titles = agent[TableId::AspectualLogic];
   const std::int64_t i = positionOf(position);
   if (!isPositionIn(titles, i)) return false;
-  titles = removeTitleRecord(std::move(titles), Value(i));
+  eraseIndexed(titles, i);
   renumberAll(agent, [i](const Value& r) { return referenceAfterTitleRemoval(r, i); });
   return true;
 }
@@ -107,7 +107,7 @@ bool removeAspectualPart(Agent& agent, const Value& titlePosition, const Value& 
   newParts.erase(static_cast<std::size_t>(k - 1));
   Value newTitle = title;
   newTitle.set(2, std::move(newParts));
-  titles.set(static_cast<std::size_t>(i - 1), std::move(newTitle));
+  setIndexed(titles, i, newTitle);
   renumberAll(agent, [i, k](const Value& r) { return referenceAfterPartRemoval(r, i, k); });
   return true;
 }

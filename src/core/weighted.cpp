@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/agent.hpp"
+#include "core/keyed_index.hpp"
 #include "core/record_list.hpp"
 
 namespace quenlor {
@@ -240,7 +241,10 @@ bool indexedFirstKey(const Value& table, const Value& key, std::int64_t& pos) {
   return true;
 }
 
-void dropTableIndexes() { g_indexes.clear(); }
+void dropTableIndexes() {
+  g_indexes.clear();
+  dropKeyedIndexes();
+}
 
 Value addWeighted(Value table, const Value& value) {
   TableIndex* idx = g_indexes.find(table);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/agent.hpp"
+#include "core/keyed_index.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 
@@ -87,14 +88,14 @@ Value pairToIndices(Agent& agent, const Value& pair) { return pairToIndices(agen
 
 Value addAssociation(Value& vocabulary, Value associationList, const Value& pair) {
   Value p = pairToIndices(vocabulary, pair);
-  if (!p.empty() && findElement(associationList, p) == 0) associationList.push(p);
+  if (!p.empty()) addUniqueElement(associationList, p);
   return associationList;
 }
 
 std::int64_t findAssociation(Value& vocabulary, const Value& associationList, const Value& pair) {
   Value p = pairToIndices(vocabulary, pair);
   if (p.empty()) return 0;
-  return findElement(associationList, p);
+  return findIndexed(associationList, IndexKey::Element, p);
 }
 
 Value pairsToAssociations(Value& vocabulary, Value& associationList, const Value& entry) {

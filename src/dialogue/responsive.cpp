@@ -6,6 +6,7 @@
 
 #include "core/agent.hpp"
 #include "core/code_tables.hpp"
+#include "core/keyed_index.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 #include "core/words.hpp"
@@ -56,10 +57,8 @@ Value sidePositions(Agent& agent, const Value& side) {
 
 // Position of value in table, appending it when absent (addUnique, then find).
 std::int64_t storeOnce(Value& table, const Value& value) {
-  std::int64_t at = findElement(table, value);
-  if (at) return at;
-  table.push(value);
-  return static_cast<std::int64_t>(table.size());
+  if (addUniqueElement(table, value)) return static_cast<std::int64_t>(table.size());
+  return findIndexed(table, IndexKey::Element, value);
 }
 
 // The Vocabulary positions of words without learning them (0 when absent).
@@ -105,7 +104,7 @@ Value normaliseResponsiveRecord(Agent& agent, const Value& record) {
 
 Value buildResponsiveRecord(Agent& agent, Value responsiveLogic, const Value& record) {
   Value entry = normaliseResponsiveRecord(agent, record);
-  if (findElement(responsiveLogic, entry) == 0) responsiveLogic.push(entry);
+  addUniqueElement(responsiveLogic, entry);
   return responsiveLogic;
 }
 

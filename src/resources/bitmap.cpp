@@ -77,14 +77,15 @@ Bytes encodeBmp24(const Canvas& canvas, const BmpOptions& options) {
   put32(out, 54);
   putInfoHeader(out, w, h, 24, static_cast<std::uint32_t>(pixelBytes), options.xPixelsPerMetre,
                 options.yPixelsPerMetre, 0, options.importantColours);
-  for (int y = h - 1; y >= 0; --y) {
+  out.resize(54 + pixelBytes, 0);  // the padding stays 0
+  std::uint8_t* p = out.data() + 54;
+  for (int y = h - 1; y >= 0; --y, p += row) {
     for (int x = 0; x < w; ++x) {
       Rgb c = canvas.at(x, y);
-      out.push_back(c.b);
-      out.push_back(c.g);
-      out.push_back(c.r);
+      p[3 * x] = c.b;
+      p[3 * x + 1] = c.g;
+      p[3 * x + 2] = c.r;
     }
-    for (std::size_t pad = static_cast<std::size_t>(w) * 3; pad < row; ++pad) out.push_back(0);
   }
   return out;
 }
@@ -129,6 +130,45 @@ Bytes encodeIco8(const IndexedImage& image) {
       out.push_back(at < image.indices.size() ? image.indices[at] : 0);
     }
     for (std::size_t pad = static_cast<std::size_t>(w); pad < colourRow; ++pad) out.push_back(0);
+  }
+  out.insert(out.end(), maskRow * static_cast<std::size_t>(h), 0);
+  return out;
+}
+
+std::size_t ico24FileSize(int width, int height) {
+  std::size_t w = static_cast<std::size_t>(std::max(0, width));
+  std::size_t h = static_cast<std::size_t>(std::max(0, height));
+  return 6 + 16 + 40 + (paddedRow(w * 3) + (w + 31) / 32 * 4) * h;
+}
+
+Bytes encodeIco24(const Canvas& canvas) {
+  const int w = canvas.width();
+  const int h = canvas.height();
+  const std::size_t colourRow = bmpRowSize(w);
+  const std::size_t maskRow = (static_cast<std::size_t>(w) + 31) / 32 * 4;
+  const std::size_t pixelBytes = (colourRow + maskRow) * static_cast<std::size_t>(h);
+  Bytes out;
+  out.reserve(22 + 40 + pixelBytes);
+  put16(out, 0);  // reserved
+  put16(out, 1);  // an icon
+  put16(out, 1);  // one image
+  out.push_back(static_cast<std::uint8_t>(w >= 256 ? 0 : w));
+  out.push_back(static_cast<std::uint8_t>(h >= 256 ? 0 : h));
+  out.push_back(0);  // no palette
+  out.push_back(0);
+  put16(out, 1);
+  put16(out, 24);
+  put32(out, static_cast<std::uint32_t>(40 + pixelBytes));
+  put32(out, 22);
+  putInfoHeader(out, w, h * 2, 24, static_cast<std::uint32_t>(pixelBytes), 0, 0, 0, 0);
+  for (int y = h - 1; y >= 0; --y) {
+    for (int x = 0; x < w; ++x) {
+      Rgb c = canvas.at(x, y);
+      out.push_back(c.b);
+      out.push_back(c.g);
+      out.push_back(c.r);
+    }
+    for (std::size_t pad = static_cast<std::size_t>(w) * 3; pad < colourRow; ++pad) out.push_back(0);
   }
   out.insert(out.end(), maskRow * static_cast<std::size_t>(h), 0);
   return out;

@@ -68,4 +68,11 @@ struct IndexedImage {
 Bytes encodeIco8(const IndexedImage& image);
 std::size_t ico8FileSize(int width, int height);
 
+// One-image 24-bit icon file: the directory and its entry (image at offset
+// 22), a 40-byte information header (height doubled for the mask, 24 bits,
+// no palette), the colour rows bottom-up in blue, green, red order (each
+// filled to 4 bytes) and an all-zero mask, so every pixel is opaque.
+Bytes encodeIco24(const Canvas& canvas);
+std::size_t ico24FileSize(int width, int height);
+
 }  // namespace quenlor::resources

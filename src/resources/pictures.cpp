@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "resources/drawing.hpp"
+#include "resources/gadget_icons.hpp"
+#include "resources/key_faces.hpp"
+#include "resources/switch_faces.hpp"
+#include "resources/tab_faces.hpp"
 
 namespace quenlor::resources {
 
@@ -149,25 +153,6 @@ Bytes drawIcon() {
   return encodeIco8(icon);
 }
 
-Bytes drawEthicsActive() {
-  constexpr int kWidth = 62;
-  constexpr int kHeight = 31;
-  Canvas canvas(kWidth, kHeight, Rgb{229, 213, 108});
-  Mask letters(kWidth, kHeight);
-  const std::string_view word = "Ethics";
-  int x = (kWidth - textWidth(word, 1) - 1) / 2;
-  // Bold: the word twice, a pixel apart.
-  drawText(letters, word, x, 8, 1, 2);
-  drawText(letters, word, x + 1, 8, 1, 2);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int col = 0; col < kWidth; ++col) {
-      if (letters.at(col, y)) canvas.set(col, y, Rgb{85, 69, 0});
-    }
-  }
-  bevel(canvas, 2, 0.5, 0.35);
-  return encodeBmp24(canvas);
-}
-
 }  // namespace
 
 const Bytes& splashPicture() {
@@ -191,7 +176,7 @@ const Bytes& programIcon() {
 }
 
 const Bytes& ethicsTabActive() {
-  static const Bytes bytes = drawEthicsActive();
+  static const Bytes bytes = drawTabFace("Ethics", true);
   return bytes;
 }
 
@@ -205,9 +190,86 @@ const std::vector<EmbeddedFile>& firstShare() {
 
 void loadSplashImages() { (void)firstShare(); }
 
+namespace {
+
+// A share of carried files: built once, in the order of its names.
+class Share {
+ public:
+  explicit Share(std::vector<std::pair<std::string_view, Bytes (*)(std::string_view)>> makers) {
+    bytes_.reserve(makers.size());
+    for (const auto& [name, make] : makers) bytes_.push_back(make(name));
+    for (std::size_t i = 0; i < makers.size(); ++i) files_.push_back({makers[i].first, &bytes_[i]});
+  }
+  const std::vector<EmbeddedFile>& files() const { return files_; }
+
+ private:
+  std::vector<Bytes> bytes_;
+  std::vector<EmbeddedFile> files_;
+};
+
+Bytes activeTab(std::string_view name) { return drawTabFace(name.substr(2, name.size() - 6), true); }
+Bytes dimmedTab(std::string_view name) { return drawTabFace(name.substr(2, name.size() - 6), false); }
+Bytes humorStart(std::string_view) { return drawHumorStartFace(); }
+Bytes calculatorBack(std::string_view) { return drawCalculatorBack(); }
+
+}  // namespace
+
+const std::vector<EmbeddedFile>& buttonShare() {
+  static const Share share({
+      {"A_Fears.bmp", activeTab},     {"A_Likes.bmp", activeTab},     {"A_Opinions.bmp", activeTab},
+      {"Tan.bmp", drawKeyFace},       {"Squared.bmp", drawKeyFace},   {"Sqrt.bmp", drawKeyFace},
+      {"Sin.bmp", drawKeyFace},       {"Plus.bmp", drawKeyFace},      {"PI.bmp", drawKeyFace},
+      {"Off.bmp", drawKeyFace},       {"Multiply.bmp", drawKeyFace},  {"Minus.bmp", drawKeyFace},
+      {"Log.bmp", drawKeyFace},       {"Humor.bmp", humorStart},      {"Equals.bmp", drawKeyFace},
+      {"Divide.bmp", drawKeyFace},    {"Decimal.bmp", drawKeyFace},   {"D_Opinions.bmp", dimmedTab},
+      {"D_Likes.bmp", dimmedTab},     {"D_Fears.bmp", dimmedTab},     {"D_Ethics.bmp", dimmedTab},
+      {"Cos.bmp", drawKeyFace},       {"Comma.bmp", drawKeyFace},     {"Clear.bmp", drawKeyFace},
+      {"CalcNum3.bmp", drawKeyFace},
+  });
+  return share.files();
+}
+
+void loadButtonImages() { (void)buttonShare(); }
+
+const std::vector<EmbeddedFile>& keyShare() {
+  static const Share share({
+      {"CalcNum9.bmp", drawKeyFace},          {"CalcNum8.bmp", drawKeyFace},    {"CalcNum7.bmp", drawKeyFace},
+      {"CalcNum6.bmp", drawKeyFace},          {"CalcNum5.bmp", drawKeyFace},    {"CalcNum4.bmp", drawKeyFace},
+      {"CalcNum2.bmp", drawKeyFace},          {"CalcNum1.bmp", drawKeyFace},    {"CalcNum0.bmp", drawKeyFace},
+      {"Abs.bmp", drawKeyFace},               {"CalcBack.bmp", calculatorBack}, {"Bracket2.bmp", drawKeyFace},
+      {"Bracket1.bmp", drawKeyFace},          {"Base_Motivations.bmp", drawSwitchFace},
+      {"Base_Humor.bmp", drawSwitchFace},     {"Base_Back2.bmp", drawSwitchFace},
+      {"Base_Back.bmp", drawSwitchFace},      {"Answer.bmp", drawKeyFace},
+  });
+  return share.files();
+}
+
+void loadKeyImages() { (void)keyShare(); }
+
+const std::vector<EmbeddedFile>& gadgetIconShare() {
+  static const Share share({
+      {"Clock.ico", drawGadgetIcon},    {"Encrypt.ico", drawGadgetIcon}, {"Decrypt.ico", drawGadgetIcon},
+      {"FileEdit.ico", drawGadgetIcon}, {"Clipboard.ico", drawGadgetIcon}, {"Modify.ico", drawGadgetIcon},
+      {"Emoflux.ico", drawGadgetIcon},  {"emohelp.ico", drawGadgetIcon}, {"abaxion.ico", drawGadgetIcon},
+  });
+  return share.files();
+}
+
+void loadGadgetIcons() { (void)gadgetIconShare(); }
+
+std::vector<EmbeddedFile> allEmbeddedFiles() {
+  std::vector<EmbeddedFile> all;
+  for (const auto* share : {&firstShare(), &buttonShare(), &keyShare(), &gadgetIconShare()}) {
+    all.insert(all.end(), share->begin(), share->end());
+  }
+  return all;
+}
+
 const Bytes* embeddedFile(std::string_view name) {
-  for (const EmbeddedFile& f : firstShare()) {
-    if (f.name == name) return f.bytes;
+  for (const auto* share : {&firstShare(), &buttonShare(), &keyShare(), &gadgetIconShare()}) {
+    for (const EmbeddedFile& f : *share) {
+      if (f.name == name) return f.bytes;
+    }
   }
   return nullptr;
 }

@@ -31,7 +31,8 @@ const Bytes& aboutBanner();
 const Bytes& arrowPicture();
 // 20 x 20, 8 bits: the two-letter brand mark, pale yellow on olive-yellow.
 const Bytes& programIcon();
-// 62 x 31: the Ethics tab while its page is shown; dark-brown word on pale gold.
+// 62 x 31: the Ethics tab while its page is shown; dark olive-brown word on
+// the gold tab plate.
 const Bytes& ethicsTabActive();
 
 // The first share of embedded files in the order start-up builds them.
@@ -39,6 +40,21 @@ const std::vector<EmbeddedFile>& firstShare();
 // The start-up step that builds the first share (each picture is built
 // once, on its first use; this makes sure all five exist).
 void loadSplashImages();
+
+// The button pictures: the personality tab faces, the "Humor" start face
+// and seventeen calculator key faces, in the order they are built.
+const std::vector<EmbeddedFile>& buttonShare();
+void loadButtonImages();
+// The key pictures: the other calculator faces, its background and the
+// faces of the personality panel's two switch buttons, in build order.
+const std::vector<EmbeddedFile>& keyShare();
+void loadKeyImages();
+// The gadget windows' icons.
+const std::vector<EmbeddedFile>& gadgetIconShare();
+void loadGadgetIcons();
+
+// Every carried file: the shares above in order.
+std::vector<EmbeddedFile> allEmbeddedFiles();
 // The carried picture of that file name; nullptr when none is carried.
 const Bytes* embeddedFile(std::string_view name);
 

@@ -9,7 +9,9 @@
 #include "dialogue/match_cache.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/omega/logic_routines.hpp"
+#include "script/commands/routines.hpp"
 #include "script/engine/script_engine.hpp"
+#include "script/services/native_services.hpp"
 #include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
 
@@ -90,9 +92,16 @@ App::App(Clock& clock, RandomSource& random)
 
 void App::init() {
   engine_ = std::make_unique<InternalFunctions>(workbench, session);
-  scripts_ = std::make_unique<ScriptEngine>(workbench);
+  scripts_ = std::make_unique<ScriptEngine>(workbench, script::nativeRoutines());
+  startNativeServices();
   scriptHost_ = std::make_unique<EngineScriptHost>(*scripts_);
   logic_ = std::make_unique<LogicRoutines>(workbench, session, processes);
+}
+
+void App::startNativeServices(const platform::PortSettings& ports) {
+  auto fresh = std::make_unique<script::NativeServices>(ports);
+  scripts_->services.native = fresh.get();
+  native_ = std::move(fresh);
 }
 
 void connectLogicEngine(App& app) {

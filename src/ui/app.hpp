@@ -36,12 +36,16 @@
 #include "core/workbench.hpp"
 #include "dialogue/session.hpp"
 #include "files/agent_commands.hpp"
+#include "platform/ports.hpp"
 #include "platform/process_runner.hpp"
 #include "toolkit/routine_table.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/mapview/compose_model.hpp"
 
 namespace quenlor {
+namespace script {
+struct NativeServices;
+}
 class InternalFunctions;
 class ScriptEngine;
 class EngineScriptHost;
@@ -165,6 +169,12 @@ class App {
   // of the "~~~" condition and effect sets.
   ScriptEngine& scripts() { return *scripts_; }
   EngineScriptHost& scriptHost() { return *scriptHost_; }
+  // The start state of the script's native back ends (memory registry,
+  // shared blocks, DLL routines, ports): a fresh set, with the port back end
+  // that the settings choose (the simulated ports by default). Start-up runs
+  // it with the defaults; a later call replaces the whole set.
+  void startNativeServices(const platform::PortSettings& ports = {});
+  script::NativeServices& nativeServices() { return *native_; }
   // The logic engine's named routines (condition sets, effects, actions,
   // Omega) over workbench, session and processes; connectLogicEngine
   // wires them at start-up.
@@ -251,6 +261,7 @@ class App {
 
   // Declared after the public members they refer to, so they go first.
   std::unique_ptr<InternalFunctions> engine_;
+  std::unique_ptr<script::NativeServices> native_;  // before scripts_, which points at it
   std::unique_ptr<ScriptEngine> scripts_;
   std::unique_ptr<EngineScriptHost> scriptHost_;
   std::unique_ptr<LogicRoutines> logic_;

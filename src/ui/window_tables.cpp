@@ -41,8 +41,8 @@ std::vector<Id> createMenus(App& app, Id root, const std::vector<MenuRow>& rows,
   return ids;
 }
 
-void bindAll(App& app, const std::vector<Binding>& bindings) {
-  for (const Binding& b : bindings) app.bind(b.control, b.kind, b.handler);
+void bindAll(App& app, const std::vector<Binding>& bindings, std::string_view module) {
+  for (const Binding& b : bindings) app.bind(b.control, b.kind, b.handler, module);
 }
 
 }  // namespace quenlor::ui

@@ -35,7 +35,9 @@ std::vector<Id> createControls(App& app, Id window, const std::vector<ControlRow
 // handlers go into bindings. Answers the ids in row order.
 std::vector<Id> createMenus(App& app, Id root, const std::vector<MenuRow>& rows, std::vector<Binding>& bindings);
 
-// Binds every entry by name through the App's routine table.
-void bindAll(App& app, const std::vector<Binding>& bindings);
+// Binds every entry by name through the App's routine table, as seen from
+// module (a window family whose handler names other families use too
+// registers them in a module of its own).
+void bindAll(App& app, const std::vector<Binding>& bindings, std::string_view module = toolkit::kMainProgram);
 
 }  // namespace quenlor::ui

@@ -6,26 +6,14 @@
 
 #include "resources/bitmap.hpp"
 #include "resources/pictures.hpp"
+#include "resources/picture_bytes.hpp"
 
 namespace quenlor::resources {
 namespace {
 
-std::uint32_t u32(const Bytes& b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t u16(const Bytes& b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-// The pixel at x, y as shown (row 0 on top) of a 24-bit bitmap file.
-Rgb pixel(const Bytes& bmp, int x, int y) {
-  int width = static_cast<int>(u32(bmp, 18));
-  int height = static_cast<int>(u32(bmp, 22));
-  std::size_t row = bmpRowSize(width);
-  std::size_t at = 54 + row * static_cast<std::size_t>(height - 1 - y) + static_cast<std::size_t>(x) * 3;
-  return Rgb{bmp[at + 2], bmp[at + 1], bmp[at]};
-}
+using testing::pixel;
+using testing::u16;
+using testing::u32;
 
 TEST(BitmapEncoder, SmallPictureByteForByte) {
   // 2 x 2: rows of 6 pixel bytes filled to 8, stored bottom row first.
@@ -167,7 +155,6 @@ TEST(FirstShare, NamesOrderSizesAndHeaders) {
     EXPECT_EQ(u32(b, 46), 0u);
   }
   EXPECT_EQ(total, 516430u);
-  EXPECT_EQ(embeddedFile("D_Ethics.bmp"), nullptr);
 }
 
 TEST(FirstShare, SplashIsOneOliveHueWithReliefAndFigure) {
@@ -204,21 +191,6 @@ TEST(FirstShare, BevelledFacesAreLightAboveAndDarkBelow) {
     Rgb bottom = pixel(b, f.width / 2, f.height - 1);
     EXPECT_GT(top.r + top.g + top.b, bottom.r + bottom.g + bottom.b) << f.width;
   }
-}
-
-TEST(FirstShare, EthicsTabShowsDarkBrownLettersOnPaleGold) {
-  const Bytes& b = ethicsTabActive();
-  int ink = 0;
-  int face = 0;
-  for (int y = 0; y < 31; ++y) {
-    for (int x = 0; x < 62; ++x) {
-      Rgb p = pixel(b, x, y);
-      if (p == Rgb{85, 69, 0}) ++ink;
-      if (p == Rgb{229, 213, 108}) ++face;
-    }
-  }
-  EXPECT_GT(ink, 60);
-  EXPECT_GT(face, 62 * 31 / 2);
 }
 
 TEST(FirstShare, IconUsesNineColoursDarkToPaleYellow) {

@@ -1,8 +1,10 @@
 #include "engine/ilf/action_statements.hpp"
 
 #include "core/agent.hpp"
+#include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
+#include "core/words.hpp"
 #include "core/workbench.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/statement_support.hpp"
@@ -40,16 +42,19 @@ void addAction(InternalFunctions& engine, const Value& statement) {
     engine.workbench().logAction("Add Action Refused - Program Path From Conversation\n");
     return;
   }
+  // One action per title, letter case counting.
   Value& actions = agentTable(engine, TableId::Actions);
-  actions = addUniqueBySecond(std::move(actions), record);
+  if (!findIndexed(actions, IndexKey::Field2, record[1])) pushIndexed(actions, record);
 }
 
 void removeActionStatement(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isTextValue(title)) return;
+  // The first action of that title in any letter case.
   Value& actions = agentTable(engine, TableId::Actions);
-  std::int64_t at = findAction(actions, title);
-  if (at) actions.erase(static_cast<std::size_t>(at - 1));
+  Value wanted = toLowerCase(title);
+  if (wanted.empty()) return;
+  if (std::int64_t at = findIndexed(actions, IndexKey::Field2Lower, wanted)) eraseIndexed(actions, at);
 }
 
 bool isAbstractPayload(const Value& p) {

@@ -2,6 +2,7 @@
 
 #include "core/agent.hpp"
 #include "core/aspectual_removal.hpp"
+#include "core/keyed_index.hpp"
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
@@ -23,16 +24,23 @@ bool named(const Value& payload, std::size_t names, std::size_t size) {
   return true;
 }
 
-// The title's position, the title added first when it is missing.
-std::int64_t ensureTitle(Value& titles, const Value& title) {
-  if (std::int64_t t = findTitle(titles, title)) return t;
-  titles = addTitleRecord(std::move(titles), title);
-  return findTitle(titles, title);
+// Titles are found through the table's index (names are never empty here).
+std::int64_t titlePosition(const Value& titles, const Value& title) {
+  return findIndexed(titles, IndexKey::Field1, title);
 }
 
+// The title's position, the title added first when it is missing.
+std::int64_t ensureTitle(Value& titles, const Value& title) {
+  if (std::int64_t t = titlePosition(titles, title)) return t;
+  pushIndexed(titles, Value::list({title, Value::list(), Value::list()}));
+  return static_cast<std::int64_t>(titles.size());
+}
+
+// The part's position within title t, the part added first when it is missing.
 std::int64_t ensurePart(Value& titles, std::int64_t t, const Value& part) {
   if (std::int64_t p = findPart(titles, Value(t), part)) return p;
-  titles = addPartRecord(std::move(titles), Value(t), part);
+  Value single = addPartRecord(Value::list({titles.at1(t)}), Value(1), part);
+  setIndexed(titles, t, single[0]);
   return findPart(titles, Value(t), part);
 }
 
@@ -48,7 +56,7 @@ template <class Change>
 void changeTitleAspects(Value& titles, std::int64_t t, Change change) {
   Value title = titles.at1(t);
   title.set(1, change(title[1]));
-  titles.set(static_cast<std::size_t>(t - 1), std::move(title));
+  setIndexed(titles, t, title);
 }
 
 template <class Change>
@@ -59,21 +67,21 @@ void changePartAspects(Value& titles, std::int64_t t, std::int64_t p, Change cha
   part.set(1, change(part[1]));
   parts.set(static_cast<std::size_t>(p - 1), std::move(part));
   title.set(2, std::move(parts));
-  titles.set(static_cast<std::size_t>(t - 1), std::move(title));
+  setIndexed(titles, t, title);
 }
 
 void addTitle(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isFilledTextValue(title)) return;
   Value& titles = agentTable(engine, TableId::AspectualLogic);
-  titles = addTitleRecord(std::move(titles), title);
+  ensureTitle(titles, title);
 }
 
 void removeTitle(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isFilledTextValue(title)) return;
   Agent& agent = engine.agent();
-  if (std::int64_t t = findTitle(agent[TableId::AspectualLogic], title)) removeAspectualTitle(agent, Value(t));
+  if (std::int64_t t = titlePosition(agent[TableId::AspectualLogic], title)) removeAspectualTitle(agent, Value(t));
 }
 
 void addTitleAspect(InternalFunctions& engine, const Value& statement) {
@@ -92,7 +100,7 @@ void removeTitleAspect(InternalFunctions& engine, const Value& statement) {
   if (!named(p, 1, 2) || !isTextValue(p[1])) return;
   Agent& agent = engine.agent();
   Value& titles = agent[TableId::AspectualLogic];
-  std::int64_t t = findTitle(titles, p[0]);
+  std::int64_t t = titlePosition(titles, p[0]);
   if (!t) return;
   const Value& vocabulary = agent[TableId::Vocabulary];
   changeTitleAspects(titles, t, [&](const Value& aspects) { return removeAspect(vocabulary, aspects, p[1]); });
@@ -110,7 +118,7 @@ void removePart(InternalFunctions& engine, const Value& statement) {
   if (!named(p, 2, 2)) return;
   Agent& agent = engine.agent();
   const Value& titles = agent[TableId::AspectualLogic];
-  std::int64_t t = findTitle(titles, p[0]);
+  std::int64_t t = titlePosition(titles, p[0]);
   if (!t) return;
   if (std::int64_t k = findPart(titles, Value(t), p[1])) removeAspectualPart(agent, Value(t), Value(k));
 }
@@ -132,7 +140,7 @@ void removePartAspect(InternalFunctions& engine, const Value& statement) {
   if (!named(p, 2, 3) || !isTextValue(p[2])) return;
   Agent& agent = engine.agent();
   Value& titles = agent[TableId::AspectualLogic];
-  std::int64_t t = findTitle(titles, p[0]);
+  std::int64_t t = titlePosition(titles, p[0]);
   std::int64_t k = t ? findPart(titles, Value(t), p[1]) : 0;
   if (!k) return;
   const Value& vocabulary = agent[TableId::Vocabulary];

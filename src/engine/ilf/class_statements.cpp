@@ -1,6 +1,7 @@
 #include "engine/ilf/class_statements.hpp"
 
 #include "core/agent.hpp"
+#include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
@@ -14,15 +15,39 @@ namespace quenlor {
 
 namespace {
 
+// Classes and fuzzy fields by title: an empty title is never found (so it is
+// appended every time), as the titled-list operations have it.
+std::int64_t titled(const Value& table, const Value& title) {
+  return isGuardedKey(title) ? 0 : findIndexed(table, IndexKey::Field1, title);
+}
+
+void addTitled(Value& table, const Value& title) {
+  if (!titled(table, title)) pushIndexed(table, Value::list({title, Value::list()}));
+}
+
 void removeTitled(Value& table, const Value& title) {
-  if (std::int64_t at = findByField(table, title, Value(1))) table.erase(static_cast<std::size_t>(at - 1));
+  if (std::int64_t at = titled(table, title)) eraseIndexed(table, at);
+}
+
+// Runs a record operation of the logic-record helpers on the first record
+// titled name (found as those helpers find it, an empty name included) and
+// stores the changed record back; with no such record the operation still
+// runs on an empty table, so that it learns its word.
+template <class Change>
+void changeTitledRecord(Value& table, const Value& name, Change change) {
+  std::int64_t at = findIndexed(table, IndexKey::Field1, name);
+  if (!at) {
+    change(Value::list());
+    return;
+  }
+  Value single = change(Value::list({table.at1(at)}));
+  if (single.size() == 1 && single[0] != table.at1(at)) setIndexed(table, at, single[0]);
 }
 
 void addClassTitle(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isTextValue(title)) return;
-  Value& table = agentTable(engine, TableId::Classifications);
-  table = addClass(std::move(table), title);
+  addTitled(agentTable(engine, TableId::Classifications), title);
 }
 
 void removeClass(InternalFunctions& engine, const Value& statement) {
@@ -38,16 +63,18 @@ void addClassUnitStatement(InternalFunctions& engine, const Value& statement) {
   Value p = statement[1];
   if (!isUnitPayload(p, 2)) return;
   Agent& agent = engine.agent();
-  Value& table = agent[TableId::Classifications];
-  table = addClassUnit(agent[TableId::Vocabulary], std::move(table), p[0], p[1]);
+  Value& vocabulary = agent[TableId::Vocabulary];
+  changeTitledRecord(agent[TableId::Classifications], p[0],
+                     [&](Value t) { return addClassUnit(vocabulary, std::move(t), p[0], p[1]); });
 }
 
 void removeClassUnitStatement(InternalFunctions& engine, const Value& statement) {
   Value p = statement[1];
   if (!isUnitPayload(p, 2)) return;
   Agent& agent = engine.agent();
-  Value& table = agent[TableId::Classifications];
-  table = removeClassUnit(agent[TableId::Vocabulary], std::move(table), p[0], p[1]);
+  const Value& vocabulary = agent[TableId::Vocabulary];
+  changeTitledRecord(agent[TableId::Classifications], p[0],
+                     [&](Value t) { return removeClassUnit(vocabulary, std::move(t), p[0], p[1]); });
 }
 
 void recursiveWord(InternalFunctions& engine, const Value& statement, bool add) {
@@ -66,7 +93,7 @@ void variant(InternalFunctions& engine, const Value& statement, bool add) {
   if (add) {
     const bool filled = engine.storedStatement()[1][2] != p[2];
     markConversationVariant(marks, *record, filled);
-  } else if (findElement(table, *record) == 0) {
+  } else if (findIndexed(table, IndexKey::Element, *record) == 0) {
     markConversationVariant(marks, *record, false);
   }
 }
@@ -74,8 +101,7 @@ void variant(InternalFunctions& engine, const Value& statement, bool add) {
 void addFuzzyField(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isTextValue(title)) return;
-  Value& table = agentTable(engine, TableId::FuzzyLogic);
-  table = addTitledList(std::move(table), title);
+  addTitled(agentTable(engine, TableId::FuzzyLogic), title);
 }
 
 void removeFuzzyField(InternalFunctions& engine, const Value& statement) {
@@ -86,16 +112,18 @@ void addFuzzyUnit(InternalFunctions& engine, const Value& statement) {
   Value p = statement[1];
   if (!isUnitPayload(p, 3) || !p[2].isList()) return;
   Agent& agent = engine.agent();
-  Value& table = agent[TableId::FuzzyLogic];
-  table = insertFuzzyUnit(agent[TableId::Vocabulary], std::move(table), p[0], p[1], p[2]);
+  Value& vocabulary = agent[TableId::Vocabulary];
+  changeTitledRecord(agent[TableId::FuzzyLogic], p[0],
+                     [&](Value t) { return insertFuzzyUnit(vocabulary, std::move(t), p[0], p[1], p[2]); });
 }
 
 void removeFuzzyUnitStatement(InternalFunctions& engine, const Value& statement) {
   Value p = statement[1];
   if (!isUnitPayload(p, 2)) return;
   Agent& agent = engine.agent();
-  Value& table = agent[TableId::FuzzyLogic];
-  table = removeFuzzyUnit(agent[TableId::Vocabulary], std::move(table), p[0], p[1]);
+  const Value& vocabulary = agent[TableId::Vocabulary];
+  changeTitledRecord(agent[TableId::FuzzyLogic], p[0],
+                     [&](Value t) { return removeFuzzyUnit(vocabulary, std::move(t), p[0], p[1]); });
 }
 
 void assignConceptStatement(InternalFunctions& engine, const Value& statement) {

@@ -1,8 +1,10 @@
 #include "engine/ilf/conversion_statements.hpp"
 
 #include "core/agent.hpp"
+#include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
-#include "core/logic_records.hpp"
+#include "core/print_notation.hpp"
+#include "core/weighted.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/statement_support.hpp"
 
@@ -19,9 +21,22 @@ void conversion(InternalFunctions& engine, const Value& statement, bool add) {
 void numericEquality(InternalFunctions& engine, const Value& statement) {
   Value p = statement[1];
   if (!p.isList() || p.size() < 2 || !isFilledTextValue(p[0])) return;
+  // One equality per word: a word that has one gets the new value. (The
+  // conversion panel's addConversion does the same; this goes through the
+  // table's index.)
   Agent& agent = engine.agent();
   Value& table = agent[TableId::ConversionalLogic];
-  table = addConversion(agent[TableId::Vocabulary], std::move(table), p.slice(0, 2));
+  Value word = Value(learnValue(agent[TableId::Vocabulary], p[0]));
+  Value value = toNumber(p[1]);
+  if (std::int64_t at = findIndexed(table, IndexKey::Field1, word)) {
+    Value existing = table.at1(at);
+    if (existing.isList() && existing.size() >= 2) {
+      existing.set(1, value);
+      setIndexed(table, at, existing);
+    }
+    return;
+  }
+  addUniqueElement(table, Value::list({word, value}));
 }
 
 Value conversionLine(std::string_view phrase, const Value& statement) {

@@ -4,6 +4,8 @@
 
 #include "core/agent.hpp"
 #include "core/code_tables.hpp"
+#include "core/keyed_index.hpp"
+#include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
 #include "engine/ilf/interpreter.hpp"
@@ -52,10 +54,10 @@ Form formOf(TableId table) {
 
 bool keyed(TableId table) { return formOf(table) != Form::Clause; }
 
-void setStrength(Value& table, std::size_t i, std::size_t field, const Value& strength) {
-  Value entry = table[i];
+void setStrength(Value& table, std::int64_t position, std::size_t field, const Value& strength) {
+  Value entry = table.at1(position);
   entry.set(field, strength);
-  table.set(i, std::move(entry));
+  setIndexed(table, position, entry);
 }
 
 void run(const PersonalityOpcode& op, InternalFunctions& engine, const Value& statement) {
@@ -67,39 +69,37 @@ void run(const PersonalityOpcode& op, InternalFunctions& engine, const Value& st
   const Value clause = (*entry)[clauseAt];
   const Value strength = (*entry)[clauseAt + 1];
   if (op.action == Action::Add) {
-    table = addUnique(std::move(table), *entry);
+    addUniqueElement(table, *entry);
     return;
   }
   if (!isKeyed) {
     // Clause tables: the first entry with the clause.
-    std::int64_t at = findByField(table, clause, Value(1));
+    std::int64_t at = findIndexed(table, IndexKey::Field1, clause);
     if (!at) return;
     if (op.action == Action::Remove)
-      table.erase(static_cast<std::size_t>(at - 1));
+      eraseIndexed(table, at);
     else
-      setStrength(table, static_cast<std::size_t>(at - 1), 1, strength);
+      setStrength(table, at, 1, strength);
     return;
   }
   if (op.table == TableId::Likes && op.action == Action::Edit) {
     // The like flag is neither compared nor changed.
-    std::int64_t at = findByField(table, clause, Value(2));
-    if (at) setStrength(table, static_cast<std::size_t>(at - 1), 2, strength);
+    std::int64_t at = findIndexed(table, IndexKey::Field2, clause);
+    if (at) setStrength(table, at, 2, strength);
     return;
   }
-  // Every entry with the same first field and clause.
+  // Every entry with the same first field and clause, from the last back so
+  // that positions stay good.
   const Value first = (*entry)[0];
-  Value out = Value::list();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    Value e = table[i];
-    bool match = e.isList() && e.size() >= 3 && e[0] == first && e[1] == clause;
-    if (!match) {
-      out.push(e);
-    } else if (op.action == Action::Edit) {
-      e.set(2, strength);
-      out.push(e);
-    }
+  std::vector<std::int64_t> matches = findAllIndexed(table, IndexKey::Field2, clause);
+  for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
+    Value e = table.at1(*it);
+    if (e.size() < 3 || e[0] != first) continue;
+    if (op.action == Action::Edit)
+      setStrength(table, *it, 2, strength);
+    else
+      eraseIndexed(table, *it);
   }
-  table = std::move(out);
 }
 
 Value clauseName(const Value& code, bool likesForm) {

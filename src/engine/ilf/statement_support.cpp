@@ -1,5 +1,6 @@
 #include "engine/ilf/statement_support.hpp"
 
+#include "core/keyed_index.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "engine/ilf/interpreter.hpp"
@@ -18,12 +19,10 @@ bool textIs(const Value& text, std::string_view s) {
 }
 
 void storeOrRemove(Value& table, const Value& entry, bool add) {
-  if (add) {
-    table = addUnique(std::move(table), entry);
-    return;
-  }
-  std::int64_t at = findElement(table, entry);
-  if (at) table.erase(static_cast<std::size_t>(at - 1));
+  if (add)
+    addUniqueElement(table, entry);
+  else
+    removeFirstElement(table, entry);
 }
 
 void joinShown(Value& line, const Value& field) {

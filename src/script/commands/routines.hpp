@@ -3,6 +3,7 @@
 // that the keyword table binds by name.
 
 #include <span>
+#include <vector>
 
 #include "script/engine/script_engine.hpp"
 
@@ -12,6 +13,14 @@ std::span<const ScriptRoutine> flowRoutines();          // jumps, conditions, sc
 std::span<const ScriptRoutine> arithmeticRoutines();    // numbers, comparisons, truth, bits
 std::span<const ScriptRoutine> textAndListRoutines();   // texts, lists, searches, tokenising
 std::span<const ScriptRoutine> knowledgeRoutines();     // knowledge lists, lambda buffer
+
+// Families built outside the engine's own set, passed in through
+// ScriptEngine's moreRoutines; the native ones need ScriptEngine::services.native.
+std::span<const ScriptRoutine> memoryRoutines();      // raw and shared memory
+std::span<const ScriptRoutine> nativeCallRoutines();  // DLL calls, ports, graphics and low memory
+std::span<const ScriptRoutine> neuralRoutines();      // the neural network
+// The three above as one list.
+std::vector<ScriptRoutine> nativeRoutines();
 
 // Shared argument checks: each reports a fault naming the command's need
 // and answers false when the argument does not fit.

@@ -72,12 +72,12 @@ constexpr KeywordRow kRows[] = {
     {"ISBETWEEN", "cmd_isBetween", 4}, // text and lists
     {"ISNUMBER", "cmd_isNumber", 2}, // text and lists
     {"ISRECURSIVE", "cmd_isRecursive", 2}, // text and lists
-    {"DEFDLLFUNC", "cmd_defDLLfunc", 5}, // memory and native calls (later)
-    {"DEFDLLPROC", "cmd_defDLLproc", 4}, // memory and native calls (later)
-    {"DLLFUNC", "cmd_DLLfunc", 3}, // memory and native calls (later)
-    {"DLLPROC", "cmd_DLLproc", 2}, // memory and native calls (later)
+    {"DEFDLLFUNC", "cmd_defDLLfunc", 5}, // memory and native calls
+    {"DEFDLLPROC", "cmd_defDLLproc", 4}, // memory and native calls
+    {"DLLFUNC", "cmd_DLLfunc", 3}, // memory and native calls
+    {"DLLPROC", "cmd_DLLproc", 2}, // memory and native calls
     {"NOTE", "cmd_note", 2}, // console and files (later)
-    {"OPENDLL", "cmd_openDLL", 2}, // memory and native calls (later)
+    {"OPENDLL", "cmd_openDLL", 2}, // memory and native calls
     {"READFILE", "cmd_readFile", 3}, // console and files (later)
     {"READLINE", "cmd_readLine", 3}, // console and files (later)
     {"WRITELINE", "cmd_writeLine", 3}, // console and files (later)
@@ -119,16 +119,16 @@ constexpr KeywordRow kRows[] = {
     {"CREATEKB", "cmd_createKB", 3}, // knowledge
     {"CREATEMULTVEC", "cmd_createMultVec", 3}, // knowledge
     {"DESTROYKB", "cmd_destroyKB", 1}, // knowledge
-    {"DESTROYANN", "cmd_destroyANN", 1}, // memory and native calls (later)
+    {"DESTROYANN", "cmd_destroyANN", 1}, // memory and native calls
     {"QUERYKB", "cmd_query_KB", 3}, // knowledge
     {"MODIFYKB", "cmd_modifyKB", 4}, // knowledge
-    {"DLLFUNC", "cmd_DLLfunc", 3}, // memory and native calls (later)
-    {"CREATEANN", "cmd_createANN", 4}, // memory and native calls (later)
-    {"COMPUTEANNOUTPUTS", "cmd_computeANNOutputs", 3}, // memory and native calls (later)
-    {"ADJUSTANNWEIGHTS", "cmd_adjustANNWeights", 3}, // memory and native calls (later)
-    {"SCALE", "cmd_scale", 2}, // memory and native calls (later)
-    {"GETANNOUTPUTS", "cmd_getANNoutputs", 2}, // memory and native calls (later)
-    {"UNSCALE", "cmd_unscale", 2}, // memory and native calls (later)
+    {"DLLFUNC", "cmd_DLLfunc", 3}, // memory and native calls
+    {"CREATEANN", "cmd_createANN", 4}, // memory and native calls
+    {"COMPUTEANNOUTPUTS", "cmd_computeANNOutputs", 3}, // memory and native calls
+    {"ADJUSTANNWEIGHTS", "cmd_adjustANNWeights", 3}, // memory and native calls
+    {"SCALE", "cmd_scale", 2}, // memory and native calls
+    {"GETANNOUTPUTS", "cmd_getANNoutputs", 2}, // memory and native calls
+    {"UNSCALE", "cmd_unscale", 2}, // memory and native calls
     {"RUNSCRIPT", "cmd_runScript", 1}, // flow
     {"TESTSCRIPTCOND", "cmd_testScriptCond", 2}, // flow
     {"ADDSCRIPT", "cmd_addScript", 3}, // script storage (later)
@@ -154,40 +154,40 @@ constexpr KeywordRow kRows[] = {
     {"MAX", "cmd_max", 2}, // arithmetic
     {"MIN", "cmd_min", 2}, // arithmetic
     {"RUNEFFECT", "cmd_runeffect", 1}, // agent and windows (later)
-    {"ALLOCSHARED", "cmd_allocshared", 3}, // memory and native calls (later)
-    {"DEFSHARED", "cmd_defshared", 3}, // memory and native calls (later)
-    {"OPENSHARED", "cmd_openshared", 2}, // memory and native calls (later)
-    {"CLOSESHARED", "cmd_closeshared", 1}, // memory and native calls (later)
+    {"ALLOCSHARED", "cmd_allocshared", 3}, // memory and native calls
+    {"DEFSHARED", "cmd_defshared", 3}, // memory and native calls
+    {"OPENSHARED", "cmd_openshared", 2}, // memory and native calls
+    {"CLOSESHARED", "cmd_closeshared", 1}, // memory and native calls
     {"RUNCUSTOMACTION", "cmd_runcustomaction", 1}, // agent and windows (later)
     {"FINDALL", "cmd_findall", 3}, // text and lists
     {"FNOT", "cmd_fnot", 2}, // arithmetic
     {"IFC", "cmd_ifc", 2}, // flow
     {"IFE", "cmd_ife", 3}, // flow
-    {"PEEK", "cmd_peek", 3}, // memory and native calls (later)
-    {"PEEKSIGNED", "cmd_peeksigned", 3}, // memory and native calls (later)
-    {"PEEKUN", "cmd_peekun", 3}, // memory and native calls (later)
-    {"POKE", "cmd_poke", 2}, // memory and native calls (later)
-    {"POKE4", "cmd_poke4", 2}, // memory and native calls (later)
-    {"CAPTURESCREEN", "cmd_capturescreen", 3}, // memory and native calls (later)
-    {"READPIXEL", "cmd_readpixel", 2}, // memory and native calls (later)
-    {"ALLOCLOW", "cmd_alloclow", 2}, // memory and native calls (later)
-    {"ELLIPSE", "cmd_ellipse", 4}, // memory and native calls (later)
-    {"FREEMEM", "cmd_freemem", 1}, // memory and native calls (later)
-    {"LINE", "cmd_line", 2}, // memory and native calls (later)
-    {"MEMCOPY", "cmd_memcopy", 3}, // memory and native calls (later)
-    {"FREELOW", "cmd_freelow", 1}, // memory and native calls (later)
-    {"POLYGON", "cmd_polygon", 3}, // memory and native calls (later)
-    {"MEMSET", "cmd_memset", 3}, // memory and native calls (later)
-    {"SETPIXEL", "cmd_setpixel", 2}, // memory and native calls (later)
-    {"ALLOCMEM", "cmd_allocmem", 2}, // memory and native calls (later)
+    {"PEEK", "cmd_peek", 3}, // memory and native calls
+    {"PEEKSIGNED", "cmd_peeksigned", 3}, // memory and native calls
+    {"PEEKUN", "cmd_peekun", 3}, // memory and native calls
+    {"POKE", "cmd_poke", 2}, // memory and native calls
+    {"POKE4", "cmd_poke4", 2}, // memory and native calls
+    {"CAPTURESCREEN", "cmd_capturescreen", 3}, // memory and native calls
+    {"READPIXEL", "cmd_readpixel", 2}, // memory and native calls
+    {"ALLOCLOW", "cmd_alloclow", 2}, // memory and native calls
+    {"ELLIPSE", "cmd_ellipse", 4}, // memory and native calls
+    {"FREEMEM", "cmd_freemem", 1}, // memory and native calls
+    {"LINE", "cmd_line", 2}, // memory and native calls
+    {"MEMCOPY", "cmd_memcopy", 3}, // memory and native calls
+    {"FREELOW", "cmd_freelow", 1}, // memory and native calls
+    {"POLYGON", "cmd_polygon", 3}, // memory and native calls
+    {"MEMSET", "cmd_memset", 3}, // memory and native calls
+    {"SETPIXEL", "cmd_setpixel", 2}, // memory and native calls
+    {"ALLOCMEM", "cmd_allocmem", 2}, // memory and native calls
     {"RUNPROC", "cmd_runproc", 2}, // flow
     {"RETVAL", "cmd_retval", 1}, // flow
     {"&", "cmd_combineit", 3}, // text and lists
     {"FUNCRES", "cmd_funcres", 2}, // flow
     {"GETPARAMETERS", "cmd_getparam", 1}, // flow
     {"SETRET", "cmd_setret", 1}, // flow
-    {"PORTIN", "cmd_portin", 3}, // memory and native calls (later)
-    {"PORTOUT", "cmd_portout", 3}, // memory and native calls (later)
+    {"PORTIN", "cmd_portin", 3}, // memory and native calls
+    {"PORTOUT", "cmd_portout", 3}, // memory and native calls
     {"DOWNLOAD", "cmd_download", 2}, // network (later)
     {"UPLOAD", "cmd_upload", 0}, // network (later)
     {"ANDBITS", "cmd_andbits", 3}, // arithmetic

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/value.hpp"
+#include "script/engine/script_services.hpp"
 
 namespace quenlor {
 
@@ -128,6 +129,8 @@ class ScriptEngine {
   Value scriptProcedures = Value::list();  // {NAME, text} entries, run by RUNPROC
   Value scriptFunctions = Value::list();   // {NAME, text} entries, run by FUNCRES
   std::array<Value, kLambdaBufferCells> lambdaBuffer;
+  // Back ends of command families built outside the engine.
+  ScriptServices services;
 
   // The message of the last fault, "" when no script has faulted.
   const std::string& lastFault() const { return lastFault_; }

@@ -51,6 +51,7 @@ class PictureWidget : public QWidget {
  public:
   PictureWidget(Id id, QWidget* parent);
   void setPicture(const QPixmap& pixmap);
+  const QPixmap& picture() const { return pixmap_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,6 +67,7 @@ class PictureKey : public QAbstractButton {
  public:
   explicit PictureKey(QWidget* parent);
   void setPicture(const QPixmap& pixmap);
+  const QPixmap& picture() const { return pixmap_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

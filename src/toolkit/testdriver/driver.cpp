@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QTabBar>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/qt/access.hpp"
+#include "toolkit/qt/widgets.hpp"
 
 namespace quenlor::toolkit::testdriver {
 
@@ -456,6 +458,27 @@ bool hasIcon(Id window) {
   QWidget* w = widgetOf(window);
   return w && kindOf(window) == Kind::Window && !w->windowIcon().isNull() &&
          w->windowIcon().cacheKey() != QApplication::windowIcon().cacheKey();
+}
+
+Rect iconSize(Id window) {
+  if (!hasIcon(window)) return {};
+  QList<QSize> sizes = widgetOf(window)->windowIcon().availableSizes();
+  if (sizes.isEmpty()) return {};
+  return Rect{0, 0, sizes.front().width(), sizes.front().height()};
+}
+
+Rect pictureSize(Id id) {
+  QWidget* w = widgetOf(id);
+  QSize size;
+  if (auto* picture = dynamic_cast<detail::PictureWidget*>(w)) {
+    size = picture->picture().size();
+  } else if (auto* key = dynamic_cast<detail::PictureKey*>(w)) {
+    size = key->picture().size();
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    if (!button->icon().isNull()) size = button->iconSize();
+  }
+  if (size.isEmpty()) return {};
+  return Rect{0, 0, size.width(), size.height()};
 }
 
 Rect placeOf(Id id) {

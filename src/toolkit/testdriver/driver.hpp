@@ -68,6 +68,11 @@ std::string hoverTooltip(Id id);
 std::string fontOf(Id id);
 // Whether the window has an icon of its own.
 bool hasIcon(Id window);
+// The size of the window's own icon as loaded (empty when it has none).
+Rect iconSize(Id window);
+// The size of the picture a picture, picture button or picture key shows
+// (empty when it shows none).
+Rect pictureSize(Id id);
 // Where the control's widget sits in its parent's client area (windows: the
 // area the toolkit fills, on the screen).
 Rect placeOf(Id id);

@@ -14,7 +14,8 @@
 namespace quenlor::ui {
 
 // Writes the bytes as the whole file (a temporary file beside it, then a
-// rename). False when the file cannot be written; an old file then stays.
+// rename; not synced to disk, as the pictures are made again at every
+// start). False when the file cannot be written; an old file then stays.
 bool writeFileBytes(const std::string& path, const resources::Bytes& bytes);
 
 // tempFolder + name; "" when there is no temporary folder.

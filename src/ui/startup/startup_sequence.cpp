@@ -11,11 +11,15 @@
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
+#include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/gadgets/encryptor/encryptor.hpp"
+#include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
+#include "ui/startup/carried_pictures.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 #include "ui/startup/settings_load.hpp"
 #include "ui/startup/startup_handler.hpp"
@@ -81,7 +85,9 @@ constexpr CheckRow kInitialChecks[] = {
 
 void setPicturesAndFonts(App& app) {
   showCarriedPicture(app, app.id("aboutWindow.banner"), resources::kAboutBannerFile, resources::aboutBanner());
+  showPictureRows(app, startFaces());
   setProgramIcon(app);
+  showPictureRows(app, remainingKeyFaces());
   for (const FontRow& f : kFonts) toolkit::setFont(app.id(f.control), f.face, f.points, f.style);
   for (const CheckRow& c : kInitialChecks) toolkit::setCheckState(app.id(c.control), c.checked);
   showFilterChecks(app);  // "&Mimic" checked, every other filter unchecked
@@ -98,6 +104,9 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
+      {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
+      {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
   };
   return families;
@@ -115,7 +124,12 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
        }},
       {"tempFolder",
        [a, options] { a->tempFolder = options.tempFolder ? *options.tempFolder : platform::privateTempFolder(); }},
-      {"embeddedPictures", [] { resources::loadSplashImages(); }},
+      {"embeddedPictures",
+       [] {
+         resources::loadSplashImages();
+         resources::loadButtonImages();
+         resources::loadGadgetIcons();
+       }},
       {"tables",
        [a] {
          // The fixed word lists are built once, before any list is filled.
@@ -125,6 +139,8 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
          connectInternalFunctions(a->session, a->engine());
          connectLogicEngine(*a);
          registerExceptionFilter(a->workbench.routines, a->session.exceptionPhrases);
+         // The key pictures follow the vocabulary tables.
+         resources::loadKeyImages();
        }},
       {"splash", [a] { buildSplash(*a); }},
       {"windows",

@@ -1,0 +1,126 @@
+// The logic conflict check over 5,000 and 20,000 Comparative and Direct
+// entries (shared words, few real conflicts), kinds 0, 1 and 2; goal: 4x the
+// entries costs at most 5x and 20,000 entries take well under a second.
+// The corrupt-field repair of an agent with 50,000 Statements and 100,000
+// responsive entries (a tenth corrupt) and of one four times that size; goal:
+// 4x the size costs at most 4.5x.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "core/agent.hpp"
+#include "core/value.hpp"
+#include "reports/conflict_check.hpp"
+#include "reports/corrupt_fields.hpp"
+
+using namespace quenlor;
+
+namespace {
+
+constexpr int kWords = 2000;
+
+Agent logicAgent(int n) {
+  std::mt19937 rng(12345);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Agent agent;
+  Value vocabulary = Value::list();
+  for (int w = 1; w <= kWords; ++w) vocabulary.push(Value::list({Value::text("w" + std::to_string(w)), Value(1.0)}));
+  const int pairs = 2 * n;
+  Value associations = Value::list();
+  for (int p = 0; p < pairs; ++p) associations.push(Value::list({Value(pick(1, kWords)), Value(pick(1, kWords))}));
+  auto words = [&](int hi) {
+    Value list = Value::list();
+    for (int k = pick(1, 2); k > 0; --k) list.push(Value(pick(1, hi)));
+    return list;
+  };
+  Value comparative = Value::list();
+  for (int i = 0; i < n; ++i) {
+    auto row = [&] { return Value::list({Value(pick(6, 11)), words(kWords), words(30), words(kWords)}); };
+    Value conditions = pick(0, 3) ? Value::list() : Value::list({row()});
+    comparative.push(Value::list({row(), conditions}));
+  }
+  // Now and then an entry repeats an earlier one's words: a real conflict.
+  for (int i = 0; i < n / 50; ++i) {
+    Value copy = comparative[static_cast<std::size_t>(pick(0, n - 1))];
+    Value row = copy[0];
+    row.set(0, Value(pick(6, 11)));
+    copy.set(0, row);
+    copy.set(1, Value::list());
+    comparative.set(static_cast<std::size_t>(pick(0, n - 1)), copy);
+  }
+  Value direct = Value::list();
+  for (int i = 0; i < n; ++i) {
+    Value indexes = Value::list();
+    for (int k = pick(1, 3); k > 0; --k) indexes.push(Value(pick(1, pairs)));
+    if (pick(0, 1))
+      direct.push(Value::list({Value::list({Value(pick(4, 5)), indexes})}));
+    else
+      direct.push(Value::list({Value::list({Value::list({Value(pick(1, 3)), indexes})}),
+                               Value::list({Value::list({Value(3), Value::list({Value(pick(1, pairs))})})})}));
+  }
+  agent[TableId::Vocabulary] = vocabulary;
+  agent[TableId::AssociationList] = associations;
+  agent[TableId::ComparativeLogic] = comparative;
+  agent[TableId::DirectLogic] = direct;
+  return agent;
+}
+
+void BM_LogicConflicts(benchmark::State& state) {
+  const Agent agent = logicAgent(static_cast<int>(state.range(0)));
+  const int kind = static_cast<int>(state.range(1));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = checkLogicConflicts(agent, kind);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_LogicConflicts)
+    ->ArgsProduct({{5000, 20000, 80000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Statements n, responsive entries 2n, Matches n/5; a tenth of each corrupt.
+Agent repairAgent(int n) {
+  std::mt19937 rng(777);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  Agent agent;
+  Value statements = Value::list(), matches = Value::list(), responsive = Value::list();
+  for (int i = 0; i < n; ++i) {
+    Value words = Value::list();
+    for (int k = pick(2, 6); k > 0; --k) words.push(Value(pick(1, kWords)));
+    if (pick(1, 10) == 1) words.set(0, Value(0));
+    statements.push(words);
+  }
+  const int matchCount = n / 5;
+  for (int i = 0; i < matchCount; ++i) {
+    Value in = Value::list({Value(pick(1, kWords)), Value(pick(1, kWords))});
+    if (pick(1, 10) == 1) in.set(1, Value(0));
+    matches.push(Value::list({in, Value::list({Value(pick(1, kWords))})}));
+  }
+  for (int i = 0; i < 2 * n; ++i) {
+    Value refs = Value::list({Value(pick(1, matchCount)), Value(pick(1, matchCount))});
+    Value entry = Value::list({Value(pick(1, n)), Value(pick(1, n)), refs});
+    if (pick(1, 10) == 1) entry.set(1, Value(0));
+    responsive.push(entry);
+  }
+  agent[TableId::Statements] = statements;
+  agent[TableId::Matches] = matches;
+  agent[TableId::ResponsiveLogic] = responsive;
+  return agent;
+}
+
+void BM_RemoveCorruptFields(benchmark::State& state) {
+  const Agent start = repairAgent(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Agent agent = start;
+    removeCorruptFields(agent);
+    benchmark::DoNotOptimize(agent);
+  }
+}
+BENCHMARK(BM_RemoveCorruptFields)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

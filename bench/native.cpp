@@ -1,0 +1,261 @@
+// The native script commands against the plain script commands and Lua 5.4:
+//   DLLFUNC of int add(int, int) in a 1,000,000-step loop against ADD in the
+//   same loop (goal: at most 2x);
+//   POKE4 and PEEKUN in an ALLOCMEM block against STORE (goal: at most 2x);
+//   10,000 training steps of a 10-20-5 network by script against the same
+//   algorithm in Lua on tables (goal: at most 2x of Lua).
+// Prints the ratios after the benchmark table.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/log.hpp"
+#include "core/value.hpp"
+#include "core/workbench.hpp"
+#include "script/commands/routines.hpp"
+#include "script/engine/script_engine.hpp"
+#include "script/services/native_services.hpp"
+
+#ifdef QUENLOR_HAVE_LUA
+#include <lua.hpp>
+#endif
+
+using namespace quenlor;
+
+namespace {
+
+const std::string kLoopHead = "STORE I ~V0\r\nLBL TOP\r\n";
+const std::string kLoopTail = "ADD $I ~V1 I\r\nLESS $I ~V1000000 TOP END\r\nLBL END";
+
+const std::string kDllSetup =
+    "LAMBDABUFFER READ ~V1 PATH\r\nOPENDLL $PATH LIB\r\nLOWERCASE ADD_INTS NAME\r\n"
+    "DEFDLLFUNC $LIB $NAME ~V{5,5} ~V5 F\r\n";
+
+struct Engine {
+  ManualClock clock;
+  SystemRandom random{1};
+  SilentMessageSink sink;
+  Workbench bench{clock, random, sink};
+  std::vector<ScriptRoutine> routines = script::nativeRoutines();
+  script::NativeServices native;
+  ScriptEngine engine{bench, routines};
+  Engine() {
+    engine.services.native = &native;
+#ifdef QUENLOR_NATIVE_TEST_LIBRARY
+    engine.lambdaBuffer[0] = Value::text(QUENLOR_NATIVE_TEST_LIBRARY);
+#endif
+  }
+};
+
+void runScript(benchmark::State& state, const std::string& script, const char* check, const Value& expected) {
+  Engine e;
+  const Value text = Value::text(script);
+  for (auto _ : state) {
+    e.engine.runScriptText(text);
+    if (!e.engine.lastFault().empty()) state.SkipWithError(e.engine.lastFault().c_str());
+    else if (e.engine.getVar(Value::text(check)) != expected) state.SkipWithError("wrong result");
+  }
+}
+
+void BM_Dll_Call(benchmark::State& state) {
+#ifndef QUENLOR_NATIVE_TEST_LIBRARY
+  state.SkipWithError("the test library is not built");
+  return;
+#endif
+  runScript(state, kDllSetup + kLoopHead + "DLLFUNC $F ~V{3,4} R\r\n" + kLoopTail, "R", Value(7));
+}
+void BM_Dll_Add(benchmark::State& state) {
+  runScript(state, kDllSetup + kLoopHead + "ADD ~V3 ~V4 R\r\n" + kLoopTail, "R", Value(7));
+}
+
+void BM_Memory_Poke(benchmark::State& state) {
+  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "POKE4 $A $I\r\nPEEKUN $A ~V1 R\r\n" + kLoopTail, "R",
+            Value::list({Value(999999)}));
+}
+void BM_Memory_Store(benchmark::State& state) {
+  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "STORE B $I\r\nSTORE R $B\r\n" + kLoopTail, "R",
+            Value(999999));
+}
+
+// Four examples of 10 inputs and 5 targets, taken in turn.
+std::string exampleValue(int k, bool inputs) {
+  std::string s = "{";
+  int n = inputs ? 10 : 5;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) s += ",";
+    s += inputs ? std::to_string(((k * 7 + i * 3) % 10) / 10.0) : std::to_string((k + i) % 2);
+  }
+  return s + "}";
+}
+
+constexpr int kTrainingSteps = 10000;
+
+std::string trainingScript() {
+  std::string s = "CREATEANN ~V10 ~V20 ~V5 NET\r\nSTORE I ~V0\r\nLBL TOP\r\n";
+  for (int k = 1; k <= 4; ++k)
+    s += "COMPUTEANNOUTPUTS $NET ~V" + exampleValue(k, true) + " NET\r\nADJUSTANNWEIGHTS $NET ~V" +
+         exampleValue(k, false) + " NET\r\n";
+  s += "ADD $I ~V4 I\r\nLESS $I ~V" + std::to_string(kTrainingSteps) + " TOP END\r\nLBL END";
+  return s;
+}
+
+void BM_Network_Script(benchmark::State& state) {
+  runScript(state, trainingScript(), "I", Value(kTrainingSteps));
+}
+
+#ifdef QUENLOR_HAVE_LUA
+
+// The same network and training step on Lua tables, field for field.
+std::string trainingLua() {
+  std::string examples = "ins = {";
+  for (int k = 1; k <= 4; ++k) examples += exampleValue(k, true) + ",";
+  examples += "} outs = {";
+  for (int k = 1; k <= 4; ++k) examples += exampleValue(k, false) + ",";
+  examples += "}\n";
+  return examples + R"(
+local E = 2.718281828
+local function rw() return math.random(1, 1073741823) / 1073741823 end
+local function zeros(sizes) local t = {} for L = 1, #sizes do t[L] = {} for j = 1, sizes[L] do t[L][j] = 0 end end return t end
+local function zpairs(sizes) local t = {} for L = 1, #sizes - 1 do t[L] = {} for i = 1, sizes[L] do t[L][i] = {} for j = 1, sizes[L + 1] do t[L][i][j] = 0 end end end return t end
+function create(sizes)
+  local net = {0.2, 0.7, sizes, zeros(sizes)}
+  local b = {} for L = 1, #sizes do b[L] = {} for j = 1, sizes[L] do b[L][j] = rw() end end
+  local w = {} for L = 1, #sizes - 1 do w[L] = {} for i = 1, sizes[L] do w[L][i] = {} for j = 1, sizes[L + 1] do w[L][i][j] = rw() end end end
+  net[5] = b net[6] = w net[7] = zeros(sizes) net[8] = zeros(sizes) net[9] = zpairs(sizes) net[10] = zpairs(sizes)
+  net[11] = zeros(sizes) net[12] = zeros(sizes)
+  return net
+end
+function compute(inputs, net)
+  local s, out, b, w = net[3], net[4], net[5], net[6]
+  for i = 1, #inputs do out[1][i] = inputs[i] end
+  for L = 2, #s do
+    for j = 1, s[L] do
+      local sum = b[L][j]
+      for k = 1, s[L - 1] do sum = sum + out[L - 1][k] * w[L - 1][k][j] end
+      out[L][j] = 1 / (1 + E ^ (-sum))
+    end
+  end
+  return net
+end
+function adjust(t, net)
+  local rate, mom, s, out, b, w = net[1], net[2], net[3], net[4], net[5], net[6]
+  local err, delta, wg, pw, bg, pb = net[7], net[8], net[9], net[10], net[11], net[12]
+  local n = #s
+  for k = 1, s[n] do
+    local o = out[n][k]
+    err[n][k] = t[k] - o
+    delta[n][k] = err[n][k] * o * (1 - o)
+  end
+  for L = n, 2, -1 do
+    for i = 1, s[L - 1] do
+      local e = 0
+      for j = 1, s[L] do e = e + w[L - 1][i][j] * delta[L][j] end
+      local o = out[L - 1][i]
+      err[L - 1][i] = e
+      delta[L - 1][i] = e * o * (1 - o)
+    end
+    for j = 1, s[L] do for i = 1, s[L - 1] do wg[L - 1][i][j] = wg[L - 1][i][j] + delta[L][j] * out[L - 1][i] end end
+    for j = 1, s[L] do bg[L][j] = bg[L][j] + delta[L][j] end
+  end
+  for L = 1, n - 1 do
+    for i = 1, s[L] do
+      for j = 1, s[L + 1] do
+        local c = rate * wg[L][i][j] + mom * pw[L][i][j]
+        pw[L][i][j] = c
+        w[L][i][j] = w[L][i][j] + c
+        wg[L][i][j] = 0
+      end
+    end
+  end
+  for L = 2, n do
+    for j = 1, s[L] do
+      local c = rate * bg[L][j] + mom * pb[L][j]
+      pb[L][j] = c
+      b[L][j] = b[L][j] + c
+      bg[L][j] = 0
+    end
+  end
+  return net
+end
+net = create({10, 20, 5})
+i = 0
+while i < )" + std::to_string(kTrainingSteps) +
+         R"( do
+  for k = 1, 4 do
+    net = compute(ins[k], net)
+    net = adjust(outs[k], net)
+  end
+  i = i + 4
+end
+)";
+}
+
+void BM_Network_Lua(benchmark::State& state) {
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  const std::string chunk = trainingLua();
+  if (luaL_loadstring(L, chunk.c_str()) != LUA_OK) {
+    state.SkipWithError(lua_tostring(L, -1));
+    lua_close(L);
+    return;
+  }
+  for (auto _ : state) {
+    lua_pushvalue(L, -1);
+    lua_call(L, 0, 0);
+    lua_getglobal(L, "i");
+    if (lua_tointeger(L, -1) != kTrainingSteps) state.SkipWithError("wrong result");
+    lua_pop(L, 1);
+  }
+  lua_close(L);
+}
+BENCHMARK(BM_Network_Lua)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+#endif
+
+BENCHMARK(BM_Dll_Call)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Dll_Add)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Memory_Poke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Memory_Store)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Keeps each benchmark's best time per iteration over its repetitions.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
+        const std::string name = r.run_name.function_name;
+        const double s = r.GetAdjustedRealTime() / 1e3;
+        auto it = seconds.find(name);
+        if (it == seconds.end() || s < it->second) seconds[name] = s;
+      }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nBest of 5 each (goal: every ratio at most 2):\n");
+  const std::pair<const char*, const char*> pairs[] = {
+      {"BM_Dll_Call", "BM_Dll_Add"}, {"BM_Memory_Poke", "BM_Memory_Store"}, {"BM_Network_Script", "BM_Network_Lua"}};
+  for (const auto& [ours, peer] : pairs) {
+    auto a = reporter.seconds.find(ours);
+    auto b = reporter.seconds.find(peer);
+    if (a == reporter.seconds.end() || b == reporter.seconds.end()) {
+      std::printf("  %-18s not measured\n", ours);
+      continue;
+    }
+    std::printf("  %-18s %8.2f ms vs %-16s %8.2f ms   ratio %.2f\n", ours, a->second * 1e3, peer, b->second * 1e3,
+                a->second / b->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,170 @@
+#include "files/encrypted_file.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "core/print_notation.hpp"
+
+namespace quenlor {
+namespace {
+
+// The digits of the password value's length, as character codes.
+std::string lengthDigits(const Value& passwordValue) {
+  return std::to_string(passwordValue.isList() ? passwordValue.size() : 0);
+}
+
+// One value in print notation; a part that holds none reads as 0.
+Value readPart(std::string_view text) {
+  ParseResult r = parseValue(text);
+  return r.status == 0 ? r.value : Value(0);
+}
+
+// The scrambled form of each byte value as the printer writes it, and the
+// way back. Scrambling a byte draws nothing, so a file's content part is
+// these forms joined by commas: printing them straight from the table gives
+// the same text as printing the scrambled list, without building it.
+struct ByteForms {
+  std::array<std::string, 256> printed;
+  std::unordered_map<std::string_view, unsigned char> back;
+};
+
+const ByteForms& byteForms() {
+  static const ByteForms forms = [] {
+    ByteForms f;
+    auto noDraw = [](std::int64_t lo, std::int64_t) { return lo; };
+    for (int c = 0; c < 256; ++c) {
+      f.printed[c] = valueToText(encryptValue(Value::list({Value(c)}), noDraw)[0]);
+    }
+    for (int c = 0; c < 256; ++c) f.back.emplace(f.printed[c], static_cast<unsigned char>(c));
+    return f;
+  }();
+  return forms;
+}
+
+std::string fileText(const Value& passwordValue, std::string_view content, const DrawFn& draw) {
+  std::string out = valueToText(passwordValue);
+  const std::string digits = lengthDigits(passwordValue);
+  if (content.empty()) {
+    // The empty list scrambles to a filler pair, which draws.
+    Value contentValue = encryptValue(Value::list(), draw);
+    for (char digit : digits) contentValue.push(Value(static_cast<std::int64_t>(digit)));
+    appendValueText(out, contentValue);
+    return out;
+  }
+  const ByteForms& forms = byteForms();
+  out.reserve(out.size() + content.size() * 6 + 16);
+  out += '{';
+  for (unsigned char c : content) {
+    out += forms.printed[c];
+    out += ',';
+  }
+  for (char digit : digits) {
+    out += std::to_string(static_cast<int>(digit));
+    out += ',';
+  }
+  out.back() = '}';
+  return out;
+}
+
+// The content part of a file as this program writes it: the byte forms, then
+// the digit codes. Anything else (another printer's forms, -1 marks, damage)
+// answers false and goes the general way.
+bool readPlainContent(std::string_view part, std::string_view digits, std::string& content) {
+  if (part.size() < 2 || part.front() != '{' || part.back() != '}') return false;
+  part = part.substr(1, part.size() - 2);
+  std::vector<std::string_view> tokens;
+  tokens.reserve(part.size() / 4 + 1);
+  std::size_t pos = 0;
+  while (true) {
+    std::size_t comma = part.find(',', pos);
+    tokens.push_back(part.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
+    if (comma == std::string_view::npos) break;
+    pos = comma + 1;
+  }
+  if (tokens.size() <= digits.size()) return false;
+  const std::size_t n = tokens.size() - digits.size();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (tokens[n + i] != std::to_string(static_cast<int>(digits[i]))) return false;
+  }
+  const ByteForms& forms = byteForms();
+  content.clear();
+  content.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    auto it = forms.back.find(tokens[i]);
+    if (it == forms.back.end()) return false;
+    content.push_back(static_cast<char>(it->second));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string encryptFileText(std::string_view content, std::string_view password, const DrawFn& draw) {
+  return fileText(encryptValue(Value::text(password), draw), content, draw);
+}
+
+std::string encryptFileText(std::string_view content, std::string_view password) {
+  static std::mt19937_64 gen{std::random_device{}()};
+  DrawFn draw = [](std::int64_t lo, std::int64_t hi) {
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
+  };
+  return encryptFileText(content, password, draw);
+}
+
+DecryptResult decryptFileText(std::string_view fileText, std::string_view password) {
+  DecryptResult result;
+  std::size_t boundary = fileText.find("}{");
+  if (boundary == std::string_view::npos) return result;  // no password part: refused as a wrong password
+
+  Value passwordValue = readPart(fileText.substr(0, boundary + 1));
+  if (!(decryptValue(passwordValue) == Value::text(password))) return result;
+
+  result.status = DecryptStatus::Damaged;
+  if (readPlainContent(fileText.substr(boundary + 1), lengthDigits(passwordValue), result.content)) {
+    result.status = DecryptStatus::Ok;
+    return result;
+  }
+  result.content.clear();
+  Value contentValue = readPart(fileText.substr(boundary + 1));
+  if (!contentValue.isList()) return result;
+
+  // Flat numbers only; -1 is the old end-of-file mark and is no content.
+  Value numbers = Value::list();
+  numbers.reserve(contentValue.size());
+  for (std::size_t i = 0; i < contentValue.size(); ++i) {
+    const Value& e = contentValue[i];
+    if (!e.isNumber()) return result;
+    if (e == Value(-1)) continue;
+    numbers.push(e);
+  }
+
+  // The trailing digit codes belong to the format, not to the content.
+  const std::string digits = lengthDigits(passwordValue);
+  if (numbers.size() < digits.size()) return result;
+  std::size_t contentSize = numbers.size() - digits.size();
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (!(numbers[contentSize + i] == Value(static_cast<std::int64_t>(digits[i])))) return result;
+  }
+  numbers.resize(contentSize);
+
+  Value bytes = decryptValue(numbers);
+  if (!bytes.isList()) return result;
+  std::string content;
+  content.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const Value& b = bytes[i];
+    if (!b.isNumber()) return result;
+    double code = std::trunc(b.asDouble());
+    if (!(code >= 0 && code <= 255)) return result;
+    content.push_back(static_cast<char>(static_cast<unsigned char>(code)));
+  }
+  result.status = DecryptStatus::Ok;
+  result.content = std::move(content);
+  return result;
+}
+
+}  // namespace quenlor

@@ -1,0 +1,64 @@
+#pragma once
+// Raw memory of this process for the script's memory commands.
+//
+// Blocks the program handed out (allocations and mapped shared blocks) are
+// registered with their sizes; reads and writes that lie inside one of them
+// are plain memory operations. Any other address is reached through the
+// kernel, so an unmapped or read-only address reports failure instead of
+// killing the program.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+namespace quenlor::platform {
+
+// Copies n bytes from address into out; false when some byte is not readable.
+bool readProcessMemory(std::uint64_t address, void* out, std::size_t n);
+// Copies n bytes to address; false when some byte is not writable (nothing
+// is promised about the bytes before the first bad one).
+bool writeProcessMemory(std::uint64_t address, const void* data, std::size_t n);
+
+class MemoryBlocks {
+ public:
+  enum class Origin : std::uint8_t { Allocated, Mapped };
+
+  MemoryBlocks() = default;
+  ~MemoryBlocks();  // frees what allocate handed out
+  MemoryBlocks(const MemoryBlocks&) = delete;
+  MemoryBlocks& operator=(const MemoryBlocks&) = delete;
+
+  // n zeroed bytes, registered; 0 when the system has no memory for them.
+  std::uint64_t allocate(std::size_t n);
+  // Frees a block that allocate handed out; false for any other address
+  // (foreign, a mapped block, inside a block, or freed already).
+  bool release(std::uint64_t address);
+  // A mapping made elsewhere (shared memory) joins and leaves the registry.
+  void addMapped(std::uint64_t address, std::size_t size);
+  void removeMapped(std::uint64_t address);
+
+  // The bytes when [address, address + n) lies inside one registered block.
+  unsigned char* inside(std::uint64_t address, std::size_t n) const;
+  std::size_t blockCount() const { return blocks_.size(); }
+
+  // Inside a block: memory operations; elsewhere through the kernel. False
+  // when some byte cannot be read or written.
+  bool read(std::uint64_t address, void* out, std::size_t n) const;
+  bool write(std::uint64_t address, const void* data, std::size_t n);
+  // memmove semantics: the ranges may overlap. False also when no buffer
+  // can be had for a copy between foreign ranges.
+  bool move(std::uint64_t destination, std::uint64_t source, std::size_t n);
+  bool fill(std::uint64_t address, unsigned char byte, std::size_t n);
+
+ private:
+  struct Block {
+    std::size_t size;
+    Origin origin;
+  };
+  std::map<std::uint64_t, Block> blocks_;
+  // The block of the last hit: loops touch one block again and again.
+  mutable std::uint64_t lastStart_ = 0;
+  mutable std::size_t lastSize_ = 0;
+};
+
+}  // namespace quenlor::platform

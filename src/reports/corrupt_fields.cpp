@@ -1,0 +1,279 @@
+#include "reports/corrupt_fields.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/link_cleaning.hpp"
+
+namespace quenlor {
+
+namespace {
+
+bool isZero(const Value& v) { return v.isNumber() && v == Value(0); }
+bool isEmptyText(const Value& v) { return v.isList() && v.empty(); }
+bool isBlankValue(const Value& v) { return v.isNumber() || v.empty(); }
+
+// One of the record's own elements is 0 / the empty text (nested lists are not searched).
+bool holdsZero(const Value& record) {
+  if (!record.isList()) return false;
+  std::string_view bytes;
+  if (record.bytesView(bytes)) return bytes.find('\0') != std::string_view::npos;
+  for (const Value& v : record)
+    if (isZero(v)) return true;
+  return false;
+}
+
+bool holdsEmptyText(const Value& record) {
+  std::string_view bytes;
+  if (!record.isList() || record.bytesView(bytes)) return false;  // packed: numbers only
+  for (const Value& v : record)
+    if (isEmptyText(v)) return true;
+  return false;
+}
+
+// The list without the elements drop names; the same list (same storage)
+// when none goes, so that a clean table stays the very same value.
+template <class Drop>
+Value without(const Value& list, Drop drop) {
+  if (!list.isList()) return list;
+  std::size_t n = list.size(), first = 0;
+  while (first < n && !drop(list[first])) ++first;
+  if (first == n) return list;
+  std::vector<Value> kept;
+  kept.reserve(n - 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    Value v = list[i];
+    if (i < first || (i > first && !drop(v))) kept.push_back(std::move(v));
+  }
+  return Value::list(std::move(kept));
+}
+
+// Walks a table: fix answers false to drop a record, or true after it may
+// have rewritten the record in place. Answers the dropped positions, ascending.
+template <class Fix>
+std::vector<std::int64_t> repairTable(Value& table, Fix fix) {
+  std::vector<std::int64_t> dropped;
+  if (!table.isList()) return dropped;
+  const std::size_t n = table.size();
+  std::vector<Value> kept;
+  bool changed = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Value original = table[i];
+    Value record = original;
+    if (!fix(record)) {
+      dropped.push_back(static_cast<std::int64_t>(i + 1));
+      if (!changed) {
+        for (std::size_t k = 0; k < i; ++k) kept.push_back(table[k]);
+        changed = true;
+      }
+      continue;
+    }
+    const bool rewritten = record.identity() != original.identity() || record.kind() != original.kind();
+    if (rewritten && !changed) {
+      for (std::size_t k = 0; k < i; ++k) kept.push_back(table[k]);
+      changed = true;
+    }
+    if (changed) kept.push_back(std::move(record));
+  }
+  if (changed) table = Value::list(std::move(kept));
+  return dropped;
+}
+
+// Replaces field i of record by value when that changes it.
+void setField(Value& record, std::size_t i, Value value) {
+  const Value old = record[i];
+  if (old.kind() == value.kind() && (old.isList() ? old.identity() == value.identity() : old == value)) return;
+  record.set(i, std::move(value));
+}
+
+// A reference after the removal of the positions in removed (ascending):
+// false when it named one of them, else lowered by the removed positions
+// below it. References that are not numbers are not references.
+bool renumberReference(Value& ref, const std::vector<std::int64_t>& removed) {
+  if (!ref.isNumber() || removed.empty()) return true;
+  std::size_t below;
+  if (ref.isInt() || ref.isWhole()) {
+    const std::int64_t r = ref.asInt();
+    if (std::binary_search(removed.begin(), removed.end(), r)) return false;
+    below = static_cast<std::size_t>(std::lower_bound(removed.begin(), removed.end(), r) - removed.begin());
+  } else {
+    const double d = ref.asDouble();
+    below = static_cast<std::size_t>(
+        std::lower_bound(removed.begin(), removed.end(), d,
+                         [](std::int64_t p, double x) { return static_cast<double>(p) < x; }) -
+        removed.begin());
+  }
+  if (below == 0) return true;
+  if (ref.isInt())
+    ref = Value(ref.rawInt() - static_cast<std::int64_t>(below));
+  else
+    ref = Value(ref.rawDouble() - static_cast<double>(below));
+  return true;
+}
+
+// A list of references renumbered: those that named a removed item go.
+Value renumberList(const Value& list, const std::vector<std::int64_t>& removed) {
+  if (!list.isList()) return list;
+  std::vector<Value> out;
+  out.reserve(list.size());
+  bool changed = false;
+  for (Value ref : list) {
+    const Value before = ref;
+    if (!renumberReference(ref, removed)) {
+      changed = true;
+      continue;
+    }
+    changed = changed || !(ref.kind() == before.kind() && ref == before);
+    out.push_back(std::move(ref));
+  }
+  return changed ? Value::list(std::move(out)) : list;
+}
+
+// A Direct row {code, indexes} renumbered; emptied when its index list had
+// indexes and has none left (a row whose list was already empty stays).
+bool renumberRow(Value& row, const std::vector<std::int64_t>& removed) {
+  if (!row.isList() || !row[1].isList() || row[1].empty()) return false;
+  const Value list = renumberList(row[1], removed);
+  setField(row, 1, list);
+  return list.empty();
+}
+
+}  // namespace
+
+void renumberStatementRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
+  if (removed.empty()) return;
+  repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
+    if (!entry.isList()) return true;
+    Value input = entry[0], output = entry[1];
+    if (!renumberReference(input, removed) || !renumberReference(output, removed)) return false;
+    if (entry.size() >= 1) setField(entry, 0, input);
+    if (entry.size() >= 2) setField(entry, 1, output);
+    return true;
+  });
+}
+
+void renumberMatchRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
+  if (removed.empty()) return;
+  repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
+    if (entry.isList() && entry[2].isList()) setField(entry, 2, renumberList(entry[2], removed));
+    return true;
+  });
+}
+
+void renumberAssociationRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
+  if (removed.empty()) return;
+  repairTable(agent[TableId::DirectLogic], [&](Value& entry) {
+    if (!entry.isList() || entry.empty()) return true;
+    if (entry.size() != 2) {
+      Value row = entry[0];
+      const bool emptied = renumberRow(row, removed);
+      setField(entry, 0, row);
+      return !emptied;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+      Value rows = entry[side];
+      if (!rows.isList() || rows.empty()) continue;
+      const std::size_t before = rows.size();
+      repairTable(rows, [&](Value& row) { return !renumberRow(row, removed); });
+      if (before && rows.empty()) return false;
+      setField(entry, side, rows);
+    }
+    return true;
+  });
+}
+
+void renumberStatementRefs(Agent& agent, std::int64_t n) { renumberStatementRefs(agent, std::vector{n}); }
+void renumberMatchRefs(Agent& agent, std::int64_t n) { renumberMatchRefs(agent, std::vector{n}); }
+void renumberAssociationRefs(Agent& agent, std::int64_t n) { renumberAssociationRefs(agent, std::vector{n}); }
+
+void removeCorruptFields(Agent& agent) {
+  using T = TableId;
+  auto zeroIndexed = [](const Value& v) { return v.isList() && isZero(v[0]); };
+  auto dropWhen = [&](T table, auto corrupt) {
+    return repairTable(agent[table], [&](Value& record) { return !corrupt(record); });
+  };
+
+  dCL(agent);
+
+  renumberAssociationRefs(agent, dropWhen(T::AssociationList, [](const Value& pair) {
+                            return !pair.isList() || pair.size() != 2 || holdsZero(pair);
+                          }));
+
+  repairTable(agent[T::Classifications], [](Value& entry) {
+    if (isBlankValue(entry[0])) return false;
+    setField(entry, 1, without(entry[1], isZero));
+    return true;
+  });
+
+  repairTable(agent[T::FuzzyLogic], [&](Value& field) {
+    if (isBlankValue(field[0])) return false;
+    setField(field, 1, without(field[1], zeroIndexed));
+    return true;
+  });
+
+  renumberStatementRefs(agent, dropWhen(T::Statements, holdsZero));
+
+  renumberMatchRefs(agent, dropWhen(T::Matches, [](const Value& match) {
+                      return holdsZero(match[0]) || holdsZero(match[1]);
+                    }));
+
+  repairTable(agent[T::ResponsiveLogic], [](Value& entry) {
+    if (!entry.isList() || holdsZero(entry) || !entry[2].isList()) return false;
+    setField(entry, 2, without(entry[2], isZero));
+    return true;
+  });
+
+  dropWhen(T::TimedActions, [](const Value& timed) { return isEmptyText(timed[0]); });
+  dropWhen(T::RecursiveWords, isEmptyText);
+  dropWhen(T::AssociativeLogic, holdsEmptyText);
+
+  dropWhen(T::ConversionalLogic, [](const Value& entry) {
+    if (entry.size() == 2) return isZero(entry[0]);
+    if (entry.size() != 3) return true;
+    // A conversion {{X, Y}, {code, number}, {code, number}} with both words named.
+    const Value words = entry[0];
+    const bool wellFormed = words.isList() && words.size() == 2 && words[0].isNumber() && words[1].isNumber() &&
+                            !isZero(words[0]) && !isZero(words[1]) && entry[1].isList() &&
+                            entry[1].size() == 2 && entry[2].isList() && entry[2].size() == 2;
+    return !wellFormed;
+  });
+
+  dropWhen(T::AbstractLogic, holdsEmptyText);
+
+  repairTable(agent[T::AspectualLogic], [&](Value& title) {
+    if (isEmptyText(title[0])) return false;
+    if (!title.isList()) return true;
+    setField(title, 1, without(title[1], zeroIndexed));
+    Value parts = without(title[2], [](const Value& part) { return isEmptyText(part[0]); });
+    repairTable(parts, [&](Value& part) {
+      if (part.isList()) setField(part, 1, without(part[1], zeroIndexed));
+      return true;
+    });
+    setField(title, 2, parts);
+    return true;
+  });
+
+  repairTable(agent[T::Planning], [](Value& signal) {
+    if (isEmptyText(signal[0])) return false;
+    setField(signal, 1, without(signal[1], [](const Value& consequence) {
+               const Value effect = consequence[2];
+               return isEmptyText(consequence[0]) || holdsEmptyText(effect) || holdsZero(effect);
+             }));
+    return true;
+  });
+
+  dropWhen(T::Likes, [](const Value& r) { return holdsEmptyText(r[1]); });
+  dropWhen(T::Humor, [](const Value& r) { return holdsEmptyText(r[0]); });
+  dropWhen(T::Fears, [](const Value& r) { return holdsEmptyText(r[0]); });
+  dropWhen(T::Motivations, [](const Value& r) { return holdsEmptyText(r[0]); });
+  dropWhen(T::Opinions, [](const Value& r) { return holdsEmptyText(r[1]); });
+  dropWhen(T::Ethics, [](const Value& r) { return holdsEmptyText(r[0]); });
+
+  dropWhen(T::QuantumLogic, [](const Value& r) { return isEmptyText(r[0]) || isEmptyText(r[1][0]); });
+  dropWhen(T::ConceptualLogic, holdsEmptyText);
+  for (T table : {T::SignalFiles, T::CActions, T::CSets, T::ESets, T::RelationalLogic})
+    dropWhen(table, [](const Value& r) { return isEmptyText(r[0]); });
+}
+
+}  // namespace quenlor

@@ -1,0 +1,266 @@
+// Raw memory of the process (ALLOCMEM, FREEMEM, MEMCOPY, MEMSET, PEEK,
+// PEEKSIGNED, PEEKUN, POKE, POKE4) and named shared memory (DEFSHARED,
+// ALLOCSHARED, OPENSHARED, CLOSESHARED).
+//
+// Inside a block of the registry (ALLOCMEM blocks, mapped shared blocks)
+// these are plain memory operations; any other address is tried through the
+// kernel, and one that cannot be read or written faults the line.
+
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "script/commands/native_support.hpp"
+#include "script/commands/routines.hpp"
+#include "script/engine/value_ops.hpp"
+
+namespace quenlor::script {
+
+namespace {
+
+// Blocks ALLOCMEM may hand out in one piece.
+constexpr std::int64_t kMaxAllocation = std::int64_t{1} << 30;
+
+bool count(ScriptEngine& e, const Value& v, std::int64_t& n, const char* what) {
+  if (!needWhole(e, v, n, what)) return false;
+  if (n < 0) {
+    e.fault(std::string(what) + " must not be negative");
+    return false;
+  }
+  return true;
+}
+
+void cmd_allocmem(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  std::int64_t n;
+  if (!s || !count(e, a[0], n, "ALLOCMEM size")) return;
+  if (n > kMaxAllocation) {
+    e.fault("ALLOCMEM size too large");
+    return;
+  }
+  e.setVar(a, 1, Value(static_cast<std::int64_t>(s->memory.allocate(static_cast<std::size_t>(n)))));
+}
+
+void cmd_freemem(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  std::uint64_t address;
+  if (!s || !addressArgument(e, a[0], address, "FREEMEM address")) return;
+  if (!s->memory.release(address)) e.fault("FREEMEM of an address that ALLOCMEM did not give");
+}
+
+void cmd_memcopy(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  std::uint64_t to, from;
+  std::int64_t n;
+  if (!s || !addressArgument(e, a[0], to, "MEMCOPY destination") ||
+      !addressArgument(e, a[1], from, "MEMCOPY source") || !count(e, a[2], n, "MEMCOPY count"))
+    return;
+  if (!s->memory.move(to, from, static_cast<std::size_t>(n))) e.fault("MEMCOPY cannot copy between those addresses");
+}
+
+void cmd_memset(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  std::uint64_t address;
+  std::int64_t byte, n;
+  if (!s || !addressArgument(e, a[0], address, "MEMSET address") || !needWhole(e, a[1], byte, "MEMSET byte") ||
+      !count(e, a[2], n, "MEMSET count"))
+    return;
+  if (!s->memory.fill(address, static_cast<unsigned char>(byte), static_cast<std::size_t>(n)))
+    e.fault("MEMSET cannot write that address");
+}
+
+// A byte buffer that needs no allocation for the few bytes most commands move.
+class Bytes {
+ public:
+  bool resize(std::size_t n) {
+    n_ = n;
+    if (n <= sizeof small_) return true;
+    try {
+      large_.resize(n);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    return true;
+  }
+  unsigned char* data() { return n_ <= sizeof small_ ? small_ : large_.data(); }
+  std::size_t size() const { return n_; }
+
+ private:
+  unsigned char small_[64];
+  std::vector<unsigned char> large_;
+  std::size_t n_ = 0;
+};
+
+// count * width bytes at address; faults the line when they cannot be read.
+bool readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::size_t width, const char* name,
+               Bytes& bytes, std::size_t& n) {
+  std::uint64_t address;
+  std::int64_t count_;
+  if (!addressArgument(e, a[0], address, name) || !count(e, a[1], count_, name)) return false;
+  if (!fitsList(e, static_cast<std::size_t>(count_))) return false;
+  n = static_cast<std::size_t>(count_);
+  if (bytes.resize(n * width) && s.memory.read(address, bytes.data(), bytes.size())) return true;
+  e.fault(std::string(name) + " cannot read that address");
+  return false;
+}
+
+void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  if (!s) return;
+  Bytes bytes;
+  std::size_t n;
+  if (!readBytes(e, *s, a, 1, "PEEK", bytes, n)) return;
+  e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
+}
+
+void peekWords(ScriptEngine& e, const CommandArgs& a, bool isSigned, const char* name) {
+  NativeServices* s = nativeServices(e);
+  if (!s) return;
+  Bytes bytes;
+  std::size_t n;
+  if (!readBytes(e, *s, a, 4, name, bytes, n)) return;
+  // The words go into the list in one allocation.
+  Value few[4];
+  std::vector<Value> many;
+  Value* words = few;
+  if (n > std::size(few)) {
+    many.resize(n);
+    words = many.data();
+  }
+  const unsigned char* b = bytes.data();
+  for (std::size_t k = 0; k < n; ++k, b += 4) {
+    std::uint32_t w = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    words[k] = Value(isSigned ? static_cast<std::int64_t>(static_cast<std::int32_t>(w)) : static_cast<std::int64_t>(w));
+  }
+  e.setVar(a, 2, Value::listMoving(words, n));
+}
+
+void cmd_peeksigned(ScriptEngine& e, const CommandArgs& a) { peekWords(e, a, true, "PEEKSIGNED"); }
+void cmd_peekun(ScriptEngine& e, const CommandArgs& a) { peekWords(e, a, false, "PEEKUN"); }
+
+// The low `width` bytes of each number of x (one number or a list of them),
+// little-endian, written from address on.
+void poke(ScriptEngine& e, const CommandArgs& a, std::size_t width, const char* name) {
+  NativeServices* s = nativeServices(e);
+  std::uint64_t address;
+  if (!s || !addressArgument(e, a[0], address, name)) return;
+  const Value& x = a[1];
+  std::string_view packed;
+  if (width == 1 && x.bytesView(packed)) {
+    if (!s->memory.write(address, packed.data(), packed.size())) e.fault(std::string(name) + " cannot write that address");
+    return;
+  }
+  const std::size_t n = x.isList() ? x.size() : 1;
+  Bytes bytes;
+  if (!bytes.resize(n * width)) {
+    e.fault(std::string(name) + ": no memory for the bytes");
+    return;
+  }
+  unsigned char* out = bytes.data();
+  for (std::size_t k = 0; k < n; ++k) {
+    Value v = x.isList() ? x[k] : x;
+    if (!v.isNumber()) {
+      e.fault(std::string(name) + " needs a number or a list of numbers");
+      return;
+    }
+    auto bits = static_cast<std::uint64_t>(v.asInt());
+    for (std::size_t b = 0; b < width; ++b) *out++ = static_cast<unsigned char>(bits >> (8 * b));
+  }
+  if (!s->memory.write(address, bytes.data(), bytes.size())) e.fault(std::string(name) + " cannot write that address");
+}
+
+void cmd_poke(ScriptEngine& e, const CommandArgs& a) { poke(e, a, 1, "POKE"); }
+void cmd_poke4(ScriptEngine& e, const CommandArgs& a) { poke(e, a, 4, "POKE4"); }
+
+// --- shared memory ---
+
+// A block name as the system gets it; false for a number (no name at all).
+bool blockName(const Value& v, std::string& out) {
+  if (!v.isList()) return false;
+  out = toString(v);
+  return true;
+}
+
+void registerBlock(NativeServices& s, std::int64_t address) {
+  if (address <= 0) return;
+  if (const auto* b = s.shared.findAddress(static_cast<std::uint64_t>(address)))
+    s.memory.addMapped(b->address, b->size);
+}
+
+void cmd_defshared(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  if (!s) return;
+  std::string name;
+  std::int64_t r = platform::kSharedFailed;
+  if (blockName(a[0], name)) {
+    std::int64_t size = 0;
+    // A name open here already answers its address whatever the size.
+    if (s->shared.find(name)) r = s->shared.create(name, 1);
+    else if (wholeArgument(a[1], size)) r = s->shared.create(name, size);
+  }
+  registerBlock(*s, r);
+  e.setVar(a, 2, Value(r));
+}
+
+void cmd_allocshared(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  if (!s || !needList(e, a[1], "ALLOCSHARED text")) return;
+  std::string name;
+  if (!blockName(a[0], name)) {
+    e.setVar(a, 2, Value(platform::kSharedFailed));
+    return;
+  }
+  const std::string text = toString(a[1]);
+  const std::size_t need = text.size() + 1;
+  // A block open already must hold the text and its zero byte.
+  if (const auto* open = s->shared.find(name); open && open->size < need) {
+    e.setVar(a, 2, Value(platform::kSharedFailed));
+    return;
+  }
+  std::int64_t r = s->shared.create(name, static_cast<std::int64_t>(need));
+  registerBlock(*s, r);
+  if (r > 0) std::memcpy(reinterpret_cast<void*>(r), text.c_str(), need);
+  e.setVar(a, 2, Value(r));
+}
+
+void cmd_openshared(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  if (!s) return;
+  std::string name;
+  std::int64_t r = blockName(a[0], name) ? s->shared.open(name) : platform::kSharedNotFound;
+  registerBlock(*s, r);
+  e.setVar(a, 1, Value(r));
+}
+
+void cmd_closeshared(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = nativeServices(e);
+  if (!s) return;
+  const platform::SharedMemory::Block* b = nullptr;
+  std::string name;
+  std::int64_t address = 0;
+  if (blockName(a[0], name)) b = s->shared.find(name);
+  else if (wholeArgument(a[0], address)) b = s->shared.findAddress(static_cast<std::uint64_t>(address));
+  if (!b) return;
+  const std::uint64_t at = b->address;
+  s->memory.removeMapped(at);
+  s->shared.close(at);
+}
+
+constexpr ScriptRoutine kRoutines[] = {
+    {"cmd_allocmem", cmd_allocmem},       {"cmd_freemem", cmd_freemem},
+    {"cmd_memcopy", cmd_memcopy},         {"cmd_memset", cmd_memset},
+    {"cmd_peek", cmd_peek},               {"cmd_peeksigned", cmd_peeksigned},
+    {"cmd_peekun", cmd_peekun},           {"cmd_poke", cmd_poke},
+    {"cmd_poke4", cmd_poke4},             {"cmd_defshared", cmd_defshared},
+    {"cmd_allocshared", cmd_allocshared}, {"cmd_openshared", cmd_openshared},
+    {"cmd_closeshared", cmd_closeshared},
+};
+
+}  // namespace
+
+std::span<const ScriptRoutine> memoryRoutines() { return kRoutines; }
+
+}  // namespace quenlor::script

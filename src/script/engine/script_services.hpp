@@ -1,0 +1,16 @@
+#pragma once
+// Back ends that command families keep beside the script engine. Whoever
+// builds the engine (start-up, a test) sets the ones it has; a command whose
+// back end is missing faults its line.
+
+namespace quenlor::script {
+struct NativeServices;
+}
+
+namespace quenlor {
+
+struct ScriptServices {
+  script::NativeServices* native = nullptr;  // memory, shared memory, DLL calls, ports
+};
+
+}  // namespace quenlor

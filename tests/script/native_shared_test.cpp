@@ -1,0 +1,179 @@
+// Shared memory commands: blocks shared with another program, the codes of
+// the table, and no name of ours left in /dev/shm after closing or exit.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "native_test_support.hpp"
+
+extern char** environ;
+
+namespace quenlor::testing {
+namespace {
+
+class SharedBlocks : public NativeScriptTest {
+ protected:
+  SharedBlocks() { engine.lambdaBuffer[0] = T(prefix); }
+  // Runs script with P holding this process's name prefix.
+  void runNamed(const std::string& script) { run("LAMBDABUFFER READ ~V1 P\r\n" + script); }
+  std::string prefix = blockPrefix();
+};
+
+// The other program, with a pipe to its standard input and one from its output.
+class Peer {
+ public:
+  explicit Peer(const std::vector<std::string>& args) {
+    int in[2], out[2];
+    EXPECT_EQ(pipe(in), 0);
+    EXPECT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    std::string program = QUENLOR_SHM_PEER;
+    argv.push_back(program.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    toPeer_ = in[1];
+    fromPeer_ = fdopen(out[0], "r");
+  }
+  ~Peer() {
+    if (toPeer_ >= 0) close(toPeer_);
+    if (fromPeer_) fclose(fromPeer_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+  std::string line() {
+    char buf[256] = {0};
+    if (!fgets(buf, sizeof buf, fromPeer_)) return "";
+    std::string s(buf);
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+  }
+  void release() {
+    close(toPeer_);
+    toPeer_ = -1;
+  }
+  int exitCode() {
+    release();
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toPeer_ = -1;
+  FILE* fromPeer_ = nullptr;
+};
+
+TEST_F(SharedBlocks, AnotherProgramsBlockIsOpenedNotCreated) {
+  Peer peer({"create", prefix + "PEER", "HELLO"});
+  ASSERT_EQ(peer.line(), "ready");
+  runNamed("& $P PEER NAME\r\nDEFSHARED $NAME ~V64 D\r\nOPENSHARED $NAME O\r\nPEEK $O ~V6 R");
+  EXPECT_EQ(fault(), "");
+  EXPECT_EQ(shown("D"), "-1");
+  EXPECT_GT(var("O").asInt(), 0);
+  EXPECT_EQ(shown("R"), "{72,69,76,76,79,0}");
+  // Closing a block that another program made does not remove it.
+  runNamed("& $P PEER NAME\r\nOPENSHARED $NAME O\r\nCLOSESHARED $NAME\r\nOPENSHARED $NAME O2");
+  EXPECT_GT(var("O2").asInt(), 0);
+  EXPECT_EQ(peer.exitCode(), 0);
+}
+
+TEST_F(SharedBlocks, AnotherProgramReadsTheBlockAScriptMade) {
+  runNamed("& $P MADE NAME\r\nALLOCSHARED $NAME HELLO A\r\nPEEK $A ~V6 R");
+  ASSERT_EQ(fault(), "");
+  EXPECT_EQ(shown("R"), "{72,69,76,76,79,0}");
+  Peer peer({"read", prefix + "MADE"});
+  EXPECT_EQ(peer.line(), "HELLO");
+  EXPECT_EQ(peer.exitCode(), 0);
+}
+
+TEST_F(SharedBlocks, TheCodesAndTheTable) {
+  struct Case {
+    const char* script;
+    const char* var;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // The same name again gives the same address, whatever the size.
+      {"& $P TWICE N\r\nDEFSHARED $N ~V16 A\r\nDEFSHARED $N ~V9999 B\r\nSUB $A $B R", "R", "0"},
+      {"& $P NOBODY N\r\nOPENSHARED $N R", "R", "-3"},
+      {"LOWERCASE ABC L\r\n& $P $L N\r\nLOWERCASE XY T\r\nALLOCSHARED $N $T A\r\nPEEK $A ~V3 R", "R", "{120,121,0}"},
+      // Case matters: "abc" and "ABC" are two blocks.
+      {"LOWERCASE ABC L\r\n& $P $L N1\r\n& $P ABC N2\r\nDEFSHARED $N1 ~V8 A\r\nDEFSHARED $N2 ~V8 B\r\n"
+       "POKE $A ~V1\r\nPEEK $B ~V1 R",
+       "R", "{0}"},
+      // An open block too small for the text and its zero byte: -2, nothing written.
+      {"& $P SMALL N\r\nDEFSHARED $N ~V2 A\r\nALLOCSHARED $N HELLO R\r\nPEEK $A ~V2 S\r\n& $R $S R", "R", "{-2,0,0}"},
+      {"& $P FITS N\r\nDEFSHARED $N ~V8 A\r\nALLOCSHARED $N HI R\r\nPEEK $R ~V3 S", "S", "{72,73,0}"},
+      {"DEFSHARED ~V{} ~V8 R", "R", "-2"},
+      {"DEFSHARED A/B ~V8 R", "R", "-2"},
+      {"DEFSHARED ~V5 ~V8 R", "R", "-2"},
+      {"& $P ZERO N\r\nDEFSHARED $N ~V0 R", "R", "-2"},
+      {"& $P NEG N\r\nDEFSHARED $N ~V-5 R", "R", "-2"},
+      {"OPENSHARED ~V{} R", "R", "-3"},
+  };
+  for (const Case& c : cases) {
+    runNamed(c.script);
+    EXPECT_EQ(fault(), "") << c.script;
+    EXPECT_EQ(shown(c.var), c.expected) << c.script;
+  }
+}
+
+TEST_F(SharedBlocks, NamesLongerThan254CharactersAreRefused) {
+  engine.lambdaBuffer[1] = T(prefix + std::string(254 - prefix.size(), 'x'));
+  engine.lambdaBuffer[2] = T(prefix + std::string(255 - prefix.size(), 'x'));
+  run("LAMBDABUFFER READ ~V2 N1\r\nLAMBDABUFFER READ ~V3 N2\r\nDEFSHARED $N1 ~V8 A\r\nDEFSHARED $N2 ~V8 B");
+  EXPECT_GT(var("A").asInt(), 0);
+  EXPECT_EQ(shown("B"), "-2");
+}
+
+TEST_F(SharedBlocks, ClosingByNameOrAddressReleasesTheBlockAndItsName) {
+  runNamed("& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $N\r\nOPENSHARED $N R1\r\n"
+           "DEFSHARED $N ~V8 B\r\nCLOSESHARED $B\r\nOPENSHARED $N R2\r\nCLOSESHARED UNKNOWN\r\nCLOSESHARED ~V12345");
+  EXPECT_EQ(fault(), "");
+  EXPECT_GT(var("A").asInt(), 0);
+  EXPECT_EQ(shown("R1"), "-3");
+  EXPECT_GT(var("B").asInt(), 0);
+  EXPECT_EQ(shown("R2"), "-3");
+  EXPECT_TRUE(native.shared.blocks().empty());
+  EXPECT_EQ(native.memory.blockCount(), 0u);
+  // A closed block's address is no longer memory the commands may touch directly.
+  run("LAMBDABUFFER READ ~V1 P\r\n& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $A\r\nPOKE $A ~V1");
+  EXPECT_NE(fault(), "");
+  EXPECT_TRUE(sharedObjectsNamed(prefix).empty());
+}
+
+TEST_F(SharedBlocks, NoNameIsLeftAfterTheBackEndsOrTheProgramEnd) {
+  {
+    script::NativeServices other;
+    engine.services.native = &other;
+    runNamed("& $P KEPT N\r\nDEFSHARED $N ~V8 A");
+    EXPECT_GT(var("A").asInt(), 0);
+    EXPECT_EQ(sharedObjectsNamed(prefix).size(), 1u);
+    engine.services.native = &native;
+  }
+  EXPECT_TRUE(sharedObjectsNamed(prefix).empty());
+
+  // A program that exits with a block still open.
+  const std::string leftName = prefix + "LEFT";
+  Peer peer({"leave", leftName});
+  EXPECT_EQ(peer.exitCode(), 0);
+  EXPECT_TRUE(sharedObjectsNamed(leftName).empty());
+}
+
+}  // namespace
+}  // namespace quenlor::testing
