@@ -92,19 +92,19 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
   StartedCompanion s;
   // Every handler that the built windows name has its routine.
   EXPECT_TRUE(s.unanswered.empty()) << s.unanswered.front();
+  // The windows of the families still to come.
   std::set<std::string_view> unbuilt;
   for (const WindowSlot& slot : unbuiltSlots()) unbuilt.insert(slot.name);
-  // The windows of the families still to come.
-  for (std::string_view built : {"Window1", "Choose the Type of Response", "Choose Way to Teach", "Describing Your Agent",
-                                 "Agent Self-Upgrading", "Create Autonomy", "Create File Components",
-                                 "Your Agent's Personality", "Adding Facts", "Adding Ways to Think", "Create a Process",
-                                 "Logics that are based on Environment Objects", "Logics That Require Conditions",
-                                 "Step-By-Step Agent Creation", "Condition Wizard", "Create New Condition Set",
-                                 "Defining Your Conditions", "Define Your Response Match", "Wildcard Responses",
-                                 "customResponseQuestionWindow", "Window18", "Associative Logic"}) {
-    EXPECT_FALSE(unbuilt.count(built)) << built;
-  }
-  EXPECT_EQ(unbuilt.size() + 22, 59u);
+  const std::set<std::string_view> expected = {
+      "External Programs", "Creating Effects", "Timed Autonomy", "Creating Autonomy Conditions",
+      "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
+      "Timer-Based: File Interaction", "Creating Effects 2: Internal Functions",
+      "Creating Autonomy Effects", "Condition-Based: File Interaction 2", "Abstract Logic", "Conceptual Logic",
+      "Conversional Logic", "Planning", "Quantum Logic.", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
+      "Timed Internal Functions and Custom Actions", "Timer-Based: File Interaction 2 - Reading",
+      "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
+      "Arrange New Effect Set"};
+  EXPECT_EQ(unbuilt, expected);
 }
 
 TEST(CompanionStartup, ListHelpersReadItemsInListOrder) {

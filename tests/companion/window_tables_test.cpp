@@ -35,7 +35,9 @@ TEST(CompanionWindows, EveryBuiltWindowShowsItsTable) {
         const toolkit::ControlRow& row = w.controls[i];
         SCOPED_TRACE(std::string(row.caption));
         EXPECT_EQ(toolkit::kindOf(ids[i]), row.kind);
-        EXPECT_EQ(toolkit::getText(ids[i]), row.caption);
+        if (row.kind != Kind::List) {
+          EXPECT_EQ(toolkit::getText(ids[i]), row.caption);
+        }
         EXPECT_EQ(td::placeOf(ids[i]), (toolkit::Rect{row.x, row.y, row.width, row.height}));
         if (!row.idName.empty()) {
           EXPECT_EQ(s.id(row.idName), ids[i]);

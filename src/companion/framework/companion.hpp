@@ -51,6 +51,9 @@ class Companion {
   // wildcard matches of the response being built.
   Value pendingConditions = Value::list();
   Value pendingMatches = Value::list();
+  // The class and the fuzzy field whose units their windows show (positions).
+  std::int64_t currentClass = 0;
+  std::int64_t currentField = 0;
 
   // --- ids ---
   // Windows are kept under their name (their caption, unless two windows

@@ -4,8 +4,11 @@
 #include <set>
 
 #include "companion/conditions/condition_windows.hpp"
+#include "companion/description/description_windows.hpp"
+#include "companion/facts/fact_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
+#include "companion/personality/personality_windows.hpp"
 #include "companion/responses/response_windows.hpp"
 
 namespace quenlor::companion {
@@ -30,6 +33,9 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"navigation", navigationWindowTables, addNavigationRoutines},
       {"conditions", conditionWindowTables, addConditionRoutines},
       {"responses", responseWindowTables, addResponseRoutines},
+      {"description", descriptionWindowTables, addDescriptionRoutines},
+      {"facts", factWindowTables, addFactRoutines},
+      {"personality", personalityWindowTables, addPersonalityRoutines},
   };
   return families;
 }

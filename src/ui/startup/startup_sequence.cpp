@@ -10,11 +10,13 @@
 #include "engine/ilf/interpreter.hpp"
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
+#include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -104,10 +106,12 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
       {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
       {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
+      {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
   };
   return families;
 }
