@@ -149,12 +149,20 @@ void start(int& argc, char** argv);
 // that window closes; then answers the exit code 0. Runs once per process: a
 // second call returns 0 at once and does nothing.
 int runEventLoop(Id mainWindow);
+// Ends the event loop at once without closing the main window (no close
+// handler runs); asked before the loop runs, the loop does not start.
+void quitEventLoop();
+bool eventLoopQuitRequested();
 // Runs fn on the GUI thread once the current handler has returned. Any thread.
 void post(std::function<void()> fn);
 // Calls fn on the GUI thread whenever fd is readable (or writable when
 // forWrite), until unwatchFd.
 void watchFd(int fd, bool forWrite, std::function<void(int fd)> fn);
 void unwatchFd(int fd, bool forWrite);
+// A timer of no window: fn runs once on the GUI thread after milliseconds
+// unless cancelled first. Ids are never 0.
+int startSingleShot(int milliseconds, std::function<void()> fn);
+void cancelSingleShot(int id);
 // Raises a message event on id from the loop, as a posted window message.
 void postMessage(Id id, int message, std::int64_t wParam, std::int64_t lParam);
 // Processes the events that are waiting (paints, deferred list updates, posted

@@ -14,6 +14,7 @@ std::span<const ScriptRoutine> arithmeticRoutines();    // numbers, comparisons,
 std::span<const ScriptRoutine> textAndListRoutines();   // texts, lists, searches, tokenising
 std::span<const ScriptRoutine> knowledgeRoutines();     // knowledge lists, lambda buffer
 std::span<const ScriptRoutine> scriptStorageRoutines(); // effect and condition scripts of the agent
+std::span<const ScriptRoutine> agentAndWindowRoutines(); // the agent, its maps and the windows
 
 // Families built outside the engine's own set, passed in through
 // ScriptEngine's moreRoutines; the native ones need ScriptEngine::services.native.
@@ -22,6 +23,7 @@ std::span<const ScriptRoutine> nativeCallRoutines();  // DLL calls, ports, graph
 std::span<const ScriptRoutine> neuralRoutines();      // the neural network
 // The three above as one list.
 std::vector<ScriptRoutine> nativeRoutines();
+std::span<const ScriptRoutine> networkRoutines();     // DOWNLOAD, UPLOAD (needs services.downloads)
 
 // Shared argument checks: each reports a fault naming the command's need
 // and answers false when the argument does not fit.

@@ -12,13 +12,16 @@
 #include "resources/pictures.hpp"
 #include "ui/devtools/exception_phrases_window.hpp"
 #include "ui/devtools/recorder_log_window.hpp"
+#include "ui/devtools/script_services.hpp"
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/packages/combine_window.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -107,6 +110,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"startup", registerStartupHandlers, {}},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
+      {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
       {"recorderLog", devtools::buildRecorderLogWindows, devtools::bindRecorderLogWindows},
@@ -116,6 +120,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
+      {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
   };
   return families;
 }
@@ -156,6 +161,7 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
          for (const WindowFamily& f : windowFamilies()) {
            if (f.build) f.build(*a);
          }
+         devtools::registerScriptServices(*a);
          // Engine call-backs that the families registered.
          resolveEngineRoutines(a->workbench.engine, a->workbench.routines);
        }},
