@@ -3,8 +3,9 @@
 // File window, the map lists and the package code. Built once, never
 // changed. The sorted lists are in ascending order of character codes (every
 // capital before every small letter, "." and the blank before letters, a
-// text before any longer text that begins with it), the order in which the
-// windows show them, so a position read from a window is a position here.
+// text before any longer text that begins with it). The windows' sorted
+// lists order letters without regard to case, so a position read from a
+// window need not be a position here: handlers look items up by their text.
 
 #include "core/value.hpp"
 

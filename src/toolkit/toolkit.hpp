@@ -198,6 +198,15 @@ void requestClose(Id window);
 // Shows or hides a window or control without raising any event.
 void showControl(Id id, bool shown);
 inline void hideControl(Id id) { showControl(id, false); }
+// Adds every text as one item, in order (a sorted list places them all at
+// once at its next read).
+void addItemsToList(Id id, const std::vector<std::string>& items);
+// Sets the control's text to the empty text.
+void clearText(Id id);
+// Moves the drawing pen of a window or picture to x, y; the pen starts at 0, 0.
+void movePenTo(Id id, int x, int y);
+// Where the pen is; 0, 0 for an id that names nothing.
+void penPosition(Id id, int& x, int& y);
 // Whether the window or control is on screen (a control inside a hidden
 // window is not).
 bool isVisible(Id id);

@@ -110,6 +110,33 @@ TEST_F(ControlState, IndexEdgesFollowTheItems) {
   }
 }
 
+TEST_F(ControlState, SmallHelpersAddItemsClearTextsAndMoveThePen) {
+  Id w = window("Helpers");
+  Id plain = createEx(Kind::List, "", w, 10, 10, 100, 100);
+  Id sorted = createEx(Kind::List, "", w, 120, 10, 100, 100, style::kSorted);
+  const std::vector<std::string> items = {"pear", "Apple", "fig", "apple"};
+  addItemsToList(plain, items);
+  addItemsToList(sorted, items);
+  EXPECT_EQ(td::shownItems(plain), items);
+  EXPECT_EQ(td::shownItems(sorted), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
+  addItemsToList(plain, {});
+  EXPECT_EQ(getCount(plain), 4);
+
+  Id edit = createEx(Kind::EditText, "<Word>", w, 10, 120, 60, 20);
+  clearText(edit);
+  EXPECT_EQ(getText(edit), "");
+
+  int x = -1, y = -1;
+  penPosition(w, x, y);
+  EXPECT_EQ((std::pair{x, y}), (std::pair{0, 0}));
+  movePenTo(w, 12, 34);
+  penPosition(w, x, y);
+  EXPECT_EQ((std::pair{x, y}), (std::pair{12, 34}));
+  movePenTo(0, 5, 5);  // no such control: nothing
+  penPosition(0, x, y);
+  EXPECT_EQ((std::pair{x, y}), (std::pair{0, 0}));
+}
+
 TEST_F(ControlState, ExtendedListsAnswerTheirFirstChosenLine) {
   Id w = window("Extended");
   Id list = createEx(Kind::List, "", w, 10, 10, 150, 120, style::kExtendedSelection);

@@ -43,8 +43,14 @@ TEST_F(NavigationTest, OpenersLogAndOpenTheirWindows) {
     ASSERT_TRUE(app().call(row.handler));
     toolkit::processEvents();
     EXPECT_TRUE(toolkit::isVisible(id));
-    EXPECT_EQ(s.actions(), row.actionText.empty() ? std::vector<std::string>{}
-                                                  : std::vector<std::string>{std::string(row.actionText)});
+    // The opener's line comes first; a window's own open handler may log more.
+    std::vector<std::string> actions = s.actions();
+    if (row.actionText.empty()) {
+      EXPECT_EQ(actions, std::vector<std::string>{});
+    } else {
+      ASSERT_FALSE(actions.empty());
+      EXPECT_EQ(actions.front(), row.actionText);
+    }
     if (row.mode == toolkit::Modal) {
       EXPECT_TRUE(td::isBlocked(s.mainWindow()));
     }

@@ -207,7 +207,8 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
   switch (c.kind) {
     case Kind::PushButton:
     case Kind::PictureButton: {
-      auto* b = new QPushButton(c.kind == Kind::PushButton ? text : QString(), parentWidget);
+      // A picture button shows its caption until it gets its picture.
+      auto* b = new QPushButton(text, parentWidget);
       b->setAutoDefault(false);
       QObject::connect(b, &QPushButton::clicked, [id] { raise(id, Event::Click); });
       return b;

@@ -113,6 +113,7 @@ void setBitmap(Id id, const std::string& path) {
   } else if (auto* key = dynamic_cast<PictureKey*>(c->widget.data())) {
     key->setPicture(pixmap);
   } else if (auto* button = qobject_cast<QPushButton*>(c->widget)) {
+    button->setText(QString());
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
   }
@@ -124,6 +125,16 @@ void setIcon(Id window, const std::string& path) {
   QImage icon = readImage(path, "ico");
   if (icon.isNull()) return;  // the window keeps the icon it has
   c->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void movePenTo(Id id, int x, int y) {
+  if (Control* c = find(id)) c->pen = QPoint(x, y);
+}
+
+void penPosition(Id id, int& x, int& y) {
+  Control* c = find(id);
+  x = c ? c->pen.x() : 0;
+  y = c ? c->pen.y() : 0;
 }
 
 void setDrawColor(Id window, std::int64_t colour) {

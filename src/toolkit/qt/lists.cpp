@@ -210,6 +210,10 @@ void addListItem(Id id, std::string_view text) {
   markChanged(*c, Pending::Append);
 }
 
+void addItemsToList(Id id, const std::vector<std::string>& items) {
+  for (const std::string& item : items) addListItem(id, item);
+}
+
 bool removeListItem(Id id, int index) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return false;

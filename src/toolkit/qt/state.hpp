@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -72,6 +73,7 @@ struct Control {
   // Windows and pictures: what was drawn on them, kept until repainted.
   QImage canvas;
   QColor drawColour = Qt::black;
+  QPoint pen;
 
   std::array<Handler, kEventKinds> handlers;
   std::array<int, kEventKinds> depth{};

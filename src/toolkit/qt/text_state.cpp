@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
@@ -68,6 +69,8 @@ std::string getText(Id id) {
   }
 }
 
+void clearText(Id id) { setText(id, ""); }
+
 void setText(Id id, std::string_view text) {
   Control* c = find(id);
   if (!c) return;
@@ -111,7 +114,9 @@ void setText(Id id, std::string_view text) {
       if (auto* b = qobject_cast<QAbstractButton*>(c->widget)) b->setText(q);
       return;
     case Kind::PictureButton:
-      c->caption.assign(text);  // it shows its picture, not its caption
+      c->caption.assign(text);
+      // Once it has its picture it shows the picture, not its caption.
+      if (auto* b = qobject_cast<QPushButton*>(c->widget); b && b->icon().isNull()) b->setText(q);
       return;
     case Kind::LText:
     case Kind::RText:

@@ -15,6 +15,7 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -108,6 +109,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
       {"companionOpener", registerCompanionOpener, {}},
+      {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
   };
   return families;
 }

@@ -1,0 +1,105 @@
+// The Logic Window is built once at start-up with all seventeen panels, and
+// every panel switch repaints all of them and then runs the global refresh,
+// which refills every agent list of the window. A switch must stay well
+// under 300 ms with 50,000 words and 10,000 entries per logic table, and an
+// agent four times that size may cost at most four times as much (the lists
+// are filled in one batch and sorted once).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/agent.hpp"
+#include "toolkit/toolkit.hpp"
+#include "ui/app.hpp"
+#include "ui/logic/logic_window.hpp"
+#include "ui/mapview/map_viewer.hpp"
+
+using namespace quenlor;
+using namespace quenlor::ui;
+
+namespace {
+
+Value text(const std::string& s) { return Value::text(s); }
+
+// words words; entries records in each logic table the window lists.
+void fillAgent(Agent& agent, int words, int entries) {
+  std::vector<Value> vocabulary;
+  vocabulary.reserve(static_cast<std::size_t>(words));
+  for (int i = 0; i < words; ++i) vocabulary.push_back(Value::list({text("word" + std::to_string(i)), 1}));
+  agent[TableId::Vocabulary] = Value::list(std::move(vocabulary));
+  std::vector<Value> fuzzy, classes, titles, esets, csets;
+  for (int i = 0; i < entries; ++i) {
+    std::string n = std::to_string((i * 7919) % entries);  // titles out of order
+    Value units = Value::list({Value::list({1 + i % words, 0}), Value::list({1 + (i + 1) % words, 1})});
+    fuzzy.push_back(Value::list({text("field" + n), units}));
+    classes.push_back(Value::list({text("class" + n), Value::list({1 + i % words, 1 + (i + 2) % words})}));
+    Value aspects = Value::list({Value::list({1 + i % words, 1})});
+    Value parts = Value::list({Value::list({text("part" + n), aspects})});
+    titles.push_back(Value::list({text("title" + n), aspects, parts}));
+    esets.push_back(Value::list({text("effects" + n), Value::list()}));
+    csets.push_back(Value::list({text("conditions" + n), Value::list()}));
+  }
+  agent[TableId::FuzzyLogic] = Value::list(std::move(fuzzy));
+  agent[TableId::Classifications] = Value::list(std::move(classes));
+  agent[TableId::AspectualLogic] = Value::list(std::move(titles));
+  agent[TableId::ESets] = Value::list(std::move(esets));
+  agent[TableId::CSets] = Value::list(std::move(csets));
+}
+
+std::unique_ptr<App> makeApp() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  auto app = std::make_unique<App>();
+  app->create(names::kAutoMapWindow, toolkit::Kind::Window, "Quenlor", 0, 300, 300, 400, 300);
+  mapview::buildMapViewer(*app);
+  App* a = app.get();
+  app->addHandler("refresh_All", [a] { a->refreshAll(); });
+  return app;
+}
+
+void buildWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    std::unique_ptr<App> app = makeApp();
+    logic::buildLogicWindow(*app);
+    logic::bindLogicWindow(*app);
+    toolkit::processEvents();
+    state.PauseTiming();
+    app.reset();
+    toolkit::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
+
+void panelSwitch(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  std::unique_ptr<App> app = makeApp();
+  logic::LogicWindow& window = logic::buildLogicWindow(*app);
+  logic::bindLogicWindow(*app);
+  mapview::bindMapViewer(*app);
+  fillAgent(app->workbench.agent, 50000 * scale, 10000 * scale);
+  toolkit::openWindow(window.window);
+  // A title, a class and a field chosen, so every dependent list fills too.
+  window.oldTitleIndex = 1;
+  window.oldPartIndex = 1;
+  window.lastClassTitle = "class1";
+  window.lastFuzzyField = "field1";
+  toolkit::processEvents();
+  const logic::Panel panels[] = {logic::Panel::Fuzzy, logic::Panel::Omega};
+  int next = 0;
+  for (auto _ : state) {
+    window.toggle(panels[next]);
+    next = 1 - next;
+    toolkit::processEvents();
+    state.PauseTiming();
+    app->workbench.log.clear();
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = 10000 * scale;
+}
+BENCHMARK(panelSwitch)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

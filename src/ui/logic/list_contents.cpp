@@ -1,0 +1,82 @@
+#include "ui/logic/list_contents.hpp"
+
+#include "core/logic_records.hpp"
+#include "core/record_list.hpp"
+
+namespace quenlor::ui::logic {
+
+namespace {
+
+// The first record whose field 1 is the text; an empty Value when none.
+Value recordTitled(const Value& table, std::string_view title) {
+  std::int64_t at = findFieldOrClass(table, Value::text(title));
+  return at > 0 ? table.at1(at) : Value();
+}
+
+std::vector<std::string> aspectWords(const Value& vocabulary, const Value& aspects) {
+  std::vector<std::string> words;
+  if (!aspects.isList()) return words;
+  words.reserve(aspects.size());
+  for (std::size_t i = 0; i < aspects.size(); ++i) words.push_back(vocabularyWord(vocabulary, aspects[i][0]));
+  return words;
+}
+
+}  // namespace
+
+std::string vocabularyWord(const Value& vocabulary, const Value& position) {
+  if (!position.isNumber()) return "";
+  return toString(vocabulary.at1(position.asInt())[0]);
+}
+
+std::vector<std::string> recordTitles(const Value& table) {
+  std::vector<std::string> titles;
+  titles.reserve(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
+  return titles;
+}
+
+std::vector<std::string> classUnitWords(const Value& classifications, const Value& vocabulary,
+                                        std::string_view classTitle) {
+  Value units = recordTitled(classifications, classTitle)[1];
+  std::vector<std::string> words;
+  if (!units.isList()) return words;
+  for (std::size_t i = 0; i < units.size(); ++i) words.push_back(vocabularyWord(vocabulary, units[i]));
+  return words;
+}
+
+std::vector<std::string> fuzzyUnitLines(const Value& fuzzyLogic, const Value& vocabulary, std::string_view field) {
+  Value units = recordTitled(fuzzyLogic, field)[1];
+  std::vector<std::string> lines;
+  if (!units.isList()) return lines;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    Value unit = units[i];
+    std::string line = vocabularyWord(vocabulary, unit[0]);
+    if (unit[1] != Value(0)) line += "*";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> titleAspectWords(const Value& aspectualLogic, const Value& vocabulary,
+                                          std::string_view title) {
+  std::int64_t at = findTitle(aspectualLogic, Value::text(title));
+  if (at <= 0) return {};
+  return aspectWords(vocabulary, aspectualLogic.at1(at)[1]);
+}
+
+std::vector<std::string> partAspectWords(const Value& aspectualLogic, const Value& vocabulary, std::string_view title,
+                                         std::string_view part) {
+  std::int64_t at = findTitle(aspectualLogic, Value::text(title));
+  if (at <= 0) return {};
+  std::int64_t partAt = findPart(aspectualLogic, Value(at), Value::text(part));
+  if (partAt <= 0) return {};
+  return aspectWords(vocabulary, aspectualLogic.at1(at)[2].at1(partAt)[1]);
+}
+
+std::vector<std::string> titlePartNames(const Value& aspectualLogic, std::string_view title) {
+  std::int64_t at = findTitle(aspectualLogic, Value::text(title));
+  if (at <= 0) return {};
+  return recordTitles(aspectualLogic.at1(at)[2]);
+}
+
+}  // namespace quenlor::ui::logic
