@@ -15,7 +15,9 @@ namespace quenlor {
 
 namespace {
 
-constexpr std::uint64_t kMaxPadLines = std::uint64_t{1} << 20;
+// A line number may come from conversation or a script: a write may lengthen
+// the file by this many empty lines at most, so no number can fill the disk.
+constexpr std::uint64_t kMaxPadLines = 10'000;
 
 bool fileNameOf(const Value& name, std::string& out) {
   if (!name.isList() || name.empty() || !name.isFlat()) return false;
@@ -26,20 +28,27 @@ bool fileNameOf(const Value& name, std::string& out) {
 // The file's text as the program reads it: CR bytes dropped, cut at the
 // first byte 26. False when the file cannot be opened as a regular file.
 // *whole is cleared when a read error cut the text short.
-bool readText(const std::string& path, std::string& text, bool* whole = nullptr) {
+bool readText(const std::string& path, std::string& text, bool* whole = nullptr,
+              std::uint64_t maxBytes = UINT64_MAX) {
   // Non-blocking so that opening a pipe cannot hang; regular files ignore it.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     ::close(fd);
     return false;
   }
   text.clear();
   char buf[65536];
   bool ended = false;
+  std::uint64_t total = 0;
   while (!ended) {
     ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got > 0 && (total += static_cast<std::uint64_t>(got)) > maxBytes) {
+      // The file grew past the limit while it was read.
+      ::close(fd);
+      return false;
+    }
     if (got < 0) {
       if (errno == EINTR) continue;
       if (whole) *whole = false;
@@ -126,7 +135,7 @@ Value readFileText(const Value& fileName) {
 
 Value readLines(const Value& fileName) {
   std::string path, text;
-  if (!fileNameOf(fileName, path) || !readText(path, text)) return Value::list();
+  if (!fileNameOf(fileName, path) || !readText(path, text, nullptr, kMaxLineFileBytes)) return Value::list();
   std::vector<Value> out;
   for (const std::string& line : splitLines(text)) out.push_back(Value::text(line));
   return Value::list(std::move(out));

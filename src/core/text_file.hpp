@@ -17,13 +17,18 @@ namespace quenlor {
 // The whole file as one text, line ends (LF) included; -1 when the file
 // cannot be opened; 0 when the name is a number rather than a text.
 Value readFileText(const Value& fileName);
+// Files read line by line are watched files and files named by rules; one
+// larger than this reads as a file that cannot be opened.
+inline constexpr std::uint64_t kMaxLineFileBytes = std::uint64_t{16} << 20;
+
 // The lines of the file without their line ends; {} when the file cannot be
-// opened or the name is not a text. A final line end adds no empty line.
+// opened, is larger than kMaxLineFileBytes, or the name is not a text. A
+// final line end adds no empty line.
 Value readLines(const Value& fileName);
 // Line n (from 1); the empty text when there is no such line or no file.
 Value readLine(const Value& fileName, const Value& n);
 // Replaces line n, lengthening the file with empty lines when it is shorter.
-// n below 1 writes nothing. The file is rewritten through a temporary file
+// n below 1, or more than 10,000 past the file's last line, writes nothing. The file is rewritten through a temporary file
 // in the same folder, so a failed write leaves the old file whole. Always 0.
 std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text);
 

@@ -18,6 +18,7 @@
 #include "core/agent.hpp"
 #include "core/engine_defaults.hpp"
 #include "core/log.hpp"
+#include "core/runtime_state.hpp"
 #include "core/value.hpp"
 
 namespace quenlor {
@@ -97,6 +98,7 @@ class Workbench {
   RecorderLog log;
   MessageBoxState messages;  // "&Messages On" and the last answer
   EngineDefaults engine;
+  RuntimeState runtime;
   RoutineRegistry routines;
 
   Clock& clock() const { return *clock_; }

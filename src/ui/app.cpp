@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/engine_defaults.hpp"
+#include "core/memory_store.hpp"
 #include "core/weighted.hpp"
 #include "dialogue/link_cleaning.hpp"
 #include "dialogue/map_update.hpp"
@@ -14,6 +15,7 @@
 #include "script/services/native_services.hpp"
 #include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
+#include "ui/main/timer_tick.hpp"
 
 namespace quenlor::ui {
 
@@ -111,11 +113,13 @@ void connectLogicEngine(App& app) {
   logic.registerRoutines(app.workbench.routines);
   Workbench* wb = &app.workbench;
   app.workbench.routines.add(kCleanUpRoutineName, [wb] { dCL(wb->agent); });
+  registerTickRoutines(app);
   resolveEngineRoutines(app.workbench.engine, app.workbench.routines);
 }
 
 void agentReplaced(App& app) {
   dropTableIndexes();
+  dropMemoryIndexes();
   forgetLearningIndexes();
   dropDialogueCaches();
   app.logic().conditionState().inference.clear();
@@ -214,9 +218,19 @@ void App::refreshTailFrom(std::string_view firstSlot) {
 
 void App::runRenderer(std::string_view slot) { runSlot(*this, slot, renderers_); }
 
-void App::addTickCallback(std::string name, std::function<void()> fn, TickMode mode) {
-  if (!fn) return;
-  tickCallbacks_.push_back(TickCallback{std::move(name), std::move(fn), mode});
+bool App::addTickCallback(std::string_view slot, std::function<void()> fn) {
+  const auto& names = tickSlotNames();
+  if (!fn || std::find(names.begin(), names.end(), slot) == names.end()) return false;
+  tickSlots_[std::string(slot)] = std::move(fn);
+  return true;
+}
+
+void App::runTickSlot(std::string_view slot) {
+  auto it = tickSlots_.find(std::string(slot));
+  if (it == tickSlots_.end()) return;
+  // A copy: the slot may be filled again while it runs.
+  std::function<void()> fn = it->second;
+  fn();
 }
 
 void App::startMainTimer(int milliseconds) {
@@ -227,15 +241,6 @@ void App::startMainTimer(int milliseconds) {
   toolkit::startTimer(window, 1, mainTimerInterval_);
 }
 
-void App::timerTick() {
-  noteInductiveLearningTick(workbench.engine, session.filters.isChecked(FilterItem::InductiveLearning));
-  // A snapshot: a callback may add callbacks while the tick runs.
-  std::vector<TickCallback> callbacks = tickCallbacks_;
-  for (const TickCallback& cb : callbacks) {
-    if (cb.mode == TickMode::NormalModeOnly && powerPerformanceMode) continue;
-    cb.fn();
-  }
-  clearUsedLastInput(workbench.engine, session.lastUserInput, workbench.log, workbench.clock());
-}
+void App::timerTick() { runTick(*this); }
 
 }  // namespace quenlor::ui

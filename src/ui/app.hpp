@@ -136,8 +136,9 @@ const std::vector<std::string_view>& refreshTailOrder();
 // True for the three slots called through app.workbench.routines.
 bool isRoutineSlot(std::string_view slot);
 
-// When a tick callback runs: every tick, or only while "&Power Performance
-// Mode" is unchecked (the clock, the recorder log, the real-time views, ...).
+// When a step of the tick runs: every tick, or only while "&Power Performance
+// Mode" is unchecked (the clock, the log saving, the real-time views, ...).
+// The steps and their order are ui/main/timer_tick.hpp's table.
 enum class TickMode { EveryTick, NormalModeOnly };
 
 class App {
@@ -229,7 +230,11 @@ class App {
   void runRenderer(std::string_view slot);
 
   // --- the main window's timer ---
-  void addTickCallback(std::string name, std::function<void()> fn, TickMode mode = TickMode::NormalModeOnly);
+  // Fills one display slot of the tick (tickSlotNames() of
+  // ui/main/timer_tick.hpp); a name that is no slot is refused (false).
+  bool addTickCallback(std::string_view slot, std::function<void()> fn);
+  // One slot on its own; an empty slot does nothing.
+  void runTickSlot(std::string_view slot);
   // Starts timer 1 of autoMapWindow with the interval (never below 1 ms)
   // and keeps it.
   void startMainTimer(int milliseconds);
@@ -268,12 +273,7 @@ class App {
   std::unordered_map<std::string, Id> ids_;
   std::vector<Id> ownWindows_;
   std::unordered_map<std::string, std::function<void()>> renderers_;
-  struct TickCallback {
-    std::string name;
-    std::function<void()> fn;
-    TickMode mode;
-  };
-  std::vector<TickCallback> tickCallbacks_;
+  std::unordered_map<std::string, std::function<void()>> tickSlots_;
   int mainTimerInterval_ = 0;
   struct PendingBinding {
     Id control;

@@ -94,12 +94,18 @@ struct StartedApp {
     options.arguments = std::move(arguments);
     options.tempFolder = tempFolder ? *tempFolder : folder.path("tmp/");
     app = std::make_unique<App>(clock, random);
+    // Ticks come only when a test fires them: a tick logs, and a stray one
+    // would land in the middle of a test's log.
+    toolkit::testdriver::holdTimers(true);
   }
 
   ~StartedApp() {
     toolkit::testdriver::resetInput();
     app.reset();
     toolkit::processEvents();
+    // Only now: a tick delivered while the App went would reach a test
+    // that has already ended.
+    toolkit::testdriver::holdTimers(false);
   }
 
   void runStartup() { ui::runStartup(*app, options); }

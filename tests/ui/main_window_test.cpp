@@ -279,8 +279,13 @@ TEST(TimerInterval, RuleAndLimits) {
 
 TEST_F(MainWindowTest, TimerTickRunsCallbacksByMode) {
   int every = 0, normal = 0;
-  app().addTickCallback("every", [&] { ++every; }, TickMode::EveryTick);
-  app().addTickCallback("normal", [&] { ++normal; });
+  // The real-time log view runs on every tick, the Active Signals view only
+  // in a normal one.
+  app().workbench.routines.add("RCRL", [&] { ++every; });
+  app().workbench.runtime.crlRealTime = true;
+  EXPECT_TRUE(app().addTickCallback("RefVSA", [&] { ++normal; }));
+  app().workbench.runtime.activeSignalsRealTime = true;
+  EXPECT_FALSE(app().addTickCallback("no such slot", [&] { ++normal; }));
   ASSERT_TRUE(td::fireTimer(s.mainWindow(), 1));
   EXPECT_EQ(every, 1);
   EXPECT_EQ(normal, 1);
@@ -310,7 +315,7 @@ TEST_F(MainWindowTest, TimerTickEmptiesAUsedLastInputAndAllowsCustomFunctions) {
   EXPECT_EQ(app().session.lastUserInput, Value::list());
   EXPECT_EQ(app().workbench.engine.lastInputUsed, 0);
   EXPECT_EQ(app().workbench.engine.matchCustomFunctions, 1);
-  EXPECT_EQ(s.actions(), (std::vector<std::string>{"Clear Keyword - Last Input\n"}));
+  EXPECT_EQ(s.actions(), (std::vector<std::string>{"Timer Activation\n", "Clear Keyword - Last Input\n"}));
 }
 
 TEST_F(MainWindowTest, RefreshAllCallsEverySlotInOrder) {

@@ -9,9 +9,12 @@
 #include "engine/ilf/direct_statements.hpp"
 #include "engine/ilf/link_statements.hpp"
 #include "engine/ilf/map_training.hpp"
+#include "engine/ilf/emotion_timer_statements.hpp"
+#include "engine/ilf/environment_statements.hpp"
 #include "engine/ilf/omega_statements.hpp"
 #include "engine/ilf/personality_statements.hpp"
 #include "engine/ilf/quantum_statements.hpp"
+#include "engine/ilf/signal_planning_statements.hpp"
 
 namespace quenlor {
 
@@ -162,6 +165,9 @@ OpcodeTable standardOpcodeTable() {
   registerPersonalityStatements(table);
   registerConversionStatements(table);
   registerOmegaStatements(table);
+  registerEnvironmentStatements(table);
+  registerEmotionTimerStatements(table);
+  registerSignalPlanningStatements(table);
   return table;
 }
 

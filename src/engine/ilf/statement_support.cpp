@@ -3,6 +3,7 @@
 #include "core/keyed_index.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "core/workbench.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/opcodes.hpp"
 
@@ -33,5 +34,17 @@ void joinShown(Value& line, const Value& field) {
 }
 
 Value& agentTable(InternalFunctions& engine, TableId id) { return engine.agent()[id]; }
+
+bool pathAsStored(InternalFunctions& engine, const Value& statement, std::size_t index) {
+  Value stored = engine.storedStatement()[1];
+  Value filled = statement[1];
+  if (index != kWholePayload) {
+    stored = stored[index];
+    filled = filled[index];
+  }
+  if (stored == filled) return true;
+  engine.workbench().logAction("Refuse File Path Filled by Conversation\n");
+  return false;
+}
 
 }  // namespace quenlor

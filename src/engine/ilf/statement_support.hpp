@@ -2,6 +2,7 @@
 // Small pieces the statement families share: reading a payload, storing or
 // removing a logic entry, and showing payload fields in display lines.
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/agent.hpp"
@@ -27,5 +28,15 @@ void storeOrRemove(Value& table, const Value& entry, bool add);
 void joinShown(Value& line, const Value& field);
 
 Value& agentTable(InternalFunctions& engine, TableId id);
+
+// The empty text: a field left blank in the form.
+inline bool isEmptyText(const Value& v) { return v.isList() && v.empty(); }
+
+// File paths are the rule author's, never conversation's: true when the path
+// field (payload element index, or the whole payload for kWholePayload) is
+// the one the rule stores. A path that a reply marker filled in is refused
+// with the log line "Refuse File Path Filled by Conversation\n".
+inline constexpr std::size_t kWholePayload = static_cast<std::size_t>(-1);
+bool pathAsStored(InternalFunctions& engine, const Value& statement, std::size_t index);
 
 }  // namespace quenlor

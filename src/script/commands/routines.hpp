@@ -13,6 +13,7 @@ std::span<const ScriptRoutine> flowRoutines();          // jumps, conditions, sc
 std::span<const ScriptRoutine> arithmeticRoutines();    // numbers, comparisons, truth, bits
 std::span<const ScriptRoutine> textAndListRoutines();   // texts, lists, searches, tokenising
 std::span<const ScriptRoutine> knowledgeRoutines();     // knowledge lists, lambda buffer
+std::span<const ScriptRoutine> scriptStorageRoutines(); // effect and condition scripts of the agent
 
 // Families built outside the engine's own set, passed in through
 // ScriptEngine's moreRoutines; the native ones need ScriptEngine::services.native.

@@ -131,8 +131,8 @@ constexpr KeywordRow kRows[] = {
     {"UNSCALE", "cmd_unscale", 2}, // memory and native calls
     {"RUNSCRIPT", "cmd_runScript", 1}, // flow
     {"TESTSCRIPTCOND", "cmd_testScriptCond", 2}, // flow
-    {"ADDSCRIPT", "cmd_addScript", 3}, // script storage (later)
-    {"REMOVESCRIPT", "cmd_removeScript", 2}, // script storage (later)
+    {"ADDSCRIPT", "cmd_addScript", 3}, // script storage
+    {"REMOVESCRIPT", "cmd_removeScript", 2}, // script storage
     {"IFF", "cmd_iff", 4}, // arithmetic
     {"LOOP", "cmd_loop", 2}, // flow
     {"CLEAROBJ", "cmd_clearObj", 3}, // text and lists

@@ -67,7 +67,7 @@ ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> 
 
   std::unordered_map<std::string_view, ScriptCommand> routines;
   for (auto family : {script::flowRoutines(), script::arithmeticRoutines(), script::textAndListRoutines(),
-                      script::knowledgeRoutines(), moreRoutines})
+                      script::knowledgeRoutines(), script::scriptStorageRoutines(), moreRoutines})
     for (const ScriptRoutine& r : family) routines.emplace(r.name, r.fn);
 
   for (const script::KeywordRow& row : script::keywordRegistrations()) {

@@ -21,6 +21,8 @@ QMenu* menuWidgetOf(Id id);
 // Raises a timer's tick now, as if it had fired; false when it is not running.
 bool fireTimerNow(Id window, int timerId);
 bool timerRunning(Id window, int timerId);
+// While held, running timers deliver no ticks of their own; fireTimerNow still does.
+void holdTimerTicks(bool held);
 // Every window that exists now, owned ones included, oldest first.
 std::vector<Id> liveWindows();
 

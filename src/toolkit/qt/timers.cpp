@@ -17,6 +17,11 @@ std::map<std::pair<Id, int>, QTimer*>& timers() {
   return t;
 }
 
+bool& ticksHeld() {
+  static bool held = false;
+  return held;
+}
+
 void tick(Id window, int timerId) {
   if (!find(window)) {
     stopTimer(window, timerId);  // its window is gone
@@ -46,6 +51,8 @@ bool fireTimerNow(Id window, int timerId) {
   return true;
 }
 
+void holdTimerTicks(bool held) { ticksHeld() = held; }
+
 bool timerRunning(Id window, int timerId) {
   auto it = timers().find({window, timerId});
   return it != timers().end() && it->second->isActive();
@@ -64,7 +71,9 @@ void startTimer(Id window, int timerId, int milliseconds) {
   auto* timer = new QTimer(QCoreApplication::instance());
   timer->setInterval(std::max(1, milliseconds));
   if (milliseconds < 50) timer->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer, &QTimer::timeout, [window, timerId] { tick(window, timerId); });
+  QObject::connect(timer, &QTimer::timeout, [window, timerId] {
+    if (!ticksHeld()) tick(window, timerId);
+  });
   timers()[{window, timerId}] = timer;
   timer->start();
 }

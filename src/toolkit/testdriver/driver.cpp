@@ -333,6 +333,8 @@ bool fireTimer(Id window, int timerId) { return detail::fireTimerNow(window, tim
 
 bool timerRunning(Id window, int timerId) { return detail::timerRunning(window, timerId); }
 
+void holdTimers(bool held) { detail::holdTimerTicks(held); }
+
 bool grab(Id window, const std::string& pngPath) {
   QWidget* w = widgetOf(window);
   if (!w) return false;

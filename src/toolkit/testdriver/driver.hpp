@@ -45,6 +45,9 @@ void closeBox(Id window);
 // Raises the timer's tick now; false (nothing raised) when it is not running.
 bool fireTimer(Id window, int timerId);
 bool timerRunning(Id window, int timerId);
+// Tests that read the log exactly hold the timers: they keep running, but
+// only fireTimer delivers a tick, so no tick lands in the middle of a test.
+void holdTimers(bool held);
 // Processes what is pending, then writes the window as it shows to a PNG.
 bool grab(Id window, const std::string& pngPath);
 void processEvents();

@@ -10,6 +10,7 @@
 #include "engine/ilf/interpreter.hpp"
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
+#include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
@@ -105,6 +106,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
+      {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
       {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
       {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
