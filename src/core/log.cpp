@@ -1,5 +1,6 @@
 #include "core/log.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -64,6 +65,17 @@ void RecorderLog::clear() {
   pending_.clear();
   text_.clear();
   length_ = 0;
+  ++generation_;
+}
+
+std::string RecorderLog::newestText(std::size_t chars) const {
+  chars = std::min(chars, length_);
+  std::string out;
+  out.reserve(chars);
+  for (auto it = pending_.rbegin(); it != pending_.rend() && out.size() < chars; ++it) out += *it;
+  if (out.size() < chars) out.append(text_, 0, chars - out.size());
+  out.resize(chars);
+  return out;
 }
 
 void RecorderLog::keepFirst(std::size_t n) {
@@ -71,6 +83,7 @@ void RecorderLog::keepFirst(std::size_t n) {
   text();
   text_.resize(n);
   length_ = n;
+  ++generation_;
 }
 
 int logMessageBox(RecorderLog& log, const Clock& clock, MessageSink& sink, MessageBoxState& state,

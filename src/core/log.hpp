@@ -82,12 +82,19 @@ class RecorderLog {
   // "&Clear Log": the log is empty again.
   void clear();
 
+  // For views that add only what is new: the newest chars characters of the
+  // text, built without merging the whole log; and a number that changes
+  // whenever the text is emptied or cut (not when lines are only added).
+  std::string newestText(std::size_t chars) const;
+  std::uint64_t generation() const { return generation_; }
+
  private:
   // Lines added since the text was last built, oldest first: adding a line is
   // O(1) amortised; building the text merges them in front of text_.
   mutable std::vector<std::string> pending_;
   mutable std::string text_;  // newest first
   std::size_t length_ = 0;  // characters of the text
+  std::uint64_t generation_ = 0;
 };
 
 enum class MessageIcon { Stop, Information, Warning };

@@ -252,6 +252,12 @@ enum StreamFormat : int { PlainText = 1, RichText = 2 };
 // Replaces the whole content; an empty text changes nothing.
 void streamInRichText(Id id, std::string_view data, StreamFormat format);
 std::string streamOutRichText(Id id, StreamFormat format);
+// Puts plain text in front of a rich-edit box's text, as code (no event, no
+// undo step); a log view adds its newest lines this way without rewriting.
+void insertTextAtStart(Id id, std::string_view text);
+// Whether the user changed the box's text since the last call (or since code
+// last set it); the question resets the answer.
+bool takeUserEdited(Id id);
 void cutText(Id id);
 void copyText(Id id);
 void pasteText(Id id);

@@ -128,5 +128,24 @@ TEST(LogMessageBox, ShownOnlyWhileMessagesOnButAlwaysLogged) {
   EXPECT_EQ(state.lastAnswer, 3);
 }
 
+TEST(RecorderLogView, NewestTextIsTheFrontOfTheLogAndTheGenerationMarksCuts) {
+  RecorderLog log;
+  log.addLine("one\n");
+  log.addLine("two\n");
+  (void)log.text();  // merged
+  log.addLine("three\n");
+  const std::uint64_t g = log.generation();
+  for (std::size_t n : {0u, 3u, 6u, 10u, 14u, 100u}) {
+    EXPECT_EQ(log.newestText(n), log.text().substr(0, n)) << n;
+  }
+  EXPECT_EQ(log.generation(), g) << "adding lines keeps the generation";
+  log.keepFirst(6);
+  EXPECT_NE(log.generation(), g);
+  const std::uint64_t cut = log.generation();
+  log.clear();
+  EXPECT_NE(log.generation(), cut);
+  EXPECT_EQ(log.newestText(5), "");
+}
+
 }  // namespace
 }  // namespace quenlor

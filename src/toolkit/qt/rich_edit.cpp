@@ -103,6 +103,28 @@ void streamInRichText(Id id, std::string_view data, StreamFormat format) {
   }
 }
 
+void insertTextAtStart(Id id, std::string_view text) {
+  QTextEdit* edit = richEdit(id);
+  if (!edit || text.empty()) return;
+  CodeChange code;
+  QTextDocument* doc = edit->document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  QTextCursor cursor(doc);
+  cursor.movePosition(QTextCursor::Start);
+  cursor.insertText(fromBytes(text));
+  doc->setUndoRedoEnabled(undo);
+  doc->setModified(false);
+}
+
+bool takeUserEdited(Id id) {
+  QTextEdit* edit = richEdit(id);
+  if (!edit) return false;
+  const bool edited = edit->document()->isModified();
+  edit->document()->setModified(false);
+  return edited;
+}
+
 std::string streamOutRichText(Id id, StreamFormat format) {
   QTextEdit* edit = richEdit(id);
   if (!edit) return {};

@@ -10,6 +10,8 @@
 #include "engine/ilf/interpreter.hpp"
 #include "platform/paths.hpp"
 #include "resources/pictures.hpp"
+#include "ui/devtools/exception_phrases_window.hpp"
+#include "ui/devtools/recorder_log_window.hpp"
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
@@ -107,6 +109,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
+      {"recorderLog", devtools::buildRecorderLogWindows, devtools::bindRecorderLogWindows},
+      {"exceptionPhrases", devtools::buildExceptionPhrasesWindow, devtools::bindExceptionPhrasesWindow},
       {"activeMath", [](App& app) { activemath::buildActiveMathWidget(app); }, activemath::bindActiveMathWidget},
       {"fileEdit", [](App& app) { fileedit::buildFileEditWidget(app); }, fileedit::bindFileEditWidget},
       {"encryptor", [](App& app) { encryptor::buildEncryptor(app); }, encryptor::bindEncryptor},
