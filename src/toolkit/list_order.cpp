@@ -1,17 +1,18 @@
 #include "toolkit/list_order.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace quenlor::toolkit {
 namespace {
 
 // Latin-1 letters: A-Z, a-z and the accented letters (not the signs x and /).
-bool isLetter(unsigned char c) {
+constexpr bool isLetter(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   return c >= 0xC0 && c != 0xD7 && c != 0xF7;
 }
 
-unsigned char fold(unsigned char c) {
+constexpr unsigned char fold(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   return c;
@@ -19,16 +20,27 @@ unsigned char fold(unsigned char c) {
 
 // Rank of one character: class first (blank/punctuation, digit, letter), then
 // the character without case.
-int rank(unsigned char c) {
+constexpr int rankOf(unsigned char c) {
   int cls = isLetter(c) ? 2 : (c >= '0' && c <= '9') ? 1 : 0;
   return cls * 256 + fold(c);
 }
+
+// Looked up, not worked out: sorting a refilled list compares a great many
+// characters.
+constexpr std::array<short, 256> kRanks = [] {
+  std::array<short, 256> ranks{};
+  for (int c = 0; c < 256; ++c) ranks[static_cast<std::size_t>(c)] = static_cast<short>(rankOf(static_cast<unsigned char>(c)));
+  return ranks;
+}();
+
+inline int rank(unsigned char c) { return kRanks[c]; }
 
 }  // namespace
 
 int compareListTexts(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;
     int ra = rank(static_cast<unsigned char>(a[i]));
     int rb = rank(static_cast<unsigned char>(b[i]));
     if (ra != rb) return ra < rb ? -1 : 1;

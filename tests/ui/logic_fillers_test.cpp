@@ -167,8 +167,9 @@ TEST_F(FillerTest, AspectListsFindTitlesByTextAndFallBackOnOldPositions) {
 TEST_F(FillerTest, AddElementsListsKeepTableOrderAndTheOpeningEmptiesTheSubLists) {
   // The Add Element(s) window comes later; stand-in lists under its names.
   App& app = *s.app;
-  Id window = app.create("aeeHost", toolkit::Kind::Window, "", 0, 0, 0, 300, 300);
-  auto list = [&](std::string_view name) { return app.create(name, toolkit::Kind::List, "", window, 0, 0, 50, 50); };
+  auto list = [&](std::string_view name) {
+    return app.create(name, toolkit::Kind::List, "", logic->window, 0, 0, 50, 50);
+  };
   Id modTitles = list(lists::kAeeModTitles), modParts = list(lists::kAeeModParts);
   Id modAspects = list(lists::kAeeModAspects), dupTitles = list(lists::kAeeDupTitles);
   Id dupParts = list(lists::kAeeDupParts), elements = list(lists::kAeeModElements);
@@ -195,7 +196,6 @@ TEST_F(FillerTest, AddElementsListsKeepTableOrderAndTheOpeningEmptiesTheSubLists
   run("refAEE_Title");
   EXPECT_EQ(items(elements), Lines{});
   EXPECT_EQ(logic->pendingElements, Value::list());
-  toolkit::destroy(window);
 }
 
 }  // namespace

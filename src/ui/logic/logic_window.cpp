@@ -127,6 +127,8 @@ LogicWindow& buildLogicWindow(App& app) {
   registerPainters(app, *logic);
   registerPickLists(app, *logic);
   registerFillers(app, *logic);
+  registerWordEditors(app, *logic);
+  registerListEditors(app, *logic);
   app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{logic}, 0);
   return *logic;
 }

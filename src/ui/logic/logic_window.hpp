@@ -64,6 +64,14 @@ class LogicWindow {
   // construction (that window sets them; its opening refresh reads them).
   bool aeeStepMode = false;
   Value pendingElements = Value::list();
+  // The wildcard matches of the responsive entry under construction: the
+  // Responsive panel's and the ILF group's (words there stay texts).
+  Value pendingMatches = Value::list();
+  Value ilfPendingMatches = Value::list();
+  // The Remove Logic window's logic kind and mode, set by the "&Remove"
+  // openers of the panels before they open it ("" and load mode at start).
+  std::string removeLogicKind;
+  bool removeLogicLoadMode = true;
 
   // --- the painters and the panel toggles ---
   void clearPanelFlags() { panelFlags.fill(false); }
@@ -107,5 +115,10 @@ void registerPickLists(App& app, LogicWindow& logic);
 // Registers the list fillers of the panels (and those of later windows'
 // lists) as handlers and refresh slots.
 void registerFillers(App& app, LogicWindow& logic);
+// Registers the editors of the word-logic panels (Direct, Abstract,
+// Comparative, Relational, Conversional) and of the list panels
+// (Associative, Classifications, Fuzzy, Responsive, Conceptual).
+void registerWordEditors(App& app, LogicWindow& logic);
+void registerListEditors(App& app, LogicWindow& logic);
 
 }  // namespace quenlor::ui::logic
