@@ -145,6 +145,10 @@ void start(int& argc, char** argv);
 // that window closes; then answers the exit code 0. Runs once per process: a
 // second call returns 0 at once and does nothing.
 int runEventLoop(Id mainWindow);
+// Ends the event loop at once without closing the main window (no close
+// handler runs); asked before the loop runs, the loop does not start.
+void quitEventLoop();
+bool eventLoopQuitRequested();
 // Runs fn on the GUI thread once the current handler has returned. Any thread.
 void post(std::function<void()> fn);
 // Calls fn on the GUI thread whenever fd is readable (or writable when

@@ -94,7 +94,9 @@ App::App(Clock& clock, RandomSource& random)
 
 void App::init() {
   engine_ = std::make_unique<InternalFunctions>(workbench, session);
-  scripts_ = std::make_unique<ScriptEngine>(workbench, script::nativeRoutines());
+  std::vector<ScriptRoutine> commands = script::nativeRoutines();
+  for (const ScriptRoutine& r : script::agentAndWindowRoutines()) commands.push_back(r);
+  scripts_ = std::make_unique<ScriptEngine>(workbench, commands);
   startNativeServices();
   scriptHost_ = std::make_unique<EngineScriptHost>(*scripts_);
   logic_ = std::make_unique<LogicRoutines>(workbench, session, processes);

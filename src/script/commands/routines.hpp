@@ -14,6 +14,7 @@ std::span<const ScriptRoutine> arithmeticRoutines();    // numbers, comparisons,
 std::span<const ScriptRoutine> textAndListRoutines();   // texts, lists, searches, tokenising
 std::span<const ScriptRoutine> knowledgeRoutines();     // knowledge lists, lambda buffer
 std::span<const ScriptRoutine> scriptStorageRoutines(); // effect and condition scripts of the agent
+std::span<const ScriptRoutine> agentAndWindowRoutines(); // the agent, its maps and the windows
 
 // Families built outside the engine's own set, passed in through
 // ScriptEngine's moreRoutines; the native ones need ScriptEngine::services.native.

@@ -37,7 +37,7 @@ constexpr KeywordRow kRows[] = {
     {"LENGTH", "cmd_length", 2}, // text and lists
     {"TIMEDATE", "cmd_timeDate", 1}, // text and lists
     {"ADDSPACES", "cmd_addSpaces", 2}, // text and lists
-    {"ASSIGNCONCEPT", "cmd_assignConcept", 1}, // agent and windows (later)
+    {"ASSIGNCONCEPT", "cmd_assignConcept", 1}, // agent and windows
     {"CONVINP", "cmd_convInp", 2}, // text and lists
     {"DECRYPT", "cmd_decrypt", 2}, // text and lists
     {"EDITELEMENT", "cmd_editElement", 4}, // text and lists
@@ -62,7 +62,7 @@ constexpr KeywordRow kRows[] = {
     {"EXSEARCH", "cmd_exSearch", 5}, // text and lists
     {"FIND", "cmd_find", 3}, // text and lists
     {"GENSEARCH", "cmd_genSearch", 4}, // text and lists
-    {"GETCONFDATA", "cmd_getConfData", 2}, // agent and windows (later)
+    {"GETCONFDATA", "cmd_getConfData", 2}, // agent and windows
     {"SEARCH", "cmd_search", 4}, // text and lists
     {"GETKEY", "cmd_getKey", 1}, // console and files (later)
     {"PROMPT", "cmd_prompt", 2}, // console and files (later)
@@ -93,26 +93,26 @@ constexpr KeywordRow kRows[] = {
     {"ASIN", "cmd_aSin", 2}, // arithmetic
     {"COS", "cmd_cos", 2}, // arithmetic
     {"SETTEXTLOC", "cmd_setTextLoc", 2}, // console and files (later)
-    {"ACTIVATEMEM", "cmd_activateMem", 0}, // agent and windows (later)
-    {"ACTIVATEOMEGA", "cmd_activateOmega", 0}, // agent and windows (later)
-    {"ACTIVATEPLAN", "cmd_activatePlan", 0}, // agent and windows (later)
-    {"ACTIVATEQUANTUM", "cmd_activateQuantum", 0}, // agent and windows (later)
-    {"ACTIVATESF", "cmd_activateSF", 0}, // agent and windows (later)
-    {"CONDRMET", "cmd_condRmet", 2}, // agent and windows (later)
-    {"EFLUX", "cmd_eFlux", 0}, // agent and windows (later)
-    {"EXTRACTMIMIC", "cmd_extractMimic", 2}, // agent and windows (later)
-    {"MAP", "cmd_map", 3}, // agent and windows (later)
-    {"TRANSMAP", "cmd_transMap", 2}, // agent and windows (later)
-    {"RUNACTION", "cmd_runAction", 1}, // agent and windows (later)
-    {"SAVESESSION", "cmd_saveSession", 1}, // agent and windows (later)
-    {"UPDATEALL", "cmd_updateAll", 1}, // agent and windows (later)
-    {"CREATEOUTPUTFILE", "cmd_createOutputFile", 0}, // agent and windows (later)
-    {"LOADAUTOMAP", "cmd_loadAutomap", 0}, // agent and windows (later)
-    {"LOADQUENLORDATA", "cmd_loadQuenlorData", 1}, // agent and windows (later)
-    {"REFRESHALL", "cmd_refreshAll", 0}, // agent and windows (later)
-    {"SHUTDOWN", "cmd_shutDown", 0}, // agent and windows (later)
-    {"SAVEAUTOMAP", "cmd_saveAutomap", 0}, // agent and windows (later)
-    {"SAVEQUENLORDATA", "cmd_saveQuenlorData", 1}, // agent and windows (later)
+    {"ACTIVATEMEM", "cmd_activateMem", 0}, // agent and windows
+    {"ACTIVATEOMEGA", "cmd_activateOmega", 0}, // agent and windows
+    {"ACTIVATEPLAN", "cmd_activatePlan", 0}, // agent and windows
+    {"ACTIVATEQUANTUM", "cmd_activateQuantum", 0}, // agent and windows
+    {"ACTIVATESF", "cmd_activateSF", 0}, // agent and windows
+    {"CONDRMET", "cmd_condRmet", 2}, // agent and windows
+    {"EFLUX", "cmd_eFlux", 0}, // agent and windows
+    {"EXTRACTMIMIC", "cmd_extractMimic", 2}, // agent and windows
+    {"MAP", "cmd_map", 3}, // agent and windows
+    {"TRANSMAP", "cmd_transMap", 2}, // agent and windows
+    {"RUNACTION", "cmd_runAction", 1}, // agent and windows
+    {"SAVESESSION", "cmd_saveSession", 1}, // agent and windows
+    {"UPDATEALL", "cmd_updateAll", 1}, // agent and windows
+    {"CREATEOUTPUTFILE", "cmd_createOutputFile", 0}, // agent and windows
+    {"LOADAUTOMAP", "cmd_loadAutomap", 0}, // agent and windows
+    {"LOADQUENLORDATA", "cmd_loadQuenlorData", 1}, // agent and windows
+    {"REFRESHALL", "cmd_refreshAll", 0}, // agent and windows
+    {"SHUTDOWN", "cmd_shutDown", 0}, // agent and windows
+    {"SAVEAUTOMAP", "cmd_saveAutomap", 0}, // agent and windows
+    {"SAVEQUENLORDATA", "cmd_saveQuenlorData", 1}, // agent and windows
     {"LAMBDABUFFER", "cmd_lambdaBuffer", 3}, // knowledge
     {"RETTRUE", "cmd_retTRUE", 0}, // flow
     {"RETFALSE", "cmd_retFALSE", 0}, // flow
@@ -144,21 +144,21 @@ constexpr KeywordRow kRows[] = {
     {"FEQUAL", "cmd_fEqual", 3}, // arithmetic
     {"ATAN", "cmd_aTan", 2}, // arithmetic
     {"XOR", "cmd_xor", 3}, // arithmetic
-    {"ASSIGNMAP", "cmd_assignMap", 2}, // agent and windows (later)
+    {"ASSIGNMAP", "cmd_assignMap", 2}, // agent and windows
     {"ABS", "cmd_abs", 2}, // arithmetic
     {"FAND", "cmd_fand", 2}, // arithmetic
     {"AND", "cmd_and", 3}, // flow
     {"OR", "cmd_or", 2}, // arithmetic
     {"COMPARE", "cmd_compare", 3}, // arithmetic
-    {"RESPOND", "cmd_respond", 1}, // agent and windows (later)
+    {"RESPOND", "cmd_respond", 1}, // agent and windows
     {"MAX", "cmd_max", 2}, // arithmetic
     {"MIN", "cmd_min", 2}, // arithmetic
-    {"RUNEFFECT", "cmd_runeffect", 1}, // agent and windows (later)
+    {"RUNEFFECT", "cmd_runeffect", 1}, // agent and windows
     {"ALLOCSHARED", "cmd_allocshared", 3}, // memory and native calls
     {"DEFSHARED", "cmd_defshared", 3}, // memory and native calls
     {"OPENSHARED", "cmd_openshared", 2}, // memory and native calls
     {"CLOSESHARED", "cmd_closeshared", 1}, // memory and native calls
-    {"RUNCUSTOMACTION", "cmd_runcustomaction", 1}, // agent and windows (later)
+    {"RUNCUSTOMACTION", "cmd_runcustomaction", 1}, // agent and windows
     {"FINDALL", "cmd_findall", 3}, // text and lists
     {"FNOT", "cmd_fnot", 2}, // arithmetic
     {"IFC", "cmd_ifc", 2}, // flow
@@ -197,7 +197,7 @@ constexpr KeywordRow kRows[] = {
     {"INT2BITS", "cmd_int2bits", 3}, // arithmetic
     {"BITS2INT", "cmd_bits2int", 2}, // arithmetic
     {"CLEARSEQ", "cmd_clearSeq", 3}, // text and lists
-    {"GRAB_INPUT", "cmd_grab_input", 2}, // agent and windows (later)
+    {"GRAB_INPUT", "cmd_grab_input", 2}, // agent and windows
     {"FOR", "cmd_for", 5}, // flow
     {"REPLACE", "cmd_replace", 4}, // text and lists
 };

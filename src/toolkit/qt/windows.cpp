@@ -17,6 +17,7 @@ namespace {
 Id loopWindow = 0;
 bool loopStarted = false;
 bool loopRunning = false;
+bool quitRequested = false;  // the program asked to end without closing its window
 
 Control* findWindow(Id id) {
   Control* c = find(id);
@@ -42,7 +43,7 @@ int runEventLoop(Id mainWindow) {
   loopWindow = mainWindow;
   openWindow(mainWindow, Normal);
   // The open handler may already have closed it.
-  if (findWindow(mainWindow) && findWindow(mainWindow)->widget->isVisible()) {
+  if (!quitRequested && findWindow(mainWindow) && findWindow(mainWindow)->widget->isVisible()) {
     loopRunning = true;
     QApplication::exec();
     loopRunning = false;
@@ -50,6 +51,13 @@ int runEventLoop(Id mainWindow) {
   loopWindow = 0;
   return 0;
 }
+
+void quitEventLoop() {
+  quitRequested = true;
+  if (loopRunning) QCoreApplication::exit(0);
+}
+
+bool eventLoopQuitRequested() { return quitRequested; }
 
 void post(std::function<void()> fn) {
   if (!fn) return;

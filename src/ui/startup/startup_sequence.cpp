@@ -12,6 +12,7 @@
 #include "resources/pictures.hpp"
 #include "ui/devtools/exception_phrases_window.hpp"
 #include "ui/devtools/recorder_log_window.hpp"
+#include "ui/devtools/script_services.hpp"
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
@@ -156,6 +157,7 @@ std::vector<StartupStep> startupSteps(App& app, const StartupOptions& options) {
          for (const WindowFamily& f : windowFamilies()) {
            if (f.build) f.build(*a);
          }
+         devtools::registerScriptServices(*a);
          // Engine call-backs that the families registered.
          resolveEngineRoutines(a->workbench.engine, a->workbench.routines);
        }},

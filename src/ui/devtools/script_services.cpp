@@ -1,0 +1,117 @@
+#include "ui/devtools/script_services.hpp"
+
+#include <string>
+
+#include "dialogue/mapping.hpp"
+#include "dialogue/mimic.hpp"
+#include "files/agent_commands.hpp"
+#include "files/session_file.hpp"
+#include "reports/conflict_check.hpp"
+#include "script/commands/script_services_names.hpp"
+#include "toolkit/prompter.hpp"
+#include "ui/main/agent_menu.hpp"
+
+namespace quenlor::ui::devtools {
+
+namespace {
+
+using namespace quenlor::script;
+
+// A script's text argument; a number stands for the one character of that code.
+std::string textOf(const Value& v) {
+  if (v.isList()) return toString(v);
+  std::int64_t code = v.isInt() ? v.rawInt() : static_cast<std::int64_t>(v.asDouble());
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
+}
+
+// RESPOND: the answer goes on top of the transcript box; the kept
+// transcript catches up at the next typed input.
+void agentRespond(App& app, const Value& text) {
+  app.workbench.logAction("Output Response\n");
+  app.session.sessionRecord.prepend("Agent: " + textOf(text) + "\n\n");
+  toolkit::setText(app.id(names::kDirectInteractionRecord), app.session.sessionRecord.text());
+}
+
+Value grabInput(App& app, const Value& flag) {
+  if (flag.isNumber() && flag.asDouble() != 0) {
+    return Value::text(toolkit::getText(app.id(names::kDirectInteractionInput)));
+  }
+  return app.session.lastUserInput;
+}
+
+// SAVESESSION: a text names the file, a number asks for one.
+void saveSessionFromScript(App& app, const Value& name) {
+  std::string chosen;
+  if (name.isList()) {
+    chosen = toString(name);
+  } else {
+    chosen = toolkit::chooseSaveFile(app.id(names::kAutoMapWindow), kDefaultSessionName, sessionFilters());
+  }
+  saveSession(chosen, app.session.sessionTranscript.text(), app.workbench.recorder());
+}
+
+// Stands in for a menu command of another window: -1 while it is not there.
+Value callHandler(App& app, std::string_view handler) { return Value(app.call(handler) ? 0 : -1); }
+
+Value openOutputFileWindow(App& app) {
+  const Id window = app.id("createOutputFileWindow");
+  if (!window) return Value(-1);
+  toolkit::setText(window, "Create Output File");
+  toolkit::openWindow(window, toolkit::Modal);
+  return Value(0);
+}
+
+}  // namespace
+
+void registerScriptServices(App& app) {
+  App* a = &app;
+  RoutineRegistry& r = app.workbench.routines;
+  r.add(kAgentRespondRoutine, Routine([a](const Value& args) {
+          agentRespond(*a, args[0]);
+          return Value(0);
+        }));
+  r.add(kGrabInputRoutine, Routine([a](const Value& args) { return grabInput(*a, args[0]); }));
+  r.add(kMimicResponseRoutine, Routine([a](const Value& args) {
+          return mimicResponse(a->workbench.agent, args[0], a->session.dianeticReversal);
+        }));
+  r.add(kMapWeightedInputRoutine, Routine([a](const Value& args) {
+          return Value(mapWeightedInput(a->workbench.agent, args[0]));
+        }));
+  r.add(kCheckLogicConflictsRoutine, Routine([a](const Value& args) {
+          // Only the numbers 0, 1 and 2 choose a report.
+          const Value& kind = args[0];
+          if (!kind.isNumber() || kind.asDouble() != static_cast<double>(static_cast<int>(kind.asDouble())))
+            return Value::text("");
+          const int k = static_cast<int>(kind.asDouble());
+          if (k < 0 || k > 2) return Value::text("");
+          return Value::text(checkLogicConflicts(a->workbench.agent, k));
+        }));
+  r.add(kLoadAgentDataRoutine, Routine([a](const Value& args) {
+          const bool read = readAgentFile(a->workbench, toString(args[0]));
+          if (read) agentReplaced(*a);
+          return Value(read ? 1 : 0);
+        }));
+  r.add(kSaveAgentDataRoutine, Routine([a](const Value& args) {
+          return Value(saveAgentFileTo(a->workbench, a->agentFiles, toString(args[0])) ? 1 : 0);
+        }));
+  r.add(kLoadMimicInputRoutine, Routine([a](const Value&) { return callHandler(*a, "lqnm"); }));
+  r.add(kSaveMimicInputRoutine, Routine([a](const Value&) { return callHandler(*a, "sqnm"); }));
+  r.add(kSaveSessionRoutine, Routine([a](const Value& args) {
+          saveSessionFromScript(*a, args[0]);
+          return Value(0);
+        }));
+  r.add(kOpenOutputFileRoutine, Routine([a](const Value&) { return openOutputFileWindow(*a); }));
+  r.add(kRefreshAllRoutine, Routine([a](const Value&) {
+          a->refreshAll();
+          return Value(0);
+        }));
+  // SHUTDOWN: the loop ends without the main window's close handler, so
+  // nothing is saved on the way out; the program then ends as usual (child
+  // processes reaped, shared blocks and the private folder released).
+  r.add(kShutDownRoutine, Routine([](const Value&) {
+          toolkit::quitEventLoop();
+          return Value(0);
+        }));
+}
+
+}  // namespace quenlor::ui::devtools
