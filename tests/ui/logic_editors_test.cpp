@@ -409,6 +409,27 @@ TEST_F(EditorTest, ConceptualAddLoadAndRemoveAgreeWithTheVariantStatements) {
   EXPECT_EQ(lastMessage(), "You Must select the Variant to remove. | No Variant Selected");
 }
 
+TEST_F(EditorTest, TheIlfGroupsMatchesAreItsOwn) {
+  // The ILF window comes later: a stand-in list under its name.
+  Id ilfList = app().create("ilfWindow.addResponsiveLogic.matches", toolkit::Kind::List, "", logic->window, 0, 0,
+                            100, 60);
+  show(Panel::Responsive);
+  logic->pendingMatches = L({L({L({T("*")}), L({T("*")})})});
+  logic->ilfPendingMatches = L({L({L({T("big")}), L({T("large")})}), L({L({T("a")}), L({T("b")})})});
+  app().workbench.routines.callByName("refreshMatchList",
+                                      L({Value(static_cast<std::int64_t>(ilfList)), logic->ilfPendingMatches}));
+  EXPECT_EQ(td::shownItems(ilfList), (Lines{"(big) (large) ", "(a) (b) "}));
+  toolkit::setIndex(ilfList, 1);
+  app().call("ILF_rsremove");
+  EXPECT_EQ(td::shownItems(ilfList), Lines{"(a) (b) "});
+  EXPECT_EQ(logic->pendingMatches.size(), 1u);
+  app().call("clearILFResponsive");
+  EXPECT_EQ(td::shownItems(ilfList), Lines{});
+  EXPECT_EQ(logic->pendingMatches.size(), 1u);
+  app().call("ClearResponsive");
+  EXPECT_EQ(logic->pendingMatches.size(), 0u);
+}
+
 TEST_F(EditorTest, RemoveOpenersSetTheKindAndOpenTheRemoveLogicWindow) {
   Id window = app().create(names::kRemoveLogicWindow, toolkit::Kind::Window, "Remove Logic", 0, 0, 0, 200, 200);
   show(Panel::Relational);

@@ -207,6 +207,18 @@ TEST(LogicLayout, EveryBoundNameOfThisWindowResolvesOrWaitsForALaterWindow) {
                                     "showPeriod", "showEFPeriod", "Logichelp", "close_LogicWindow", "openCRL",
                                     "openExceptions", "opense", "openLPF"};
   for (const PanelInfo& info : panelInfos()) own.insert(info.toggle);
+  // The editors of the Direct, Abstract, Comparative, Relational,
+  // Conversional, Associative, Classifications, Fuzzy, Responsive and
+  // Conceptual panels.
+  for (std::string_view name :
+       {"SENDdirect", "ClearDirectLog", "SendAbstract", "ClearAbstract", "RemoveAbstract", "Send_Compare",
+        "Clearcomparative", "SendRelational", "ClearRelational", "RemoveRelationalLog", "SendConv",
+        "ClearConversional", "AssAdd", "RecursiveAdd", "removeAssociation", "removeRecursive",
+        "SendNewClassifications", "ClearClassificationFields", "RemoveClasses", "Remove_CUnit", "togList", "togList2",
+        "NewFuzz", "New_Cancel", "addNewField", "ManualRadioBegin", "ManualRadioEnd", "ManualRadioSame",
+        "ClearFuzzyFields", "Send_FUnit", "removeFromFuzzyList", "AddResponsive", "SendResponsive", "ClearResponsive",
+        "sRemoveResponsive", "Send_Conceptual", "ClearConceptual", "LoadConceptual", "RemoveConceptual", "ClearPlan"})
+    own.insert(name);
   for (const PickListInfo& p : pickListInfos()) own.insert({p.show, p.showKey, p.update, p.message});
 
   std::set<std::string_view> waiting;

@@ -3,6 +3,7 @@
 
 #include "core/agent.hpp"
 #include "ui/logic/editor_support.hpp"
+#include "ui/logic/list_fillers.hpp"
 
 namespace quenlor::ui::logic {
 
@@ -10,7 +11,7 @@ using namespace support;
 
 namespace {
 
-constexpr std::string_view kIlfMatchList = "ilfWindow.addResponsiveLogic.matches";
+constexpr std::string_view kIlfMatchList = lists::kIlfResponsiveMatches;
 
 // --- associations and recursive words ---
 
@@ -67,6 +68,12 @@ void applyPlacementRule(const PlacementBoxes& b, Box clicked) {
     for (Id between : {b.between1, b.between2}) toolkit::enableControl(between, true);
     if (clicked == Box::Same) toolkit::hideControl(b.sameField);
   }
+}
+
+PlacementBoxes ilfBoxes(const App& app) {
+  using namespace lists;
+  return {app.id(kIlfPutFirst), app.id(kIlfPutLast),  app.id(kIlfSameValueAs),
+          app.id(kIlfSameValue), app.id(kIlfBetween1), app.id(kIlfBetween2)};
 }
 
 PlacementBoxes panelBoxes(const LogicWindow& l) {
@@ -390,6 +397,9 @@ void registerListEditors(App& app, LogicWindow& logic) {
   app.addHandler("ManualRadioBegin", [l] { applyPlacementRule(panelBoxes(*l), Box::First); });
   app.addHandler("ManualRadioEnd", [l] { applyPlacementRule(panelBoxes(*l), Box::Last); });
   app.addHandler("ManualRadioSame", [l] { applyPlacementRule(panelBoxes(*l), Box::Same); });
+  app.addHandler("ManualRadioBegin2", [a] { applyPlacementRule(ilfBoxes(*a), Box::First); });
+  app.addHandler("ManualRadioEnd2", [a] { applyPlacementRule(ilfBoxes(*a), Box::Last); });
+  app.addHandler("ManualRadioSame2", [a] { applyPlacementRule(ilfBoxes(*a), Box::Same); });
   app.addHandler("ClearFuzzyFields", [l] { clearFuzzyFields(*l); });
   app.addHandler("Send_FUnit", [a, l] { sendFuzzyUnitForm(*a, *l); });
   app.addHandler("removeFromFuzzyList", [a, l] { removeFuzzyComponent(*a, *l); });
@@ -407,6 +417,22 @@ void registerListEditors(App& app, LogicWindow& logic) {
     removeMatch(*a, *l, l->control(Panel::Responsive, responsive::MatchList), l->pendingMatches);
   });
   app.addHandler("ILF_rsremove", [a, l] { removeMatch(*a, *l, a->id(kIlfMatchList), l->ilfPendingMatches); });
+  app.addHandler("clearILFResponsive", [a, l] {
+    using namespace lists;
+    for (std::string_view name : {kIlfResponsiveInput, kIlfResponsiveOutput, kIlfResponsiveInputWildcards,
+                                  kIlfResponsiveOutputWildcards})
+      toolkit::clearText(a->id(name));
+    l->ilfPendingMatches = Value::list();
+    Id list = a->id(kIlfMatchList);
+    a->workbench.routines.callByName("refreshMatchList",
+                                     Value::list({Value(static_cast<std::int64_t>(list)), l->ilfPendingMatches}));
+  });
+  app.addHandler("clearPlanningFields", [a] {
+    using namespace lists;
+    for (std::string_view name :
+         {kIlfPlanningSignal, kIlfPlanningAspect, kIlfPlanningAmount, kIlfPlanningPart, kIlfPlanningTitle})
+      toolkit::clearText(a->id(name));
+  });
 
   // Conceptual.
   slot("refreshConceptList", [a, l] { refreshConcepts(*a, *l); });

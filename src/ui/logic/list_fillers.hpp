@@ -27,6 +27,25 @@ inline constexpr std::string_view kAeeModElements = "addElementsWindow.elemental
 inline constexpr std::string_view kAeeDupTitles = "addElementsWindow.aspectualDuplication.title";
 inline constexpr std::string_view kAeeDupParts = "addElementsWindow.aspectualDuplication.part";
 inline constexpr std::string_view kAeeDupObjects = "addElementsWindow.aspectualDuplication.objects";
+// The ILF window's "Place New Unit" group (inside "Add Fuzzy Unit").
+inline constexpr std::string_view kIlfPutFirst = "ilfWindow.placeNewUnit.putFirst";
+inline constexpr std::string_view kIlfPutLast = "ilfWindow.placeNewUnit.putLast";
+inline constexpr std::string_view kIlfSameValueAs = "ilfWindow.placeNewUnit.sameValueAs";
+inline constexpr std::string_view kIlfSameValue = "ilfWindow.placeNewUnit.sameValue";
+inline constexpr std::string_view kIlfBetween1 = "ilfWindow.placeNewUnit.between1";
+inline constexpr std::string_view kIlfBetween2 = "ilfWindow.placeNewUnit.between2";
+// The ILF window's "Add Responsive Logic" group.
+inline constexpr std::string_view kIlfResponsiveMatches = "ilfWindow.addResponsiveLogic.matches";
+inline constexpr std::string_view kIlfResponsiveInput = "ilfWindow.addResponsiveLogic.input";
+inline constexpr std::string_view kIlfResponsiveOutput = "ilfWindow.addResponsiveLogic.output";
+inline constexpr std::string_view kIlfResponsiveInputWildcards = "ilfWindow.addResponsiveLogic.inputWildcards";
+inline constexpr std::string_view kIlfResponsiveOutputWildcards = "ilfWindow.addResponsiveLogic.outputWildcards";
+// The ILF window's planning group.
+inline constexpr std::string_view kIlfPlanningSignal = "ilfWindow.planning.signal";
+inline constexpr std::string_view kIlfPlanningAspect = "ilfWindow.planning.aspect";
+inline constexpr std::string_view kIlfPlanningAmount = "ilfWindow.planning.amount";
+inline constexpr std::string_view kIlfPlanningPart = "ilfWindow.planning.part";
+inline constexpr std::string_view kIlfPlanningTitle = "ilfWindow.planning.title";
 }  // namespace lists
 
 // fillClassUnitList: the units of the selected class, or of lastClassTitle

@@ -1,0 +1,85 @@
+// The output report of all 78 blocks of a large agent (200,000 words and three
+// link tables of 500,000 records, about 50 MB of agent text), and the same
+// agent saved as a text agent file, at a quarter of that size and at full size.
+// Goals: the report is written at least half as fast (bytes per second) as the
+// agent file; 4x the agent costs at most 4.5x.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "files/agent_file.hpp"
+#include "files/safe_write.hpp"
+#include "reports/output_report.hpp"
+
+using namespace quenlor;
+namespace fs = std::filesystem;
+
+namespace {
+
+Agent makeAgent(int quarter) {
+  const int words = 50000 * quarter, links = 125000 * quarter;
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> letter('a', 'z'), length(3, 12), weight(1, 5000), index(1, words);
+  Agent agent;
+  Value vocabulary = Value::list();
+  vocabulary.reserve(static_cast<std::size_t>(words));
+  for (int i = 0; i < words; ++i) {
+    std::string w;
+    for (int k = length(rng); k > 0; --k) w.push_back(static_cast<char>(letter(rng)));
+    vocabulary.push(Value::list({Value::text(w), Value(weight(rng) * 1e-250)}));
+  }
+  agent[TableId::Vocabulary] = vocabulary;
+  for (TableId id : {TableId::VocSyn, TableId::VocSentForm, TableId::IOVocabulary}) {
+    Value table = Value::list();
+    table.reserve(static_cast<std::size_t>(links));
+    for (int i = 0; i < links; ++i)
+      table.push(Value::list({Value::list({index(rng), index(rng)}), Value(weight(rng) * 1e-250)}));
+    agent[id] = table;
+  }
+  return agent;
+}
+
+const Agent& agentOf(int quarter) {
+  static Agent* agents[5] = {};
+  if (!agents[quarter]) agents[quarter] = new Agent(makeAgent(quarter));
+  return *agents[quarter];
+}
+
+std::string scratchFile(const char* name) {
+  const char* tmp = std::getenv("TMPDIR");
+  return (fs::path(tmp ? tmp : "/tmp") / name).string();
+}
+
+void BM_OutputReport(benchmark::State& state) {
+  const Agent& agent = agentOf(static_cast<int>(state.range(0)));
+  std::vector<std::string> names;
+  for (std::string_view n : outputBlockNames()) names.emplace_back(n);
+  const std::string path = scratchFile("quenlor-bench-report.qof");
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = outputReportText(agent, path, names);
+    writeFileSafely(path, text);
+    bytes = text.size();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  fs::remove(path);
+}
+BENCHMARK(BM_OutputReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_AgentFile(benchmark::State& state) {
+  const Agent& agent = agentOf(static_cast<int>(state.range(0)));
+  const std::string path = scratchFile("quenlor-bench-report.qnx");
+  for (auto _ : state) writeAgentFile(agent, path);
+  state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
+  fs::remove(path);
+}
+BENCHMARK(BM_AgentFile)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

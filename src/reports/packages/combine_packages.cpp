@@ -1,0 +1,51 @@
+#include "reports/packages/combine_packages.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/workbench.hpp"
+#include "files/safe_write.hpp"
+#include "reports/packages/package_merge.hpp"
+#include "reports/packages/package_sections.hpp"
+
+namespace quenlor {
+
+namespace {
+
+// One file is copied as it is, by the file system (never through a shell).
+bool copyPackage(const std::string& from, const std::string& to, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(from, to, ec)) return true;
+  if (!fileOpensForReading(from, error)) return false;
+  ec.clear();
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool combinePackageFiles(const std::vector<std::string>& files, const std::string& output, std::string* error) {
+  if (files.empty()) {
+    if (error) *error = "no package files to combine";
+    return false;
+  }
+  if (files.size() == 1) return copyPackage(files.front(), output, error);
+  const std::vector<PackageSections> packages = splitPackageSections(readPackageFiles(files));
+  const std::string text = writePackageSections(mergePackageSections(packages));
+  return writeFileSafely(output, text, error);
+}
+
+bool combinePackageFiles(Workbench& wb, const std::vector<std::string>& files, const std::string& output) {
+  wb.logAction("Combine Package Files\n");
+  std::string reason;
+  if (combinePackageFiles(files, output, &reason)) return true;
+  wb.logMessageBox("Could not write the combined package file \"" + output + "\": " + reason + ".",
+                   "Can't Combine Package Files");
+  return false;
+}
+
+}  // namespace quenlor

@@ -1,0 +1,38 @@
+#pragma once
+// Package files as the combiner sees them: every file read as lines, cut
+// into the 79 package sections (in their fixed slot order), and the merged
+// sections written back as one package file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "core/value.hpp"
+
+namespace quenlor {
+
+inline constexpr int kPackageSlots = kCombineSectionCount;  // 79
+
+// The table of slot k (1-based) and its section name.
+TableId packageSlotTable(int slot);
+std::string_view packageSlotName(int slot);
+
+// The sections of one package, by table (only the 79 slot tables are used).
+struct PackageSections {
+  std::array<Value, kTableCount> tables;
+  Value& operator[](TableId id) { return tables[static_cast<std::size_t>(id)]; }
+  const Value& operator[](TableId id) const { return tables[static_cast<std::size_t>(id)]; }
+};
+
+// The line lists of the files, in order, each distinct line list once (an
+// empty path is skipped; a file that cannot be read is an empty line list).
+std::vector<std::vector<std::string>> readPackageFiles(const std::vector<std::string>& paths);
+
+// The 79 sections of each line list; a section the lines lack is {}.
+std::vector<PackageSections> splitPackageSections(const std::vector<std::vector<std::string>>& lineLists);
+
+// The whole package file of the 79 sections, every block written, in slot order.
+std::string writePackageSections(const PackageSections& merged);
+
+}  // namespace quenlor
