@@ -1,6 +1,7 @@
 #include "core/weighted.hpp"
 
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -310,6 +311,66 @@ Value wordsToIndices(Agent& agent, const Value& tableOrVoc, const Value& words) 
   return wordsToIndices(agent[TableId::Vocabulary], tableOrVoc, words);
 }
 
+namespace {
+
+// The minimum (ascending) or maximum (descending) of ranges of weights, so
+// that the next weight strictly better than a given one is found in
+// logarithmic time.
+class BestTree {
+ public:
+  BestTree(const std::vector<double>& w, bool ascending) : ascending_(ascending) {
+    while (size_ < w.size()) size_ *= 2;
+    const double worst = ascending ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    t_.assign(2 * size_, worst);
+    for (std::size_t i = 0; i < w.size(); ++i) t_[size_ + i] = w[i];
+    for (std::size_t i = size_ - 1; i >= 1; --i) t_[i] = best(t_[2 * i], t_[2 * i + 1]);
+  }
+  void set(std::size_t i, double v) {
+    std::size_t at = size_ + i;
+    t_[at] = v;
+    for (at /= 2; at >= 1; at /= 2) t_[at] = best(t_[2 * at], t_[2 * at + 1]);
+  }
+  // The first position at or after from whose weight is strictly better
+  // than cur; npos when there is none.
+  std::size_t firstBetter(std::size_t from, double cur) const { return find(1, 0, size_, from, cur); }
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+ private:
+  bool better(double a, double b) const { return ascending_ ? a < b : a > b; }
+  double best(double a, double b) const { return better(a, b) ? a : b; }
+  std::size_t find(std::size_t node, std::size_t lo, std::size_t hi, std::size_t from, double cur) const {
+    if (hi <= from || !better(t_[node], cur)) return npos;
+    if (hi - lo == 1) return lo;
+    std::size_t mid = (lo + hi) / 2;
+    std::size_t left = find(2 * node, lo, mid, from, cur);
+    return left != npos ? left : find(2 * node + 1, mid, hi, from, cur);
+  }
+
+  bool ascending_;
+  std::size_t size_ = 1;
+  std::vector<double> t_;
+};
+
+// Weights as doubles when every one converts exactly and none is NaN.
+bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
+  out.reserve(w.size());
+  for (const Value& v : w) {
+    double d;
+    if (v.isDouble()) {
+      d = v.rawDouble();
+      if (std::isnan(d)) return false;
+    } else if (v.isInt() && v.rawInt() > -(std::int64_t{1} << 53) && v.rawInt() < (std::int64_t{1} << 53)) {
+      d = static_cast<double>(v.rawInt());
+    } else {
+      return false;
+    }
+    out.push_back(d);
+  }
+  return true;
+}
+
+}  // namespace
+
 Value sortByWeight(Value records, const Value& mode) {
   int m = sortMode(mode);
   std::size_t n = records.size();
@@ -323,7 +384,24 @@ Value sortByWeight(Value records, const Value& mode) {
     w.push_back(weightOf(recs.back()));
   }
   // Exactly the exchange order of the program: the ties it leaves are part
-  // of the result.
+  // of the result. For each i the inner loop exchanges at every later
+  // position whose weight is strictly better than the one then at i, so the
+  // exchanges follow a chain of new minima (maxima); the tree finds each next
+  // link of the chain directly instead of comparing every pair.
+  std::vector<double> d;
+  if (plainWeights(w, d)) {
+    BestTree tree(d, m == 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      std::size_t j = i;
+      while ((j = tree.firstBetter(j + 1, d[i])) != BestTree::npos) {
+        std::swap(recs[i], recs[j]);
+        std::swap(d[i], d[j]);
+        tree.set(j, d[j]);
+      }
+      tree.set(i, d[i]);
+    }
+    return Value::list(std::move(recs));
+  }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
       int c = compareWeights(w[i], w[j]);

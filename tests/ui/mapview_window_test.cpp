@@ -19,84 +19,12 @@
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/mapview/map_viewer.hpp"
+#include "ui/mapview_fixture.hpp"
 
 namespace quenlor::ui::mapview {
 namespace {
 
-[[maybe_unused]] const int headless = [] {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  return 0;
-}();
-
-namespace td = toolkit::testdriver;
-using Lines = std::vector<std::string>;
-
-Value L(std::initializer_list<Value> items) { return Value::list(items); }
-Value T(std::string_view text) { return Value::text(text); }
-
-class MapViewerWindow : public ::testing::Test {
- protected:
-  MapViewerWindow() : app(clock, random) {
-    app.create(names::kAutoMapWindow, toolkit::Kind::Window, "Quenlor", 0, 300, 300, 400, 300);
-    viewer = &buildMapViewer(app);
-    bindMapViewer(app);
-    window = app.id(names::kMapViewerWindow);
-    list = app.id(names::kMapViewerList);
-    toolkit::openWindow(window);
-    td::processEvents();
-    Agent& agent = app.workbench.agent;
-    agent[TableId::Vocabulary] = L({L({T("the"), kWeightStep}), L({T("cat"), 3 * kWeightStep})});
-    agent[TableId::InputPositions] = L({L({L({2, 2}), kWeightStep}), L({L({1, 1}), kWeightStep})});
-    agent[TableId::VocSyn] = L({L({L({3, 5}), kWeightStep})});
-    // Opening the window gave it the focus, which composed it once.
-    EXPECT_EQ(logCount("Compose Map Viewer Display"), 1);
-    app.workbench.log.clear();
-  }
-  ~MapViewerWindow() override {
-    td::resetInput();
-    td::processEvents();
-  }
-
-  // The menu item bound to a handler (the first one of that name).
-  Id item(std::string_view handler) const {
-    for (const Binding& b : viewer->bindings)
-      if (b.kind == toolkit::Event::Click && b.handler == handler) return b.control;
-    ADD_FAILURE() << "no item for " << handler;
-    return 0;
-  }
-
-  Lines shown() const { return td::shownItems(list); }
-  std::string caption() const { return toolkit::getText(app.id(kCurrentMapLabel)); }
-  std::string count() const { return toolkit::getText(app.id(names::kMapViewerCountLabel)); }
-
-  // The action texts of the log, newest first, without their time stamps.
-  Lines logActions() const {
-    Lines out;
-    const std::string& text = app.workbench.log.text();
-    std::size_t pos = 0;
-    const std::string stamp = "Time: " + getTimeStamp(clock);
-    while (pos < text.size()) {
-      std::size_t end = text.find('\n', pos);
-      if (end == std::string::npos) end = text.size();
-      std::string line = text.substr(pos, end - pos);
-      if (line.rfind(stamp, 0) == 0) line = line.substr(stamp.size());
-      out.push_back(line);
-      pos = end + 1;
-    }
-    return out;
-  }
-  int logCount(std::string_view action) const {
-    Lines actions = logActions();
-    return static_cast<int>(std::count(actions.begin(), actions.end(), std::string(action)));
-  }
-
-  ManualClock clock;
-  SequenceRandom random;
-  td::ScriptedPrompter prompter;
-  App app;
-  MapViewer* viewer = nullptr;
-  Id window = 0, list = 0;
-};
+using namespace testing;
 
 TEST_F(MapViewerWindow, ChoosingAViewShowsItAndChoosingItAgainShowsNothing) {
   td::click(item("toggleMapVocabulary"));
@@ -312,15 +240,13 @@ TEST_F(MapViewerWindow, ALocationListKeepsShowingWhenItsLinksAreGone) {
 }
 
 TEST_F(MapViewerWindow, PopupItemsRunTheSameHandlersAsTheMenuItems) {
-  // Stand-ins for the link, description and extraction handlers of later windows.
+  // Stand-ins for the link and extraction handlers of later windows.
   std::vector<std::string> calls;
-  for (std::string name : {"addopt", "removeopt", "viewllist", "whatsthis"})
+  for (std::string name : {"addopt", "viewllist"})
     app.addHandler(name, [&calls, name] { calls.push_back(name); });
   bindMapViewer(app);
 
-  std::vector<std::pair<std::string, std::string>> twins = {
-      {"Map Description", "whatsthis"}, {"Add Link", "addopt"}, {"Remove Link", "removeopt"},
-      {"Location List", "viewllist"}};
+  std::vector<std::pair<std::string, std::string>> twins = {{"Add Link", "addopt"}, {"Location List", "viewllist"}};
   for (const auto& [caption, handler] : twins) {
     Id popupItem = 0, menuItem = 0;
     for (const Binding& b : viewer->bindings) {

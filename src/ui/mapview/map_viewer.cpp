@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "toolkit/prompter.hpp"
+#include "ui/mapview/map_operations.hpp"
+
 namespace quenlor::ui::mapview {
 
 using toolkit::Event;
@@ -69,7 +72,11 @@ void MapViewer::compose() {
   const MapView* view = mapViewFor(code);
   const TableInfo* info = view ? tableByMapCode(code) : nullptr;
   Value table = info ? wb.agent[info->id] : Value();
-  Value vocabulary = view && view->readsVocabulary ? wb.agent[TableId::Vocabulary] : Value();
+  // The second table a view reads words or names from.
+  Value vocabulary = !view                   ? Value()
+                     : view->readsVocabulary ? wb.agent[TableId::Vocabulary]
+                     : view->readsPlanning   ? wb.agent[TableId::Planning]
+                                             : Value();
   Value locations = code == kLocationListCode ? state.locationList : Value();
 
   bool unchanged = shown_.valid && shown_.code == code && sameValue(shown_.table, table) &&
@@ -122,6 +129,37 @@ void MapViewer::toggleRealTime() {
   if (!app_.realTimeMapView) forgetShown();
 }
 
+void MapViewer::removeSelected() {
+  Workbench& wb = app_.workbench;
+  int selected = toolkit::getIndex(app_.id(names::kMapViewerList));
+  RemoveResult result = removeSelectedField(wb.agent, state.focusCode, selected);
+  if (!result.refusal.empty()) wb.logMessageBox(result.refusal.text, result.refusal.title);
+  if (result.recompose) wb.routines.call(composeRoutineId);
+}
+
+void MapViewer::sort(int order) {
+  Workbench& wb = app_.workbench;
+  sortOrder = order;
+  SortOutcome outcome = sortShownMap(wb.agent, state, order);
+  if (outcome == SortOutcome::Nothing) return;
+  if (outcome == SortOutcome::InitialRefused && wb.messages.messagesOn) {
+    // Shown directly, without the "Message Box" log line.
+    namespace ms = toolkit::message_style;
+    wb.messages.lastAnswer = toolkit::showMessageBox("Cannot Sort an Initial List.", "Can't Sort List",
+                                                     ms::kOk | ms::kIconStop | ms::kForeground);
+  }
+  wb.routines.call(composeRoutineId);
+}
+
+void MapViewer::describe() {
+  Workbench& wb = app_.workbench;
+  wb.logAction("Display Map Information\n");
+  Description d = mapDescription(state.focusCode);
+  namespace ms = toolkit::message_style;
+  // Information on request: shown whatever "&Messages On" says.
+  toolkit::showMessageBox(d.text, d.title, ms::kOk | ms::kIconQuestion | ms::kForeground);
+}
+
 void MapViewer::realTimeTick() {
   if (!app_.realTimeMapView) return;
   app_.workbench.routines.call(composeRoutineId);
@@ -152,6 +190,10 @@ MapViewer& buildMapViewer(App& app) {
     app.addHandler(row.handler, [viewer, code = row.viewCode] { viewer->toggleView(code); });
   }
   app.addHandler("togglemapViewActiveMap", [viewer] { viewer->toggleRealTime(); });
+  app.addHandler("removeopt", [viewer] { viewer->removeSelected(); });
+  app.addHandler("sortAscend", [viewer] { viewer->sort(1); });
+  app.addHandler("sortDescend", [viewer] { viewer->sort(2); });
+  app.addHandler("whatsthis", [viewer] { viewer->describe(); });
   app.addHandler(kComposeMapWindow, [viewer] { viewer->compose(); });
   viewer->composeRoutineId = app.workbench.routines.add(kComposeMapWindow, [viewer] { viewer->compose(); });
   app.addTickCallback("mapViewRealTime", [viewer] { viewer->realTimeTick(); });

@@ -50,6 +50,14 @@ class MapViewer {
   void toggleRealTime();
   // The main timer's tick: recomposes while the real-time view is on.
   void realTimeTick();
+  // removeopt: removes the link on the selected line of the shown table.
+  void removeSelected();
+  // sortAscend (1) and sortDescend (2): sorts the shown map by weight.
+  void sort(int order);
+  // whatsthis: explains the shown map in a box.
+  void describe();
+
+  int sortOrder = 1;  // the last order chosen (mapSortOrder)
 
   std::vector<Binding> bindings;  // made by buildMapViewer, bound by bindMapViewer
   int composeRoutineId = 0;       // composeMapWindow in the engine's routine registry

@@ -4,24 +4,19 @@
 
 #include "core/print_notation.hpp"
 #include "ui/mapview/language_views.hpp"
+#include "ui/mapview/logic_views.hpp"
 
 namespace quenlor::ui::mapview {
 
 namespace {
-
-// The whole entry in print notation. The ResponsiveLogic, Matches and raw
-// Environment views show their entries so; the other logic, personality,
-// signal and memory views use it until their own line formats are built, so
-// that every entry still stands on its own line.
-void renderPrinted(std::string& line, const ViewInput& in, std::size_t k) { appendValueText(line, in.shown[k]); }
 
 MapView language(int code, std::string_view layout, std::string_view caption, EntryRenderer render,
                  bool readsVocabulary = false) {
   return MapView{code, {layout}, caption, true, false, render, readsVocabulary};
 }
 
-MapView logic(int code, std::vector<std::string_view> layout, std::string_view caption) {
-  return MapView{code, std::move(layout), caption, true, false, renderPrinted, false};
+MapView logic(int code, std::vector<std::string_view> layout, std::string_view caption, EntryRenderer render) {
+  return MapView{code, std::move(layout), caption, true, false, render, false};
 }
 
 std::vector<MapView> buildViews() {
@@ -67,52 +62,55 @@ std::vector<MapView> buildViews() {
       language(42, "{{Input Sem[x], Output Sem[x]}, Weight}", "IOSem", renderLink),
       language(43, "{{Voc[x],..n}, Weight}", "SameSent", renderSameSent, true),
       language(44, "{{In SameSent[x], Out SameSent[x]}, Weight}", "IOSameSent", renderLink),
-      logic(45, {"{Voc[x], Voc[y]}"}, "AssociationList"),
+      logic(45, {"{Voc[x], Voc[y]}"}, "AssociationList", renderAssociationList),
       logic(46,
             {"{{{Function, {AssociationList[x..n]}}, ..n}, {{Function, {AssociationList[x..n]}}, ..n}}",
              "Absolute Layout:{{function, {AssociationList[x..n]}}}"},
-            "DirectLogic"),
-      logic(47, {"{ClassTitle, {Voc[x],..n}}"}, "Classifications"),
-      logic(48, {"{Field, {{Voc[x], flag},..n}}"}, "Fuzzy Logic"),
-      logic(49, {"{{Type (1),Title,Path,(CommFile)}", "{Type (0), Title, Action, Action,..n}}"}, "Actions"),
+            "DirectLogic", renderDirectLogic),
+      logic(47, {"{ClassTitle, {Voc[x],..n}}"}, "Classifications", renderClassifications),
+      logic(48, {"{Field, {{Voc[x], flag},..n}}"}, "Fuzzy Logic", renderFuzzyLogic),
+      logic(49, {"{{Type (1),Title,Path,(CommFile)}", "{Type (0), Title, Action, Action,..n}}"}, "Actions", renderActions),
       logic(50, {"{{Func, {Voc[x],..n},{...},{...}}, {{Func, {Voc[x],..n},{...},{...}}, {...}}}"},
-            "Comparative Logic"),
-      logic(51, {"{Title,  {{Voc[x], Degree},..n}, {{Part1, {{Voc[x], Degree},..n}},..n}}"}, "Aspectual Logic"),
+            "Comparative Logic", renderComparative),
+      logic(51, {"{Title,  {{Voc[x], Degree},..n}, {{Part1, {{Voc[x], Degree},..n}},..n}}"}, "Aspectual Logic", renderAspectual),
       logic(52,
             {"{Description, RelFunc, {Voc[x], Voc[y]}, Parameter}", "{Aspect, RelFunc, {Voc[x], Degree}, Parameter}"},
-            "Relational Logic"),
-      logic(53, {"{{Voc[X], Voc[Y]}, {MLFunc, #}, {PMFunc, #}}", "{Voc[X], Value}"}, "Conversional Logic"),
-      logic(54, {"{Aspect, {Title, Part}, {%, Direction, #}, {TickRate, StopVal, ResetVal}}"}, "Quantum Logic"),
-      logic(55, {"{Statements[i], Statements[o], {Matches[x],..n}}"}, "Responsive Logic"),
-      logic(56, {"{Voc[x],..n}, {Voc[x],..n}"}, "Matches"),
-      logic(57, {"{Voc[x], *, ..n}"}, "Statements"),
-      logic(58, {"{Trait, Aspect, Void/Exists, Parameter}"}, "Abstract Logic"),
-      logic(59, {"{Action, (# of Ticks)}"}, "Timed Actions"),
-      logic(60, {"<Raw Code>"}, "Raw Environment Code"),
-      logic(61, {"{Signal, {{Title, Part, {Aspect, Increase/Decrease, Amount}},..n}}"}, "Planning"),
-      logic(62, {"{(Dis)Like, {Aspect, UOSFunc, Parameter}, Strength}"}, "Likes"),
-      logic(63, {"{{Aspect, UOSFunc, Parameter},  Strength}"}, "Humor"),
-      logic(64, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Fears"),
-      logic(65, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Motivations"),
-      logic(66, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Ethics"),
-      logic(67, {"{Opinion, {Aspect, UOSFunc, Parameter}, Strength}"}, "Opinions"),
-      logic(68, {"{Title, Type, (Value)}"}, "Conceptual Logic"),
-      logic(69, {"{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}"}, "Signal Files"),
-      logic(70, {"Word"}, "RecursiveWords"),
-      logic(71, {"{Word, Word}"}, "Associative Logic"),
-      logic(72, {"{Title, {{Type, Name},..n}}"}, "Custom Actions"),
-      logic(73, {"(Components 1) <==> (Components 2)"}, "Associative Extension"),
-      logic(74, {"{Title, {Sub-Condition Index(es)}}"}, "Condition Sets"),
-      logic(75, {"{Title, {{Sub-Action Type, Name},..n}}"}, "Effect Sets"),
-      logic(76, {"Title  -  Input"}, "I.L. Extension"),
-      logic(77, {"{ {ESet Title,..n},{CSet Title,..n} }"}, "Omega Logic"),
-      logic(78, {"Input  -  Int. Func. Title,..n"}, "Inductive Learning"),
-      logic(79, {"Signal - Toggle State (On,Off)"}, "All Signals"),
-      logic(80, {"{{Year, Month, Day, Hour, Minute, Second}, {(Inp/Env Log)}}"}, "Short Term Memory"),
-      logic(81, {"{{Year, Month, Day, Hour, Minute, Second}, {(Inp/Env Log)}}"}, "Long Term Memory"),
+            "Relational Logic", renderRelational),
+      logic(53, {"{{Voc[X], Voc[Y]}, {MLFunc, #}, {PMFunc, #}}", "{Voc[X], Value}"}, "Conversional Logic", renderConversional),
+      logic(54, {"{Aspect, {Title, Part}, {%, Direction, #}, {TickRate, StopVal, ResetVal}}"}, "Quantum Logic", renderQuantum),
+      logic(55, {"{Statements[i], Statements[o], {Matches[x],..n}}"}, "Responsive Logic", renderWhole),
+      logic(56, {"{Voc[x],..n}, {Voc[x],..n}"}, "Matches", renderWhole),
+      logic(57, {"{Voc[x], *, ..n}"}, "Statements", renderStatements),
+      logic(58, {"{Trait, Aspect, Void/Exists, Parameter}"}, "Abstract Logic", renderAbstract),
+      logic(59, {"{Action, (# of Ticks)}"}, "Timed Actions", renderTimedActions),
+      logic(60, {"<Raw Code>"}, "Raw Environment Code", renderWhole),
+      logic(61, {"{Signal, {{Title, Part, {Aspect, Increase/Decrease, Amount}},..n}}"}, "Planning", renderPlanning),
+      logic(62, {"{(Dis)Like, {Aspect, UOSFunc, Parameter}, Strength}"}, "Likes", renderLikes),
+      logic(63, {"{{Aspect, UOSFunc, Parameter},  Strength}"}, "Humor", renderHumor),
+      logic(64, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Fears", renderFears),
+      logic(65, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Motivations", renderPersonality),
+      logic(66, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Ethics", renderPersonality),
+      logic(67, {"{Opinion, {Aspect, UOSFunc, Parameter}, Strength}"}, "Opinions", renderOpinions),
+      logic(68, {"{Title, Type, (Value)}"}, "Conceptual Logic", renderConceptual),
+      logic(69, {"{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}"}, "Signal Files", renderSignalFiles),
+      logic(70, {"Word"}, "RecursiveWords", renderWord),
+      logic(71, {"{Word, Word}"}, "Associative Logic", renderWordPair),
+      logic(72, {"{Title, {{Type, Name},..n}}"}, "Custom Actions", renderCustomActions),
+      logic(73, {"(Components 1) <==> (Components 2)"}, "Associative Extension", renderAssociativeExtension),
+      logic(74, {"{Title, {Sub-Condition Index(es)}}"}, "Condition Sets", renderConditionSets),
+      logic(75, {"{Title, {{Sub-Action Type, Name},..n}}"}, "Effect Sets", renderEffectSets),
+      logic(76, {"Title  -  Input"}, "I.L. Extension", renderILExtensions),
+      logic(77, {"{ {ESet Title,..n},{CSet Title,..n} }"}, "Omega Logic", renderOmega),
+      logic(78, {"Input  -  Int. Func. Title,..n"}, "Inductive Learning", renderInductive),
+      logic(79, {"Signal - Toggle State (On,Off)"}, "All Signals", renderActiveSignals),
+      logic(80, {"{{Year, Month, Day, Hour, Minute, Second}, {(Inp/Env Log)}}"}, "Short Term Memory", renderMemoryUnit),
+      logic(81, {"{{Year, Month, Day, Hour, Minute, Second}, {(Inp/Env Log)}}"}, "Long Term Memory", renderMemoryUnit),
   };
   for (MapView& view : v) {
-    if (view.code == 69) view.emptyLineAfterLayout = false;
+    if (view.code == 69) {
+      view.emptyLineAfterLayout = false;
+      view.readsPlanning = true;  // the names of its affected signals
+    }
     if (view.code == 80 || view.code == 81) view.countsMemoryUnits = true;
   }
   return v;

@@ -43,6 +43,8 @@ struct MapView {
   EntryRenderer render;
   // The view prints words from Vocabulary: its lines change when Vocabulary does.
   bool readsVocabulary;
+  // The view prints signal names from Planning (the signal files).
+  bool readsPlanning = false;
 };
 
 // The view of code, or nullptr for a code without one.
