@@ -17,14 +17,66 @@ constexpr std::string_view kBindRoutine = "FindLinkWindow";
 struct FindLink {
   explicit FindLink(App& a) : app(a) {}
   App& app;
+  LinkMode mode = LinkMode::None;
+  bool listOpen = false;
   std::vector<Binding> bindings;
 
   Id id(std::string_view name) const { return app.id(name); }
 
+  void copySelection() {
+    Id list = id(kFindLinkList);
+    int index = toolkit::getIndex(list);
+    if (index > 0) toolkit::setText(id(kFindLinkMapField), toolkit::getItem(list, index));
+  }
+  void showCovered(bool shown) {
+    for (std::string_view name : {kFindLinkParameter1, kFindLinkParameter2, kFindLinkAction}) {
+      if (shown) {
+        toolkit::showControl(id(name), true);
+      } else {
+        toolkit::hideControl(id(name));
+      }
+    }
+  }
+  void closeList() {
+    toolkit::hideControl(id(kFindLinkList));
+    showCovered(true);
+    copySelection();
+    toolkit::setFocus(id(kFindLinkMapField));
+    listOpen = false;
+  }
+  void openList() {
+    showCovered(false);
+    toolkit::showControl(id(kFindLinkList), true);
+    toolkit::setFocus(id(kFindLinkList));
+    listOpen = true;
+  }
+  // show_list and show: the arrow toggles the list.
+  void pressArrow() { listOpen ? closeList() : openList(); }
+  // onchange_list: Enter or a double click picks the selected map.
+  void listMessage(int message, std::int64_t wParam) {
+    bool enter = message == toolkit::kMessageKeyDown && wParam == toolkit::kKeyEnter;
+    if (enter || message == toolkit::kMessageDoubleClick) closeList();
+  }
+  // hide_list, the open handler: captions by the pending operation, the
+  // chosen map into the field, the list closed.
+  void opened() {
+    std::string_view button, caption;
+    switch (mode) {
+      case LinkMode::Remove: button = "&Remove Link", caption = "Remove Link"; break;
+      case LinkMode::Add: button = "&Add Link", caption = "Add Link"; break;
+      case LinkMode::LocationList: button = "&Extract List", caption = "Extract Location List"; break;
+      case LinkMode::None: break;
+    }
+    if (!button.empty()) {
+      toolkit::setText(id(kFindLinkAction), button);
+      toolkit::setText(id(names::kFindLinkWindow), caption);
+    }
+    closeList();
+  }
   // addopt, removeParamopt, viewllist.
-  void openFor(std::string_view operation, std::string_view logText) {
+  void openFor(LinkMode m, std::string_view logText) {
     app.workbench.logAction(logText);
-    app.mapView.pendingLinkOperation = std::string(operation);
+    mode = m;
     toolkit::openWindow(id(names::kFindLinkWindow), toolkit::Modal);
   }
   // onClickBS.
@@ -32,12 +84,7 @@ struct FindLink {
     Workbench& wb = app.workbench;
     wb.logAction("Begin Weighted Link Processes\n");
     LinkRequest request;
-    // The operation the open handler took from the pending one.
-    const std::string& operation = app.mapView.linkOperation;
-    request.mode = operation == "add"      ? LinkMode::Add
-                   : operation == "remove" ? LinkMode::Remove
-                   : operation == "LList"  ? LinkMode::LocationList
-                                           : LinkMode::None;
+    request.mode = mode;
     request.parameter1 = toolkit::getText(id(kFindLinkParameter1));
     request.parameter2 = toolkit::getText(id(kFindLinkParameter2));
     toolkit::setText(id(kFindLinkParameter1), "");
@@ -87,10 +134,15 @@ void buildFindLinkWindow(App& app) {
   toolkit::hideControl(app.id(kFindLinkList));
   f->bindings.push_back({window, toolkit::Event::Open, "hide_list"});
 
+  app.addHandler("show_list", [f] { f->pressArrow(); });
+  app.addEventHandler("show", [f](const toolkit::EventInfo&) { f->pressArrow(); }, 2);
+  app.addHandler("updatelist", [f] { f->copySelection(); });
+  app.addEventHandler("onchange_list", [f](const toolkit::EventInfo& e) { f->listMessage(e.code, e.wParam); }, 3);
+  app.addHandler("hide_list", [f] { f->opened(); });
   app.addHandler("onClickBS", [f] { f->act(); });
-  app.addHandler("addopt", [f] { f->openFor("add", "Add Weighted Link\n"); });
-  app.addHandler("removeParamopt", [f] { f->openFor("remove", "Remove Weighted Link\n"); });
-  app.addHandler("viewllist", [f] { f->openFor("LList", "Compose Location List\n"); });
+  app.addHandler("addopt", [f] { f->openFor(LinkMode::Add, "Add Weighted Link\n"); });
+  app.addHandler("removeParamopt", [f] { f->openFor(LinkMode::Remove, "Remove Weighted Link\n"); });
+  app.addHandler("viewllist", [f] { f->openFor(LinkMode::LocationList, "Compose Location List\n"); });
   app.routines.add(kBindRoutine, kModule, toolkit::Visibility::Private,
                    [f](const toolkit::EventInfo&) { bindAll(f->app, f->bindings); }, 0);
 }

@@ -12,19 +12,17 @@
 
 namespace quenlor::ui::mapview {
 
-// The names the Logic Window's pick-list code reaches the window by (its
-// show_list, show, updatelist, onchange_list and the open handler hide_list).
-inline constexpr std::string_view kFindLinkMapField = "findLinkWindow.selectMap";
+inline constexpr std::string_view kFindLinkMapField = "findLinkWindow.mapField";
 inline constexpr std::string_view kFindLinkArrow = "findLinkWindow.arrow";
 inline constexpr std::string_view kFindLinkList = "findLinkWindow.map";
-inline constexpr std::string_view kFindLinkParameter1 = "findLinkWindow.linkParameter1";
-inline constexpr std::string_view kFindLinkParameter2 = "findLinkWindow.linkParameter2";
-inline constexpr std::string_view kFindLinkAction = "findLinkWindow.find";
+inline constexpr std::string_view kFindLinkParameter1 = "findLinkWindow.parameter1";
+inline constexpr std::string_view kFindLinkParameter2 = "findLinkWindow.parameter2";
+inline constexpr std::string_view kFindLinkAction = "findLinkWindow.action";
 
 const std::vector<ControlRow>& findLinkControls();
 
-// Builds the window hidden and registers onClickBS and the three Map Viewer
-// handlers that open it (the pick list's handlers are the Logic Window's).
+// Builds the window hidden and registers its handlers and the three
+// Map Viewer handlers that open it.
 void buildFindLinkWindow(App& app);
 void bindFindLinkWindow(App& app);
 
