@@ -23,6 +23,8 @@
 #include "ui/logic/logic_window.hpp"
 #include "ui/packages/combine_window.hpp"
 #include "ui/main/main_window.hpp"
+#include "ui/mapping/define_windows.hpp"
+#include "ui/mapview/find_link.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
@@ -109,6 +111,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
+      {"defineWindows", mapping::buildDefineWindows, mapping::bindDefineWindows},
+      {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
