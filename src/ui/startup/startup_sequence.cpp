@@ -21,6 +21,7 @@
 #include "ui/gadgets/companion_opener.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/packages/combine_window.hpp"
+#include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -119,6 +120,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
+      {"debugCommands", registerDebugCommands, {}},
   };
   return families;
 }
