@@ -296,4 +296,13 @@ Value pickOneOfTwo(const Value& list, RandomSource& random) {
   return random.rand(2) == 1 ? items[0] : items[1];
 }
 
+Value doubleSlashes(const Value& text) {
+  std::string out;
+  for (char c : toString(text)) {
+    out += c;
+    if (c == '/') out += '/';
+  }
+  return Value::text(out);
+}
+
 }  // namespace quenlor

@@ -35,6 +35,8 @@ std::int64_t punctuationClass(const Value& character);
 
 // A-Z become a-z (Z-A to z-a for toUpperCase); every other element is kept,
 // nested lists are changed the same way.
+// The text with every "/" doubled (a file name handed to the system).
+Value doubleSlashes(const Value& text);
 Value toLowerCase(const Value& text);
 Value toUpperCase(const Value& text);
 

@@ -85,6 +85,12 @@ inline bool isRunnable(const ProcessRequest& request) {
 // not runnable or the program could not be started.
 pid_t startDetached(const ProcessRequest& request);
 
+// The detached mode as a runner: every request starts at once on its own.
+class DetachedProcessRunner final : public ProcessRunner {
+ public:
+  void run(ProcessRequest request) override { startDetached(request); }
+};
+
 class SpawnProcessRunner final : public ProcessRunner {
  public:
   // Requests waiting beyond this are refused, so that a timed action firing

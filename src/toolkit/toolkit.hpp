@@ -155,6 +155,10 @@ void post(std::function<void()> fn);
 // forWrite), until unwatchFd.
 void watchFd(int fd, bool forWrite, std::function<void(int fd)> fn);
 void unwatchFd(int fd, bool forWrite);
+// A timer of no window: fn runs once on the GUI thread after milliseconds
+// unless cancelled first. Ids are never 0.
+int startSingleShot(int milliseconds, std::function<void()> fn);
+void cancelSingleShot(int id);
 // Raises a message event on id from the loop, as a posted window message.
 void postMessage(Id id, int message, std::int64_t wParam, std::int64_t lParam);
 // Processes the events that are waiting (paints, deferred list updates, posted

@@ -12,7 +12,9 @@
 #include "engine/omega/logic_routines.hpp"
 #include "script/commands/routines.hpp"
 #include "script/engine/script_engine.hpp"
+#include "script/services/downloads.hpp"
 #include "script/services/native_services.hpp"
+#include "ui/network/toolkit_event_loop.hpp"
 #include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/main/timer_tick.hpp"
@@ -96,8 +98,12 @@ void App::init() {
   engine_ = std::make_unique<InternalFunctions>(workbench, session);
   std::vector<ScriptRoutine> commands = script::nativeRoutines();
   for (const ScriptRoutine& r : script::agentAndWindowRoutines()) commands.push_back(r);
+  for (const ScriptRoutine& r : script::networkRoutines()) commands.push_back(r);
   scripts_ = std::make_unique<ScriptEngine>(workbench, commands);
   startNativeServices();
+  loop_ = std::make_unique<ToolkitEventLoop>();
+  downloads_ = std::make_unique<script::Downloads>(workbench, *loop_);
+  scripts_->services.downloads = downloads_.get();
   scriptHost_ = std::make_unique<EngineScriptHost>(*scripts_);
   logic_ = std::make_unique<LogicRoutines>(workbench, session, processes);
 }

@@ -36,6 +36,7 @@
 #include "core/workbench.hpp"
 #include "dialogue/session.hpp"
 #include "files/agent_commands.hpp"
+#include "platform/event_loop.hpp"
 #include "platform/ports.hpp"
 #include "platform/process_runner.hpp"
 #include "toolkit/routine_table.hpp"
@@ -45,6 +46,7 @@
 namespace quenlor {
 namespace script {
 struct NativeServices;
+class Downloads;
 }
 class InternalFunctions;
 class ScriptEngine;
@@ -176,6 +178,8 @@ class App {
   // it with the defaults; a later call replaces the whole set.
   void startNativeServices(const platform::PortSettings& ports = {});
   script::NativeServices& nativeServices() { return *native_; }
+  // DOWNLOAD's transfers, driven by the toolkit's loop.
+  script::Downloads& downloads() { return *downloads_; }
   // The logic engine's named routines (condition sets, effects, actions,
   // Omega) over workbench, session and processes; connectLogicEngine
   // wires them at start-up.
@@ -267,6 +271,8 @@ class App {
   // Declared after the public members they refer to, so they go first.
   std::unique_ptr<InternalFunctions> engine_;
   std::unique_ptr<script::NativeServices> native_;  // before scripts_, which points at it
+  std::unique_ptr<platform::EventLoop> loop_;
+  std::unique_ptr<script::Downloads> downloads_;
   std::unique_ptr<ScriptEngine> scripts_;
   std::unique_ptr<EngineScriptHost> scriptHost_;
   std::unique_ptr<LogicRoutines> logic_;

@@ -136,8 +136,7 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   s.runStartup();
   App& app = *s.app;
   // Handlers of windows and Parts that later families bring.
-  const std::set<std::string_view> later = {"openVSW",          "System_",         "openAC",
-                                            "CreateOutputFile", "ShowQuenlorHelp", "beginMapping",
+  const std::set<std::string_view> later = {"openVSW", "System_", "openAC", "CreateOutputFile", "ShowQuenlorHelp",
                                             "activateTooltips"};
   std::vector<std::string_view> bound;
   auto fromMenus = [&](const std::vector<MenuEntry>& rows) {

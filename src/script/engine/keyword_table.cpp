@@ -188,8 +188,8 @@ constexpr KeywordRow kRows[] = {
     {"SETRET", "cmd_setret", 1}, // flow
     {"PORTIN", "cmd_portin", 3}, // memory and native calls
     {"PORTOUT", "cmd_portout", 3}, // memory and native calls
-    {"DOWNLOAD", "cmd_download", 2}, // network (later)
-    {"UPLOAD", "cmd_upload", 0}, // network (later)
+    {"DOWNLOAD", "cmd_download", 2}, // network
+    {"UPLOAD", "cmd_upload", 0}, // network
     {"ANDBITS", "cmd_andbits", 3}, // arithmetic
     {"ORBITS", "cmd_orbits", 3}, // arithmetic
     {"XORBITS", "cmd_xorbits", 3}, // arithmetic

@@ -5,12 +5,14 @@
 
 namespace quenlor::script {
 struct NativeServices;
+class Downloads;
 }
 
 namespace quenlor {
 
 struct ScriptServices {
   script::NativeServices* native = nullptr;  // memory, shared memory, DLL calls, ports
+  script::Downloads* downloads = nullptr;    // DOWNLOAD's transfers
 };
 
 }  // namespace quenlor

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTabBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 #include "toolkit/qt/state.hpp"
@@ -80,6 +82,39 @@ void unwatchFd(int fd, bool forWrite) {
   it->second->setEnabled(false);
   it->second->deleteLater();
   watches().erase(it);
+}
+
+namespace {
+std::map<int, QTimer*>& singleShots() {
+  static std::map<int, QTimer*> timers;
+  return timers;
+}
+}  // namespace
+
+int startSingleShot(int milliseconds, std::function<void()> fn) {
+  ensureApp();
+  static int next = 0;
+  const int id = ++next;
+  auto* timer = new QTimer(qApp);
+  timer->setSingleShot(true);
+  QObject::connect(timer, &QTimer::timeout, [id, fn = std::move(fn)] {
+    auto it = singleShots().find(id);
+    if (it == singleShots().end()) return;
+    it->second->deleteLater();
+    singleShots().erase(it);
+    if (fn) fn();
+  });
+  singleShots()[id] = timer;
+  timer->start(std::max(0, milliseconds));
+  return id;
+}
+
+void cancelSingleShot(int id) {
+  auto it = singleShots().find(id);
+  if (it == singleShots().end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  singleShots().erase(it);
 }
 
 void postMessage(Id id, int message, std::int64_t wParam, std::int64_t lParam) {

@@ -11,6 +11,7 @@
 #include "engine/tick/tick_numbers.hpp"
 #include "engine/tick/timed_actions.hpp"
 #include "files/safe_write.hpp"
+#include "platform/process_runner.hpp"
 #include "ui/main/agent_menu.hpp"
 #include "ui/main/system_timer.hpp"
 
@@ -181,7 +182,11 @@ void runTick(App& app) {
 
 int updateClockDisplay(App& app) {
   TwelveHourTime now = twelveHourTime(app.workbench.clock().now());
-  fireClockTimedActions(app.workbench.runtime.clockTimedActions, now, app.processes);
+  // The user's own command lines, each started at once beside everything
+  // else: a long or endless one holds up neither the agent's actions nor
+  // the next clock action.
+  platform::DetachedProcessRunner detached;
+  fireClockTimedActions(app.workbench.runtime.clockTimedActions, now, detached);
   std::string text = clockText(now);
   if (text != app.workbench.runtime.clockText) {
     app.workbench.runtime.clockText = std::move(text);

@@ -4,6 +4,7 @@
 
 #include "toolkit/prompter.hpp"
 #include "ui/mapview/map_operations.hpp"
+#include "ui/mapview/mimic_handlers.hpp"
 
 namespace quenlor::ui::mapview {
 
@@ -194,6 +195,7 @@ MapViewer& buildMapViewer(App& app) {
   app.addHandler("sortAscend", [viewer] { viewer->sort(1); });
   app.addHandler("sortDescend", [viewer] { viewer->sort(2); });
   app.addHandler("whatsthis", [viewer] { viewer->describe(); });
+  registerMimicHandlers(app);
   app.addHandler(kComposeMapWindow, [viewer] { viewer->compose(); });
   viewer->composeRoutineId = app.workbench.routines.add(kComposeMapWindow, [viewer] { viewer->compose(); });
   app.addTickCallback("mapViewRealTime", [viewer] { viewer->realTimeTick(); });

@@ -16,6 +16,7 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
@@ -23,6 +24,8 @@
 #include "ui/packages/combine_window.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
+#include "ui/mapping/define_windows.hpp"
+#include "ui/mapview/find_link.hpp"
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
@@ -109,7 +112,10 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
+      {"defineWindows", mapping::buildDefineWindows, mapping::bindDefineWindows},
+      {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
+      {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
       {"recorderLog", devtools::buildRecorderLogWindows, devtools::bindRecorderLogWindows},
