@@ -3,6 +3,7 @@
 #   scripts/fuzz.sh            every target, 30 s each
 #   scripts/fuzz.sh 60 parse_value binary_value
 #   scripts/fuzz.sh --build-only
+# Seeds: fuzz/corpus/<target>/ (small real files); findings: fuzz-corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUENLOR_FUZZ_BUILD_DIR:-build-fuzz}
@@ -18,6 +19,9 @@ shift || true
 mkdir -p fuzz-corpus
 for t in $targets; do
   mkdir -p "fuzz-corpus/$t"
+  # New findings go to fuzz-corpus/<target>; the committed seeds start it off.
+  seeds=()
+  [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   echo "== fuzz_$t for ${seconds}s"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "fuzz-corpus/$t"
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "fuzz-corpus/$t" "${seeds[@]}"
 done

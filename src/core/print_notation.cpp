@@ -238,6 +238,13 @@ struct ByteStack {
 };
 thread_local ByteStack t_bytes;  // its buffer is never freed: reused until exit
 
+// A list the reader has opened and not yet closed.
+struct Open {
+  std::size_t vbase, bbase;
+  bool packed;  // every element so far is a byte: they sit on `bytes`
+};
+thread_local std::vector<Open> t_open;
+
 }  // namespace
 
 void appendNumberText(std::string& out, const Value& v) {
@@ -332,7 +339,7 @@ class Reader {
     skipBlanks();
     if (p_ == end_) return {-1, Value()};
     Value v;
-    if (!readOne(v, 0)) return {1, Value()};
+    if (!readOne(v)) return {1, Value()};
     return {0, std::move(v)};
   }
   std::size_t pos() const { return static_cast<std::size_t>(p_ - s_); }
@@ -344,87 +351,116 @@ class Reader {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
   }
 
-  bool readOne(Value& out, int depth) {
+  bool readOne(Value& out) {
     char c = *p_;
-    if (c == '{') return readList(out, depth + 1);
+    if (c == '{') return readLists(out);
+    return readScalar(out);
+  }
+
+  bool readScalar(Value& out) {
+    char c = *p_;
     if (c == '"') return readQuoted(out);
     if (c == '\'') return readChar(out);
     return readNumber(out);
   }
 
-  bool readList(Value& out, int depth) {
-    if (depth > kMaxValueDepth) return false;
-    ++p_;  // '{'
-    // Elements collect on stacks shared by every level, so a list costs one
-    // allocation: its own storage.
+  // One list and every list inside it, without recursion: values built by
+  // scripts may nest deeper than the stack allows in any build. Elements
+  // collect on stacks shared by every level, so a list costs one
+  // allocation: its own storage.
+  bool readLists(Value& out) {
     if (!t_vals) t_vals = new ValueStack();
     ValueStack& vals = *t_vals;
     ByteStack& bytes = t_bytes;
-    const std::size_t vbase = vals.size(), bbase = bytes.size();
-    bool packed = true;  // every element so far is a byte: they sit on `bytes`
+    std::vector<Open>& open = t_open;
+    const std::size_t obase = open.size();
     auto fail = [&] {
-      vals.truncate(vbase);
-      bytes.resize(bbase);
+      vals.truncate(open[obase].vbase);
+      bytes.resize(open[obase].bbase);
+      open.resize(obase);
       return false;
     };
-    skipBlanks();
-    if (p_ != end_ && *p_ == '}') {
-      ++p_;
-      out = Value::list();
-      return true;
-    }
+    ++p_;  // '{'
+    open.push_back({vals.size(), bytes.size(), true});
+    bool justOpened = true;
     for (;;) {
+      // An element is due (or, right after "{", the end of an empty list).
       skipBlanks();
       if (p_ == end_) return fail();
-      if (packed && *p_ >= '0' && *p_ <= '9') {
-        // Character codes and small indexes: most elements of agent data.
-        const char* q = p_;
-        unsigned v = 0;
-        int n = 0;
-        while (q != end_ && *q >= '0' && *q <= '9' && n < 4) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
-        if (v <= 255 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
-          bytes.push_back(static_cast<char>(v));
-          p_ = q;
-          goto separator;
-        }
-      }
-      {
       Value e;
-      if (!readOne(e, depth)) return fail();
-      if (packed) {
-        if (e.isInt() && static_cast<std::uint64_t>(e.rawInt()) <= 255) {
-          bytes.push_back(static_cast<char>(e.rawInt()));
-        } else {
-          packed = false;
-          for (std::size_t k = bbase; k < bytes.size(); ++k)
-            vals.push(static_cast<std::int64_t>(static_cast<unsigned char>(bytes[k])));
-          bytes.resize(bbase);
-          vals.push(std::move(e));
-        }
+      bool pushed = false;  // a byte went straight onto the open list
+      if (justOpened && *p_ == '}') {
+        ++p_;
+        open.pop_back();
+        e = Value::list();
       } else {
-        vals.push(std::move(e));
+        justOpened = false;
+        if (open.back().packed && *p_ >= '0' && *p_ <= '9') {
+          // Character codes and small indexes: most elements of agent data.
+          const char* q = p_;
+          unsigned v = 0;
+          int n = 0;
+          while (q != end_ && *q >= '0' && *q <= '9' && n < 4) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+          if (v <= 255 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
+            bytes.push_back(static_cast<char>(v));
+            p_ = q;
+            pushed = true;
+          }
+        }
+        if (!pushed) {
+          if (*p_ == '{') {
+            if (open.size() - obase >= static_cast<std::size_t>(kMaxValueDepth)) return fail();
+            ++p_;
+            open.push_back({vals.size(), bytes.size(), true});
+            justOpened = true;
+            continue;
+          }
+          if (!readScalar(e)) return fail();
+        }
       }
-      }
-    separator:
-      skipBlanks();
-      if (p_ == end_) return fail();
-      if (*p_ == ',') {
+      // Hand the element to the list around it, then close every list that
+      // ends after it.
+      for (;;) {
+        if (!pushed) {
+          if (open.size() == obase) {
+            out = std::move(e);
+            return true;
+          }
+          addElement(open.back(), std::move(e), vals, bytes);
+        }
+        pushed = false;
+        skipBlanks();
+        if (p_ == end_) return fail();
+        if (*p_ == ',') {
+          ++p_;
+          break;
+        }
+        if (*p_ != '}') return fail();
         ++p_;
-        continue;
+        const Open o = open.back();
+        open.pop_back();
+        if (o.packed) {
+          e = Value::text(bytes.view(o.bbase));
+          bytes.resize(o.bbase);
+        } else {
+          e = vals.takeList(o.vbase);
+        }
       }
-      if (*p_ == '}') {
-        ++p_;
-        break;
-      }
-      return fail();
     }
-    if (packed) {
-      out = Value::text(bytes.view(bbase));
-      bytes.resize(bbase);
+  }
+
+  static void addElement(Open& o, Value&& e, ValueStack& vals, ByteStack& bytes) {
+    if (!o.packed) {
+      vals.push(std::move(e));
+    } else if (e.isInt() && static_cast<std::uint64_t>(e.rawInt()) <= 255) {
+      bytes.push_back(static_cast<char>(e.rawInt()));
     } else {
-      out = vals.takeList(vbase);
+      o.packed = false;
+      for (std::size_t k = o.bbase; k < bytes.size(); ++k)
+        vals.push(static_cast<std::int64_t>(static_cast<unsigned char>(bytes[k])));
+      bytes.resize(o.bbase);
+      vals.push(std::move(e));
     }
-    return true;
   }
 
   bool readEscape(int& code) {
@@ -483,10 +519,15 @@ class Reader {
     return true;
   }
 
+  // The word as a whole token: "info" or "nancy" are no numbers.
   bool matchWord(const char* w) {
     const char* q = p_;
     for (; *w; ++w, ++q)
       if (q == end_ || *q != *w) return false;
+    if (q != end_) {
+      char c = *q;
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') return false;
+    }
     p_ = q;
     return true;
   }

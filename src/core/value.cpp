@@ -492,27 +492,114 @@ Value* Value::mutableAt(std::size_t i) {
   return &r->vals()[i];
 }
 
+namespace {
+
+// A stack of walk frames that lives on the call stack while the walk is
+// shallow and moves to the heap only for values nested deeper than that.
+template <class Frame>
+class WalkStack {
+ public:
+  WalkStack() = default;
+  WalkStack(const WalkStack&) = delete;
+  WalkStack& operator=(const WalkStack&) = delete;
+  ~WalkStack() { std::free(heap_); }
+  bool empty() const noexcept { return n_ == 0; }
+  Frame& top() noexcept { return data()[n_ - 1]; }
+  void pop() noexcept { --n_; }
+  void push(const Frame& f) {
+    if (n_ == cap_) grow();
+    data()[n_++] = f;
+  }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  Frame* data() noexcept { return heap_ ? heap_ : inline_; }
+  void grow() {
+    std::size_t cap = cap_ * 2;
+    auto* h = static_cast<Frame*>(std::malloc(cap * sizeof(Frame)));
+    if (!h) throw std::bad_alloc();
+    std::memcpy(static_cast<void*>(h), data(), n_ * sizeof(Frame));
+    std::free(heap_);
+    heap_ = h;
+    cap_ = cap;
+  }
+  Frame inline_[kInline];
+  Frame* heap_ = nullptr;
+  std::size_t n_ = 0;
+  std::size_t cap_ = kInline;
+};
+
+inline Value byteValue(const ListRep* r, std::size_t i) noexcept { return Value(static_cast<std::int64_t>(r->bytes()[i])); }
+
+// Two lists of which at least one is packed: every element of the packed
+// one is a number, so no element pair needs a deeper walk.
+int compareMixed(const ListRep* x, const ListRep* y) noexcept {
+  std::size_t n = std::min(x->size, y->size);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Value a = x->packed ? byteValue(x, i) : x->vals()[i];
+    const Value b = y->packed ? byteValue(y, i) : y->vals()[i];
+    if (a.isList() || b.isList()) return a.isList() ? 1 : -1;
+    if (int c = cmpNumbers(a, b)) return c;
+  }
+  return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
+}
+
+}  // namespace
+
+// Iterative: values built by scripts may nest deeper than the stack allows.
 int Value::compare(const Value& a, const Value& b) noexcept {
   if (a.kind_ != Kind::List || b.kind_ != Kind::List) {
     if (a.kind_ == Kind::List) return 1;
     if (b.kind_ == Kind::List) return -1;
     return cmpNumbers(a, b);
   }
-  const ListRep* x = a.p_;
-  const ListRep* y = b.p_;
-  if (x == y) return 0;
-  std::size_t n = std::min(x->size, y->size);
-  if (x->packed && y->packed) {
-    int c = n ? std::memcmp(x->bytes(), y->bytes(), n) : 0;
-    if (c) return c < 0 ? -1 : 1;
-  } else if (!x->packed && !y->packed) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (int c = compare(x->vals()[i], y->vals()[i])) return c;
-  } else {
-    for (std::size_t i = 0; i < n; ++i)
-      if (int c = compare(a[i], b[i])) return c;
+  if (a.p_ == b.p_) return 0;
+  struct Frame {
+    const ListRep* x;
+    const ListRep* y;
+    std::uint32_t i;
+  };
+  auto flat = [](const ListRep* x, const ListRep* y, bool& descend) -> int {
+    descend = false;
+    if (x == y) return 0;
+    if (x->packed && y->packed) {
+      std::size_t n = std::min(x->size, y->size);
+      int c = n ? std::memcmp(x->bytes(), y->bytes(), n) : 0;
+      if (c) return c < 0 ? -1 : 1;
+      return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
+    }
+    if (x->packed || y->packed) return compareMixed(x, y);
+    descend = true;
+    return 0;
+  };
+  bool descend;
+  int c = flat(a.p_, b.p_, descend);
+  if (!descend) return c;
+  WalkStack<Frame> stack;
+  stack.push({a.p_, b.p_, 0});
+  while (!stack.empty()) {
+    Frame& f = stack.top();
+    std::uint32_t n = std::min(f.x->size, f.y->size);
+    if (f.i == n) {
+      int r = f.x->size < f.y->size ? -1 : (f.x->size > f.y->size ? 1 : 0);
+      if (r) return r;
+      stack.pop();
+      continue;
+    }
+    const Value& ea = f.x->vals()[f.i];
+    const Value& eb = f.y->vals()[f.i];
+    ++f.i;
+    if (ea.kind_ != Kind::List || eb.kind_ != Kind::List) {
+      if (ea.kind_ == Kind::List) return 1;
+      if (eb.kind_ == Kind::List) return -1;
+      if (int r = cmpNumbers(ea, eb)) return r;
+      continue;
+    }
+    int r = flat(ea.p_, eb.p_, descend);
+    if (r) return r;
+    if (descend) stack.push({ea.p_, eb.p_, 0});  // may move f; not used after
   }
-  return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
+  return 0;
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
@@ -532,15 +619,42 @@ std::weak_ordering operator<=>(const Value& a, const Value& b) noexcept {
 
 std::size_t Value::hash() const noexcept {
   if (kind_ != Kind::List) return hashNumber(*this);
-  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ p_->size;
-  if (p_->packed) {
-    const unsigned char* b = p_->bytes();
-    for (std::uint32_t i = 0; i < p_->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
-  } else {
-    const Value* v = p_->vals();
-    for (std::uint32_t i = 0; i < p_->size; ++i) h = (h ^ v[i].hash()) * 0x100000001b3ULL;
+  // Iterative, as compare: a list's hash folds in its elements' hashes.
+  struct Frame {
+    const ListRep* r;
+    std::uint32_t i;
+    std::uint64_t h;
+  };
+  auto start = [](const ListRep* r) { return 0x9e3779b97f4a7c15ULL ^ r->size; };
+  auto packedHash = [&](const ListRep* r) {
+    std::uint64_t h = start(r);
+    const unsigned char* b = r->bytes();
+    for (std::uint32_t i = 0; i < r->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
+    return mix(h ^ 0x5bd1e995ULL);
+  };
+  if (p_->packed) return packedHash(p_);
+  WalkStack<Frame> stack;
+  stack.push({p_, 0, start(p_)});
+  std::uint64_t done = 0;
+  for (;;) {
+    Frame& f = stack.top();
+    if (f.i == f.r->size) {
+      done = mix(f.h ^ 0x5bd1e995ULL);
+      stack.pop();
+      if (stack.empty()) return done;
+      Frame& parent = stack.top();
+      parent.h = (parent.h ^ done) * 0x100000001b3ULL;
+      continue;
+    }
+    const Value& e = f.r->vals()[f.i++];
+    if (e.kind_ != Kind::List) {
+      f.h = (f.h ^ hashNumber(e)) * 0x100000001b3ULL;
+    } else if (e.p_->packed) {
+      f.h = (f.h ^ packedHash(e.p_)) * 0x100000001b3ULL;
+    } else {
+      stack.push({e.p_, 0, start(e.p_)});  // may move f; not used after
+    }
   }
-  return mix(h ^ 0x5bd1e995ULL);
 }
 
 ValueStack::~ValueStack() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/agent.hpp"
+#include "core/memory_store.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "core/words.hpp"
@@ -28,13 +29,13 @@ void memorise(Workbench& workbench, DialogueSession& session) {
   std::int64_t draw = workbench.random().rand(100);
   if (!session.filters.isChecked(FilterItem::Memory)) return;
   Value& store = workbench.agent[TableId::ShortTermMemory];
-  Value capacity = store[0];
-  Value units = store[1];
   // A store of another shape (a damaged file) is left alone.
-  if (!store.isList() || store.size() < 2 || !capacity.isNumber() || !units.isList()) return;
-  if (Value::compare(Value(draw), capacity) > 0) return;
+  if (!hasStoreShape(store) || !store[0].isNumber()) return;
+  if (Value::compare(Value(draw), store[0]) > 0) return;
   Value unit = Value::list({dateList(workbench.clock().now()), Value::list({session.currentInput, Value(0)})});
-  store.set(1, addUnique(std::move(units), unit));
+  // The store's hash set answers whether an equal unit is there; no second
+  // reference to the units is held, so the append does not copy them.
+  addUniqueUnit(store, unit);
 }
 
 // A reply as the transcript shows it. A number (a "(Rand)" marker filled in,

@@ -41,16 +41,16 @@ Marker tokenMarker(const Value& text) {
   return words.isList() && words.size() >= 3 ? m : Marker::None;
 }
 
-// Word n of a word list; " " when n names no word. A fractional n counts by
-// its whole part, as list positions do everywhere else.
+// Word n of a word list; " " when n names no word. The range is tested on n
+// as given (3.9 of three words is past the end); a fractional n within it
+// counts by its whole part, as list positions do everywhere else.
 Value wordAt(const Value& words, const Value& n) {
   static const Value kBlank = Value::text(" ");
   if (!n.isNumber() || !words.isList()) return kBlank;
   double d = n.asDouble();
   if (!std::isfinite(d)) return kBlank;
-  d = std::floor(d);
   if (d < 1 || d > static_cast<double>(words.size())) return kBlank;
-  return words[static_cast<std::size_t>(d) - 1];
+  return words[static_cast<std::size_t>(std::floor(d)) - 1];
 }
 
 // The number after a word marker: word 3 of convertInput2 (after the split-off ")").

@@ -65,17 +65,30 @@ MatchCache& MatchCache::local() {
 
 template <class T, class Build>
 const T& MatchCache::get(Entry<T>& e, const Value& table, Build build) {
-  if (!e.built || !sameTable(e.snapshot, table)) {
-    e.data = build(table);
-    e.snapshot = table;
-    e.built = true;
+  for (int k = 0; k < 2; ++k) {
+    auto& s = e.slots[k];
+    if (s.built && sameTable(s.snapshot, table)) {
+      e.recent = k;
+      return s.data;
+    }
   }
-  return e.data;
+  // Neither holds this table: the one used longer ago makes way.
+  e.recent = 1 - e.recent;
+  auto& s = e.slots[e.recent];
+  s.data = build(table);
+  s.snapshot = table;
+  s.built = true;
+  return s.data;
 }
 
 const AssociationIndex& MatchCache::associations(const Agent& agent) {
-  assoc_.refresh(agent[TableId::AssociativeLogic], agent[TableId::Vocabulary]);
-  return assoc_;
+  const Value& assoc = agent[TableId::AssociativeLogic];
+  // The other slot either holds this table or, used longer ago, is rebuilt.
+  int k = recentAssoc_;
+  if (!assoc_[k].holds(assoc)) k = 1 - k;
+  recentAssoc_ = k;
+  assoc_[k].refresh(assoc, agent[TableId::Vocabulary]);
+  return assoc_[k];
 }
 
 const PatternIndex& MatchCache::statements(const Value& table) {

@@ -4,7 +4,8 @@
 // patterns, and the lookups from a statement to its responsive records and
 // from a sentence to its mimic links. Each entry belongs to one table storage
 // and is rebuilt when that table is another one; answers never change.
-// The cache is per thread, like the table indexes of the weighted tables.
+// The cache is per thread, like the table indexes of the weighted tables, and
+// holds the tables of two agents at a time.
 
 #include <cstdint>
 #include <unordered_map>
@@ -45,16 +46,23 @@ class MatchCache {
   void clear();
 
  private:
+  // Two tables per kind, so that two agents used in turn (or an agent and a
+  // copy of it) do not rebuild each other's indexes on every sentence.
   template <class T>
   struct Entry {
-    Value snapshot;
-    bool built = false;
-    T data;
+    struct Slot {
+      Value snapshot;
+      bool built = false;
+      T data;
+    };
+    Slot slots[2];
+    int recent = 0;  // the slot used last
   };
   template <class T, class Build>
   const T& get(Entry<T>& e, const Value& table, Build build);
 
-  AssociationIndex assoc_;
+  AssociationIndex assoc_[2];
+  int recentAssoc_ = 0;
   Entry<PatternIndex> statements_;
   Entry<PatternIndex> matches_;
   Entry<RuleSet> rules_;

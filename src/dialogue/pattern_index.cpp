@@ -45,6 +45,10 @@ Value AssociationIndex::wordOf(const Value& vocabulary, const Value& x) {
   return Value::list();
 }
 
+bool AssociationIndex::holds(const Value& associativeLogic) const {
+  return built_ && sameValue(associativeLogic, assocSnapshot_);
+}
+
 void AssociationIndex::refresh(const Value& associativeLogic, const Value& vocabulary) {
   if (!built_ || !sameValue(associativeLogic, assocSnapshot_)) {
     rebuild(associativeLogic, vocabulary);

@@ -29,6 +29,8 @@ class AssociationIndex {
   // change beyond Vocabulary growing (words keep their positions: the
   // language maps only ever append to Vocabulary).
   void refresh(const Value& associativeLogic, const Value& vocabulary);
+  // Whether the index was built from this very table (refresh is then cheap).
+  bool holds(const Value& associativeLogic) const;
 
   bool empty() const { return partners_.empty(); }
   // The word an element stands for: a text as it is; a number the word at

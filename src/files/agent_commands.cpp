@@ -19,8 +19,9 @@ std::string couldNot(std::string_view what, const std::string& path, const std::
 
 bool readAgentFile(Workbench& wb, const std::string& path) {
   std::string reason;
-  if (readAgentFile(wb.agent, path, &reason)) return true;
-  wb.logMessageBox(couldNot("open the agent file", path, reason), kCantLoadAgent);
+  if (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock)) return true;
+  wb.logMessageBox(couldNot(reason == kNotAnAgentFile ? "load the agent file" : "open the agent file", path, reason),
+                   kCantLoadAgent);
   return false;
 }
 
@@ -83,9 +84,22 @@ bool saveBinaryAgent(Workbench& wb, const std::string& chosenName) {
   }
   const std::string path = appendMissingExtension(chosenName, kBinaryAgentExtension);
   std::string reason;
-  if (writeBinaryAgentFile(wb.agent, path, &reason)) return true;
-  wb.logMessageBox(couldNot("write the Binary Agent file", path, reason), title);
-  return false;
+  if (!writeBinaryAgentFile(wb.agent, path, &reason)) {
+    wb.logMessageBox(couldNot("write the Binary Agent file", path, reason), title);
+    return false;
+  }
+  // The binary format has no place for these tables: say which were left out.
+  std::string dropped;
+  for (TableId id : {TableId::IPosResp, TableId::ConversionalLogic, TableId::QuantumLogic, TableId::ResponsiveLogic,
+                     TableId::SentFormSem}) {
+    if (wb.agent[id].empty()) continue;
+    if (!dropped.empty()) dropped += ", ";
+    dropped += tableInfo(id).name;
+  }
+  if (!dropped.empty())
+    wb.logMessageBox("The Binary Agent file was written without these tables, which it does not keep: " + dropped + ".",
+                     "Save Binary Agent");
+  return true;
 }
 
 bool loadBinaryAgent(Workbench& wb, const std::string& chosenPath) {

@@ -66,10 +66,13 @@ class SectionScanner {
       auto it = index_.find(text);
       if (it != index_.end() && !sections_[it->second].started) {
         sections_[it->second].started = true;
+        anyStarted_ = true;
         open_.push_back(it->second);
       }
     }
   }
+
+  bool foundAny() const { return anyStarted_; }
 
   bool found(std::string_view name) const {
     auto it = index_.find(name);
@@ -133,6 +136,7 @@ class SectionScanner {
   std::vector<Section> sections_;
   std::vector<int> open_;
   std::size_t maxNameLength_ = 0;
+  bool anyStarted_ = false;
 };
 
 // Every reader name of the text block order, STMR's included.
@@ -251,21 +255,26 @@ bool writeAgentFile(const Agent& agent, const std::string& path, std::string* er
       error);
 }
 
-void readAgentText(Agent& agent, std::string_view fileBytes) {
+bool readAgentText(Agent& agent, std::string_view fileBytes) {
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
   lines.feed(fileBytes);
   lines.finish();
   applySections(agent, scanner);
+  return scanner.foundAny();
 }
 
-bool readAgentFile(Agent& agent, const std::string& path, std::string* error) {
+bool readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check) {
   if (path.empty()) return true;
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
   if (!readFileChunks(path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error, kReadChunkBytes))
     return false;
   lines.finish();
+  if (check == AgentFileCheck::NeedsABlock && !scanner.foundAny()) {
+    if (error) *error = std::string(kNotAnAgentFile);
+    return false;
+  }
   applySections(agent, scanner);
   return true;
 }

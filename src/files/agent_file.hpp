@@ -52,10 +52,22 @@ bool writeAgentFile(const Agent& agent, const std::string& path, std::string* er
 // table of the block order from the first block under one of its reader
 // names, tried in order, an empty list when none is there; the memory stores
 // and STMR only from a block that reads non-empty. TickRate, Environment,
-// the active signals and the emotions are not touched.
-void readAgentText(Agent& agent, std::string_view fileBytes);
+// the active signals and the emotions are not touched. True when the bytes
+// hold at least one block keyword.
+bool readAgentText(Agent& agent, std::string_view fileBytes);
+
+enum class AgentFileCheck {
+  Any,          // whatever opens is read (a package may hold no block)
+  NeedsABlock,  // a file without any block keyword is no agent file: refused
+};
+// The reason readAgentFile gives for a file that holds no block keyword.
+inline constexpr std::string_view kNotAnAgentFile = "it holds none of the agent file's blocks";
+
 // The same from a file. An empty path does nothing (true). A path that cannot
-// be opened or read gives false with the reason, and the agent is unchanged.
-bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr);
+// be opened or read gives false with the reason, and the agent is unchanged;
+// so does, with NeedsABlock, a file that holds no block keyword (random
+// bytes, an empty file), which would otherwise empty the agent.
+bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
+                   AgentFileCheck check = AgentFileCheck::Any);
 
 }  // namespace quenlor

@@ -47,12 +47,70 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
 // Never freed: static values may be decoded during exit after thread-locals are gone.
 thread_local ValueStack* t_elements = nullptr;
 
+// A list the decoder has opened: where its elements start on the stack and
+// how many are still to come.
+struct OpenList {
+  std::size_t base;
+  std::uint64_t left;
+};
+thread_local std::vector<OpenList>* t_open = nullptr;  // never freed, as t_elements
+
 class Decoder {
  public:
   Decoder(std::string_view data, std::size_t pos) : d_(data), p_(pos) {}
   std::size_t pos() const { return p_; }
 
-  BinaryResult read(int depth) {
+  // One value and every list inside it, without recursion: values built by
+  // scripts may nest deeper than the stack allows in any build. Elements
+  // collect on one stack shared by every level, so a list costs a single
+  // allocation.
+  BinaryResult read() {
+    if (!t_elements) t_elements = new ValueStack();
+    if (!t_open) t_open = new std::vector<OpenList>();
+    ValueStack& stack = *t_elements;
+    std::vector<OpenList>& open = *t_open;
+    const std::size_t obase = open.size();
+    // A list whose element fails gives that element's result unchanged.
+    auto fail = [&](BinaryResult r) {
+      if (open.size() > obase) stack.truncate(open[obase].base);
+      open.resize(obase);
+      return r;
+    };
+    for (;;) {
+      Value v;
+      if (open.size() > obase && open.back().left == 0) {
+        v = stack.takeList(open.back().base);
+        open.pop_back();
+      } else {
+        if (open.size() > obase) {
+          if (p_ >= d_.size()) return fail({-1, Value(), false});
+          unsigned char h = static_cast<unsigned char>(d_[p_]);
+          if ((h >> 4) == 0 && readNumberInline(h, stack)) {
+            --open.back().left;
+            continue;
+          }
+        }
+        std::uint64_t listLength = 0;
+        BinaryResult r = readItem(listLength);
+        if (r.status != 0) return fail(std::move(r));
+        if (!r.hasValue) {  // a list opens
+          if (open.size() - obase >= static_cast<std::size_t>(kMaxValueDepth))
+            return fail({1, Value(static_cast<int>(listHeader_)), true});
+          open.push_back({stack.size(), listLength});
+          continue;
+        }
+        v = std::move(r.value);
+      }
+      if (open.size() == obase) return {0, std::move(v), true};
+      stack.push(std::move(v));
+      --open.back().left;
+    }
+  }
+
+  // One header and what it carries: a number or a byte string (status 0 with
+  // the value), the start of a list (status 0, no value, its length in
+  // listLength), or the failure.
+  BinaryResult readItem(std::uint64_t& listLength) {
     if (p_ >= d_.size()) return {-1, Value(), false};
     unsigned char header = static_cast<unsigned char>(d_[p_++]);
     int size = header & 0x0F;
@@ -62,21 +120,28 @@ class Decoder {
       negative = true;
       size = 16 - size;
     }
+    // Input ending inside a magnitude gives the bytes read so far (0 when none).
+    auto cutOff = [&](std::size_t from) {
+      if (p_ == from) return BinaryResult{-1, Value(0), true};
+      return BinaryResult{-1, Value::text(d_.substr(from, p_ - from)), true};
+    };
     Value number;
     if (size == 0) {
       number = Value(0);
     } else if (size == 1 || size == 2 || size == 4) {
+      const std::size_t from = p_;
       std::uint64_t m = 0;
       for (int k = 0; k < size; ++k) {
-        if (p_ >= d_.size()) return {-1, Value(static_cast<std::int64_t>(m)), true};
+        if (p_ >= d_.size()) return cutOff(from);
         m |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
       }
       std::int64_t i = static_cast<std::int64_t>(m);
       number = Value(negative ? -i : i);
     } else if (size == 8 && !negative) {
+      const std::size_t from = p_;
       std::uint64_t bits = 0;
       for (int k = 0; k < 8; ++k) {
-        if (p_ >= d_.size()) return {-1, Value(static_cast<std::int64_t>(bits)), true};
+        if (p_ >= d_.size()) return cutOff(from);
         bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
       }
       number = Value(std::bit_cast<double>(bits));
@@ -100,28 +165,9 @@ class Decoder {
       p_ += static_cast<std::size_t>(n);
       return {0, std::move(bytes), true};
     }
-    if (depth >= kMaxValueDepth) return {1, Value(static_cast<int>(header)), true};
-    // Elements collect on one stack shared by every level, so a list costs a
-    // single allocation. Every element takes at least one byte, so the bytes
-    // left bound the length.
-    if (!t_elements) t_elements = new ValueStack();
-    ValueStack& stack = *t_elements;
-    const std::size_t base = stack.size();
-    for (std::uint64_t k = 0; k < n; ++k) {
-      if (p_ >= d_.size()) {
-        stack.truncate(base);
-        return {-1, Value(), false};
-      }
-      unsigned char h = static_cast<unsigned char>(d_[p_]);
-      if ((h >> 4) == 0 && readNumberInline(h, stack)) continue;
-      BinaryResult e = read(depth + 1);
-      if (e.status != 0) {
-        stack.truncate(base);
-        return e;
-      }
-      stack.push(std::move(e.value));
-    }
-    return {0, stack.takeList(base), true};
+    listHeader_ = header;
+    listLength = n;
+    return {0, Value(), false};
   }
 
  private:
@@ -153,30 +199,55 @@ class Decoder {
 
   std::string_view d_;
   std::size_t p_;
+  unsigned char listHeader_ = 0;  // the header of the list readItem last opened
 };
 
 }  // namespace
 
-void encodeBinaryValue(std::string& out, const Value& v) {
+namespace {
+
+// A number, a byte string, or (false) a list of other elements whose header
+// alone was written.
+bool encodeFlat(std::string& out, const Value& v) {
   if (!v.isList()) {
     writeNumber(out, v, 0);
-    return;
+    return true;
   }
   std::size_t n = v.size();
   std::string_view bytes;
   if (v.bytesView(bytes)) {
     writeNumber(out, Value(static_cast<std::int64_t>(n)), 2);
     out.append(bytes);
-    return;
+    return true;
   }
   if (v.isByteString()) {  // whole doubles 0..255 count as bytes too
     writeNumber(out, Value(static_cast<std::int64_t>(n)), 2);
     for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char>(v[i].asInt()));
-    return;
+    return true;
   }
   writeNumber(out, Value(static_cast<std::int64_t>(n)), 1);
-  const Value* elems = v.elementsData();
-  for (std::size_t i = 0; i < n; ++i) encodeBinaryValue(out, elems[i]);
+  return false;
+}
+
+}  // namespace
+
+void encodeBinaryValue(std::string& out, const Value& v) {
+  if (encodeFlat(out, v)) return;
+  // Iterative, as the decoder.
+  struct Frame {
+    const Value* elems;
+    std::size_t n, i;
+  };
+  std::vector<Frame> stack{{v.elementsData(), v.size(), 0}};
+  while (!stack.empty()) {
+    Frame& f = stack.back();
+    if (f.i == f.n) {
+      stack.pop_back();
+      continue;
+    }
+    const Value& e = f.elems[f.i++];
+    if (!encodeFlat(out, e)) stack.push_back({e.elementsData(), e.size(), 0});  // may move f; not used after
+  }
 }
 
 std::string encodeBinaryValue(const Value& v) {
@@ -187,7 +258,7 @@ std::string encodeBinaryValue(const Value& v) {
 
 BinaryResult decodeBinaryValue(std::string_view data, std::size_t& pos) {
   Decoder d(data, pos);
-  BinaryResult r = d.read(0);
+  BinaryResult r = d.read();
   pos = d.pos();
   return r;
 }

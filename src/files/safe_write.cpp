@@ -1,6 +1,8 @@
 #include "files/safe_write.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,13 +42,52 @@ std::string uniqueSuffix() {
 }
 
 // Writing through a symbolic link replaces what it points to, not the link.
+// The link is read rather than resolved, so a link whose target does not
+// exist yet still names the file to create.
 std::string resolveTarget(const std::string& path) {
+  fs::path p(path);
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    fs::path resolved = fs::canonical(path, ec);
-    if (!ec) return resolved.string();
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+    fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  return path;
+  return p.string();
+}
+
+constexpr std::size_t kSuffixDigits = 16;
+
+// ".NAME.<16 hex digits>.tmp": the temporary files of target name NAME.
+bool isTemporaryOf(std::string_view entry, std::string_view base) {
+  const std::size_t want = 1 + base.size() + 1 + kSuffixDigits + 4;
+  if (entry.size() != want || entry[0] != '.' || entry.substr(1, base.size()) != base) return false;
+  std::string_view rest = entry.substr(1 + base.size());
+  if (rest[0] != '.' || rest.substr(1 + kSuffixDigits) != ".tmp") return false;
+  for (char c : rest.substr(1, kSuffixDigits))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// Temporary files of this target left by saves that never finished (the
+// program was killed). A writer holds a lock on its temporary file until it
+// is done, so a file whose lock can be taken belongs to no one.
+void removeStaleTemporaries(const fs::path& folder, const std::string& base) {
+  const std::string dirName = folder.empty() ? std::string(".") : folder.string();
+  DIR* dir = ::opendir(dirName.c_str());
+  if (!dir) return;
+  while (const dirent* ent = ::readdir(dir)) {
+    if (!isTemporaryOf(ent->d_name, base)) continue;
+    const fs::path stale = folder / ent->d_name;
+    int fd = ::open(stale.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(stale.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) {
+      ::unlink(stale.c_str());
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -68,6 +109,15 @@ SafeFileWriter::SafeFileWriter(const std::string& path) {
     fs::path temp = folder / ("." + base + "." + uniqueSuffix() + ".tmp");
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      // Held until the file is renamed or removed: it tells other saves of
+      // this target that the file is in use. Another save may have taken
+      // the file for stale between the open and the lock; then try again.
+      struct stat held {}, named {};
+      if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 || ::lstat(temp.c_str(), &named) != 0 ||
+          named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+        ::close(fd);
+        continue;
+      }
       fd_ = fd;
       temp_ = temp.string();
       break;
@@ -141,20 +191,19 @@ bool SafeFileWriter::commit() {
     discard();
     return false;
   }
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    fail(systemReason(errno));
-    discard();
-    return false;
-  }
+  // Renamed while still open and locked, so that no other save takes it
+  // for a stale file in between; every byte is on disk already.
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     fail(systemReason(errno));
     discard();
     return false;
   }
+  ::close(fd_);
+  fd_ = -1;
   temp_.clear();
   committed_ = true;
+  fs::path p(target_);
+  removeStaleTemporaries(p.parent_path(), p.filename().string());
   return true;
 }
 

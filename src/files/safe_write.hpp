@@ -4,7 +4,9 @@
 // A file written whole goes to a fresh temporary file in the same folder and
 // is renamed over the old one only after every byte is on disk, so a failed
 // write (full disk, read-only folder, bad name) never destroys the old file.
-// The temporary file has a unique name and is removed on failure.
+// The temporary file has a unique name and is removed on failure; it stays
+// locked while it is written, and a successful save removes the unlocked
+// temporary files of its target that saves killed part way left behind.
 
 #include <cstdint>
 #include <functional>

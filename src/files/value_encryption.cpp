@@ -33,50 +33,83 @@ Value number(double d) {
   return Value(d);
 }
 
-Value encryptNested(const Value& v, const DrawFn& draw, int depth) {
-  if (!v.isList() || v.empty()) return fillerPair(draw);
-  std::size_t n = v.size();
-  std::vector<Value> out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    Value e = v[i];
-    if (e.isList()) {
-      out.push_back(depth < 10000 ? encryptNested(e, draw, depth + 1) : fillerPair(draw));
+// Both directions walk the value without recursion (values built by scripts
+// may nest deeper than the stack allows): a list's elements are mapped in
+// order and its copy is made when its last element is done.
+template <class Leaf, class Enter>
+Value mapNested(const Value& v, Leaf leaf, Enter enter) {
+  struct Frame {
+    Value source;
+    std::size_t i;
+    std::vector<Value> out;
+  };
+  std::vector<Frame> stack;
+  stack.push_back({v, 0, {}});
+  stack.back().out.reserve(v.size());
+  for (;;) {
+    Frame& f = stack.back();
+    if (f.i == f.source.size()) {
+      Value done = Value::list(std::move(f.out));
+      stack.pop_back();
+      if (stack.empty()) return done;
+      stack.back().out.push_back(std::move(done));
+      continue;
+    }
+    Value e = f.source[f.i++];
+    if (!e.isList()) {
+      f.out.push_back(leaf(e));
+      continue;
+    }
+    Value mapped;
+    if (enter(e, mapped)) {
+      std::size_t n = e.size();
+      stack.push_back({std::move(e), 0, {}});  // may move f; not used after
+      stack.back().out.reserve(n);
     } else {
-      double x = e.asDouble();
-      if (x == 0) x = kZeroMarker;
-      out.push_back(number(chain(x)));
+      f.out.push_back(std::move(mapped));
     }
   }
-  return Value::list(std::move(out));
 }
 
-Value decryptNested(const Value& v, int depth) {
+Value encryptNested(const Value& v, const DrawFn& draw) {
+  if (!v.isList() || v.empty()) return fillerPair(draw);
+  return mapNested(
+      v,
+      [](const Value& e) {
+        double x = e.asDouble();
+        if (x == 0) x = kZeroMarker;
+        return number(chain(x));
+      },
+      [&draw](const Value& e, Value& mapped) {
+        if (!e.empty()) return true;
+        mapped = fillerPair(draw);
+        return false;
+      });
+}
+
+Value decryptNested(const Value& v) {
   if (!v.isList()) return Value::list();
   if (v.empty()) return v;
-  std::size_t n = v.size();
-  std::vector<Value> out;
-  out.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    Value e = v[i];
-    if (e.isList()) {
-      if (isFillerPair(e))
-        out.push_back(Value::list());
-      else if (!e.empty() && depth < 10000)
-        out.push_back(decryptNested(e, depth + 1));
-      else
-        out.push_back(e);
-    } else {
-      double x = unchain(e.asDouble());
-      out.push_back(x == kZeroMarker ? Value(0) : number(x));
-    }
-  }
-  return Value::list(std::move(out));
+  return mapNested(
+      v,
+      [](const Value& e) {
+        double x = unchain(e.asDouble());
+        return x == kZeroMarker ? Value(0) : number(x);
+      },
+      [](const Value& e, Value& mapped) {
+        if (isFillerPair(e)) {
+          mapped = Value::list();
+          return false;
+        }
+        if (!e.empty()) return true;
+        mapped = e;
+        return false;
+      });
 }
 
 }  // namespace
 
-Value encryptValue(const Value& v, const DrawFn& draw) { return encryptNested(v, draw, 0); }
+Value encryptValue(const Value& v, const DrawFn& draw) { return encryptNested(v, draw); }
 
 Value encryptValue(const Value& v) {
   static std::mt19937_64 gen{std::random_device{}()};
@@ -87,7 +120,7 @@ Value encryptValue(const Value& v) {
 
 Value decryptValue(const Value& v) {
   if (isFillerPair(v)) return Value::list();
-  return decryptNested(v, 0);
+  return decryptNested(v);
 }
 
 }  // namespace quenlor

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace quenlor::toolkit {
 
@@ -57,16 +58,31 @@ int characterWord(std::string_view word) {
   return it == chars.end() ? -1 : it->second;
 }
 
+// Formats inside the reader name fonts by number, so that a group costs a
+// few bytes to copy and neighbouring text compares formats in constant time.
+struct Format {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int font = 0;  // an index into the reader's face names; 0 is "" (the box's font)
+  int halfPoints = 0;
+  bool operator==(const Format&) const = default;
+};
+
 struct GroupState {
-  TextSpan format;
+  Format format;
   int unicodeSkip = 1;   // \ucN: fallback characters after \uN
   bool skip = false;     // inside a destination whose text is dropped
   bool fontTable = false;
 };
 
+// Nesting deeper than this shares the deepest group's state, so memory stays
+// bounded whatever the input.
+constexpr std::size_t kMaxGroupDepth = 10000;
+
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in) {}
+  explicit Reader(std::string_view in) : in_(in) { faceNames_.emplace_back(); }
 
   RichTextDoc run() {
     stack_.push_back(GroupState{});
@@ -74,12 +90,23 @@ class Reader {
       char c = in_[pos_];
       if (c == '{') {
         ++pos_;
-        stack_.push_back(stack_.back());
-        destinationPending_ = true;
+        if (stack_.size() < kMaxGroupDepth) {
+          stack_.push_back(stack_.back());
+          destinationPending_ = true;
+        } else {
+          ++overDepth_;
+          destinationPending_ = false;
+        }
         continue;
       }
       if (c == '}') {
         ++pos_;
+        if (overDepth_ > 0) {
+          --overDepth_;
+          pendingSkip_ = 0;
+          destinationPending_ = false;
+          continue;
+        }
         endGroup();
         if (stack_.empty()) break;  // the document's own group has closed
         continue;
@@ -88,16 +115,54 @@ class Reader {
         controlSequence();
         continue;
       }
-      ++pos_;
-      if (c == '\r' || c == '\n') continue;  // line breaks of the file are not text
+      if (c == '\r' || c == '\n') {  // line breaks of the file are not text
+        ++pos_;
+        continue;
+      }
       destinationPending_ = false;
+      const GroupState& s = state();
+      if (pendingSkip_ == 0 && !s.skip && !s.fontTable) {
+        // A run of plain text goes in at once.
+        std::size_t end = pos_ + 1;
+        while (end < in_.size() && !isSpecial(in_[end])) ++end;
+        appendText(s.format, in_.substr(pos_, end - pos_));
+        pos_ = end;
+        continue;
+      }
+      ++pos_;
       character(static_cast<unsigned char>(c));
     }
     return std::move(doc_);
   }
 
  private:
+  static bool isSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
   GroupState& state() { return stack_.back(); }
+
+  void appendText(const Format& f, std::string_view text) {
+    if (text.empty()) return;
+    if (!doc_.spans.empty() && lastFormat_ == f) {
+      doc_.spans.back().text.append(text);
+      return;
+    }
+    TextSpan span;
+    span.bold = f.bold;
+    span.italic = f.italic;
+    span.underline = f.underline;
+    span.font = faceNames_[static_cast<std::size_t>(f.font)];
+    span.halfPoints = f.halfPoints;
+    span.text.assign(text);
+    doc_.spans.push_back(std::move(span));
+    lastFormat_ = f;
+  }
+
+  int faceId(const std::string& name) {
+    if (name.empty()) return 0;
+    auto [it, added] = faceIds_.try_emplace(name, static_cast<int>(faceNames_.size()));
+    if (added) faceNames_.push_back(name);
+    return it->second;
+  }
 
   void endGroup() {
     // A font entry ends with its group; a skipped group inside one does not.
@@ -108,7 +173,9 @@ class Reader {
   }
 
   // One character of text (after escapes), in the current group's state.
-  void character(unsigned char c) {
+  // A literal character (written as an escape) is never syntax of the font
+  // table: it can stand in a face name, ';' and edge blanks included.
+  void character(unsigned char c, bool literal = false) {
     if (pendingSkip_ > 0) {
       --pendingSkip_;
       return;
@@ -116,25 +183,32 @@ class Reader {
     GroupState& s = state();
     if (s.skip) return;
     if (s.fontTable) {
-      if (c == ';') {
+      if (c == ';' && !literal) {
         finishFontName();
       } else {
+        if (literal) {
+          if (firstLiteral_ == std::string::npos) firstLiteral_ = fontName_.size();
+          literalEnd_ = fontName_.size() + 1;
+        }
         fontName_.push_back(static_cast<char>(c));
       }
       return;
     }
     char ch = static_cast<char>(c);
-    doc_.append(s.format, std::string_view(&ch, 1));
+    appendText(s.format, std::string_view(&ch, 1));
   }
 
   void finishFontName() {
     if (fontIndex_ >= 0 && !fontName_.empty()) {
-      std::string name = fontName_;
-      while (!name.empty() && name.back() == ' ') name.pop_back();
-      while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-      fonts_[fontIndex_] = name;
+      // Blanks around the name are layout, unless written as escapes.
+      std::size_t b = 0, e = fontName_.size();
+      while (b < e && b < firstLiteral_ && fontName_[b] == ' ') ++b;
+      while (e > b && e > literalEnd_ && fontName_[e - 1] == ' ') --e;
+      fonts_[fontIndex_] = faceId(fontName_.substr(b, e - b));
     }
     fontName_.clear();
+    firstLiteral_ = std::string::npos;
+    literalEnd_ = 0;
     fontIndex_ = -1;
   }
 
@@ -176,14 +250,14 @@ class Reader {
       case '\\':
       case '{':
       case '}':
-        character(static_cast<unsigned char>(c));
+        character(static_cast<unsigned char>(c), true);
         return;
       case '\'': {
         int hi = pos_ < in_.size() ? hexValue(in_[pos_]) : -1;
         int lo = pos_ + 1 < in_.size() ? hexValue(in_[pos_ + 1]) : -1;
         if (hi < 0 || lo < 0) return;  // a broken escape is dropped
         pos_ += 2;
-        character(static_cast<unsigned char>(hi * 16 + lo));
+        character(static_cast<unsigned char>(hi * 16 + lo), true);
         return;
       }
       case '~':
@@ -210,7 +284,7 @@ class Reader {
       --pendingSkip_;
       return;
     }
-    if (!state().skip && !state().fontTable) doc_.append(state().format, "\n");
+    if (!state().skip && !state().fontTable) appendText(state().format, "\n");
   }
 
   void controlWord(std::string_view word, bool hasParam, int param) {
@@ -245,11 +319,11 @@ class Reader {
       return;
     }
 
-    TextSpan& f = s.format;
+    Format& f = s.format;
     if (word == "par" || word == "line") {
-      if (!s.skip) doc_.append(f, "\n");
+      if (!s.skip) appendText(f, "\n");
     } else if (word == "tab") {
-      if (!s.skip) doc_.append(f, "\t");
+      if (!s.skip) appendText(f, "\t");
     } else if (word == "b") {
       f.bold = !hasParam || param != 0;
     } else if (word == "i") {
@@ -259,14 +333,12 @@ class Reader {
     } else if (word == "ulnone") {
       f.underline = false;
     } else if (word == "plain") {
-      f.bold = f.italic = f.underline = false;
-      f.font.clear();
-      f.halfPoints = 0;
+      f = Format{};
     } else if (word == "f") {
       // The document's default font is the box's own font.
       int index = hasParam ? param : 0;
       auto it = fonts_.find(index);
-      f.font = (index == defaultFontIndex_ || it == fonts_.end()) ? std::string() : it->second;
+      f.font = (index == defaultFontIndex_ || it == fonts_.end()) ? 0 : it->second;
     } else if (word == "deff") {
       defaultFontIndex_ = hasParam ? param : 0;
     } else if (word == "fs") {
@@ -278,7 +350,7 @@ class Reader {
       if (!hasParam) return;
       int code = param < 0 ? param + 65536 : param;
       if (code >= 0 && code <= 255) {
-        character(static_cast<unsigned char>(code));
+        character(static_cast<unsigned char>(code), true);
         pendingSkip_ = s.unicodeSkip;  // the fallback that follows is dropped
       }
       // Beyond Latin-1 the fallback characters are kept in its place.
@@ -290,11 +362,17 @@ class Reader {
   std::string_view in_;
   std::size_t pos_ = 0;
   std::vector<GroupState> stack_;
+  std::size_t overDepth_ = 0;  // groups opened beyond kMaxGroupDepth, still open
   RichTextDoc doc_;
-  std::map<int, std::string> fonts_;
+  Format lastFormat_;  // the format of doc_'s last span
+  std::vector<std::string> faceNames_;
+  std::unordered_map<std::string, int> faceIds_;
+  std::map<int, int> fonts_;  // font table number -> face name index
   int defaultFontIndex_ = 0;
   int fontIndex_ = -1;
   std::string fontName_;
+  std::size_t firstLiteral_ = std::string::npos;  // where the name's first escaped character stands
+  std::size_t literalEnd_ = 0;                    // just after its last one
   int pendingSkip_ = 0;
   bool destinationPending_ = false;
   bool starred_ = false;
@@ -316,6 +394,25 @@ void writeEscaped(std::string& out, std::string_view text) {
       out += hex[c & 15];
     } else {
       out += static_cast<char>(c);
+    }
+  }
+}
+
+// In the font table ';' ends a name, blanks around it are layout and control
+// words are not text: such characters go as escapes, which read back as they are.
+void writeFaceName(std::string& out, std::string_view name) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::size_t b = 0, e = name.size();
+  while (b < e && name[b] == ' ') ++b;
+  while (e > b && name[e - 1] == ' ') --e;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c == ';' || c == '\n' || c == '\t' || (c == ' ' && (i < b || i >= e))) {
+      out += "\\'";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      writeEscaped(out, name.substr(i, 1));
     }
   }
 }
@@ -348,7 +445,7 @@ std::string writeRtf(const RichTextDoc& doc, std::string_view defaultFont) {
   std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     out += "{\\f" + std::to_string(i) + "\\fnil ";
-    writeEscaped(out, fonts[i]);
+    writeFaceName(out, fonts[i]);
     out += ";}";
   }
   out += "}\n\\pard\\plain ";

@@ -99,8 +99,7 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
       "External Programs", "Creating Effects", "Timed Autonomy", "Creating Autonomy Conditions",
       "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
       "Timer-Based: File Interaction", "Creating Effects 2: Internal Functions",
-      "Creating Autonomy Effects", "Condition-Based: File Interaction 2", "Abstract Logic", "Conceptual Logic",
-      "Conversional Logic", "Planning", "Quantum Logic.", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
+      "Creating Autonomy Effects", "Condition-Based: File Interaction 2", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
       "Timed Internal Functions and Custom Actions", "Timer-Based: File Interaction 2 - Reading",
       "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
       "Arrange New Effect Set"};

@@ -12,6 +12,7 @@
 #include <random>
 
 using quenlor::parseValue;
+using quenlor::ParseResult;
 using quenlor::Value;
 using quenlor::valueToText;
 
@@ -136,6 +137,45 @@ TEST(PrintNotation, ToNumber) {
   EXPECT_EQ(quenlor::toNumber(Value::text("{1,2}")), Value::list({Value(1), Value(2)}));
   EXPECT_EQ(quenlor::toNumber(Value::text("")), Value(0));
   EXPECT_EQ(quenlor::toNumber(Value::text("yes")), Value(0));
+}
+
+TEST(PrintNotation, InfAndNanAreNumbersOnlyAsWholeTokens) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* text;
+    int status;   // of parseValue
+    double number;  // what toNumber gives (NaN: a NaN)
+  } cases[] = {
+      {"inf", 0, inf},
+      {"-inf", 0, -inf},
+      {"+inf", 0, inf},
+      {"nan", 0, std::nan("")},
+      {"-nan", 0, std::nan("")},
+      {"inf rest", 0, inf},
+      {"info", 1, 0},
+      {"infinity", 1, 0},
+      {"inf2", 1, 0},
+      {"inf_x", 1, 0},
+      {"-information", 1, 0},
+      {"nancy", 1, 0},
+      {"nan0", 1, 0},
+      {"Inf", 1, 0},
+      {"in", 1, 0},
+      {"xinf", 1, 0},
+  };
+  for (const auto& c : cases) {
+    ParseResult r = parseValue(c.text);
+    EXPECT_EQ(r.status, c.status) << c.text;
+    Value n = quenlor::toNumber(Value::text(c.text));
+    ASSERT_TRUE(n.isNumber()) << c.text;
+    if (std::isnan(c.number))
+      EXPECT_TRUE(std::isnan(n.asDouble())) << c.text;
+    else
+      EXPECT_EQ(n.asDouble(), c.number) << c.text;
+  }
+  // Inside lists the separators end the token.
+  EXPECT_EQ(parseValue("{inf,-inf}").value, Value::list({Value(inf), Value(-inf)}));
+  EXPECT_EQ(parseValue("{info}").status, 1);
 }
 
 TEST(PrintNotation, NumbersMatchCPrintfTenG) {

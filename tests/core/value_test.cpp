@@ -100,3 +100,27 @@ TEST(Value, DeepNestingIsFreedWithoutRecursion) {
   v = Value(0);  // would overflow the stack if freed recursively
   SUCCEED();
 }
+
+TEST(Value, DeepValuesCompareAndHashWithoutRecursion) {
+  // Built separately, so equality cannot come from shared storage.
+  auto nest = [](Value inner, int levels) {
+    for (int i = 0; i < levels; ++i) inner = Value::list({Value(i), inner, Value::text("x")});
+    return inner;
+  };
+  const int levels = 300000;
+  Value a = nest(Value::text("ab"), levels);
+  Value b = nest(Value::list({Value(97), Value(98.0)}), levels);
+  Value c = nest(Value::text("ac"), levels);
+  Value d = nest(Value::list({Value(97), Value::list()}), levels);
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.hash(), b.hash());
+  EXPECT_LT(a, c);
+  EXPECT_GT(c, b);
+  EXPECT_LT(a, d);  // a number orders before a list, however deep
+  EXPECT_NE(a.hash(), c.hash());
+  // Shallow hashes and orderings are those of the element-wise definition.
+  Value flat = Value::list({Value(1), Value::text("hi"), Value::list({Value(2.5)})});
+  Value same = Value::list({Value(1.0), Value::list({Value(104), Value(105)}), Value::list({Value(2.5)})});
+  EXPECT_EQ(flat.hash(), same.hash());
+  EXPECT_TRUE(flat == same);
+}

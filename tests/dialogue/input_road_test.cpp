@@ -155,10 +155,43 @@ TEST(InputRoad, ShortTermMemoryKeepsTheInputByChanceAndOnce) {
   typeInput(r.wb, r.session, "Remember Me");
   EXPECT_EQ(valueToText(r.table(TableId::ShortTermMemory)),
             "{100,{{{2004,5,1,9,5,7},{{82,101,109,101,109,98,101,114,32,77,101},0}}}}");
+  // A store replaced from outside (a script, a file load): the next input is
+  // checked against the new units, as a plain scan would.
+  r.clock.set(DateTime{2004, 5, 1, 9, 5, 8});
+  const Value seen = Value::list({dateList(r.clock.now()), Value::list({Value::text("seen"), Value(0)})});
+  r.table(TableId::ShortTermMemory) = Value::list({Value(100), Value::list({seen})});
+  typeInput(r.wb, r.session, "seen");
+  EXPECT_EQ(r.table(TableId::ShortTermMemory)[1].size(), 1u);
+  typeInput(r.wb, r.session, "new");
+  EXPECT_EQ(r.table(TableId::ShortTermMemory)[1].size(), 2u);
   // A store of another shape (from a damaged file) is left as it is.
   r.table(TableId::ShortTermMemory) = Value(3);
   typeInput(r.wb, r.session, "again");
   EXPECT_EQ(r.table(TableId::ShortTermMemory), Value(3));
+}
+
+TEST(InputRoad, TwoAgentsUsedInTurnAnswerAsEachAlone) {
+  // The road's indexes are kept for two agents at a time: neither may answer
+  // from the other's tables.
+  auto teach = [](Road& r, const char* likes, const char* reply) {
+    r.check(F::ResponsiveLogic);
+    addResponsive(r.agent(), "i like *", reply, Value::list({match({likes}, {likes})}));
+    addResponsive(r.agent(), "hello", (std::string(reply) + " hello").c_str(), Value::list({match({}, {})}));
+  };
+  Road a, b, c, alone;
+  teach(a, "cats", "a says *");
+  teach(b, "dogs", "b says *");
+  teach(c, "fish", "c says *");
+  teach(alone, "dogs", "b says *");
+  const std::vector<const char*> inputs = {"Hello", "I like cats", "I like dogs", "I like fish", "Hello"};
+  for (const char* input : inputs) {
+    for (Road* r : {&a, &b, &c, &a}) typeInput(r->wb, r->session, input);
+  }
+  for (const char* input : inputs) typeInput(alone.wb, alone.session, input);
+  EXPECT_NE(a.transcript().find("Agent: a says cats"), std::string::npos);
+  EXPECT_NE(c.transcript().find("Agent: c says fish"), std::string::npos);
+  EXPECT_EQ(c.transcript().find("b says"), std::string::npos);
+  EXPECT_EQ(b.transcript(), alone.transcript());
 }
 
 TEST(InputRoad, GoldenConversationNewestExchangeOnTop) {

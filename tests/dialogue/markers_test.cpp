@@ -43,6 +43,9 @@ TEST(ReplyMarkers, WordMarkersTakeTheirWordOrABlank) {
       {"(lResp)  2", T(" "), 0},  // an empty part reads as 0
       {"(user) 4", T("now"), 0},
       {"(user) 5", T(" "), 0},
+      {"(user) 3.9", T("more"), 0},
+      {"(user) 4.5", T(" "), 0},  // past the last word before any rounding
+      {"(user) 0.5", T(" "), 0},
       {"(User) 2", T("(User) 2"), 0},
       {"my (user) 2", T("my (user) 2"), 0},
       {"", T(""), 0},

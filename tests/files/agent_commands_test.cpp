@@ -83,6 +83,44 @@ TEST_F(AgentCommands, LoadingAPathThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(sink.shown.size(), 4u);
 }
 
+TEST_F(AgentCommands, AFileWithoutAnyAgentBlockIsRefusedAndATruncatedAgentLoads) {
+  // Random bytes, an empty file, text without a keyword line: loading them
+  // would empty the agent and a later Save would write that over the file.
+  std::string noise;
+  for (int i = 0; i < 4096; ++i) noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"noise.qnx", noise}, {"empty.qnx", ""}, {"words.qnx", "Vocabularies\r\n\r\n{1}\r\n vocabulary\r\n"}};
+  state.currentAgentPath = dir.file("current.qnx");
+  std::size_t shown = sink.shown.size();
+  for (const auto& [name, bytes] : refused) {
+    spit(dir.file(name), bytes);
+    EXPECT_FALSE(loadAgentFile(wb, state, dir.file(name))) << name;
+    EXPECT_EQ(sink.shown.size(), ++shown) << name;
+    EXPECT_EQ(lastTitle(), "Can't Load Agent");
+    EXPECT_NE(lastMessage().find(dir.file(name)), std::string::npos) << lastMessage();
+    EXPECT_EQ(state.currentAgentPath, dir.file("current.qnx"));
+    expectSameSlots(populatedAgent(), wb.agent, allRows());
+  }
+  // Reload and start-up take the same rule.
+  state.currentAgentPath = dir.file("noise.qnx");
+  EXPECT_FALSE(reloadAgentFile(wb, state));
+  EXPECT_FALSE(readAgentFile(wb, dir.file("empty.qnx")));
+  expectSameSlots(populatedAgent(), wb.agent, allRows());
+
+  // A New Agent file loads; so does the first part of a written agent.
+  Agent fresh;
+  ASSERT_TRUE(writeAgentFile(fresh, dir.file("new.qnx")));
+  EXPECT_TRUE(loadAgentFile(wb, state, dir.file("new.qnx")));
+  EXPECT_EQ(wb.agent[TableId::Humor], emptyList());
+  const std::string whole = formatAgentFile(populatedAgent());
+  const std::size_t cut = whole.find("SameSent");
+  ASSERT_NE(cut, std::string::npos);
+  spit(dir.file("cut.qnx"), whole.substr(0, cut));
+  EXPECT_TRUE(loadAgentFile(wb, state, dir.file("cut.qnx")));
+  EXPECT_EQ(wb.agent[TableId::Vocabulary], populatedAgent()[TableId::Vocabulary]);
+  EXPECT_EQ(wb.agent[TableId::Humor], emptyList());
+}
+
 TEST_F(AgentCommands, LoadSaveAndReloadUseTheCurrentPath) {
   Agent other;
   other[TableId::Humor] = Value::list({Value::text("pun")});
@@ -122,6 +160,11 @@ TEST_F(AgentCommands, FailedSavesKeepTheOldFileAndThePath) {
 TEST_F(AgentCommands, BinaryAgentMessages) {
   ASSERT_TRUE(saveBinaryAgent(wb, dir.file("backup")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("backup.qnb")));
+  // Written, and the tables the format does not keep are named.
+  EXPECT_EQ(lastTitle(), "Save Binary Agent");
+  EXPECT_EQ(lastMessage(),
+            "The Binary Agent file was written without these tables, which it does not keep: IPosResp, "
+            "ConversionalLogic, QuantumLogic, ResponsiveLogic, SentFormSem.");
 
   struct Case {
     const char* what;
@@ -148,6 +191,22 @@ TEST_F(AgentCommands, BinaryAgentMessages) {
   wb.agent = Agent();
   ASSERT_TRUE(loadBinaryAgent(wb, dir.file("backup.qnb")));
   expectSameSlots(populatedAgent(), wb.agent, binaryListOrder());
+}
+
+TEST_F(AgentCommands, BinarySaveNamesOnlyTheDroppedTablesThatHoldSomething) {
+  wb.agent = Agent();
+  ASSERT_TRUE(saveBinaryAgent(wb, dir.file("empty")));
+  EXPECT_TRUE(sink.shown.empty());
+  wb.agent[TableId::QuantumLogic] = Value::list({Value(1)});
+  ASSERT_TRUE(saveBinaryAgent(wb, dir.file("quantum")));
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(lastMessage(), "The Binary Agent file was written without these tables, which it does not keep: QuantumLogic.");
+  // With messages off the box is only logged.
+  wb.messages.messagesOn = 0;
+  const std::size_t logged = wb.log.text().size();
+  ASSERT_TRUE(saveBinaryAgent(wb, dir.file("quiet")));
+  EXPECT_EQ(sink.shown.size(), 1u);
+  EXPECT_NE(wb.log.text().find("Message Box", logged), std::string::npos);
 }
 
 TEST_F(AgentCommands, PackageOperationsReportFailures) {

@@ -68,6 +68,14 @@ TEST(BinaryValue, DamagedInputGivesStatusPairs) {
   } cases[] = {
       {{}, -1, false, Value()},
       {{1}, -1, true, Value(0)},
+      {{15}, -1, true, Value(0)},
+      // a cut-off magnitude gives the bytes read so far, not their number
+      {{2, 7}, -1, true, Value::text("\x07")},
+      {{4, 1, 2, 3}, -1, true, Value::text("\x01\x02\x03")},
+      {{12, 9}, -1, true, Value::text("\x09")},
+      {{8, 0, 0, 224}, -1, true, Value::text(std::string("\0\0\xE0", 3))},
+      {{8}, -1, true, Value(0)},
+      {{17, 1, 2, 5}, -1, true, Value::text("\x05")},
       {{3}, 1, true, Value(3)},
       {{0x35}, 1, true, Value(0x35)},
       {{33, 2, 104}, -1, true, Value::text("h")},
@@ -96,4 +104,19 @@ TEST(BinaryValue, HugeLengthsAndDeepNestingDoNotExhaustMemory) {
   for (int i = 0; i < 100000; ++i) nested += bytes({17, 1});
   nested += bytes({0});
   EXPECT_EQ(decode(nested).status, 1);
+}
+
+TEST(BinaryValue, AnyDepthEncodesAndTheDecoderTakesItsLimit) {
+  // Deeper than any call stack takes at about one frame per level.
+  Value deep = Value::list({Value(5), Value(-2)});
+  for (int i = 0; i < 300000; ++i) deep = Value::list({deep, Value(1.5)});
+  std::string encoded = quenlor::encodeBinaryValue(deep);
+  EXPECT_EQ(encoded.size(), 300000u * 11 + 6);
+  EXPECT_EQ(decode(encoded).status, 1);
+
+  Value limit = Value::list({Value(7), Value(1.5)});
+  for (int i = 1; i < quenlor::kMaxValueDepth; ++i) limit = Value::list({limit, Value(1.5)});
+  auto r = decode(quenlor::encodeBinaryValue(limit));
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.value, limit);
 }

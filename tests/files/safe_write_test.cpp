@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "file_test_support.hpp"
 #include "files/text_lines.hpp"
@@ -29,6 +31,64 @@ TEST(SafeWrite, ReplacesTheFileAndLeavesNothingBehind) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
   EXPECT_EQ(slurp(path), "through the link");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.txt", "link.txt"}));
+}
+
+TEST(SafeWrite, ADanglingLinkStaysALinkAndItsTargetIsCreated) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.file("sub"));
+  // Relative to the link's own folder, and a chain of two links.
+  std::filesystem::create_symlink("sub/new.txt", dir.file("first"));
+  std::filesystem::create_symlink("first", dir.file("second"));
+  ASSERT_TRUE(writeFileSafely(dir.file("second"), "made"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("first")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("second")));
+  EXPECT_EQ(slurp(dir.file("sub/new.txt")), "made");
+  EXPECT_EQ(slurp(dir.file("second")), "made");
+}
+
+TEST(SafeWrite, TheNextSaveRemovesTemporaryFilesOfKilledSavesOnly) {
+  ScratchDir dir;
+  const std::string path = dir.file("a.txt");
+  spit(path, "old");
+  // A save killed part way leaves its temporary file behind.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SafeFileWriter w(path);
+    bool ok = w.ok() && w.write(std::string(100000, 'x'));
+    (void)!::write(ready[1], ok ? "y" : "n", 1);
+    for (;;) ::pause();
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(answer, 'y');
+  ASSERT_EQ(dir.entries().size(), 2u);
+
+  // Not ours to remove: another target's temporary file, names of other
+  // shapes, and a save of the same target still under way.
+  const std::string other = ".b.txt.0123456789abcdef.tmp";
+  const std::string odd = ".a.txt.0123456789ABCDEF.tmp";
+  spit(dir.file(other), "b");
+  spit(dir.file(odd), "c");
+  SafeFileWriter busy(path);
+  ASSERT_TRUE(busy.write("busy"));
+  ASSERT_EQ(dir.entries().size(), 5u);
+
+  ASSERT_TRUE(writeFileSafely(path, "new"));
+  EXPECT_EQ(slurp(path), "new");
+  std::vector<std::string> left = dir.entries();
+  EXPECT_EQ(left.size(), 4u);
+  EXPECT_TRUE(std::count(left.begin(), left.end(), other));
+  EXPECT_TRUE(std::count(left.begin(), left.end(), odd));
+  ASSERT_TRUE(busy.commit());
+  EXPECT_EQ(slurp(path), "busy");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{odd, other, "a.txt"}));
 }
 
 TEST(SafeWrite, FailureKeepsTheOldFile) {

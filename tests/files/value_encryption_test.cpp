@@ -53,3 +53,11 @@ TEST(ValueEncryption, ScrambledTextIsNotTheText) {
   EXPECT_EQ(s.size(), t.size());
   EXPECT_NE(s, t);
 }
+
+TEST(ValueEncryption, AnyDepthRoundTrips) {
+  // Deeper than any call stack takes at one frame per level.
+  Value v = Value::list({Value(4), Value::list()});
+  for (int i = 0; i < 200000; ++i) v = Value::list({Value(i), v});
+  Value back = decryptValue(encryptValue(v, fixedDraw(5)));
+  EXPECT_TRUE(back == v);
+}

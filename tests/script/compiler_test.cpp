@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A bare line feed ends a line too, and so does the LF CR of a "~S" line break.
         CompileCase{"PUTS A\nPUTS B", "PUTS \"A\" | PUTS \"B\""},
         CompileCase{"PUTS A\n\rPUTS B", "PUTS \"A\" | PUTS \"B\""},
+        // After CR LF a CR starts the next line: its keyword is no STORE.
+        CompileCase{"STORE A ~V1\r\n\rSTORE B ~V2", "STORE \"A\" 1 | \rSTORE \"B\" 2"},
         CompileCase{"PUTS\tA", "PUTS\tA"},  // only the blank separates words
         CompileCase{"PUTS A ~~ a note", "PUTS \"A\""}, CompileCase{"PUTS A~~B ~~B", "PUTS \"A~~B\" \"~~B\""},
         CompileCase{"CMD ~~", "CMD"}));

@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{"ORBITS ~V{1,2} ~V4 R", "{5,6}"}, Golden{"INT2BITS ~V5 ~V4 R", "{1,0,1,0}"},
         Golden{"INT2BITS ~V-1 ~V3 R", "{1,1,1}"}, Golden{"INT2BITS ~V5 ~V0 R", "\"\""},
         Golden{"BITS2INT ~V{1,0,1} R", "5"}, Golden{"INT2BITS ~V6 ~V8 B|BITS2INT $B R", "6"},
+        // Whole arithmetic up to bit 62 (2^53 + 1 survives); bit 63 and above make a double.
+        Golden{"INT2BITS ~V9007199254740993 ~V63 B|BITS2INT $B N|SUB $N ~V9007199254740992 R", "1"},
+        Golden{"INT2BITS ~V4611686018427387904 ~V80 B|BITS2INT $B R", "4.611686018e+18"},
+        Golden{"INT2BITS ~V-1 ~V64 B|BITS2INT $B R", "1.844674407e+19"},
         // The draws are 2, then 1 (each held within 1..n).
         Golden{"RANDOM ~V1 R", "1"}, Golden{"RANDOM ~V{5,5} R", "{2,1}"}, Golden{"NEGRAND ~V-5 R", "-2"},
         Golden{"NEGRAND 4 R", "4"}, Golden{"NEGRAND ~V0 R", "0"}, Golden{"SPECRAND ~V{7,8} R", "8"},

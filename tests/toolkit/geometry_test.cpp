@@ -68,6 +68,34 @@ TEST_F(Geometry, ControlsPlacedForTheOriginalClientAreaFit) {
   EXPECT_EQ(td::clientAreaOf(thin), (Rect{1, 1, 98, 48}));
 }
 
+TEST_F(Geometry, WholeRowListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
+  Id w = window("Lists", 40, 40, 400, 460, style::kFrameDialog);
+  Id plain = createEx(Kind::List, "", w, 220, 10, 150, 93);
+  EXPECT_EQ(td::placeOf(plain), (Rect{220, 10, 150, 93}));  // as laid out unless asked
+  for (int asked : {23, 40, 93, 360}) {
+    Id list = createEx(Kind::List, "", w, 10, 10, 200, asked, style::kWholeRows);
+    for (int i = 0; i < 40; ++i) addListItem(list, "row " + std::to_string(i));
+    td::processEvents();
+    const td::RowsInView fill = td::rowsInView(list);
+    EXPECT_EQ(fill.rest, 0) << asked;
+    EXPECT_GE(fill.rows, 1) << asked;
+    const Rect at = td::placeOf(list);
+    EXPECT_LE(at.height, asked);
+    // Cut by less than a row; a row is about a line of the control font.
+    EXPECT_GT(at.height, asked - at.height / fill.rows - 1) << asked;
+    setRect(list, 10, 10, 200, asked + 7, true);
+    EXPECT_EQ(td::rowsInView(list).rest, 0) << asked;
+    destroy(list);
+  }
+  // Fixed dialog frames have no minimise or maximise box; sizable ones do.
+  td::FrameHints fixed = td::frameHints(w);
+  EXPECT_TRUE(fixed.dialog && fixed.close && fixed.fixedSize);
+  EXPECT_FALSE(fixed.minimise || fixed.maximise);
+  Id sizable = window("Main", 40, 40, 300, 200, style::kFrameSizable);
+  EXPECT_FALSE(td::frameHints(sizable).dialog);
+  EXPECT_FALSE(td::frameHints(sizable).fixedSize);
+}
+
 TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
   Id w = window("Every control", 40, 40, 500, 440, style::kFrameDialog);
   Id file = createEx(Kind::Menu, "&File", w, 0, 0, 0, 0);

@@ -8,6 +8,7 @@
 namespace quenlor::toolkit::testing {
 namespace {
 
+namespace td = testdriver;
 using Prompts = ToolkitTest;
 
 TEST_F(Prompts, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
@@ -71,6 +72,11 @@ TEST(FileFilters, ShowAsQtFilterLines) {
       {{"Anything", ""}, "Anything (*)"},
   };
   for (const Case& c : cases) EXPECT_EQ(qtFilterLine(c.filter), c.line);
+}
+
+TEST_F(Prompts, QtsFileDialogShowsEachFilterTextOnceAsGiven) {
+  EXPECT_EQ(td::shownFileFilters({{"Quenlor File [*.qnx]", "*.qnx"}, {"Pictures", "*.bmp;*.ico"}, {"All Files", "*.*"}}),
+            (std::vector<std::string>{"Quenlor File [*.qnx]", "Pictures", "All Files"}));
 }
 
 TEST_F(Prompts, AnUnreadableBitmapShowsTheToolkitsWarning) {

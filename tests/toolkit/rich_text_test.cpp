@@ -76,6 +76,10 @@ TEST(RtfWriter, FormatChangesRoundTrip) {
       {span("Arial", false, false, false, "Arial", 16), span(" own font "), span("Mono", true, false, false, "Courier New")},
       {span("big", false, false, false, "", 48), span("small", false, false, false, "", 12), span("default")},
       {span("digits after words\\b0 stay text"), span("123", true)},
+      // Face names with what the font table would otherwise take as syntax.
+      {span("tab", false, false, false, "Odd\tFace"), span("break", false, false, false, "Two\nLines")},
+      {span("semi", false, false, false, "A;B"), span("blanks", false, false, false, " padded  ")},
+      {span("escapes", false, false, false, "{\\}\xE9\r")},
   };
   for (const auto& spans : docs) {
     RichTextDoc doc{spans};
@@ -90,6 +94,16 @@ TEST(RtfReader, UnicodeEscapesCountTheirFallbackAndStopAtTheGroupEnd) {
   EXPECT_EQ(readRtf("{\\rtf1 \\u-3 x}").plainText(), "x");  // beyond Latin-1, no fallback given
   EXPECT_EQ(readRtf("{\\rtf1 \\u233\\'3fz}").plainText(), "\xE9z");
   EXPECT_EQ(readRtf("{\\rtf1 a\\'zz b}").plainText(), "azz b");  // a broken escape is dropped
+}
+
+TEST(RtfReader, FontsAreMatchedByFaceAndGroupsRestoreThem) {
+  // Two numbers for one face merge; a group's font ends with the group.
+  RichTextDoc doc = readRtf(
+      "{\\rtf1\\deff0{\\fonttbl{\\f0 Base;}{\\f1 Same;}{\\f2 Same;}{\\f3\\fnil  Spaced Out ;}}"
+      "\\f1 a\\f2 b{\\f3 c}d\\f0 e\\f9 f}");
+  EXPECT_EQ(doc.spans, (std::vector<TextSpan>{span("ab", false, false, false, "Same"),
+                                              span("c", false, false, false, "Spaced Out"),
+                                              span("d", false, false, false, "Same"), span("ef")}));
 }
 
 TEST(RtfReader, DeepNestingAndHugeNumbersDoNotHurt) {

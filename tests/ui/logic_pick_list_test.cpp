@@ -129,54 +129,5 @@ TEST_F(PickListTest, ChoosingAnotherPanelHidesAnOpenListAndThePanelReturnsClosed
     EXPECT_TRUE(shown(d(key))) << key;
 }
 
-TEST_F(PickListTest, FindLinkOpensByThePendingOperationWithTheMapCommitted) {
-  // The Find Link window comes with Map Viewer II: stand-ins under its names.
-  App& app = *s.app;
-  Id window = app.create(names::kFindLinkWindow, toolkit::Kind::Window, "Find Link", 0, 0, 0, 250, 200);
-  auto make = [&](std::string_view name, toolkit::Kind kind, int y, unsigned style = 0) {
-    return app.create(name, kind, "", window, 10, y, 100, 20, style);
-  };
-  Id field = make(findlink::kSelectMapField, toolkit::Kind::EditText, 10);
-  Id arrow = make(findlink::kArrow, toolkit::Kind::PictureButton, 10);
-  Id list = make(findlink::kMapList, toolkit::Kind::List, 30, toolkit::style::kSorted);
-  std::vector<Id> covered = {make(findlink::kParameter1, toolkit::Kind::EditText, 60),
-                             make(findlink::kParameter2, toolkit::Kind::EditText, 90),
-                             make(findlink::kFindButton, toolkit::Kind::PushButton, 120)};
-  toolkit::addItemsToList(list, {"Vocabulary", "Syntax"});
-  toolkit::setIndex(list, 2);  // "Vocabulary"
-  app.bind(window, toolkit::Event::Open, "hide_list");
-  app.bind(arrow, toolkit::Event::Click, "show_list");
-  app.bind(list, toolkit::Event::Change, "updatelist");
-
-  struct Case {
-    std::string operation, caption, button;
-  };
-  for (const Case& c : std::vector<Case>{{"LList", "Extract Location List", "&Extract List"},
-                                         {"add", "Add Link", "&Add Link"},
-                                         {"remove", "Remove Link", "&Remove Link"},
-                                         {"other", "Remove Link", "&Remove Link"}}) {
-    app.mapView.pendingLinkOperation = c.operation;
-    toolkit::openWindow(window, toolkit::Modal);
-    EXPECT_EQ(app.mapView.linkOperation, c.operation);
-    EXPECT_EQ(toolkit::getText(window), c.caption) << c.operation;
-    EXPECT_EQ(toolkit::getText(covered[2]), c.button) << c.operation;
-    EXPECT_EQ(toolkit::getText(field), "Vocabulary");
-    EXPECT_FALSE(toolkit::isVisible(list));
-    EXPECT_FALSE(logic->pickListOpen);
-    toolkit::requestClose(window);
-  }
-
-  toolkit::openWindow(window);
-  td::click(arrow);
-  EXPECT_TRUE(toolkit::isVisible(list));
-  for (Id id : covered) EXPECT_FALSE(toolkit::isVisible(id));
-  td::selectItem(list, 1);  // "Syntax": copied while the list stays open
-  EXPECT_EQ(toolkit::getText(field), "Syntax");
-  td::click(arrow);
-  EXPECT_FALSE(toolkit::isVisible(list));
-  for (Id id : covered) EXPECT_TRUE(toolkit::isVisible(id));
-  toolkit::requestClose(window);
-}
-
 }  // namespace
 }  // namespace quenlor::ui::logic

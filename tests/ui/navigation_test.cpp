@@ -105,6 +105,14 @@ TEST_F(NavigationTest, AllWindowsOpensTheFiveMainWindowsInOrder) {
   EXPECT_NE(std::find(mainControls.begin(), mainControls.end(), toolkit::getFocus()), mainControls.end());
 }
 
+// Lists show whole rows: their height is cut down to them, by less than a row.
+void expectListPlace(Id list, toolkit::Rect asked) {
+  toolkit::Rect at = td::placeOf(list);
+  EXPECT_EQ((toolkit::Rect{at.x, at.y, at.width, asked.height}), asked);
+  EXPECT_LE(at.height, asked.height);
+  EXPECT_GT(at.height, asked.height - 25);
+}
+
 TEST_F(NavigationTest, MapViewerLayoutsKeepTheirChoice) {
   Id viewer = s.id(names::kMapViewerWindow);
   Id list = s.id(names::kMapViewerList);
@@ -113,7 +121,7 @@ TEST_F(NavigationTest, MapViewerLayoutsKeepTheirChoice) {
   ASSERT_FALSE(toolkit::isVisible(viewer));
   app().call("open_MapWin1");  // on a hidden viewer: opens it large
   EXPECT_TRUE(toolkit::isVisible(viewer));
-  EXPECT_EQ(td::placeOf(list), (toolkit::Rect{10, 30, 580, 360}));
+  expectListPlace(list, {10, 30, 580, 360});
   EXPECT_TRUE(toolkit::getCheckState(large));
   EXPECT_FALSE(app().mapViewerNormalLayout);
   std::vector<std::string> actions = s.actions();
@@ -122,12 +130,33 @@ TEST_F(NavigationTest, MapViewerLayoutsKeepTheirChoice) {
 
   app().call("close_MapWindow");
   app().call("open_MapWindow");  // keeps the large layout
-  EXPECT_EQ(td::placeOf(list), (toolkit::Rect{10, 30, 580, 360}));
+  expectListPlace(list, {10, 30, 580, 360});
   app().call("open_MapWin1");
-  EXPECT_EQ(td::placeOf(list), (toolkit::Rect{10, 27, 230, 90}));
+  expectListPlace(list, {10, 27, 230, 90});
   EXPECT_FALSE(toolkit::getCheckState(large));
   Id focus = toolkit::getFocus();
   EXPECT_TRUE(focus == viewer || focus == list) << focus;
+}
+
+TEST_F(NavigationTest, MapViewerLayoutsKeepTheCountLabelClearAndAreGrabbed) {
+  Id list = s.id(names::kMapViewerList);
+  Id label = s.id(names::kMapViewerCountLabel);
+  app().call("open_MapWin1");  // large
+  ASSERT_TRUE(td::grab(s.id(names::kMapViewerWindow), std::string(QUENLOR_BUILD_DIR) + "/mapviewer_large.png"));
+  app().call("open_MapWin1");  // normal: the label sits right under the list
+  toolkit::Rect l = td::placeOf(list);
+  EXPECT_GE(td::placeOf(label).y, l.y + l.height);
+  ASSERT_TRUE(td::grab(s.id(names::kMapViewerWindow), std::string(QUENLOR_BUILD_DIR) + "/mapviewer_normal.png"));
+}
+
+TEST_F(NavigationTest, FixedFrameWindowsHaveNoMinimiseOrMaximiseBox) {
+  for (std::string_view name : {names::kDirectInteractionWindow, names::kMapViewerWindow, names::kScratchPadWindow}) {
+    td::FrameHints f = td::frameHints(s.id(name));
+    EXPECT_TRUE(f.dialog) << name;
+    EXPECT_TRUE(f.close) << name;
+    EXPECT_FALSE(f.minimise || f.maximise) << name;
+  }
+  EXPECT_FALSE(td::frameHints(s.id(names::kAutoMapWindow)).dialog);
 }
 
 TEST_F(NavigationTest, ScratchPadLayoutsResizeWithoutShowing) {

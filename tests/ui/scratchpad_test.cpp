@@ -3,6 +3,7 @@
 // Interaction window's clipboard, undo and "Clear &Session" handlers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -187,6 +188,21 @@ TEST_F(ScratchPadWindow, AnOpenThatFailsKeepsThePadItsCaptionAndItsFileName) {
   EXPECT_FALSE(fs::exists(folder / "no"));
   EXPECT_EQ(readFile(folder / "locked.txt"), "locked text");
   EXPECT_TRUE(fs::is_directory(folder / "a folder"));
+}
+
+TEST_F(ScratchPadWindow, OpenRefusesAnythingButAPlainFileWithAMessage) {
+  writeFile(path("kept.txt"), "kept text");
+  open(path("kept.txt"));
+  ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
+  std::size_t messages = 0;
+  // A pipe without a writer would never end, /dev/zero neither.
+  for (const std::string& chosen : {path("pipe.txt"), std::string("/dev/zero")}) {
+    open(chosen);
+    EXPECT_EQ(prompter.messageCount(), ++messages) << chosen;
+    EXPECT_EQ(pad->fileName, path("kept.txt")) << chosen;
+    EXPECT_EQ(caption(), "Scratch Pad - " + path("kept.txt")) << chosen;
+    EXPECT_EQ(text(), "kept text") << chosen;
+  }
 }
 
 TEST_F(ScratchPadWindow, ACancelledDialogChangesNothing) {

@@ -6,6 +6,7 @@
 #include "companion/conditions/condition_windows.hpp"
 #include "companion/description/description_windows.hpp"
 #include "companion/facts/fact_windows.hpp"
+#include "companion/logics/logic_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
 #include "companion/personality/personality_windows.hpp"
@@ -36,6 +37,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"description", descriptionWindowTables, addDescriptionRoutines},
       {"facts", factWindowTables, addFactRoutines},
       {"personality", personalityWindowTables, addPersonalityRoutines},
+      {"logics", logicWindowTables, addLogicRoutines},
   };
   return families;
 }

@@ -156,16 +156,20 @@ void cmd_int2bits(ScriptEngine& e, const CommandArgs& a) {
 void cmd_bits2int(ScriptEngine& e, const CommandArgs& a) {
   if (!needList(e, a[0], "BITS2INT bits")) return;
   const Value& bits = a[0];
+  // Whole arithmetic while the sum fits (bits 0..62); a higher bit makes it a double.
   std::int64_t whole = 0;
   double big = 0.0;
-  bool useDouble = bits.size() > 62;
+  bool useDouble = false;
   for (std::size_t i = 0; i < bits.size(); ++i) {
     if (!isTrue(bits[i])) continue;
-    if (useDouble)
-      big += std::ldexp(1.0, static_cast<int>(std::min<std::size_t>(i, 2000)));
-    else
+    if (i < 63) {
       whole += std::int64_t{1} << i;
+    } else {
+      useDouble = true;
+      big += std::ldexp(1.0, static_cast<int>(std::min<std::size_t>(i, 2000)));
+    }
   }
+  if (useDouble) big += static_cast<double>(whole);
   e.setVar(a, 1, useDouble ? wholeAsInt(big) : Value(whole));
 }
 

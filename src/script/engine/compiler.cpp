@@ -145,19 +145,22 @@ std::vector<ScriptLineWords> compileScriptLines(std::string_view text) {
 
   std::vector<ScriptLineWords> lines;
   std::string_view rest(upper);
-  // Every line feed ends a line; a carriage return on either side of it
-  // belongs to the line end (the editor writes CR LF, a "~S" word's line
-  // break is LF CR).
-  bool afterBreak = false;
+  // Lines end at CR LF; what follows a CR LF, a CR included, is the next
+  // line. A bare line feed ends a line too, and a CR right after it belongs
+  // to that line end (a "~S" word's line break is LF CR).
+  bool afterBareLf = false;
   while (true) {
     std::size_t lf = rest.find('\n');
     std::string_view line = rest.substr(0, lf);
-    if (afterBreak && !line.empty() && line.front() == '\r') line.remove_prefix(1);
-    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (afterBareLf && !line.empty() && line.front() == '\r') line.remove_prefix(1);
+    afterBareLf = true;
+    if (lf != std::string_view::npos && !line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      afterBareLf = false;
+    }
     compileLine(line, lines);
     if (lf == std::string_view::npos) break;
     rest.remove_prefix(lf + 1);
-    afterBreak = true;
   }
   return lines;
 }

@@ -2,11 +2,13 @@
 // What the test driver needs of the toolkit's Qt side. Tests only.
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 #include <QWidget>
 
 #include <vector>
 
+#include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace quenlor::toolkit::detail {
@@ -25,5 +27,9 @@ bool timerRunning(Id window, int timerId);
 void holdTimerTicks(bool held);
 // Every window that exists now, owned ones included, oldest first.
 std::vector<Id> liveWindows();
+// Makes the application object when there is none yet.
+void ensureApp();
+// Sets up Qt's file dialog as the toolkit shows it for the request.
+void prepareFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 }  // namespace quenlor::toolkit::detail

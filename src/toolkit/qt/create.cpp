@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTextEdit>
 
 #include "toolkit/qt/widgets.hpp"
@@ -25,7 +27,9 @@ bool canHoldControls(Kind k) { return k == Kind::Window || k == Kind::Group || k
 Qt::WindowFlags windowFlags(unsigned styleBits) {
   switch (styleBits & style::kFrameMask) {
     case style::kFrameDialog:
-      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+      // A dialog window: window managers give it no minimise or maximise
+      // box, which the frame hints alone do not achieve with all of them.
+      return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint;
     case style::kFrameCaption:
       return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -35,6 +39,24 @@ Qt::WindowFlags windowFlags(unsigned styleBits) {
     default:
       return Qt::Window;
   }
+}
+
+// A list with the whole-rows style shows whole rows only: its height is cut
+// down to a whole number of rows.
+int wholeRowsHeight(const Control& c, int height) {
+  auto* view = qobject_cast<QListView*>(c.widget.data());
+  if (c.kind != Kind::List || !(c.style & style::kWholeRows) || !view) return height;
+  QStyleOptionViewItem opt;
+  opt.initFrom(view);
+  opt.font = view->font();
+  opt.fontMetrics = QFontMetrics(opt.font);
+  opt.features = QStyleOptionViewItem::HasDisplay;
+  opt.text = QStringLiteral("Xg");
+  const int row = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view).height() +
+                  2 * view->spacing();
+  const int frame = 2 * view->frameWidth();
+  if (row <= 0 || height - frame < row) return height;
+  return frame + (height - frame) / row * row;
 }
 
 bool framelessStyle(unsigned styleBits) {
@@ -369,7 +391,7 @@ Id createControl(Kind kind, std::string_view caption, Id parent, int x, int y, i
   if (kind == Kind::StatusBar && win) {
     layoutWindow(*win);
   } else {
-    w->setGeometry(x, y, width, height);
+    w->setGeometry(x, y, width, wholeRowsHeight(c, height));
   }
   w->show();
   return c.id;
@@ -476,7 +498,7 @@ void setRect(Id id, int x, int y, int width, int height, bool repaint) {
   } else if (c->kind == Kind::StatusBar) {
     if (Control* win = find(c->window)) layoutWindow(*win);
   } else if (c->widget && c->kind != Kind::TabItem) {
-    c->widget->setGeometry(x, y, c->rect.width, c->rect.height);
+    c->widget->setGeometry(x, y, c->rect.width, wholeRowsHeight(*c, c->rect.height));
   }
   if (repaint && c->widget) c->widget->update();
 }

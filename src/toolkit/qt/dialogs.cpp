@@ -8,6 +8,7 @@
 
 #include "platform/paths.hpp"
 #include "toolkit/prompter.hpp"
+#include "toolkit/qt/access.hpp"
 #include "toolkit/qt/state.hpp"
 
 namespace quenlor::toolkit {
@@ -56,16 +57,7 @@ class QtPrompter final : public Prompter {
   std::string file(const FileRequest& request) override {
     ensureApp();
     QFileDialog dialog(ownerWidget(request.owner));
-    dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Open takes existing files only; save asks before overwriting one (Qt's
-    // default) and never adds an extension: the callers do that.
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString());
-    QStringList filters;
-    for (const FileFilter& f : request.filters) filters << fromBytes(qtFilterLine(f));
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    if (!request.initialName.empty()) dialog.selectFile(fromPath(request.initialName));
+    detail::prepareFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted) return {};
     QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return {};
@@ -73,6 +65,26 @@ class QtPrompter final : public Prompter {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   }
 };
+
+}  // namespace
+
+void detail::prepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
+  dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Open takes existing files only; save asks before overwriting one (Qt's
+  // default) and never adds an extension: the callers do that.
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QString());
+  // The filter's own text is shown as given ("Quenlor File [*.qnx]"); the
+  // patterns Qt needs stay out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  QStringList filters;
+  for (const FileFilter& f : request.filters) filters << fromBytes(qtFilterLine(f));
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.initialName.empty()) dialog.selectFile(fromPath(request.initialName));
+}
+
+namespace {
 
 QtPrompter& qtPrompter() {
   static QtPrompter p;

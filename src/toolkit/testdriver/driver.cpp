@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -506,6 +507,51 @@ Rect menuPlace(Id menu) {
   if (!m || !m->isVisible()) return {};
   QRect g = m->geometry();
   return Rect{g.x(), g.y(), g.width(), g.height()};
+}
+
+std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters) {
+  detail::ensureApp();
+  FileRequest request;
+  request.filters = filters;
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  detail::prepareFileDialog(dialog, request);
+  std::vector<std::string> out;
+  auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (!combo) {
+    ADD_FAILURE() << "the file dialog has no filter list";
+    return out;
+  }
+  for (int i = 0; i < combo->count(); ++i) {
+    QByteArray b = combo->itemText(i).toLatin1();
+    out.emplace_back(b.constData(), static_cast<std::size_t>(b.size()));
+  }
+  return out;
+}
+
+FrameHints frameHints(Id window) {
+  FrameHints h;
+  QWidget* w = widgetOf(window);
+  if (!w) return h;
+  Qt::WindowFlags f = w->windowFlags();
+  h.dialog = (f & Qt::WindowType_Mask) == Qt::Dialog;
+  h.minimise = f.testFlag(Qt::WindowMinimizeButtonHint);
+  h.maximise = f.testFlag(Qt::WindowMaximizeButtonHint);
+  h.close = f.testFlag(Qt::WindowCloseButtonHint);
+  h.fixedSize = w->minimumSize() == w->maximumSize();
+  return h;
+}
+
+RowsInView rowsInView(Id list) {
+  RowsInView r;
+  auto* view = qobject_cast<QListView*>(widgetOf(list));
+  if (!view || !view->model() || view->model()->rowCount() == 0) return r;
+  const int row = view->sizeHintForRow(0);
+  const int height = view->viewport()->height();
+  if (row <= 0) return r;
+  r.rows = height / row;
+  r.rest = height % row;
+  return r;
 }
 
 }  // namespace quenlor::toolkit::testdriver

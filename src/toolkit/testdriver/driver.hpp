@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "toolkit/frame_metrics.hpp"
+#include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace quenlor::toolkit::testdriver {
@@ -87,5 +88,24 @@ bool menuShown(Id menu);
 Rect menuPlace(Id menu);
 // The window Qt blocks input to: another window is modal.
 bool isBlocked(Id window);
+// The filter texts that Qt's own file dialog lists for a request with these
+// filters (the dialog is set up as for a real prompt, read, and closed).
+std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters);
+// What the window tells the window manager about its frame.
+struct FrameHints {
+  bool dialog = false;  // a dialog window: no minimise or maximise box
+  bool minimise = false;
+  bool maximise = false;
+  bool close = false;
+  bool fixedSize = false;
+};
+FrameHints frameHints(Id window);
+// How a list's view is filled: the rows that fit it whole and the pixels left
+// below the last of them ({0, 0} for a list without items).
+struct RowsInView {
+  int rows = 0;
+  int rest = 0;
+};
+RowsInView rowsInView(Id list);
 
 }  // namespace quenlor::toolkit::testdriver

@@ -23,9 +23,8 @@ namespace quenlor::ui::logic {
 const std::vector<MenuRow>& logicWindowMenus();
 const std::vector<MenuRow>& logicPopupMenu();
 
-// The pick lists: the Logic Window's ten in the order of their handler
-// table, then the Find Link window's.
-enum class PickList { Lab, Lcd, Lef, Lgh, Lij, Aa, ABC, DEF, GHI, JKL, FindLink };
+// The pick lists, in the order of their handler table.
+enum class PickList { Lab, Lcd, Lef, Lgh, Lij, Aa, ABC, DEF, GHI, JKL };
 
 class LogicWindow {
  public:

@@ -6,14 +6,6 @@ namespace {
 
 using namespace direct;
 
-// A pick list's controls, resolved: the Logic Window's by panel keys, the
-// Find Link window's by name.
-struct Controls {
-  Id field = 0, arrow = 0, box = 0;
-  std::vector<std::pair<Id, bool>> covers;  // control, whether it is a list
-  bool relation = false;
-};
-
 bool isList(const PickListInfo& info, int key) {
   for (const PickListInfo& other : pickListInfos()) {
     if (other.panel == info.panel && other.box == key) return true;
@@ -21,58 +13,42 @@ bool isList(const PickListInfo& info, int key) {
   return false;
 }
 
-Controls resolve(const LogicWindow& logic, PickList list) {
-  Controls c;
-  if (list == PickList::FindLink) {
-    App& app = logic.app();
-    c.field = app.id(findlink::kSelectMapField);
-    c.arrow = app.id(findlink::kArrow);
-    c.box = app.id(findlink::kMapList);
-    for (std::string_view name : {findlink::kParameter1, findlink::kParameter2, findlink::kFindButton})
-      c.covers.push_back({app.id(name), false});
-    return c;
-  }
-  const PickListInfo& info = pickListInfo(list);
-  c.field = logic.control(info.panel, info.field);
-  c.arrow = logic.control(info.panel, info.arrow);
-  c.box = logic.control(info.panel, info.box);
-  for (int key : info.covers) c.covers.push_back({logic.control(info.panel, key), isList(info, key)});
-  c.relation = info.relationVariant;
-  return c;
-}
+Id id(const LogicWindow& logic, const PickListInfo& info, int key) { return logic.control(info.panel, key); }
 
 // Copies the selected item into the field; false when nothing is selected.
-bool copySelection(const Controls& c) {
-  int index = toolkit::getIndex(c.box);
+bool copySelection(LogicWindow& logic, const PickListInfo& info) {
+  Id box = id(logic, info, info.box);
+  int index = toolkit::getIndex(box);
   if (index <= 0) return false;
-  toolkit::setText(c.field, toolkit::getItem(c.box, index));
+  toolkit::setText(id(logic, info, info.field), toolkit::getItem(box, index));
   return true;
 }
 
 // Shows the covered controls again; lists among them stay hidden.
-void uncover(const Controls& c) {
-  for (const auto& [id, list] : c.covers) {
-    if (!list) toolkit::showControl(id, true);
+void uncover(LogicWindow& logic, const PickListInfo& info) {
+  for (int key : info.covers) {
+    if (!isList(info, key)) toolkit::showControl(id(logic, info, key), true);
   }
 }
 
-void open(LogicWindow& logic, const Controls& c) {
-  if (c.relation) {
-    toolkit::showControl(c.box, true);
-    for (const auto& cover : c.covers) toolkit::hideControl(cover.first);
+void open(LogicWindow& logic, const PickListInfo& info) {
+  Id box = id(logic, info, info.box);
+  if (info.relationVariant) {
+    toolkit::showControl(box, true);
+    for (int key : info.covers) toolkit::hideControl(id(logic, info, key));
   } else {
-    for (const auto& cover : c.covers) toolkit::hideControl(cover.first);
-    toolkit::showControl(c.box, true);
+    for (int key : info.covers) toolkit::hideControl(id(logic, info, key));
+    toolkit::showControl(box, true);
   }
-  toolkit::setFocus(c.box);
+  toolkit::setFocus(box);
   logic.pickListOpen = true;
 }
 
-void close(LogicWindow& logic, const Controls& c) {
-  toolkit::hideControl(c.box);
-  uncover(c);
-  if (!c.relation) copySelection(c);
-  toolkit::setFocus(c.field);
+void close(LogicWindow& logic, const PickListInfo& info) {
+  toolkit::hideControl(id(logic, info, info.box));
+  uncover(logic, info);
+  if (!info.relationVariant) copySelection(logic, info);
+  toolkit::setFocus(id(logic, info, info.field));
   logic.pickListOpen = false;
 }
 
@@ -108,28 +84,25 @@ const std::vector<PickListInfo>& pickListInfos() {
   return infos;
 }
 
-const PickListInfo& pickListInfo(PickList list) {
-  // The Find Link list has no row of the Logic Window's table.
-  return pickListInfos()[list == PickList::FindLink ? 0 : static_cast<std::size_t>(list)];
-}
+const PickListInfo& pickListInfo(PickList list) { return pickListInfos()[static_cast<std::size_t>(list)]; }
 
 void pressArrow(LogicWindow& logic, PickList list) {
-  Controls c = resolve(logic, list);
+  const PickListInfo& info = pickListInfo(list);
   // The flag is shared: pressed while another list is open, this arrow runs
   // the closing step for its own, closed list.
   if (!logic.pickListOpen) {
-    open(logic, c);
+    open(logic, info);
   } else {
-    close(logic, c);
+    close(logic, info);
   }
 }
 
 void pickListChanged(LogicWindow& logic, PickList list) {
-  Controls c = resolve(logic, list);
-  if (!copySelection(c)) return;
-  if (c.relation) {
-    toolkit::hideControl(c.box);
-    uncover(c);
+  const PickListInfo& info = pickListInfo(list);
+  if (!copySelection(logic, info)) return;
+  if (info.relationVariant) {
+    toolkit::hideControl(id(logic, info, info.box));
+    uncover(logic, info);
     logic.pickListOpen = false;
   }
 }
@@ -140,11 +113,11 @@ void pickListMessage(LogicWindow& logic, PickList list, int message, std::int64_
 }
 
 void commitPickList(LogicWindow& logic, PickList list) {
-  Controls c = resolve(logic, list);
-  if (!copySelection(c)) return;
-  if (c.relation) toolkit::hideControl(c.box);
+  const PickListInfo& info = pickListInfo(list);
+  if (!copySelection(logic, info)) return;
+  if (info.relationVariant) toolkit::hideControl(id(logic, info, info.box));
   logic.pickListOpen = true;
-  close(logic, c);
+  close(logic, info);
 }
 
 void hidePickList(LogicWindow& logic, PickList list) {
@@ -166,46 +139,20 @@ void hidePickList(LogicWindow& logic, PickList list) {
     case PickList::Lef: hide({List3, List4}); show({Field4, Arrow4, Field5, Arrow5}); break;
     case PickList::Lgh: hide({List4, List5}); show({Field5, Arrow5}); break;
     case PickList::Lij: hide({List5}); show({Field6, Arrow6}); break;
-    case PickList::FindLink: toolkit::hideControl(resolve(logic, list).box); break;
     default: toolkit::hideControl(logic.control(Panel::Comparative, pickListInfo(list).box)); break;
   }
 }
 
-void openFindLink(LogicWindow& logic) {
-  App& app = logic.app();
-  mapview::MapViewState& view = app.mapView;
-  view.linkOperation = view.pendingLinkOperation;
-  struct Captions {
-    std::string_view operation, button, window;
-  };
-  static const Captions captions[] = {
-      {"remove", "&Remove Link", "Remove Link"},
-      {"add", "&Add Link", "Add Link"},
-      {"LList", "&Extract List", "Extract Location List"},
-  };
-  for (const Captions& c : captions) {
-    if (view.linkOperation == c.operation) {
-      toolkit::setText(app.id(findlink::kFindButton), c.button);
-      toolkit::setText(app.id(names::kFindLinkWindow), c.window);
-    }
-  }
-  commitPickList(logic, PickList::FindLink);
-  hidePickList(logic, PickList::FindLink);
-}
-
 void registerPickLists(App& app, LogicWindow& logic) {
   LogicWindow* l = &logic;
-  auto handlers = [&](PickList p, std::string_view show, std::string_view showKey, std::string_view update,
-                      std::string_view message) {
-    app.addHandler(show, [l, p] { pressArrow(*l, p); });
-    app.addEventHandler(showKey, [l, p](const toolkit::EventInfo&) { pressArrow(*l, p); }, 2);
-    app.addHandler(update, [l, p] { pickListChanged(*l, p); });
+  for (const PickListInfo& info : pickListInfos()) {
+    PickList p = info.list;
+    app.addHandler(info.show, [l, p] { pressArrow(*l, p); });
+    app.addEventHandler(info.showKey, [l, p](const toolkit::EventInfo&) { pressArrow(*l, p); }, 2);
+    app.addHandler(info.update, [l, p] { pickListChanged(*l, p); });
     app.addEventHandler(
-        message, [l, p](const toolkit::EventInfo& e) { pickListMessage(*l, p, e.code, e.wParam); }, 3);
-  };
-  handlers(PickList::FindLink, "show_list", "show", "updatelist", "onchange_list");
-  for (const PickListInfo& info : pickListInfos()) handlers(info.list, info.show, info.showKey, info.update, info.message);
-  app.addHandler("hide_list", [l] { openFindLink(*l); });
+        info.message, [l, p](const toolkit::EventInfo& e) { pickListMessage(*l, p, e.code, e.wParam); }, 3);
+  }
 }
 
 }  // namespace quenlor::ui::logic

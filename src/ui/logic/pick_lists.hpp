@@ -12,17 +12,6 @@
 
 namespace quenlor::ui::logic {
 
-// The Find Link window's pick list ("Select Map:") and the controls it
-// covers, reached by these names (the window comes with Map Viewer II).
-namespace findlink {
-inline constexpr std::string_view kSelectMapField = "findLinkWindow.selectMap";
-inline constexpr std::string_view kArrow = "findLinkWindow.arrow";
-inline constexpr std::string_view kMapList = "findLinkWindow.map";
-inline constexpr std::string_view kParameter1 = "findLinkWindow.linkParameter1";
-inline constexpr std::string_view kParameter2 = "findLinkWindow.linkParameter2";
-inline constexpr std::string_view kFindButton = "findLinkWindow.find";
-}  // namespace findlink
-
 struct PickListInfo {
   PickList list;
   bool relationVariant;
@@ -46,9 +35,5 @@ void pickListMessage(LogicWindow& logic, PickList list, int message, std::int64_
 void commitPickList(LogicWindow& logic, PickList list);
 // The hide routines PaintLogic runs (hide_Lab_list, ...).
 void hidePickList(LogicWindow& logic, PickList list);
-// hide_list, the Find Link window's open handler: takes the pending link
-// operation, sets the window's and the "&Find" button's captions by it,
-// commits the selected map into "Select Map:" and closes the list.
-void openFindLink(LogicWindow& logic);
 
 }  // namespace quenlor::ui::logic

@@ -25,11 +25,6 @@ struct MapViewState {
   // code 100, and the {link table, positions} record kept for sorting them.
   Value locationList = Value::list();
   Value locationListSource = Value::list();
-  // The link operation ("add", "remove", "LList") the Map Viewer's link items
-  // set before they open the Find Link window, and the one that window
-  // works on, taken from it when the window opens.
-  std::string pendingLinkOperation;
-  std::string linkOperation;
 };
 
 // "&Add Link" and "&Remove (Selected) Link" after a composition.

@@ -1,5 +1,10 @@
 #include "ui/scratchpad/scratch_pad.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -30,20 +35,35 @@ const std::vector<toolkit::FileFilter>& saveFilters() {
   return filters;
 }
 
+enum class ReadOutcome { Read, Failed, NotPlain };
+
 // Open asks for write access too, as the pad's file is the one that Save
-// will write; a file that cannot be opened so is not loaded.
-bool readForUpdate(const std::string& path, std::string& out) {
+// will write; a file that cannot be opened so is not loaded. Only plain files
+// are read: a pipe or a device may never end (or never start).
+ReadOutcome readForUpdate(const std::string& path, std::string& out) {
   out.clear();
-  if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "r+b");
-  if (!f) return false;
+  if (path.empty()) return ReadOutcome::Failed;
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return ReadOutcome::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadOutcome::NotPlain;
+  }
   char buf[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  if (!ok) out.clear();
-  return ok;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return ReadOutcome::Failed;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ReadOutcome::Read;
 }
 
 struct PadRoutine {
@@ -95,7 +115,15 @@ void ScratchPad::openFile() {
   std::string bytes;
   // A file that fails to open leaves the pad, the caption and the file name
   // as they were: a later Save must go to the file the pad came from.
-  if (!readForUpdate(chosen, bytes)) return;
+  switch (readForUpdate(chosen, bytes)) {
+    case ReadOutcome::Read:
+      break;
+    case ReadOutcome::Failed:
+      return;
+    case ReadOutcome::NotPlain:
+      app_.workbench.logMessageBox("The Scratch Pad could not open\n" + chosen + "\nit is not a plain file", "Open Failed");
+      return;
+  }
   fileName = chosen;
   streamIn(bytes, true);
   showFileInCaption();

@@ -11,33 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "files/profile_file.hpp"
 #include "ui/app.hpp"
 
 namespace quenlor::ui {
 
 inline constexpr std::string_view kSettingsFileName = "settings.ini";
-inline constexpr std::string_view kNoValue = "<no value>";
+inline constexpr std::string_view kNoValue = kProfileNoValue;
 
 // The folder of the program file, ending with '/' ("" when the path names
 // no folder).
 std::string programFolderOf(std::string_view programPath);
-
-// A profile (INI) file read whole: sections and keys are matched without
-// regard to case and to blanks around them; values longer than 1,022
-// characters are cut there.
-class ProfileFile {
- public:
-  bool load(const std::string& path);
-  void loadText(std::string_view text);
-  // The value, or kNoValue when the section or key is missing.
-  std::string read(std::string_view section, std::string_view key) const;
-
- private:
-  struct Entry {
-    std::string section, key, value;
-  };
-  std::vector<Entry> entries_;
-};
 
 // Makes the program folder the current folder, then reads settings.ini
 // there; a file that cannot be read shows "Error Loading Settings.ini"

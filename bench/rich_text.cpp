@@ -1,0 +1,49 @@
+// The RTF reader on 1 MB documents of the shapes that once grew with the
+// square of their size: groups nested under a font with a long face name,
+// and plain text in such a font; an ordinary letter for comparison. The
+// throughput (bytes per second) should stay flat as the size grows.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "toolkit/rich_text.hpp"
+
+using namespace quenlor::toolkit;
+
+namespace {
+
+const std::string kHeader = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Base;}{\\f1 " + std::string(4000, 'F') + ";}}\\f1 ";
+
+std::string nestedGroups(std::size_t bytes) {
+  std::string out = kHeader;
+  while (out.size() < bytes) out += "{\\b x";
+  return out + "}";
+}
+
+std::string textInLongFont(std::size_t bytes) {
+  std::string out = kHeader;
+  while (out.size() < bytes) out += "plain words in a face with a long name\\par\n";
+  return out + "}";
+}
+
+std::string letter(std::size_t bytes) {
+  std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Base;}{\\f1 Courier New;}}";
+  while (out.size() < bytes)
+    out += "Dear reader, {\\b this} is {\\i a} letter\\tab with {\\f1\\fs20 code} and caf\\'e9s.\\par\n";
+  return out + "}";
+}
+
+template <std::string (*Make)(std::size_t)>
+void BM_ReadRtf(benchmark::State& state) {
+  const std::string doc = Make(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(readRtf(doc));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadRtf<nestedGroups>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRtf<textInLongFont>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRtf<letter>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+// The logic windows whose entries stand alone: "Abstract Logic",
+// "Conceptual Logic", "Conversional Logic", "Planning" and "Quantum Logic.".
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companion/framework/window_registry.hpp"
+
+namespace quenlor::companion {
+
+std::vector<WizardWindow> logicWindowTables();
+void addLogicRoutines(Companion& c);
+
+// Each builds its own windows' tables and routines.
+std::vector<WizardWindow> abstractConceptualTables();
+void addAbstractConceptualRoutines(Companion& c);
+std::vector<WizardWindow> conversionalTables();
+void addConversionalRoutines(Companion& c);
+std::vector<WizardWindow> planningQuantumTables();
+void addPlanningQuantumRoutines(Companion& c);
+
+// The line of the concepts list for one ConceptualLogic entry:
+// "{Temperature, Value, 20}", "{Name, Letters, Bob}"; "" for a damaged entry.
+std::string conceptLine(const Value& entry);
+
+namespace logic_names {
+inline constexpr std::string_view kTrait1 = "abstractLogic.trait1";
+inline constexpr std::string_view kAspect1 = "abstractLogic.aspect1";
+inline constexpr std::string_view kDegree1 = "abstractLogic.degree1";
+inline constexpr std::string_view kTrait2 = "abstractLogic.trait2";
+inline constexpr std::string_view kAspect2 = "abstractLogic.aspect2";
+inline constexpr std::string_view kDegree2 = "abstractLogic.degree2";
+inline constexpr std::string_view kConcepts = "Window41.concepts";
+inline constexpr std::string_view kConceptName = "Window41.name";
+inline constexpr std::string_view kConceptType = "Window41.type";
+inline constexpr std::string_view kConceptValue = "Window41.value";
+inline constexpr std::string_view kX = "Window42.x";
+inline constexpr std::string_view kMultiplier = "Window42.multiplier";
+inline constexpr std::string_view kMoreLess = "Window42.moreLess";
+inline constexpr std::string_view kPlusMinus = "Window42.plusMinus";
+inline constexpr std::string_view kAddend = "Window42.addend";
+inline constexpr std::string_view kY = "Window42.y";
+inline constexpr std::string_view kEqualityWord = "Window42.equalityWord";
+inline constexpr std::string_view kEqualityNumber = "Window42.equalityNumber";
+inline constexpr std::string_view kPlanTitle = "EditText539";
+inline constexpr std::string_view kPlanPart = "EditText541";
+inline constexpr std::string_view kPlanPartTitle = "EditText543";
+inline constexpr std::string_view kPlanDirection = "Window43.direction";
+inline constexpr std::string_view kPlanSignal = "Window43.signal";
+inline constexpr std::string_view kPlanAspect = "Window43.aspect";
+inline constexpr std::string_view kPlanAmount = "Window43.amount";
+inline constexpr std::string_view kChance = "Window44.chance";
+inline constexpr std::string_view kQuantumAspect = "Window44.aspect";
+inline constexpr std::string_view kQuantumTitle = "EditText578";
+inline constexpr std::string_view kQuantumPart = "EditText580";
+inline constexpr std::string_view kQuantumPartTitle = "EditText582";
+inline constexpr std::string_view kQuantumDirection = "Window44.direction";
+inline constexpr std::string_view kQuantumAmount = "Window44.amount";
+inline constexpr std::string_view kTickRate = "Window44.tickRate";
+inline constexpr std::string_view kStop = "Window44.stop";
+inline constexpr std::string_view kReset = "Window44.reset";
+}  // namespace logic_names
+
+}  // namespace quenlor::companion
