@@ -17,6 +17,7 @@
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
+#include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
@@ -127,6 +128,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"debugCommands", registerDebugCommands, {}},
+      // Last: the flux gadget's construction ends the chain before the loop.
+      {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
   };
   return families;
 }

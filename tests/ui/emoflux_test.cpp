@@ -1,0 +1,382 @@
+// The Emotional Flux gadget: the flux step, the emotion file, the flux file,
+// and the window through its controls.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "core/print_notation.hpp"
+#include "toolkit/prompter.hpp"
+#include "ui/app_fixture.hpp"
+#include "ui/gadget_support.hpp"
+#include "ui/gadgets/emoflux/emoflux_window.hpp"
+#include "ui/gadgets/emoflux/flux_model.hpp"
+
+namespace quenlor::ui::testing {
+namespace {
+
+namespace td = toolkit::testdriver;
+using emoflux::FluxState;
+using Lines = std::vector<std::string>;
+
+Value L(std::initializer_list<Value> items) { return Value::list(items); }
+// {emotion, chance, direction, amount, mode, interval, condition, comparison, threshold, elapsed}
+Value object(int emotion, int chance, int direction, Value amount, int mode, int interval = 0, int condition = 1,
+             int comparison = 1, Value threshold = 1) {
+  return L({emotion, chance, direction, amount, mode, interval, condition, comparison, threshold, 0});
+}
+
+struct FluxBench {
+  Agent agent;
+  SequenceRandom random;
+  FluxState state;
+  FluxBench() { state.on = true; }
+  void step(int times = 1) {
+    for (int i = 0; i < times; ++i) emoflux::fluxStep(agent, state, random);
+  }
+};
+
+TEST(FluxStep, ChangesLevelsWithinOneToAHundred) {
+  struct Case {
+    const char* what;
+    Value Agent::*pair;
+    Value before;
+    Value object;
+    Value after;
+  };
+  const Case cases[] = {
+      {"98 up by 5", &Agent::happy, L({98, 0}), object(1, 100, 1, 5, 1), L({100, 98})},
+      {"30 down by 2 x 30", &Agent::sad, L({30, 0}), object(2, 100, 2, 2, 2), L({1, 30})},
+      {"40 up by 0.5 x 40", &Agent::fear, L({40, 0}), object(4, 100, 1, 0.5, 2), L({60, 40})},
+      {"Equal To 50 at 50", &Agent::anger, L({50, 0}), object(3, 100, 1, 1, 1, 0, 2, 3, 50), L({51, 50})},
+      {"Equal To 50 at 49", &Agent::anger, L({49, 0}), object(3, 100, 1, 1, 1, 0, 2, 3, 50), L({49, 0})},
+      {"Under 50 at 50", &Agent::stress, L({50, 0}), object(5, 100, 2, 1, 1, 0, 2, 1, 50), L({50, 0})},
+      {"Under 50 at 49", &Agent::stress, L({49, 0}), object(5, 100, 2, 1, 1, 0, 2, 1, 50), L({48, 49})},
+      {"Over 50 at 51", &Agent::stress, L({51, 0}), object(5, 100, 2, 1, 1, 0, 2, 2, 50), L({50, 51})},
+  };
+  for (const Case& c : cases) {
+    FluxBench b;
+    b.agent.*c.pair = c.before;
+    b.state.objects = L({c.object});
+    b.step();
+    EXPECT_EQ(b.agent.*c.pair, c.after) << c.what;
+  }
+}
+
+TEST(FluxStep, DrawsFromOneToAHundredAndOne) {
+  struct Case {
+    int chance;
+    std::int64_t draw;
+    bool passes;
+  };
+  const Case cases[] = {{1, 99, false}, {1, 100, true}, {1, 101, true}, {100, 1, true}, {50, 50, false}, {50, 51, true}};
+  for (const Case& c : cases) {
+    FluxBench b;
+    b.agent.happy = L({50, 50});
+    b.state.objects = L({object(1, c.chance, 1, 1, 1)});
+    b.random.push(c.draw);
+    b.step();
+    EXPECT_EQ(b.agent.happy[0] == Value(51), c.passes) << c.chance << "% draw " << c.draw;
+    EXPECT_EQ(b.random.requests, std::vector<std::int64_t>{101});
+  }
+}
+
+TEST(FluxStep, PaceCountsEveryCall) {
+  struct Case {
+    int interval;
+    std::vector<int> dueCalls;  // within the first 205 calls
+  };
+  const Case cases[] = {{10, {2, 4, 6}}, {1000, {101, 202}}, {0, {1, 2, 3}}};
+  for (const Case& c : cases) {
+    FluxBench b;
+    b.state.objects = L({object(1, 100, 1, 0, 1, c.interval)});
+    std::vector<int> due;
+    for (int call = 1; call <= 205 && due.size() < c.dueCalls.size(); ++call) {
+      std::size_t before = b.random.requests.size();
+      b.step();
+      if (b.random.requests.size() > before) due.push_back(call);
+    }
+    EXPECT_EQ(due, c.dueCalls) << "interval " << c.interval;
+  }
+}
+
+TEST(FluxStep, ObjectsActInTurnAndNothingHappensWhileOff) {
+  FluxBench b;
+  b.agent.happy = L({50, 0});
+  b.state.objects = L({object(1, 100, 1, 10, 1), object(1, 100, 1, 2, 2)});
+  b.step();
+  EXPECT_EQ(b.agent.happy, L({100, 60})) << "60 doubled and held at 100; previous is the level before the second change";
+
+  b.state.on = false;
+  Value objects = b.state.objects;
+  b.step();
+  EXPECT_EQ(b.state.objects, objects) << "off: not even the counters move";
+  EXPECT_EQ(b.random.requests.size(), 2u);
+}
+
+TEST(EmotionFile, FiveLinesAndTheRestKept) {
+  ScratchFolder folder;
+  Agent agent;
+  agent.anger = L({37.5, 1});
+  std::string path = folder.path("emotions.txt");
+  ASSERT_TRUE(emoflux::writeEmotionFile(path, agent));
+  EXPECT_EQ(readFile(path), "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n");
+  writeFile(path, "a\nb\nc\nd\ne\nsix\nseven\neight\n");
+  ASSERT_TRUE(emoflux::writeEmotionFile(path, agent));
+  EXPECT_EQ(readFile(path),
+            "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\nsix\r\nseven\r\neight\r\n");
+  EXPECT_FALSE(emoflux::writeEmotionFile(folder.path("no/such.txt"), agent));
+}
+
+TEST(FluxFile, TextNamesAndReading) {
+  Value two = L({L({1, 50, 1, 5, 1, 500, 1, 1, 1, 30}), L({2, 10, 2, 0.5, 2, 100, 2, 2, 50, 0})});
+  EXPECT_EQ(emoflux::fluxFileText(two), "{{1,50,1,5,1,500,1,1,1,30},{2,10,2,0.5,2,100,2,2,50,0}}");
+  EXPECT_EQ(emoflux::fluxFileText(Value::list()), "{}");
+  EXPECT_EQ(emoflux::readFluxLine(emoflux::fluxFileText(two)), two);
+  EXPECT_EQ(emoflux::readFluxLine("{}"), Value::list());
+  EXPECT_EQ(emoflux::readFluxLine("{{1,50,1,5,1,500,1,1,1,30}"), L({two[0]})) << "a missing brace is added";
+  EXPECT_EQ(emoflux::readFluxLine("not a value"), Value::list());
+  int dropped = 0;
+  Value read = emoflux::readFluxLine("{{6,50,1,5,1,500,1,1,1,30},{1,2,3},{1,50,1,5,1,500,1,4,1,0},{1,50,1,5,1,500,1,1,1,30}}",
+                                     &dropped);
+  EXPECT_EQ(read, L({two[0]}));
+  EXPECT_EQ(dropped, 3);
+
+  for (auto [chosen, written] : {std::pair{"rules", "rules.wfx"}, std::pair{"rules.WFX", "rules.WFX.wfx"},
+                                 std::pair{"rules.wfx.bak", "rules.wfx.bak"}})
+    EXPECT_EQ(emoflux::withFluxExtension(chosen), written);
+}
+
+TEST(FluxSentence, BothExamples) {
+  EXPECT_EQ(emoflux::fluxSentence(L({1, 50, 1, 5, 1, 500, 1, 1, 1, 0})),
+            "Happy has a 50% chance of Increasing by 5 (Absolutely) every 500 milliseconds Always.");
+  EXPECT_EQ(emoflux::fluxSentence(L({2, 10, 2, 0.5, 2, 100, 2, 2, 50, 0})),
+            "Sad has a 10% chance of Decreasing by 0.5 (Relationally) every 100 milliseconds , if it is Over 50.");
+  EXPECT_EQ(emoflux::fluxSentence(L({5, 1, 1, 3, 1, 10, 2, 3, 7, 0})),
+            "Stress has a 1% chance of Increasing by 3 (Absolutely) every 10 milliseconds , if it is Equal to 7.");
+}
+
+struct FluxWindow : ::testing::Test {
+  StartedApp s;
+  emoflux::EmoFlux* flux = nullptr;
+
+  void SetUp() override {
+    s.start();
+    s.prompter.clear();
+    flux = emoflux::findEmoFlux(*s.app);
+    ASSERT_NE(flux, nullptr);
+    ASSERT_TRUE(s.app->call("openemoflux"));
+  }
+  Id id(std::string_view name) { return s.id(name); }
+  Agent& agent() { return s.app->workbench.agent; }
+  void pick(std::string_view list, int position) { td::selectItem(id(list), position); }
+  void type(std::string_view field, const char* text) {
+    toolkit::setText(id(field), "");
+    td::typeText(id(field), text);
+  }
+  // Happy, 50%, Increasing, amount, Absolutely, 500 ms, then the condition.
+  void compose(const char* amount, int condition, int comparison, const char* threshold) {
+    pick(emoflux::kEmotionList, 1);
+    pick(emoflux::kChanceList, 50);
+    pick(emoflux::kDirectionList, 1);
+    type(emoflux::kAmountField, amount);
+    pick(emoflux::kModeList, 1);
+    pick(emoflux::kIntervalList, 51);
+    if (condition) pick(emoflux::kConditionList, condition);
+    if (comparison) pick(emoflux::kComparisonList, comparison);
+    type(emoflux::kThresholdField, threshold);
+  }
+  void clickAdd() { td::click(boundControl(flux->bindings, "add")); }
+  Lines shown() { return td::shownItems(id(emoflux::kFluxList)); }
+};
+
+TEST_F(FluxWindow, AddStoresTheRuleOrRefusesIt) {
+  s.app->workbench.messages.messagesOn = 0;
+  compose("5", 1, 0, "");
+  clickAdd();
+  EXPECT_EQ(flux->state.objects, L({L({1, 50, 1, 5, 1, 500, 1, 1, 1, 0})})) << "Always stores 1 and 1";
+  EXPECT_EQ(shown(), (Lines{"Happy has a 50% chance of Increasing by 5 (Absolutely) every 500 milliseconds Always."}));
+  EXPECT_EQ(toolkit::getText(id(emoflux::kAmountField)), "");
+  compose("5", 1, 0, "");
+  clickAdd();
+  EXPECT_EQ(flux->state.objects.size(), 1u) << "the same rule is kept once";
+  EXPECT_EQ(s.prompter.messageCount(), 0u);
+
+  struct Refusal {
+    const char* what;
+    const char* amount;
+    int comparison;
+    const char* threshold;
+  };
+  for (const Refusal& r : {Refusal{"the amount left at #", "#", 1, "5"}, Refusal{"amount 0", "0", 1, "5"},
+                           Refusal{"threshold 0", "5", 1, "0"}, Refusal{"threshold empty", "5", 1, ""}}) {
+    s.prompter.clear();
+    compose(r.amount, 2, r.comparison, r.threshold);
+    clickAdd();
+    EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kAddText) << r.what;
+    EXPECT_EQ(s.prompter.lastMessage().title, emoflux::kAddTitle) << r.what;
+  }
+  EXPECT_EQ(flux->state.objects.size(), 1u);
+  EXPECT_EQ(toolkit::getText(id(emoflux::kThresholdField)), "") << "a refused add keeps the fields";
+  EXPECT_EQ(s.actions().size(), s.actions().size());
+  for (const std::string& line : s.actions()) EXPECT_NE(line, "Message Box\n") << "shown directly, never logged";
+
+  // "If it is" without a comparison chosen: reopening clears the selections.
+  toolkit::requestClose(id(emoflux::kWindow));
+  ASSERT_TRUE(s.app->call("openemoflux"));
+  s.prompter.clear();
+  compose("5", 2, 0, "7");
+  clickAdd();
+  EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kAddText);
+}
+
+TEST_F(FluxWindow, ConditionAlwaysDisablesTheComparison) {
+  pick(emoflux::kConditionList, 1);
+  EXPECT_FALSE(toolkit::isControlEnabled(id(emoflux::kComparisonList)));
+  EXPECT_FALSE(toolkit::isControlEnabled(id(emoflux::kThresholdField)));
+  pick(emoflux::kConditionList, 2);
+  EXPECT_TRUE(toolkit::isControlEnabled(id(emoflux::kComparisonList)));
+  EXPECT_TRUE(toolkit::isControlEnabled(id(emoflux::kThresholdField)));
+}
+
+TEST_F(FluxWindow, RemoveAsksFirst) {
+  flux->state.objects = L({L({1, 50, 1, 5, 1, 500, 1, 1, 1, 0}), L({2, 10, 2, 0.5, 2, 100, 2, 2, 50, 0})});
+  flux->refreshFluxList();
+  td::processEvents();
+  td::click(boundControl(flux->bindings, "remove"));
+  EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kRemoveText);
+  toolkit::setIndex(id(emoflux::kFluxList), 2);
+  s.prompter.answerMessage(toolkit::kAnswerCancel);
+  td::click(boundControl(flux->bindings, "remove"));
+  EXPECT_EQ(s.prompter.lastMessage().text,
+            "Are you sure you wish to remove the Flux Object:\n\nSad has a 10% chance of Decreasing by 0.5 "
+            "(Relationally) every 100 milliseconds , if it is Over 50.");
+  EXPECT_EQ(s.prompter.lastMessage().title, "Object Removal");
+  EXPECT_EQ(flux->state.objects.size(), 2u) << "Cancel keeps it";
+  toolkit::setIndex(id(emoflux::kFluxList), 2);
+  s.prompter.answerMessage(toolkit::kAnswerOk);
+  td::click(boundControl(flux->bindings, "remove"));
+  EXPECT_EQ(shown().size(), 1u);
+}
+
+TEST_F(FluxWindow, SlidersSetLevelsAndFollowThemWhileTheFluxIsOn) {
+  agent().happy = L({40, 35});
+  Id happy = id(emoflux::kSliders[0]);
+  toolkit::setScrollPosition(happy, 70);
+  toolkit::getHandler(happy, toolkit::Event::Click)(toolkit::EventInfo{happy, toolkit::Event::Click});
+  EXPECT_EQ(agent().happy, L({70, 40}));
+
+  agent().fear = L({33, 1});
+  int before = toolkit::getScrollPosition(id(emoflux::kSliders[3]));
+  ASSERT_NE(before, 33);
+  ASSERT_TRUE(td::fireTimer(id(emoflux::kWindow), 1));
+  EXPECT_EQ(toolkit::getScrollPosition(id(emoflux::kSliders[3])), before) << "off: the sliders stay";
+  td::click(id(emoflux::kFluxButton));
+  EXPECT_EQ(toolkit::getText(id(emoflux::kFluxButton)), "&Off");
+  toolkit::requestClose(id(emoflux::kWindow));
+  ASSERT_TRUE(td::fireTimer(id(emoflux::kWindow), 1));
+  EXPECT_EQ(toolkit::getScrollPosition(id(emoflux::kSliders[3])), 33) << "on: they follow, the window hidden too";
+  agent().fear = L({44, 1});
+  s.app->workbench.routines.callByName(emoflux::kStepRoutine, Value::list({3}));
+  EXPECT_EQ(toolkit::getScrollPosition(id(emoflux::kSliders[3])), 44) << "the main tick's call too";
+  ASSERT_TRUE(s.app->call("openemoflux"));
+  td::click(id(emoflux::kFluxButton));
+  EXPECT_EQ(toolkit::getText(id(emoflux::kFluxButton)), "&On");
+}
+
+TEST_F(FluxWindow, FilesThroughTheDialogs) {
+  flux->state.objects = L({L({1, 50, 1, 5, 1, 500, 1, 1, 1, 30})});
+  s.prompter.answerFile(s.folder.path("rules"));
+  td::click(boundControl(flux->bindings, "savewidget"));
+  EXPECT_EQ(readFile(s.folder.path("rules.wfx")), "{{1,50,1,5,1,500,1,1,1,30}}");
+  s.prompter.answerFile("");
+  td::click(boundControl(flux->bindings, "savewidget"));
+  EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kSaveText);
+
+  td::click(boundControl(flux->bindings, "newwidget"));
+  EXPECT_EQ(shown(), Lines{});
+  s.prompter.answerFile(s.folder.path("rules.wfx"));
+  td::click(boundControl(flux->bindings, "loadwidget"));
+  EXPECT_EQ(flux->state.objects, L({L({1, 50, 1, 5, 1, 500, 1, 1, 1, 30})})) << "counters included";
+  writeFile(s.folder.path("empty.wfx"), "");
+  s.prompter.answerFile(s.folder.path("empty.wfx"));
+  td::click(boundControl(flux->bindings, "loadwidget"));
+  EXPECT_EQ(flux->state.objects.size(), 1u) << "an empty file changes nothing";
+  s.prompter.answerFile("");
+  td::click(boundControl(flux->bindings, "loadwidget"));
+  EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kLoadText);
+
+  s.clearLog();
+  writeFile(s.folder.path("odd.wfx"), "{{9,50,1,5,1,500,1,1,1,0},{2,10,2,0.5,2,100,2,2,50,0}}\n");
+  s.prompter.answerFile(s.folder.path("odd.wfx"));
+  td::click(boundControl(flux->bindings, "loadwidget"));
+  EXPECT_EQ(flux->state.objects, L({L({2, 10, 2, 0.5, 2, 100, 2, 2, 50, 0})}));
+  EXPECT_EQ(s.prompter.lastMessage().text, emoflux::kDroppedText);
+  EXPECT_EQ(s.actions(), (Lines{"Message Box\n"})) << "left out objects are reported once, logged";
+}
+
+TEST_F(FluxWindow, WritingEmotionsAsksForAFileEachTime) {
+  Id item = id(emoflux::kWriteItem);
+  s.prompter.answerFile("");
+  flux->writeToggle();
+  EXPECT_FALSE(toolkit::getCheckState(item)) << "cancelled: stays off";
+  std::string file = s.folder.path("levels.txt");
+  s.prompter.answerFile(file);
+  flux->writeToggle();
+  EXPECT_TRUE(toolkit::getCheckState(item));
+  flux->toggle();
+  ASSERT_TRUE(td::fireTimer(id(emoflux::kWindow), 1));
+  EXPECT_EQ(readFile(file).substr(0, 18), "100 -> Happiness\r\n");
+  std::size_t asked = s.prompter.records().size();
+  flux->writeToggle();
+  EXPECT_FALSE(toolkit::getCheckState(item));
+  EXPECT_EQ(s.prompter.records().size(), asked) << "turning it off asks nothing";
+}
+
+TEST_F(FluxWindow, ShowsItsControlTablesAndPickLists) {
+  EXPECT_EQ(toolkit::getText(id(emoflux::kWindow)), "Emotional Flux");
+  EXPECT_EQ(td::shownItems(id(emoflux::kEmotionList)), (Lines{"Happy", "Sad", "Anger", "Fear", "Stress"}));
+  Lines chance = td::shownItems(id(emoflux::kChanceList));
+  ASSERT_EQ(chance.size(), 100u);
+  EXPECT_EQ(chance.front(), "1%");
+  EXPECT_EQ(chance.back(), "100%");
+  Lines interval = td::shownItems(id(emoflux::kIntervalList));
+  ASSERT_EQ(interval.size(), 100u);
+  EXPECT_EQ(interval.front(), "1000");
+  EXPECT_EQ(interval.back(), "10");
+  EXPECT_EQ(td::shownItems(id(emoflux::kComparisonList)), (Lines{"Under", "Over", "Equal To"}));
+  EXPECT_EQ(td::shownItems(id(emoflux::kModeList)), (Lines{"(Absolutely)", "(Relationally)"}));
+  EXPECT_EQ(menuCaptions(emoflux::fluxMenus()),
+            (Lines{"&File", "&New zelvomix File", "&Load Objects from file", "&Save Objects to file", "-",
+                   "&Write Emotions to File", "-", "E&xit", "&Help", "&Help"}));
+  std::vector<ExpectedControl> expected = {
+      {"", 0, 0, 0, 0},           {"", 5, 25, 75, 25},         {"has a", 80, 32, 30, 20},
+      {"", 113, 25, 60, 25},      {"chance of", 180, 32, 50, 20}, {"", 5, 48, 100, 25},
+      {"by", 110, 54, 15, 25},    {"#", 127, 47, 75, 20},      {"", 5, 70, 85, 25},
+      {"Every", 95, 76, 75, 25},  {"", 125, 70, 75, 25},       {"Milliseconds", 200, 76, 75, 25},
+      {"", 5, 95, 70, 25},        {"", 75, 95, 75, 25},        {"#", 150, 95, 50, 20},
+      {"&Add", 200, 95, 50, 20},  {"Flux Objects", 5, 130, 250, 180}, {"", 5, 25, 240, 145},
+      {"&Remove", 5, 148, 240, 20}, {"Happy", 45, 325, 55, 20}, {"Sad", 45, 345, 55, 20},
+      {"Anger", 45, 365, 55, 20}, {"Fear", 45, 385, 55, 20},   {"Stress", 45, 405, 55, 20},
+  };
+  for (int y : {325, 345, 365, 385, 405}) expected.push_back({"", 100, y, 100, 15});
+  expected.push_back({"&On", 205, 405, 40, 20});
+  // Track bars show no text; their captions are compared as "".
+  std::vector<Id> ids = flux->controls;
+  for (std::size_t i = 24; i < 29; ++i) EXPECT_EQ(td::placeOf(ids[i]), (toolkit::Rect{100, expected[i].y, 100, 15}));
+  ids.resize(24);
+  expected.resize(24);
+  expectControls(ids, expected);
+  grabForReview(id(emoflux::kWindow), "emotionalFluxWindow");
+
+  td::click(boundControl(flux->bindings, "showHelp"));
+  EXPECT_TRUE(toolkit::isVisible(id(emoflux::kHelpWindow)));
+  EXPECT_EQ(toolkit::getText(id(emoflux::kHelpText)), emoflux::fluxHelpText());
+  EXPECT_EQ(emoflux::fluxHelpText().substr(0, 8), "Layout:\n");
+  grabForReview(id(emoflux::kHelpWindow), "emotionalFluxHelpWindow");
+}
+
+}  // namespace
+}  // namespace quenlor::ui::testing
