@@ -16,6 +16,7 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/environment/memory_elements.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
@@ -117,6 +118,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
+      {"memoryElements", environment::buildMemoryElements, environment::bindMemoryElements},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
       {"recorderLog", devtools::buildRecorderLogWindows, devtools::bindRecorderLogWindows},
