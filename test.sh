@@ -22,3 +22,8 @@ ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 # The fuzz targets must keep compiling (running them is scripts/fuzz.sh).
 scripts/fuzz.sh --build-only >/dev/null
 echo "fuzz targets built"
+
+# The GUI-free layers' tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in their own build folder.
+QUENLOR_SANITIZE_BUILD_DIR="${build}-sanitize" scripts/sanitize.sh
+echo "sanitizer tests passed"
