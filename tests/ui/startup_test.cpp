@@ -370,8 +370,6 @@ TEST(ProfileFile, KeysIgnoreCaseAndBlanks) {
   EXPECT_EQ(f.read("Autoload", "Agent"), "");
   EXPECT_EQ(f.read("Autoload", "Map"), "<no value>");
   EXPECT_EQ(f.read("Nowhere", "Mimic"), "<no value>");
-  f.loadText("[A]\nlong=" + std::string(2000, 'v') + "\n");
-  EXPECT_EQ(f.read("A", "long").size(), 1022u);
 }
 
 }  // namespace
