@@ -282,13 +282,13 @@ TEST(Startup, ReadsTheAgentFilesNamedOnTheCommandLine) {
     writeAgentWithWord(dir + "y.QNX", "yankee");
     writeAgentWithWord(dir + "z.qnx", "zulu");
     writeAgentWithWord(dir + "notes.qnx.bak", "bak");
-    // Relative names mean the folder the program started in, even though
-    // loading the settings moves the current folder to the program's.
+    // Relative names on the command line mean the folder the program
+    // started in; the start-up agent file is the program folder's.
     ASSERT_EQ(::chdir(dir.c_str()), 0);
     s.options.arguments = c.words;
     s.start();
     EXPECT_EQ(firstWord(*s.app), c.expectedWord);
-    EXPECT_EQ(s.app->agentFiles.currentAgentPath, "Agent.qnx");
+    EXPECT_EQ(s.app->agentFiles.currentAgentPath, s.folder.path("bin/Agent.qnx"));
   }
 }
 
@@ -323,6 +323,8 @@ TEST(Startup, StartingAgainReplacesThePictureFiles) {
 TEST(Startup, SettingsFileMissingOrPresent) {
   {
     StartedApp s;
+    char before[PATH_MAX], after[PATH_MAX];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
     s.start();
     ASSERT_EQ(s.prompter.messageCount(), 1u);
     EXPECT_EQ(s.prompter.lastMessage().text, "Error Loading Settings.ini");
@@ -330,9 +332,10 @@ TEST(Startup, SettingsFileMissingOrPresent) {
     // The start-up states stay.
     EXPECT_TRUE(s.app->session.filters.isChecked(FilterItem::Mimic));
     EXPECT_FALSE(s.app->session.filters.isChecked(FilterItem::InductiveLearning));
-    char buffer[PATH_MAX];
-    ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-    EXPECT_EQ(std::string(buffer) + "/", s.folder.path("bin/"));
+    // The current folder stays; the start-up agent file is the program folder's.
+    ASSERT_NE(::getcwd(after, sizeof after), nullptr);
+    EXPECT_EQ(std::string(after), std::string(before));
+    EXPECT_EQ(s.app->agentFiles.currentAgentPath, s.folder.path("bin/Agent.qnx"));
   }
   {
     StartedApp s;
