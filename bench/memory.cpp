@@ -83,7 +83,7 @@ double median(std::vector<double> v) {
 
 int main() {
   constexpr int kRuns = 7;
-  constexpr std::size_t kSentences = 2000;
+  constexpr std::size_t kSentences = 20000;
   std::vector<double> small, large, one, two;
   for (int run = 0; run < kRuns; ++run) {
     {

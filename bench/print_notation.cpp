@@ -1,5 +1,10 @@
-// Print notation against RapidJSON on the same agent-like data: a vocabulary
-// of words with weights and link tables of index pairs with weights.
+// Print notation against RapidJSON on the same data: a vocabulary of words
+// with weights and link tables of index pairs with weights. Argument 0: an
+// agent's weights (a few thousand distinct values, as learning makes them);
+// 1: a million distinct doubles, which no cache of printed or read numbers
+// helps with. Goal: at least as fast as RapidJSON (full-precision parsing) on
+// both. Run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// and compare the medians.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -22,19 +27,21 @@ struct DataSet {
   rapidjson::Document doc;
 };
 
-Value makeData() {
+Value makeData(bool distinct) {
   std::mt19937 rng(42);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
   std::uniform_int_distribution<int> letter('a', 'z'), len(3, 12), weight(1, 5000), index(1, 400000);
   Value vocabulary = Value::list();
   for (int i = 0; i < 400000; ++i) {
     std::string w;
     int n = len(rng);
     for (int k = 0; k < n; ++k) w.push_back(static_cast<char>(letter(rng)));
-    vocabulary.push(Value::list({Value::text(w), Value(weight(rng) * 1e-250)}));
+    vocabulary.push(Value::list({Value::text(w), Value(distinct ? any(rng) : weight(rng) * 1e-250)}));
   }
   Value links = Value::list();
   for (int i = 0; i < 600000; ++i)
-    links.push(Value::list({Value::list({Value(index(rng)), Value(index(rng))}), Value(weight(rng) * 1e-250)}));
+    links.push(Value::list({Value::list({Value(index(rng)), Value(index(rng))}),
+                            Value(distinct ? any(rng) : weight(rng) * 1e-250)}));
   return Value::list({vocabulary, links});
 }
 
@@ -54,23 +61,25 @@ void toJson(const Value& v, rapidjson::Value& out, rapidjson::Document::Allocato
   }
 }
 
-DataSet& data() {
-  static DataSet* d = [] {
+DataSet& data(std::int64_t which) {
+  static DataSet* sets[2] = {};
+  DataSet*& d = sets[which ? 1 : 0];
+  if (!d) {
     auto* s = new DataSet;
-    s->value = makeData();
+    s->value = makeData(which != 0);
     s->text = valueToText(s->value);
     toJson(s->value, s->doc, s->doc.GetAllocator());
     rapidjson::StringBuffer buf;
     rapidjson::Writer<rapidjson::StringBuffer> w(buf);
     s->doc.Accept(w);
     s->json.assign(buf.GetString(), buf.GetSize());
-    return s;
-  }();
+    d = s;
+  }
   return *d;
 }
 
 void BM_WriteNotation(benchmark::State& state) {
-  DataSet& d = data();
+  DataSet& d = data(state.range(0));
   for (auto _ : state) {
     std::string out;
     out.reserve(d.text.size());
@@ -81,7 +90,7 @@ void BM_WriteNotation(benchmark::State& state) {
 }
 
 void BM_WriteRapidJson(benchmark::State& state) {
-  DataSet& d = data();
+  DataSet& d = data(state.range(0));
   for (auto _ : state) {
     rapidjson::StringBuffer buf(nullptr, d.json.size() + 16);
     rapidjson::Writer<rapidjson::StringBuffer> w(buf);
@@ -92,7 +101,7 @@ void BM_WriteRapidJson(benchmark::State& state) {
 }
 
 void BM_ReadNotation(benchmark::State& state) {
-  DataSet& d = data();
+  DataSet& d = data(state.range(0));
   for (auto _ : state) {
     ParseResult r = parseValue(d.text);
     benchmark::DoNotOptimize(r.status);
@@ -101,10 +110,10 @@ void BM_ReadNotation(benchmark::State& state) {
 }
 
 void BM_ReadRapidJson(benchmark::State& state) {
-  DataSet& d = data();
+  DataSet& d = data(state.range(0));
   for (auto _ : state) {
     rapidjson::Document doc;
-    doc.Parse(d.json.c_str(), d.json.size());
+    doc.Parse<rapidjson::kParseFullPrecisionFlag>(d.json.c_str(), d.json.size());
     benchmark::DoNotOptimize(doc.IsArray());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * d.json.size()));
@@ -112,8 +121,8 @@ void BM_ReadRapidJson(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WriteNotation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteRapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadNotation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteNotation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteRapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadNotation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

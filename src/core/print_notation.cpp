@@ -75,9 +75,9 @@ char* formatDouble(char* w, double d) {
     std::memcpy(w, t, n);
     return w + n;
   }
-  // When the shortest round-trip digits number ten or fewer they are exactly
-  // the digits "%.10g" gives (the value is far closer to them than half a unit
-  // of the tenth digit), and the shortest form is much cheaper to find.
+  // One shortest conversion per double: when its digits number ten or fewer
+  // they are exactly the digits "%.10g" gives (the value is far closer to
+  // them than half a unit of the tenth digit); longer ones are rounded below.
   char buf[kNumberRoom];
   auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   const char* p = buf;
@@ -89,8 +89,9 @@ char* formatDouble(char* w, double d) {
     if (*p != '.') digits[nd++] = *p;
     ++p;
   }
-  // Subnormals carry fewer bits than ten digits need: let the exact path round them.
-  if (nd > 10 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
+  // Subnormals carry fewer bits than ten digits need, and eleven shortest
+  // digits may end exactly on a rounding midpoint: the exact path rounds those.
+  if (nd == 11 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
     return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
   }
   ++p;  // 'e'
@@ -99,6 +100,28 @@ char* formatDouble(char* w, double d) {
   ++p;
   for (; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
   if (expNeg) exp = -exp;
+  if (nd > 11) {
+    // Twelve or more shortest digits round to ten as the exact value does: a
+    // ten-digit rounding midpoint between the two would be a shorter string
+    // that reads back to the same double. No tie is possible (the shortest
+    // digits end in a non-zero digit), so digit eleven decides.
+    bool up = digits[10] >= '5';
+    nd = 10;
+    for (int i = 9; up && i >= 0; --i) {
+      if (digits[i] == '9') {
+        digits[i] = '0';
+      } else {
+        ++digits[i];
+        up = false;
+      }
+    }
+    if (up) {  // 9999999999 became 10000000000
+      digits[0] = '1';
+      nd = 1;
+      ++exp;
+    }
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+  }
 
   if (neg) *w++ = '-';
   if (exp < -4 || exp >= 10) {

@@ -393,12 +393,19 @@ Value sortByWeight(Value records, const Value& mode) {
     BestTree tree(d, m == 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
       std::size_t j = i;
-      while ((j = tree.firstBetter(j + 1, d[i])) != BestTree::npos) {
+      auto next = [&](std::size_t from) {
+        // The neighbour first: a heavier record carried along a run of
+        // lighter ones finds its next exchange right beside it.
+        if (from < n && (m == 1 ? d[from] < d[i] : d[from] > d[i])) return from;
+        return tree.firstBetter(from, d[i]);
+      };
+      while ((j = next(j + 1)) != BestTree::npos) {
         std::swap(recs[i], recs[j]);
         std::swap(d[i], d[j]);
-        tree.set(j, d[j]);
+        // Positions up to i + 1 are never searched again (later searches
+        // start after their own i), so only a farther one needs its new weight.
+        if (j > i + 1) tree.set(j, d[j]);
       }
-      tree.set(i, d[i]);
     }
     return Value::list(std::move(recs));
   }

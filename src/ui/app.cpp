@@ -99,6 +99,7 @@ void App::init() {
   std::vector<ScriptRoutine> commands = script::nativeRoutines();
   for (const ScriptRoutine& r : script::agentAndWindowRoutines()) commands.push_back(r);
   for (const ScriptRoutine& r : script::networkRoutines()) commands.push_back(r);
+  for (const ScriptRoutine& r : script::consoleRoutines()) commands.push_back(r);
   scripts_ = std::make_unique<ScriptEngine>(workbench, commands);
   startNativeServices();
   loop_ = std::make_unique<ToolkitEventLoop>();

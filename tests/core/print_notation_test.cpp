@@ -185,8 +185,15 @@ TEST(PrintNotation, NumbersMatchCPrintfTenG) {
   std::uniform_real_distribution<double> mant(1.0, 10.0);
   for (int i = 0; i < 200000; ++i) {
     double d;
-    switch (i % 4) {
+    switch (i % 5) {
       case 0: d = std::bit_cast<double>(rng()); break;
+      case 4: {
+        // on and beside a ten-digit rounding midpoint (eleven digits ending in 5)
+        double m = static_cast<double>(rng() % 10000000000ULL) + 0.5;
+        d = rng() % 3 == 0 ? m : std::nextafter(m, (rng() & 1) ? 0.0 : 1e30);
+        d *= std::pow(10.0, expo(rng) / 20);
+        break;
+      }
       case 1: d = mant(rng) * std::pow(10.0, expo(rng)); break;
       case 2: {
         // few significant digits, the common case in agent files

@@ -110,9 +110,14 @@ TEST(CarriedPicturesOnScreen, AFailedWriteLeavesItsControlAndShowsTheRest) {
   const std::string tmp = s.folder.path("tmp/");
   fs::remove(tmp + "D_Likes.bmp");
   fs::create_directories(tmp + "D_Likes.bmp");
+  const toolkit::Rect likesBefore = td::pictureSize(app.id(picture_controls::kLikesTab));
+  fs::remove(tmp + "Plus.bmp");
+  fs::create_directories(tmp + "Plus.bmp");
+  Id freshPlus = app.create(picture_controls::kPlusKey, Kind::PictureKey, "", 0, 0, 0, 35, 25);
   showPictureRows(app, startFaces());
   showPictureRows(app, remainingKeyFaces());
-  EXPECT_EQ(td::pictureSize(app.id(picture_controls::kLikesTab)), toolkit::Rect{});
+  EXPECT_EQ(td::pictureSize(app.id(picture_controls::kLikesTab)), likesBefore);  // kept what it had
+  EXPECT_EQ(td::pictureSize(freshPlus), toolkit::Rect{});  // never got one
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kOpinionsTab)), (toolkit::Rect{0, 0, 62, 31}));
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kDigitKeys[0])), (toolkit::Rect{0, 0, 35, 35}));
 
@@ -124,7 +129,8 @@ TEST(CarriedPicturesOnScreen, AFailedWriteLeavesItsControlAndShowsTheRest) {
   showPictureRows(app, remainingKeyFaces());
   showPictureRows(app, startFaces());
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kOpinionsTab)), (toolkit::Rect{0, 0, 62, 31}));
-  EXPECT_EQ(td::pictureSize(app.id(picture_controls::kLikesTab)), toolkit::Rect{});
+  EXPECT_EQ(td::pictureSize(app.id(picture_controls::kLikesTab)), likesBefore);
+  EXPECT_EQ(td::pictureSize(freshPlus), toolkit::Rect{});
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kEqualsKey)), (toolkit::Rect{0, 0, 35, 35}));
   for (const auto& r : s.prompter.records()) EXPECT_EQ(r.message.title, "Can't Load Settings");
 }

@@ -249,5 +249,18 @@ TEST_F(MapViewerOptions, DescriptionsExplainTheShownMap) {
   }
 }
 
+TEST(MapViewerServices, TheShownMapAndPreSyntaxTags) {
+  MapViewState state;
+  state.focusCode = 37;
+  EXPECT_TRUE(isMapShown(state, 37));
+  EXPECT_FALSE(isMapShown(state, 9));
+  Agent agent;
+  agent[TableId::preSyntax] = L({L({L({2, 15}), kWeightStep}), L({L({1, 5.0}), kWeightStep})});
+  EXPECT_TRUE(hasPosTag(agent, 1, Value(15)));
+  EXPECT_TRUE(hasPosTag(agent, 2, Value(5)));
+  EXPECT_FALSE(hasPosTag(agent, 2, Value(15)));
+  for (std::int64_t outside : {0, 3, -1}) EXPECT_FALSE(hasPosTag(agent, outside, Value(15))) << outside;
+}
+
 }  // namespace
 }  // namespace quenlor::ui::mapview

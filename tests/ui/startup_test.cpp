@@ -136,9 +136,8 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   s.runStartup();
   App& app = *s.app;
   // Handlers of windows and Parts that later families bring.
-  const std::set<std::string_view> later = {"openVSW",  "Ccheck1", "Ccheck2",          "Ccheck3",
-                                            "destroyCorruptFields1", "System_", "openAC", "CreateOutputFile",
-                                            "ShowQuenlorHelp", "activateTooltips"};
+  const std::set<std::string_view> later = {"openVSW", "System_", "openAC", "CreateOutputFile", "ShowQuenlorHelp",
+                                            "activateTooltips"};
   std::vector<std::string_view> bound;
   auto fromMenus = [&](const std::vector<MenuEntry>& rows) {
     for (const MenuEntry& r : rows) {

@@ -23,7 +23,8 @@ std::span<const ScriptRoutine> nativeCallRoutines();  // DLL calls, ports, graph
 std::span<const ScriptRoutine> neuralRoutines();      // the neural network
 // The three above as one list.
 std::vector<ScriptRoutine> nativeRoutines();
-std::span<const ScriptRoutine> networkRoutines();     // DOWNLOAD, UPLOAD (needs services.downloads)
+std::span<const ScriptRoutine> networkRoutines();
+std::span<const ScriptRoutine> consoleRoutines();     // console, text files, waits, MSGWIN (services.console)     // DOWNLOAD, UPLOAD (needs services.downloads)
 
 // Shared argument checks: each reports a fault naming the command's need
 // and answers false when the argument does not fit.

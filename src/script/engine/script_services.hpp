@@ -3,6 +3,13 @@
 // builds the engine (start-up, a test) sets the ones it has; a command whose
 // back end is missing faults its line.
 
+#include <cstdint>
+#include <functional>
+
+namespace quenlor::platform {
+class Console;
+}
+
 namespace quenlor::script {
 struct NativeServices;
 class Downloads;
@@ -13,6 +20,9 @@ namespace quenlor {
 struct ScriptServices {
   script::NativeServices* native = nullptr;  // memory, shared memory, DLL calls, ports
   script::Downloads* downloads = nullptr;    // DOWNLOAD's transfers
+  platform::Console* console = nullptr;      // the text console of PUTS, PROMPT, ...
+  // Waits that many milliseconds (PAUSE, NOTE); empty: the thread sleeps.
+  std::function<void(std::int64_t milliseconds)> sleep;
 };
 
 }  // namespace quenlor

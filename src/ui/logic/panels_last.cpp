@@ -2,6 +2,7 @@
 
 #include "ui/logic/logic_panels.hpp"
 #include "ui/logic/panel_rows.hpp"
+#include "ui/startup/carried_pictures.hpp"
 
 namespace quenlor::ui::logic {
 
@@ -104,12 +105,12 @@ const std::vector<ControlRow>& inductiveRows() {
 
 const std::vector<ControlRow>& personalityRows() {
   static const std::vector<ControlRow> table = {
-      picture("Ethics", 1, 0, 62, 31, "TogEthics"),
-      picture("Fears", 63, 0, 62, 31, "TogFears"),
-      picture("Likes", 125, 0, 62, 31, "togLikes"),
-      picture("Opinions", 187, 0, 62, 31, "TogOpinions"),
-      picture("Humor", 189, 31, 60, 29, "toggle_Humor"),
-      picture("Motivations", 0, 31, 100, 30, "toggle_EM"),
+      picture("Ethics", 1, 0, 62, 31, "TogEthics").named(picture_controls::kEthicsTab),
+      picture("Fears", 63, 0, 62, 31, "TogFears").named(picture_controls::kFearsTab),
+      picture("Likes", 125, 0, 62, 31, "togLikes").named(picture_controls::kLikesTab),
+      picture("Opinions", 187, 0, 62, 31, "TogOpinions").named(picture_controls::kOpinionsTab),
+      picture("Humor", 189, 31, 60, 29, "toggle_Humor").named(picture_controls::kHumorButton),
+      picture("Motivations", 0, 31, 100, 30, "toggle_EM").named(picture_controls::kMotivationsButton),
       // Ethics
       label("Agent is Agains't", 10, 62, 95, 20),
       edit("<Aspect>", 105, 55, 55, 20),

@@ -17,6 +17,12 @@ const Refusal kSelectField{"You must select a Field to remove.", "Can't Remove L
 
 }  // namespace
 
+bool hasPosTag(const Agent& agent, std::int64_t i, const Value& n) {
+  const Value& preSyntax = agent[TableId::preSyntax];
+  if (i < 1 || static_cast<std::uint64_t>(i) > preSyntax.size()) return false;
+  return preSyntax[static_cast<std::size_t>(i - 1)][0][1] == n;
+}
+
 bool isInitialListView(int code) { return (code >= 1 && code <= 9 && code != 5) || code == 43; }
 
 bool isRemovableLinkView(int code) { return code >= 10 && code <= 42 && code != 18 && code != 34; }

@@ -10,6 +10,12 @@
 
 namespace quenlor::ui::mapview {
 
+// Whether the Map Viewer shows the map of code n.
+inline bool isMapShown(const MapViewState& state, int n) { return state.focusCode == n; }
+// Whether record i (1-based) of preSyntax, {{Vocabulary index, tag},
+// weight}, carries tag n; false for a position outside the table.
+bool hasPosTag(const Agent& agent, std::int64_t i, const Value& n);
+
 // The nine Initial Lists (1-4, 6-9, 43).
 bool isInitialListView(int code);
 // The 31 link and I/O tables whose entries can be removed one by one (10-42

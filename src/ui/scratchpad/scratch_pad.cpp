@@ -129,6 +129,16 @@ void ScratchPad::openFile() {
   showFileInCaption();
 }
 
+void ScratchPad::showFile(const std::string& path) {
+  fileName = path;
+  std::string bytes;
+  if (readFileBytes(path, bytes)) {
+    streamIn(bytes, true);
+    showFileInCaption();
+  }
+  if (!toolkit::isVisible(window())) toolkit::openWindow(window());
+}
+
 void ScratchPad::reopenFile() {
   app_.workbench.logAction("Reopen ScratchPad File\n");
   std::string bytes;

@@ -43,6 +43,11 @@ class ScratchPad {
   void save();        // save_scratchPad
   void saveAs();      // saveas_scratchPad
 
+  // Shows a file the program has just written (the logic conflict report):
+  // the pad takes its name and, when it can be read, its text; then the pad
+  // opens when it is not shown.
+  void showFile(const std::string& path);
+
   App& app() const { return app_; }
   std::vector<Binding> bindings;  // made by buildScratchPad, bound by bindScratchPad
 

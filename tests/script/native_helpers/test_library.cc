@@ -4,7 +4,8 @@
 
 extern "C" {
 
-int add_ints(int a, int b) { return a + b; }
+// Wraps around as the machine's addition does (the tests pass INT_MAX + 1).
+int add_ints(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
 signed char neg_char(signed char c) { return static_cast<signed char>(-c); }
 unsigned char inc_uchar(unsigned char c) { return static_cast<unsigned char>(c + 1); }
 short half_short(short s) { return static_cast<short>(s / 2); }

@@ -239,7 +239,11 @@ EmoFlux& buildEmoFlux(App& app) {
   Id helpText = app.create(kHelpText, Kind::RichEdit, "", help, 10, 10, 330, 330, toolkit::style::kReadOnly);
   toolkit::setText(helpText, fluxHelpText());
 
-  app.workbench.routines.add(kStepRoutine, [g] { g->step(); });
+  App* self = &app;
+  // Looked up at each call: a second build (start-up run again) keeps the first gadget.
+  app.workbench.routines.add(kStepRoutine, [self] {
+    if (EmoFlux* found = findEmoFlux(*self)) found->step();
+  });
   toolkit::startTimer(window, 1, 20);
   gadgets::setCarriedIcon(app, "Emoflux.ico", {window});
   gadgets::setCarriedIcon(app, "emohelp.ico", {help});
