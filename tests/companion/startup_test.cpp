@@ -96,13 +96,9 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
   std::set<std::string_view> unbuilt;
   for (const WindowSlot& slot : unbuiltSlots()) unbuilt.insert(slot.name);
   const std::set<std::string_view> expected = {
-      "External Programs", "Creating Effects", "Timed Autonomy", "Creating Autonomy Conditions",
       "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
-      "Timer-Based: File Interaction", "Creating Effects 2: Internal Functions",
-      "Creating Autonomy Effects", "Condition-Based: File Interaction 2", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timed Actions",
-      "Timed Internal Functions and Custom Actions", "Timer-Based: File Interaction 2 - Reading",
-      "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
-      "Arrange New Effect Set"};
+      "Timer-Based: File Interaction", "Condition-Based: File Interaction 2", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timer-Based: File Interaction 2 - Reading",
+      "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically"};
   EXPECT_EQ(unbuilt, expected);
 }
 

@@ -6,6 +6,7 @@
 // program-wide variables.
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,14 @@ class Companion {
   // The class and the fuzzy field whose units their windows show (positions).
   std::int64_t currentClass = 0;
   std::int64_t currentField = 0;
+
+  // The program's text console: the step lists of new effect sets are
+  // written here. Standard output until the console window can be linked;
+  // tests put a memory sink in its place.
+  std::function<void(std::string_view)> writeConsole = [](std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  };
 
   // --- ids ---
   // Windows are kept under their name (their caption, unless two windows

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "companion/actions/action_windows.hpp"
+#include "companion/autonomy/autonomy_windows.hpp"
 #include "companion/conditions/condition_windows.hpp"
+#include "companion/effects/effect_windows.hpp"
 #include "companion/description/description_windows.hpp"
 #include "companion/facts/fact_windows.hpp"
 #include "companion/logics/logic_windows.hpp"
@@ -38,6 +41,9 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"facts", factWindowTables, addFactRoutines},
       {"personality", personalityWindowTables, addPersonalityRoutines},
       {"logics", logicWindowTables, addLogicRoutines},
+      {"effects", effectWindowTables, addEffectRoutines},
+      {"autonomy", autonomyWindowTables, addAutonomyRoutines},
+      {"actions", actionWindowTables, addActionRoutines},
   };
   return families;
 }
