@@ -23,6 +23,7 @@
 //       app.bind.
 // Start-up (ui/startup/) calls both for every family in its fixed order.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -264,6 +265,15 @@ class App {
   // The companion program's executable that the workbench carries; empty
   // when the program was built without it.
   std::span<const unsigned char> companionImage;
+
+  // State carried by settings.ini for windows that keep none of their own
+  // yet: the Environment Window's section flags (Signal Files, Observation,
+  // Physical, Time; at most one set), the To-Do list and its save box, and
+  // the start-up files (agent, map, package; empty until loaded or applied).
+  std::array<bool, 4> environmentSections{};
+  Value toDoList = Value::list();
+  bool saveToDoListOnExit = true;
+  std::array<std::string, 3> autoloadPaths;
 
  private:
   void init();

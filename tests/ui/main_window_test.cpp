@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, LoadAndReloadAgent) {
   s.prompter.answerFile(s.folder.path("tmp"));
   td::click(s.id(kLoadAgentItem));
   EXPECT_EQ(s.prompter.lastMessage().title, "Can't Load Agent");
-  EXPECT_EQ(app().agentFiles.currentAgentPath, "Agent.qnx");
+  // The start-up agent file is the program folder's.
+  EXPECT_EQ(app().agentFiles.currentAgentPath, s.folder.path("bin/Agent.qnx"));
   EXPECT_FALSE(toolkit::isControlEnabled(reload));
 
   s.prompter.answerFile(file);
@@ -93,7 +94,7 @@ TEST_F(MainWindowTest, LoadAndReloadAgent) {
   EXPECT_TRUE(toolkit::isControlEnabled(reload));
   const auto& request = s.prompter.records().back().file;
   EXPECT_FALSE(request.save);
-  EXPECT_EQ(request.initialName, "Agent.qnx");
+  EXPECT_EQ(request.initialName, s.folder.path("bin/Agent.qnx"));
   EXPECT_EQ(request.filters, agentOpenFilters());
 
   // Reload reads the current agent path again.

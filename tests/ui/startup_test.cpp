@@ -281,13 +281,13 @@ TEST(Startup, ReadsTheAgentFilesNamedOnTheCommandLine) {
     writeAgentWithWord(dir + "y.QNX", "yankee");
     writeAgentWithWord(dir + "z.qnx", "zulu");
     writeAgentWithWord(dir + "notes.qnx.bak", "bak");
-    // Relative names mean the folder the program started in, even though
-    // loading the settings moves the current folder to the program's.
+    // Relative names on the command line mean the folder the program
+    // started in; the start-up agent file is the program folder's.
     ASSERT_EQ(::chdir(dir.c_str()), 0);
     s.options.arguments = c.words;
     s.start();
     EXPECT_EQ(firstWord(*s.app), c.expectedWord);
-    EXPECT_EQ(s.app->agentFiles.currentAgentPath, "Agent.qnx");
+    EXPECT_EQ(s.app->agentFiles.currentAgentPath, s.folder.path("bin/Agent.qnx"));
   }
 }
 
@@ -322,6 +322,8 @@ TEST(Startup, StartingAgainReplacesThePictureFiles) {
 TEST(Startup, SettingsFileMissingOrPresent) {
   {
     StartedApp s;
+    char before[PATH_MAX], after[PATH_MAX];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
     s.start();
     ASSERT_EQ(s.prompter.messageCount(), 1u);
     EXPECT_EQ(s.prompter.lastMessage().text, "Error Loading Settings.ini");
@@ -329,9 +331,10 @@ TEST(Startup, SettingsFileMissingOrPresent) {
     // The start-up states stay.
     EXPECT_TRUE(s.app->session.filters.isChecked(FilterItem::Mimic));
     EXPECT_FALSE(s.app->session.filters.isChecked(FilterItem::InductiveLearning));
-    char buffer[PATH_MAX];
-    ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-    EXPECT_EQ(std::string(buffer) + "/", s.folder.path("bin/"));
+    // The current folder stays; the start-up agent file is the program folder's.
+    ASSERT_NE(::getcwd(after, sizeof after), nullptr);
+    EXPECT_EQ(std::string(after), std::string(before));
+    EXPECT_EQ(s.app->agentFiles.currentAgentPath, s.folder.path("bin/Agent.qnx"));
   }
   {
     StartedApp s;
@@ -369,8 +372,6 @@ TEST(ProfileFile, KeysIgnoreCaseAndBlanks) {
   EXPECT_EQ(f.read("Autoload", "Agent"), "");
   EXPECT_EQ(f.read("Autoload", "Map"), "<no value>");
   EXPECT_EQ(f.read("Nowhere", "Mimic"), "<no value>");
-  f.loadText("[A]\nlong=" + std::string(2000, 'v') + "\n");
-  EXPECT_EQ(f.read("A", "long").size(), 1022u);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #pragma once
-// Start-up's share of settings.ini: where the program folder is, making it
-// the current folder, the message when the file cannot be read, and the keys
-// whose state exists so far (the "Filters" checks, the timer setting, the
-// Dianetic Reversal option, the windows to open, the autoload agent and map
-// files, "Save Settings on Exit"). The settings window and the writer come
-// with the Settings window.
+// Start-up's share of settings.ini: where the program folder is, the
+// message when the file cannot be read, and applying every key the file
+// holds. Relative names resolve against the program folder; the current
+// folder is never changed.
 
 #include <optional>
 #include <string>
@@ -23,8 +21,7 @@ inline constexpr std::string_view kNoValue = kProfileNoValue;
 // no folder).
 std::string programFolderOf(std::string_view programPath);
 
-// Makes the program folder the current folder, then reads settings.ini
-// there; a file that cannot be read shows "Error Loading Settings.ini"
+// Reads settings.ini in the program folder and applies it; a file that cannot be read shows "Error Loading Settings.ini"
 // ("Can't Load Settings") and changes nothing.
 void loadSettings(App& app);
 

@@ -17,10 +17,6 @@
 
 #include "platform/shared_memory.hpp"
 
-// The peer leaves its blocks to the exit handler on purpose; a leak check
-// at its exit (sanitizer builds) would fail it for exactly that.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
   std::string mode = argv[1];

@@ -1,0 +1,39 @@
+#pragma once
+// The settings as the running program holds them, saveSettings, and the
+// parts of applying a loaded file that touch the live state.
+
+#include <string>
+#include <string_view>
+
+#include "ui/app.hpp"
+#include "ui/settings/settings_file.hpp"
+
+namespace quenlor::ui {
+
+// A relative name resolved against the program folder; an absolute one (or
+// an empty one) as it is.
+std::string inProgramFolder(const App& app, std::string_view name);
+
+// The settings the program runs with now: open windows, layers, filters,
+// exit options, display options.
+SettingsState liveSettings(App& app);
+
+// Logic Window: clears the panel flags except the Personality one and the
+// Humor-tab switch, and sets the personality page to 0.
+void clearViewFlags(App& app);
+// Shows the layer named (an item of logicLayerNames); another name changes
+// nothing.
+void setLogicLayer(App& app, std::string_view name);
+// The four section flags from an item of envLayerNames; no match clears all.
+void setEnvironmentLayer(App& app, std::string_view name);
+
+// The Environment Window's "&Normal Mode" and "&Output Mode" checks.
+void setEnvironmentMode(App& app, bool normal);
+
+// Writes keys 1-57 of settings.ini in the program folder in one rewrite; a
+// failure is reported through the log's message box.
+void saveSettings(App& app);
+
+void registerSettingsHandlers(App& app);
+
+}  // namespace quenlor::ui
