@@ -16,13 +16,13 @@ Value t(const char* s) { return Value::text(s); }
 Value step(const char* kind, const char* name) { return Value::list({t(kind), t(name)}); }
 
 // An agent holding action A, custom function B and custom action C; the
-// console writes into a string.
+// console is a memory console.
 struct AtEffects : StartedCompanion {
   AtEffects() {
     agent()[TableId::Actions] = Value::list({Value::list({1, t("A"), t("/bin/a"), t("")})});
     agent()[TableId::ILExtensions] = Value::list({Value::list({t("B"), Value::list()})});
     agent()[TableId::CActions] = Value::list({Value::list({t("C"), Value::list({step("Action", "A")})})});
-    c->writeConsole = [this](std::string_view text) { console += text; };
+    c->console = &console;
   }
   // Through the three windows: every source's first item chosen, all three
   // rows moved into the End Result in the order action, function, custom action.
@@ -41,7 +41,7 @@ struct AtEffects : StartedCompanion {
       click(button);
     }
   }
-  std::string console;
+  platform::MemoryConsole console;
 };
 
 TEST(CompanionEffects, ThreeRowsBecomeACustomActionAndAnEffectSetThatRunsIt) {
@@ -56,8 +56,9 @@ TEST(CompanionEffects, ThreeRowsBecomeACustomActionAndAnEffectSetThatRunsIt) {
   EXPECT_EQ(s.c->wizardNameCounter, 60);
   EXPECT_EQ(s.table(TableId::CActions).at1(2), Value::list({t("WizardCA60"), steps}));
   EXPECT_EQ(s.table(TableId::ESets), Value::list({Value::list({t("Greeting"), Value::list({step("CA", "WizardCA60")})})}));
-  EXPECT_EQ(s.console, valueToText(steps) + "\n");
-  EXPECT_EQ(s.console.substr(0, 6), "{{{65,") << "texts print as their character codes";
+  EXPECT_EQ(s.console.opened, 1);
+  EXPECT_EQ(s.console.screenText()[0], valueToText(steps));
+  EXPECT_EQ(s.console.screenText()[0].substr(0, 6), "{{{65,") << "texts print as their character codes";
   ASSERT_EQ(s.prompter.messageCount(), 2u);
   EXPECT_EQ(s.prompter.lastMessage().text, "Your Effect has been created successfully.\nYou will now return to the main Window.");
   EXPECT_EQ(s.prompter.lastMessage().title, "Effect Created Successfully");
@@ -82,7 +83,7 @@ TEST(CompanionEffects, AnEmptyEndResultStoresNothing) {
   EXPECT_EQ(s.table(TableId::CActions), before);
   EXPECT_EQ(s.table(TableId::ESets), Value::list());
   EXPECT_EQ(s.c->wizardNameCounter, 57);
-  EXPECT_EQ(s.console, "");
+  EXPECT_EQ(s.console.opened, 0);
   EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"Arrange New Effect Set"});
 }
 

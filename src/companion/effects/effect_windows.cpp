@@ -1,5 +1,7 @@
 #include "companion/effects/effect_windows.hpp"
 
+#include <cstdio>
+
 #include "companion/effects/table_texts.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
@@ -139,6 +141,16 @@ void putBack(Companion& c) {
   toolkit::addListItem(c.id(home), name);
 }
 
+void writeToConsole(Companion& c, std::string_view text) {
+  if (c.console == nullptr) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return;
+  }
+  if (!c.console->isOpen()) c.console->open();
+  c.console->write(text);
+}
+
 std::string_view effectKind(const std::string& tag) {
   if (tag.find("CAct") != std::string::npos) return "CA";
   if (tag.find("Int") != std::string::npos) return "CF";
@@ -156,7 +168,7 @@ void createEffectSet(Companion& c) {
     steps.push(Value::list({Value::text(effectKind(kinds[i])), Value::text(names[i])}));
     ++c.wizardNameCounter;
   }
-  c.writeConsole(valueToText(steps) + "\n");
+  writeToConsole(c, valueToText(steps) + "\n");
   Value name = Value::text("WizardCA" + std::to_string(c.wizardNameCounter));
   Value& actions = c.agent[TableId::CActions];
   actions = addUnique(std::move(actions), Value::list({name, steps}));

@@ -6,7 +6,6 @@
 // program-wide variables.
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "core/agent.hpp"
 #include "core/workbench.hpp"
+#include "platform/console.hpp"
 #include "toolkit/routine_table.hpp"
 #include "toolkit/toolkit.hpp"
 
@@ -56,13 +56,10 @@ class Companion {
   std::int64_t currentClass = 0;
   std::int64_t currentField = 0;
 
-  // The program's text console: the step lists of new effect sets are
-  // written here. Standard output until the console window can be linked;
-  // tests put a memory sink in its place.
-  std::function<void(std::string_view)> writeConsole = [](std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-  };
+  // The text console the step lists of new effect sets are written to,
+  // opened at its first use. While the program has no console window of its
+  // own (null), standard output stands in; tests put a memory console here.
+  platform::Console* console = nullptr;
 
   // --- ids ---
   // Windows are kept under their name (their caption, unless two windows
