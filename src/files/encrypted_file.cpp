@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <unordered_map>
 #include <vector>
 
@@ -108,11 +107,7 @@ std::string encryptFileText(std::string_view content, std::string_view password,
 }
 
 std::string encryptFileText(std::string_view content, std::string_view password) {
-  static std::mt19937_64 gen{std::random_device{}()};
-  DrawFn draw = [](std::int64_t lo, std::int64_t hi) {
-    return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
-  };
-  return encryptFileText(content, password, draw);
+  return encryptFileText(content, password, processDraw());
 }
 
 DecryptResult decryptFileText(std::string_view fileText, std::string_view password) {

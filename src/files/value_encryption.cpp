@@ -111,12 +111,15 @@ Value decryptNested(const Value& v) {
 
 Value encryptValue(const Value& v, const DrawFn& draw) { return encryptNested(v, draw); }
 
-Value encryptValue(const Value& v) {
+const DrawFn& processDraw() {
   static std::mt19937_64 gen{std::random_device{}()};
-  return encryptValue(v, [](std::int64_t lo, std::int64_t hi) {
+  static const DrawFn draw = [](std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(gen);
-  });
+  };
+  return draw;
 }
+
+Value encryptValue(const Value& v) { return encryptValue(v, processDraw()); }
 
 Value decryptValue(const Value& v) {
   if (isFillerPair(v)) return Value::list();

@@ -15,6 +15,8 @@ using DrawFn = std::function<std::int64_t(std::int64_t lo, std::int64_t hi)>;
 
 Value encryptValue(const Value& v, const DrawFn& draw);
 Value encryptValue(const Value& v);  // draws from a process-wide generator
+// That process-wide generator, for callers that scramble in several steps.
+const DrawFn& processDraw();
 Value decryptValue(const Value& v);
 
 // The scrambler's fixed constants. Every step is a power of two, so the chain

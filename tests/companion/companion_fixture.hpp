@@ -19,6 +19,7 @@
 #include "core/agent.hpp"
 #include "core/workbench.hpp"
 #include "files/safe_write.hpp"
+#include "scratch_folder.hpp"
 #include "toolkit/testdriver/driver.hpp"
 #include "toolkit/testdriver/scripted_prompter.hpp"
 
@@ -27,34 +28,12 @@ namespace quenlor::companion::testing {
 namespace td = toolkit::testdriver;
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quenlor-companion-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = ::mkdtemp(buffer.data());
-    EXPECT_NE(made, nullptr);
-    path_ = made ? made : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string path(const std::string& name = "") const { return path_ + "/" + name; }
+using quenlor::testing::readFile;
 
- private:
-  std::string path_;
+// A folder of the companion's own tests.
+struct ScratchFolder : quenlor::testing::ScratchFolder {
+  ScratchFolder() : quenlor::testing::ScratchFolder("quenlor-companion-test-") {}
 };
-
-inline std::string readFile(const std::string& path) {
-  std::string bytes;
-  readFileBytes(path, bytes);
-  return bytes;
-}
 
 class StartedCompanion {
  public:

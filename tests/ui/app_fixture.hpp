@@ -16,6 +16,7 @@
 #include "core/log.hpp"
 #include "core/workbench.hpp"
 #include "files/safe_write.hpp"
+#include "scratch_folder.hpp"
 #include "toolkit/testdriver/driver.hpp"
 #include "toolkit/testdriver/scripted_prompter.hpp"
 #include "ui/app.hpp"
@@ -25,35 +26,8 @@ namespace quenlor::ui::testing {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "quenlor-ui-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    char* made = ::mkdtemp(buffer.data());
-    EXPECT_NE(made, nullptr);
-    path_ = made ? made : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  // The folder with '/' at the end, or a file in it.
-  std::string path(const std::string& name = "") const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline std::string readFile(const std::string& path) {
-  std::string bytes;
-  readFileBytes(path, bytes);
-  return bytes;
-}
+using quenlor::testing::readFile;
+using quenlor::testing::ScratchFolder;
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(writeFileSafely(path, bytes)) << path;

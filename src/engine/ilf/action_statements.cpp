@@ -73,12 +73,6 @@ void associativeLogic(InternalFunctions& engine, const Value& statement, bool ad
   storeOrRemove(agentTable(engine, TableId::AExt), p, add);
 }
 
-Value titleLine(std::string_view phrase, const Value& statement) {
-  Value line = displayLine(phrase);
-  joinShown(line, statement[1]);
-  return line;
-}
-
 Value addActionLine(const Value& statement) {
   Value p = statement[1];
   Value line = displayLine("Add Action: ");
@@ -125,9 +119,9 @@ Value actionRecord(const Value& payload) {
 }
 
 void registerActionStatements(OpcodeTable& table) {
-  table.add(kIlfRunAction, runAction, [](const Value& s) { return titleLine("Run Action: ", s); });
+  table.add(kIlfRunAction, runAction, [](const Value& s) { return fieldLine("Run Action: ", s); });
   table.add(kIlfAddAction, addAction, addActionLine);
-  table.add(kIlfRemoveAction, removeActionStatement, [](const Value& s) { return titleLine("Remove Action: ", s); });
+  table.add(kIlfRemoveAction, removeActionStatement, [](const Value& s) { return fieldLine("Remove Action: ", s); });
   table.add(
       kIlfAddAbstract, [](InternalFunctions& e, const Value& s) { abstractLogic(e, s, true); },
       [](const Value& s) { return abstractLine("Add Abstract Logic: ", s); });

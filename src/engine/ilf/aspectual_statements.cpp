@@ -147,23 +147,6 @@ void removePartAspect(InternalFunctions& engine, const Value& statement) {
   changePartAspects(titles, t, k, [&](const Value& aspects) { return removeAspect(vocabulary, aspects, p[2]); });
 }
 
-Value titleLine(std::string_view phrase, const Value& statement) {
-  Value line = displayLine(phrase);
-  joinShown(line, statement[1]);
-  return line;
-}
-
-// phrase, title, "(", second field, ")".
-Value pairLine(std::string_view phrase, const Value& statement) {
-  Value p = statement[1];
-  Value line = displayLine(phrase);
-  joinShown(line, p[0]);
-  joinText(line, "(");
-  joinShown(line, p[1]);
-  joinText(line, ")");
-  return line;
-}
-
 Value partAspectLine(std::string_view phrase, const Value& statement) {
   Value p = statement[1];
   Value line = displayLine(phrase);
@@ -179,13 +162,13 @@ Value partAspectLine(std::string_view phrase, const Value& statement) {
 }  // namespace
 
 void registerAspectualStatements(OpcodeTable& table) {
-  table.add(kIlfAddTitle, addTitle, [](const Value& s) { return titleLine("Add Title: ", s); });
-  table.add(kIlfRemoveTitle, removeTitle, [](const Value& s) { return titleLine("Remove Title: ", s); });
-  table.add(kIlfAddTitleAspect, addTitleAspect, [](const Value& s) { return pairLine("Add Title Aspect: ", s); });
+  table.add(kIlfAddTitle, addTitle, [](const Value& s) { return fieldLine("Add Title: ", s); });
+  table.add(kIlfRemoveTitle, removeTitle, [](const Value& s) { return fieldLine("Remove Title: ", s); });
+  table.add(kIlfAddTitleAspect, addTitleAspect, [](const Value& s) { return fieldPairLine("Add Title Aspect: ", s); });
   table.add(kIlfRemoveTitleAspect, removeTitleAspect,
-            [](const Value& s) { return pairLine("Remove Title Aspect: ", s); });
-  table.add(kIlfAddPart, addPart, [](const Value& s) { return pairLine("Add Part: ", s); });
-  table.add(kIlfRemovePart, removePart, [](const Value& s) { return pairLine("Remove Part: ", s); });
+            [](const Value& s) { return fieldPairLine("Remove Title Aspect: ", s); });
+  table.add(kIlfAddPart, addPart, [](const Value& s) { return fieldPairLine("Add Part: ", s); });
+  table.add(kIlfRemovePart, removePart, [](const Value& s) { return fieldPairLine("Remove Part: ", s); });
   table.add(kIlfAddPartAspect, addPartAspect,
             [](const Value& s) { return partAspectLine("Add Part Aspect: ", s); });
   table.add(kIlfRemovePartAspect, removePartAspect,

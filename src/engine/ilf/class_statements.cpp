@@ -135,22 +135,6 @@ void assignConceptStatement(InternalFunctions& engine, const Value& statement) {
   wb.routines.callByName(kAssignConceptRoutine, Value::list({statement[1]}));
 }
 
-Value oneFieldLine(std::string_view phrase, const Value& statement) {
-  Value line = displayLine(phrase);
-  joinShown(line, statement[1]);
-  return line;
-}
-
-Value unitLine(std::string_view phrase, const Value& statement) {
-  Value p = statement[1];
-  Value line = displayLine(phrase);
-  joinShown(line, p[0]);
-  joinText(line, "(");
-  joinShown(line, p[1]);
-  joinText(line, ")");
-  return line;
-}
-
 Value variantLine(std::string_view phrase, const Value& statement) {
   Value p = statement[1];
   Value line = displayLine(phrase);
@@ -164,7 +148,7 @@ Value variantLine(std::string_view phrase, const Value& statement) {
 // any other pair as "Between - lower, upper".
 Value fuzzyUnitLine(const Value& statement) {
   Value p = statement[1];
-  Value line = unitLine("Add F. Unit: ", statement);
+  Value line = fieldPairLine("Add F. Unit: ", statement);
   joinText(line, " - ");
   Value place = p[2];
   bool pair = place.isList() && place.size() == 2 && place[0].isList() && place[1].isList();
@@ -191,29 +175,29 @@ Value assignConceptLine(const Value& statement) {
 }  // namespace
 
 void registerClassStatements(OpcodeTable& table) {
-  table.add(kIlfAddClass, addClassTitle, [](const Value& s) { return oneFieldLine("Add Class: ", s); });
-  table.add(kIlfRemoveClass, removeClass, [](const Value& s) { return oneFieldLine("Remove Class: ", s); });
-  table.add(kIlfAddClassUnit, addClassUnitStatement, [](const Value& s) { return unitLine("Add Class. Unit: ", s); });
+  table.add(kIlfAddClass, addClassTitle, [](const Value& s) { return fieldLine("Add Class: ", s); });
+  table.add(kIlfRemoveClass, removeClass, [](const Value& s) { return fieldLine("Remove Class: ", s); });
+  table.add(kIlfAddClassUnit, addClassUnitStatement, [](const Value& s) { return fieldPairLine("Add Class. Unit: ", s); });
   table.add(kIlfRemoveClassUnit, removeClassUnitStatement,
-            [](const Value& s) { return unitLine("Remove Class. Unit: ", s); });
+            [](const Value& s) { return fieldPairLine("Remove Class. Unit: ", s); });
   table.add(
       kIlfAddRecursiveWord, [](InternalFunctions& e, const Value& s) { recursiveWord(e, s, true); },
-      [](const Value& s) { return oneFieldLine("Add Recursive Word: ", s); });
+      [](const Value& s) { return fieldLine("Add Recursive Word: ", s); });
   table.add(
       kIlfRemoveRecursiveWord, [](InternalFunctions& e, const Value& s) { recursiveWord(e, s, false); },
-      [](const Value& s) { return oneFieldLine("Remove Recursive Word: ", s); });
+      [](const Value& s) { return fieldLine("Remove Recursive Word: ", s); });
   table.add(
       kIlfAddVariant, [](InternalFunctions& e, const Value& s) { variant(e, s, true); },
       [](const Value& s) { return variantLine("Add Variant: ", s); });
   table.add(
       kIlfRemoveVariant, [](InternalFunctions& e, const Value& s) { variant(e, s, false); },
       [](const Value& s) { return variantLine("Remove Variant: ", s); });
-  table.add(kIlfAddFuzzyField, addFuzzyField, [](const Value& s) { return oneFieldLine("Add F. Field: ", s); });
+  table.add(kIlfAddFuzzyField, addFuzzyField, [](const Value& s) { return fieldLine("Add F. Field: ", s); });
   table.add(kIlfRemoveFuzzyField, removeFuzzyField,
-            [](const Value& s) { return oneFieldLine("Remove F. Field: ", s); });
+            [](const Value& s) { return fieldLine("Remove F. Field: ", s); });
   table.add(kIlfAddFuzzyUnit, addFuzzyUnit, fuzzyUnitLine);
   table.add(kIlfRemoveFuzzyUnit, removeFuzzyUnitStatement,
-            [](const Value& s) { return unitLine("Remove F. Unit: ", s); });
+            [](const Value& s) { return fieldPairLine("Remove F. Unit: ", s); });
   table.add(kIlfAssignConcept, assignConceptStatement, assignConceptLine);
 }
 

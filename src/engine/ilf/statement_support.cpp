@@ -33,6 +33,22 @@ void joinShown(Value& line, const Value& field) {
     joinText(line, valueToText(field));
 }
 
+Value fieldLine(std::string_view phrase, const Value& statement) {
+  Value line = displayLine(phrase);
+  joinShown(line, statement[1]);
+  return line;
+}
+
+Value fieldPairLine(std::string_view phrase, const Value& statement) {
+  Value p = statement[1];
+  Value line = displayLine(phrase);
+  joinShown(line, p[0]);
+  joinText(line, "(");
+  joinShown(line, p[1]);
+  joinText(line, ")");
+  return line;
+}
+
 Value& agentTable(InternalFunctions& engine, TableId id) { return engine.agent()[id]; }
 
 bool pathAsStored(InternalFunctions& engine, const Value& statement, std::size_t index) {

@@ -27,6 +27,11 @@ void storeOrRemove(Value& table, const Value& entry, bool add);
 // payload loaded from a file or filled by a script still reads.
 void joinShown(Value& line, const Value& field);
 
+// Display lines of the common payload shapes: phrase + the payload;
+// phrase + field 1 + "(" + field 2 + ")".
+Value fieldLine(std::string_view phrase, const Value& statement);
+Value fieldPairLine(std::string_view phrase, const Value& statement);
+
 Value& agentTable(InternalFunctions& engine, TableId id);
 
 // The empty text: a field left blank in the form.
