@@ -9,6 +9,8 @@
 #include <new>
 #include <utility>
 
+#include <sys/mman.h>
+
 namespace quenlor {
 
 namespace {
@@ -88,7 +90,34 @@ namespace {
 // dominated loading. Blocks are recycled, never returned to the system.
 constexpr std::size_t kClassStep = 16;
 constexpr std::size_t kClassCount = 16;  // up to 256 bytes
-constexpr std::size_t kChunkBytes = 256 * 1024;
+// Chunks start small (a thread that makes a few lists keeps little) and
+// double up to a huge page; from there on the kernel is asked to back them
+// with huge pages, so that a first load of a large agent takes a page fault
+// per 2 MB instead of per 4 kB (the faults were a third of a fresh load).
+constexpr std::size_t kFirstChunkBytes = 256 * 1024;
+constexpr std::size_t kHugeChunkBytes = 2 * 1024 * 1024;
+
+char* newChunk(std::size_t bytes) {
+  if (bytes < kHugeChunkBytes) {
+    void* p = std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    return static_cast<char*>(p);
+  }
+  // Straight from the system, aligned to a huge page (chunks are never
+  // given back, so nothing needs to remember the mapping).
+  void* raw = ::mmap(nullptr, bytes + kHugeChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  if (aligned > start) ::munmap(raw, aligned - start);
+  const std::uintptr_t tail = start + bytes + kHugeChunkBytes - (aligned + bytes);
+  if (tail) ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  void* p = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<char*>(p);
+}
 
 struct FreeBlock {
   FreeBlock* next;
@@ -98,6 +127,7 @@ struct Pool {
   FreeBlock* free[kClassCount] = {};
   char* bump = nullptr;
   std::size_t left = 0;
+  std::size_t nextChunk = kFirstChunkBytes;
 
   void* take(std::size_t cls) {
     if (FreeBlock* b = free[cls]) {
@@ -113,9 +143,9 @@ struct Pool {
         bump += (c + 1) * kClassStep;
         left -= (c + 1) * kClassStep;
       }
-      bump = static_cast<char*>(std::malloc(kChunkBytes));
-      if (!bump) throw std::bad_alloc();
-      left = kChunkBytes;
+      bump = newChunk(nextChunk);
+      left = nextChunk;
+      if (nextChunk < kHugeChunkBytes) nextChunk *= 2;
     }
     void* p = bump;
     bump += bytes;
