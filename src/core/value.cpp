@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <utility>
@@ -119,20 +120,40 @@ char* newChunk(std::size_t bytes) {
   return static_cast<char*>(p);
 }
 
-struct FreeBlock {
-  FreeBlock* next;
+// The free blocks of one size class, as addresses in an array: taking one
+// does not read the block itself. Once a large structure has been freed its
+// blocks lie scattered, and a list threaded through them made every
+// allocation wait for a cache miss (a third of learning's time by the eighth
+// run in one process).
+struct FreeStack {
+  void** slots = nullptr;
+  std::size_t size = 0;
+  std::size_t cap = 0;
+  std::size_t ordered = 0;  // slots [0, ordered) hold addresses in falling order: taken rising
+
+  void push(void* p) noexcept {
+    if (size == cap) {
+      std::size_t grown = cap ? cap * 2 : 256;
+      auto* more = static_cast<void**>(std::realloc(slots, grown * sizeof(void*)));
+      if (!more) return;  // out of memory: the block is not reused
+      slots = more;
+      cap = grown;
+    }
+    slots[size++] = p;
+  }
 };
 
 struct Pool {
-  FreeBlock* free[kClassCount] = {};
+  FreeStack free[kClassCount];
   char* bump = nullptr;
   std::size_t left = 0;
   std::size_t nextChunk = kFirstChunkBytes;
 
   void* take(std::size_t cls) {
-    if (FreeBlock* b = free[cls]) {
-      free[cls] = b->next;
-      return b;
+    FreeStack& f = free[cls];
+    if (f.size) {
+      if (f.ordered == f.size) --f.ordered;
+      return f.slots[--f.size];
     }
     std::size_t bytes = (cls + 1) * kClassStep;
     if (left < bytes) {
@@ -152,14 +173,28 @@ struct Pool {
     left -= bytes;
     return p;
   }
-  void give(void* p, std::size_t cls) noexcept {
-    auto* b = static_cast<FreeBlock*>(p);
-    b->next = free[cls];
-    free[cls] = b;
+  void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
+
+  // After a large structure is freed its blocks sit in the order it was
+  // walked, which after a few generations is no order at all; taken in
+  // address order instead, the records built next lie together as if fresh
+  // (without this, eight learning runs in one process slowed down run by
+  // run). The blocks below `ordered` are in order already: only the rest is
+  // sorted, then merged in.
+  void orderFreeBlocks() noexcept {
+    for (FreeStack& f : free) {
+      if (f.ordered >= f.size) continue;
+      std::sort(f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
+      std::inplace_merge(f.slots, f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
+      f.ordered = f.size;
+    }
   }
 };
 
 thread_local Pool t_pool;
+
+// Frees of at least this many lists at once put the free blocks in order.
+constexpr std::size_t kLargeFree = 1 << 16;
 
 inline std::size_t storageBytes(bool packed, std::size_t cap) {
   return sizeof(ListRep) + cap * (packed ? 1 : sizeof(Value));
@@ -201,9 +236,11 @@ void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
+  std::size_t freed = 0;
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
+    ++freed;
     if (!r->packed) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
@@ -216,6 +253,7 @@ void ListRep::destroy(ListRep* root) noexcept {
     freeStorage(r);
   }
   g_draining = false;
+  if (freed >= kLargeFree) t_pool.orderFreeBlocks();
 }
 
 namespace {
