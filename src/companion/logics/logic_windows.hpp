@@ -1,6 +1,8 @@
 #pragma once
 // The logic windows whose entries stand alone: "Abstract Logic",
-// "Conceptual Logic", "Conversional Logic", "Planning" and "Quantum Logic.".
+// "Conceptual Logic", "Conversional Logic", "Planning", "Quantum Logic.",
+// "Relational Logic", "Aspectual Logic", "Direct Logic" and
+// "Comparative Logic".
 
 #include <string>
 #include <string_view>
@@ -20,10 +22,17 @@ std::vector<WizardWindow> conversionalTables();
 void addConversionalRoutines(Companion& c);
 std::vector<WizardWindow> planningQuantumTables();
 void addPlanningQuantumRoutines(Companion& c);
+std::vector<WizardWindow> relationalTables();
+void addRelationalRoutines(Companion& c);
+std::vector<WizardWindow> aspectualTables();
+void addAspectualRoutines(Companion& c);
 
 // The line of the concepts list for one ConceptualLogic entry:
 // "{Temperature, Value, 20}", "{Name, Letters, Bob}"; "" for a damaged entry.
 std::string conceptLine(const Value& entry);
+// The line of the titles (or parts) list for one AspectualLogic title (or
+// part) record: its name; "" for a damaged record.
+std::string aspectTitleLine(const Value& record);
 
 namespace logic_names {
 inline constexpr std::string_view kTrait1 = "abstractLogic.trait1";
@@ -61,6 +70,26 @@ inline constexpr std::string_view kQuantumAmount = "Window44.amount";
 inline constexpr std::string_view kTickRate = "Window44.tickRate";
 inline constexpr std::string_view kStop = "Window44.stop";
 inline constexpr std::string_view kReset = "Window44.reset";
+inline constexpr std::string_view kRelDescription = "Window45.description";
+inline constexpr std::string_view kRelAspect1 = "Window45.aspect1";
+inline constexpr std::string_view kRelRelation = "Window45.relation";
+inline constexpr std::string_view kRelAspect2 = "Window45.aspect2";
+inline constexpr std::string_view kRelParameter = "Window45.parameter";
+inline constexpr std::string_view kRelAspect = "Window45.aspect";
+inline constexpr std::string_view kRelComparison = "Window45.comparison";
+inline constexpr std::string_view kRelDegree = "Window45.degree";
+inline constexpr std::string_view kRelRAspect = "Window45.raspect";
+inline constexpr std::string_view kRelValue = "Window45.value";
+inline constexpr std::string_view kAspTitles = "List779";
+inline constexpr std::string_view kAspParts = "List780";
+inline constexpr std::string_view kAspTitleAspects = "Window51.titleAspects";
+inline constexpr std::string_view kAspPartAspects = "Window51.partAspects";
+inline constexpr std::string_view kAspNewTitle = "Window51.newTitle";
+inline constexpr std::string_view kAspNewPart = "Window51.newPart";
+inline constexpr std::string_view kAspTitleAspect = "Window51.titleAspect";
+inline constexpr std::string_view kAspTitleDegree = "EditText801";
+inline constexpr std::string_view kAspPartAspect = "Window51.partAspect";
+inline constexpr std::string_view kAspPartDegree = "Window51.partDegree";
 }  // namespace logic_names
 
 }  // namespace quenlor::companion
