@@ -4,7 +4,8 @@ namespace quenlor::companion {
 
 std::vector<WizardWindow> logicWindowTables() {
   std::vector<WizardWindow> windows = abstractConceptualTables();
-  for (auto* more : {&conversionalTables, &planningQuantumTables, &relationalTables, &aspectualTables}) {
+  for (auto* more : {&conversionalTables, &planningQuantumTables, &relationalTables, &aspectualTables,
+                       &directTables, &comparativeTables}) {
     for (WizardWindow& w : (*more)()) windows.push_back(std::move(w));
   }
   return windows;
@@ -16,6 +17,8 @@ void addLogicRoutines(Companion& c) {
   addPlanningQuantumRoutines(c);
   addRelationalRoutines(c);
   addAspectualRoutines(c);
+  addDirectRoutines(c);
+  addComparativeRoutines(c);
 }
 
 }  // namespace quenlor::companion
