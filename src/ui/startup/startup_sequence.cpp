@@ -23,9 +23,12 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
+#include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
+#include "ui/packages/load_package_window.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -135,7 +138,10 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
+      {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
+      {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
+      {"fileBrowse", registerFileBrowseHandlers, {}},
       {"debugCommands", registerDebugCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
