@@ -187,13 +187,16 @@ TEST_F(AddElementsTest, ComposingForTheIlfWindowAddsStatements) {
                L({10219, L({T("ball"), T("toy"), L({T("weight"), 2.5}), 0})})}));
   EXPECT_FALSE(logicState->aeeStepMode) << "closing clears the mark";
   EXPECT_FALSE(toolkit::isVisible(window()));
+  EXPECT_TRUE(toolkit::isVisible(id("ilfWindow"))) << "back to the ILF window";
 }
 
 TEST_F(AddElementsTest, SendRemoveObject) {
   td::click(button("CloseAEE"));
   s.app->temporaryFunctions = Value::list();
-  Id stand = s.app->create("ilfStandIn", toolkit::Kind::Window, "ILF", 0, 0, 0, 200, 100);
-  Id box = s.app->create(kIlfRemoveObjectBox, toolkit::Kind::EditText, "", stand, 0, 0, 100, 20);
+  // The ILF window's "Remove Environment Object" box.
+  Id box = id(kIlfRemoveObjectBox);
+  ASSERT_NE(box, 0);
+  toolkit::setText(box, "");
   s.app->workbench.messages.messagesOn = 0;
   s.clearLog();
   ASSERT_TRUE(s.app->call("SendILFREO"));
