@@ -22,6 +22,7 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 #include "ui/navigation/file_browse.hpp"
@@ -135,6 +136,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
+      {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"fileBrowse", registerFileBrowseHandlers, {}},
