@@ -29,6 +29,7 @@
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
 #include "ui/packages/load_package_window.hpp"
+#include "ui/tools/tool_windows.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -142,6 +143,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"fileBrowse", registerFileBrowseHandlers, {}},
+      {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
       {"debugCommands", registerDebugCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
