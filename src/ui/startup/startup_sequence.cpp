@@ -16,6 +16,7 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
@@ -28,6 +29,7 @@
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
 #include "ui/packages/load_package_window.hpp"
+#include "ui/tools/tool_windows.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -124,6 +126,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
+      // Before its dialog windows, which it owns.
+      {"environment", [](App& app) { environment::buildEnvironmentWindow(app); }, environment::bindEnvironmentWindow},
       {"memoryElements", environment::buildMemoryElements, environment::bindMemoryElements},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
@@ -139,6 +143,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"fileBrowse", registerFileBrowseHandlers, {}},
+      {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
       {"debugCommands", registerDebugCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
