@@ -192,6 +192,14 @@ class App {
   // rule or custom function under construction, not yet moved into it. The
   // ILF senders and the Remove Logic window add to it.
   Value temporaryFunctions = Value::list();
+  // The ILF window's choices, read by its statement senders: the category
+  // (1..22; 0 until one is first chosen) and the form (its position in the
+  // sorted "Forms" list). ilfTarget says where the temporary functions move:
+  // 1 to ILFunctions (the Logic Window's rule), 0 to ILExt (the custom
+  // function); each editor's category list sets it.
+  int ilfCategory = 0;
+  int ilfForm = 0;
+  int ilfTarget = 0;
 
   // --- ids ---
   Id id(std::string_view name) const;  // 0 when none is registered
