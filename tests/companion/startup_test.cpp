@@ -97,7 +97,7 @@ TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
   for (const WindowSlot& slot : unbuiltSlots()) unbuilt.insert(slot.name);
   const std::set<std::string_view> expected = {
       "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
-      "Timer-Based: File Interaction", "Condition-Based: File Interaction 2", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timer-Based: File Interaction 2 - Reading",
+      "Timer-Based: File Interaction", "Condition-Based: File Interaction 2", "Timer-Based: File Interaction 2 - Reading",
       "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically"};
   EXPECT_EQ(unbuilt, expected);
 }

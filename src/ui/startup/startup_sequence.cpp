@@ -27,7 +27,9 @@
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
+#include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
+#include "ui/packages/load_package_window.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -136,6 +138,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
+      {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
+      {"fileBrowse", registerFileBrowseHandlers, {}},
       // After the ILF window: the Temporary Functions window is its child.
       {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
       {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
