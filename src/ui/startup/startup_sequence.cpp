@@ -25,6 +25,7 @@
 #include "ui/extensions/extension_windows.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
+#include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 #include "ui/navigation/file_browse.hpp"
@@ -137,6 +138,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
+      {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"fileBrowse", registerFileBrowseHandlers, {}},
