@@ -13,6 +13,13 @@ namespace {
 Value text(std::string_view s) { return Value::text(s); }
 Value statement(std::int64_t opcode, Value payload) { return Value::list({Value(opcode), std::move(payload)}); }
 
+// Every opening of the Temporary Functions window redraws its list through
+// the stored routine refreshTF: counted there.
+const std::string kOpenLine = "Open Temporary Functions Window\n";
+void countOpenings(App& app, int& opened) {
+  app.workbench.routines.add("refreshTF", [&opened] { ++opened; });
+}
+
 TEST(IlfHandlers, CategoryPickerOpensTheWindowForTheRule) {
   IlfFixture f;
   App& app = f.app;
@@ -124,7 +131,7 @@ TEST(IlfHandlers, AddLinkAndRemoveLink) {
     IlfFixture f;
     App& app = f.app;
     int opened = 0;
-    app.addHandler("openTempFunctions", [&opened] { ++opened; });
+    countOpenings(app, opened);
     f.chooseCategory("Mimic");
     f.chooseForm(c.form);
     Id map = f.control("addLink", "map");
@@ -151,7 +158,7 @@ TEST(IlfHandlers, AddLinkAndRemoveLink) {
     EXPECT_EQ(toolkit::getText(f.control("addLink", "parameter2")), "");
     EXPECT_EQ(toolkit::getIndex(map), c.chooseMap ? 2 : 0) << "the map choice stays";
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(f.s.actions().empty()) << "no log line";
+    EXPECT_EQ(f.s.actions(), std::vector<std::string>{kOpenLine}) << "no log line of its own";
   }
 }
 
@@ -186,7 +193,7 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
   IlfFixture f;
   App& app = f.app;
   int opened = 0;
-  app.addHandler("openTempFunctions", [&opened] { ++opened; });
+  countOpenings(app, opened);
   auto fill = [&] {
     for (const auto& [k, v] : all) toolkit::setText(f.control("standardAspectual", k), v);
   };
@@ -196,7 +203,7 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
     fill();
     f.s.clearLog();
     ASSERT_TRUE(app.call(c.handler));
-    EXPECT_EQ(f.s.actions(), std::vector<std::string>{std::string(c.log)});
+    EXPECT_EQ(f.s.actions(), (std::vector<std::string>{std::string(c.log), kOpenLine}));
     EXPECT_EQ(app.temporaryFunctions, Value::list({c.statement}));
     for (const auto& [k, v] : all) {
       bool cleared = std::find(c.cleared.begin(), c.cleared.end(), k) != c.cleared.end();
@@ -265,7 +272,7 @@ TEST(IlfHandlers, ActionGroupStatementsAndQuantumClearing) {
   IlfFixture f;
   App& app = f.app;
   int opened = 0;
-  app.addHandler("openTempFunctions", [&opened] { ++opened; });
+  countOpenings(app, opened);
   app.workbench.agent[TableId::Actions] =
       Value::list({Value::list({Value(1), text("wave"), text("/bin/true"), text("")})});
   f.chooseCategory("Action");
@@ -275,7 +282,7 @@ TEST(IlfHandlers, ActionGroupStatementsAndQuantumClearing) {
   toolkit::setText(key("program"), "/bin/jump");
   f.s.clearLog();
   td::click(key("send"));
-  EXPECT_EQ(f.s.actions(), std::vector<std::string>{"Send ILF - Add Action\n"});
+  EXPECT_EQ(f.s.actions(), (std::vector<std::string>{"Send ILF - Add Action\n", kOpenLine}));
   EXPECT_EQ(app.temporaryFunctions.size(), 1u);
   EXPECT_EQ(toolkit::getText(key("title")), "");
   EXPECT_EQ(toolkit::getText(key("program")), "");
