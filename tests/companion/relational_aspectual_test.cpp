@@ -218,7 +218,8 @@ TEST(CompanionAspectual, PartsBelongToTheirTitle) {
   s.part("Leaf");
   s.part("Root");
   s.part("Leaf");  // kept once
-  EXPECT_EQ(s.shown(n::kAspParts), items({"Leaf", "Root"}));
+  s.part("leaf");  // part names are case-sensitive
+  EXPECT_EQ(s.shown(n::kAspParts), items({"Leaf", "Root", "leaf"}));
   EXPECT_EQ(s.selection(n::kAspParts), 0);
   EXPECT_EQ(toolkit::getText(s.id(n::kAspNewPart)), "");
 
@@ -241,7 +242,7 @@ TEST(CompanionAspectual, PartsBelongToTheirTitle) {
   EXPECT_EQ(s.table(TableId::AspectualLogic),
             Value::list({titleRecord("Tree", Value::list(),
                                      Value::list({partRecord("Leaf", Value::list({aspect(green, 2), aspect(size, 4)})),
-                                                  partRecord("Root", Value::list())})),
+                                                  partRecord("Root", Value::list()), partRecord("leaf", Value::list())})),
                          titleRecord("Bush", Value::list(), Value::list({partRecord("Leaf", Value::list({aspect(size, 1)}))}))}));
 
   // Removing the part aspect and the part touch the selected title only.
@@ -249,7 +250,7 @@ TEST(CompanionAspectual, PartsBelongToTheirTitle) {
   s.click("PushButton804");
   s.click("PushButton792");
   EXPECT_EQ(s.table(TableId::AspectualLogic).at1(2).at1(3), Value::list());
-  EXPECT_EQ(s.table(TableId::AspectualLogic).at1(1).at1(3).size(), 2u);
+  EXPECT_EQ(s.table(TableId::AspectualLogic).at1(1).at1(3).size(), 3u);
   s.pick(n::kAspTitles, 1);
   s.pick(n::kAspParts, 1);
   EXPECT_EQ(s.shown(n::kAspPartAspects), items({"green", "size"}));

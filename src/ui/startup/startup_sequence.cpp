@@ -16,6 +16,7 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
@@ -31,6 +32,7 @@
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
 #include "ui/packages/load_package_window.hpp"
+#include "ui/tools/tool_windows.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -127,6 +129,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
+      // Before its dialog windows, which it owns.
+      {"environment", [](App& app) { environment::buildEnvironmentWindow(app); }, environment::bindEnvironmentWindow},
       {"memoryElements", environment::buildMemoryElements, environment::bindMemoryElements},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
@@ -142,6 +146,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"fileBrowse", registerFileBrowseHandlers, {}},
+      {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
       // After the ILF window: the Temporary Functions window is its child.
       {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
       {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
