@@ -64,6 +64,14 @@ TEST(CompanionConcepts, OpeningFillsTheTypesAndTheSeventyCategories) {
   EXPECT_EQ(s.items(n::kObjects), (std::vector<std::string>{"Happy", "Sad", "Fear", "Anger", "Stress"}));
   s.pick(n::kCategories, 4);
   EXPECT_EQ(s.items(n::kObjects), std::vector<std::string>{}) << "a separator lists nothing";
+
+  // Damaged entries list as empty or marker lines, never crash.
+  s.agent()[TableId::ConceptualLogic].push(Value(9));
+  s.agent()[TableId::Actions].push(L({1, 2}));
+  s.pick(n::kTypes, 1);
+  EXPECT_EQ(s.items(n::kConcepts), (std::vector<std::string>{"Name", "Mood", ""}));
+  s.pick(n::kCategories, 1);
+  EXPECT_EQ(s.items(n::kObjects), (std::vector<std::string>{"Editor", "Both", ""}));
 }
 
 TEST(CompanionConcepts, EachAssignmentStoresThreeEntriesUnderANewNumber) {

@@ -1,12 +1,14 @@
-// File interaction across the two programs: an agent whose reading and
-// writing entries the companion built is saved, loaded in the workbench and
-// run for a few ticks of its timer.
+// Across the two programs: an agent whose file-interaction and
+// concept-assignment entries the companion built is saved, loaded in the
+// workbench and run for a few ticks of its timer.
 
 #include <fstream>
 
+#include "companion/concepts/concept_windows.hpp"
 #include "companion/fileio/file_windows.hpp"
 #include "companion_fixture.hpp"
 #include "ui/app_fixture.hpp"
+#include "engine/ilf/class_statements.hpp"
 #include "ui/main/main_window.hpp"
 
 namespace quenlor::companion::testing {
@@ -96,6 +98,37 @@ TEST(CompanionFileInteraction, AFileFieldFilledFromTheConversationReadsAndWrites
     EXPECT_FALSE(fs::exists(folder + "(user) 1")) << folder;
   }
   EXPECT_NE(wb.app.log().find("Refuse File Path Filled by Conversation"), std::string::npos) << wb.app.log();
+}
+
+
+TEST(CompanionConceptAssignment, EveryTickHandsTheAssignmentToTheWorkbench) {
+  ScratchFolder dir;
+  const std::string agent = dir.path("assign.qnx");
+  Value action = L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")});
+  {
+    StartedCompanion s;
+    s.agent()[TableId::ConceptualLogic] = L({L({T("Path"), 0, T("c:\\new.exe")})});
+    s.agent()[TableId::Actions] = L({action});
+    leaveMainWindow(*s.c, concept_names::kWindow);
+    s.pick(concept_names::kTypes, 1);
+    s.pick(concept_names::kConcepts, 1);
+    s.pick(concept_names::kCategories, 2);
+    s.pick(concept_names::kObjects, 1);
+    s.click("PushButton1017");
+    s.click("PushButton1018");
+    s.prompter.answerFile(agent);
+    s.click("PushButton47");
+  }
+  AtWorkbench wb(agent);
+  // Applying an assignment is the workbench's own routine; here a stand-in
+  // records what each tick hands it.
+  std::vector<Value> handed;
+  wb.app.app->workbench.routines.add(kAssignConceptRoutine, Routine([&](const Value& args) {
+                                       handed.push_back(args[0]);
+                                       return Value(0);
+                                     }));
+  for (int i = 0; i < 3; ++i) wb.tick();
+  EXPECT_EQ(handed, std::vector<Value>(3, L({0, T("Path"), 2, action})));
 }
 
 }  // namespace

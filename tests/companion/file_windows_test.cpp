@@ -360,6 +360,20 @@ TEST(CompanionFiles, TheReadingWindowListsTheConceptsAtEachOpening) {
   EXPECT_EQ(toolkit::getIndex(s.id(n::kReadConcepts)), 0);
 }
 
+
+TEST(CompanionFiles, DamagedEntriesListAsEmptyLines) {
+  AtFiles s;
+  s.agent()[TableId::ConceptualLogic].push(Value(7));
+  s.agent()[TableId::CSets] = L({Value(3), L({5, L({})})});
+  leaveMainWindow(*s.c, n::kWindow39);
+  EXPECT_EQ(td::shownItems(s.id(n::kConditionSets)), (std::vector<std::string>{"", ""}));
+  s.pick(n::kConditionSets, 1);
+  s.click("PushButton443");
+  EXPECT_EQ(td::shownItems(s.id(n::kThisFileInteraction)), std::vector<std::string>{}) << "an empty title is not taken";
+  s.click("PushButton444");
+  leaveMainWindow(*s.c, n::kReading);
+  EXPECT_EQ(td::shownItems(s.id(n::kReadConcepts)), (std::vector<std::string>{"Name", "Temp", ""}));
+}
 }  // namespace
 }  // namespace quenlor::companion::testing
 
