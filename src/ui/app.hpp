@@ -37,6 +37,7 @@
 #include "core/workbench.hpp"
 #include "dialogue/session.hpp"
 #include "files/agent_commands.hpp"
+#include "platform/console.hpp"
 #include "platform/event_loop.hpp"
 #include "platform/ports.hpp"
 #include "platform/process_runner.hpp"
@@ -181,6 +182,12 @@ class App {
   script::NativeServices& nativeServices() { return *native_; }
   // DOWNLOAD's transfers, driven by the toolkit's loop.
   script::Downloads& downloads() { return *downloads_; }
+  // The scripts' text console (ui/console): the console window, or the
+  // terminal in runs without a display. Ctrl-C there stops the running
+  // script.
+  platform::Console& textConsole() { return *console_; }
+  // Puts another console in its place (tests pick the back end themselves).
+  void setTextConsole(std::unique_ptr<platform::Console> console);
   // The logic engine's named routines (condition sets, effects, actions,
   // Omega) over workbench, session and processes; connectLogicEngine
   // wires them at start-up.
@@ -192,6 +199,14 @@ class App {
   // rule or custom function under construction, not yet moved into it. The
   // ILF senders and the Remove Logic window add to it.
   Value temporaryFunctions = Value::list();
+  // The ILF window's choices, read by its statement senders: the category
+  // (1..22; 0 until one is first chosen) and the form (its position in the
+  // sorted "Forms" list). ilfTarget says where the temporary functions move:
+  // 1 to ILFunctions (the Logic Window's rule), 0 to ILExt (the custom
+  // function); each editor's category list sets it.
+  int ilfCategory = 0;
+  int ilfForm = 0;
+  int ilfTarget = 0;
 
   // --- ids ---
   Id id(std::string_view name) const;  // 0 when none is registered
@@ -286,6 +301,7 @@ class App {
   std::unique_ptr<platform::EventLoop> loop_;
   std::unique_ptr<script::Downloads> downloads_;
   std::unique_ptr<ScriptEngine> scripts_;
+  std::unique_ptr<platform::Console> console_;  // after scripts_ and loop_, so it goes first
   std::unique_ptr<EngineScriptHost> scriptHost_;
   std::unique_ptr<LogicRoutines> logic_;
   std::unordered_map<std::string, Id> ids_;

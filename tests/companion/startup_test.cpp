@@ -88,18 +88,12 @@ TEST(CompanionStartup, EveryWindowIsCreatedInItsOrderWithItsIcon) {
   }
 }
 
-TEST(CompanionStartup, TheRegistryNamesWhatIsNotBuiltYet) {
+TEST(CompanionStartup, EveryWindowIsBuiltAndEveryHandlerAnswered) {
   StartedCompanion s;
-  // Every handler that the built windows name has its routine.
   EXPECT_TRUE(s.unanswered.empty()) << s.unanswered.front();
-  // The windows of the families still to come.
-  std::set<std::string_view> unbuilt;
-  for (const WindowSlot& slot : unbuiltSlots()) unbuilt.insert(slot.name);
-  const std::set<std::string_view> expected = {
-      "Agent Self-Upgrading: Input", "Condition-Based: File Interaction", "Input-Based: File Interaction",
-      "Timer-Based: File Interaction", "Condition-Based: File Interaction 2", "Relational Logic", "Aspectual Logic", "Direct Logic", "Comparative Logic", "Timer-Based: File Interaction 2 - Reading",
-      "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically"};
-  EXPECT_EQ(unbuilt, expected);
+  std::vector<std::string_view> unbuilt;
+  for (const WindowSlot& slot : unbuiltSlots()) unbuilt.push_back(slot.name);
+  EXPECT_EQ(unbuilt, std::vector<std::string_view>{});
 }
 
 TEST(CompanionStartup, ListHelpersReadItemsInListOrder) {

@@ -70,11 +70,11 @@ TEST_F(CombineWindow, RemovingWithoutASelectionSaysSo) {
   EXPECT_EQ(s.actions(), (Items{"Remove Temporary Package File\n", "Message Box\n"}));
 }
 
-TEST_F(CombineWindow, BrowseSetsTheOutputNameAndACancelEmptiesIt) {
+TEST_F(CombineWindow, BrowseSetsTheOutputNameAsChosenAndACancelEmptiesIt) {
   const Id output = s.id(packages::kCombineOutput);
   s.prompter.answerFile("/p/out");
   click("browseCPF");
-  EXPECT_EQ(toolkit::getText(output), "/p/out.qpk");
+  EXPECT_EQ(toolkit::getText(output), "/p/out") << "the name as chosen";
   s.prompter.answerFile("");
   click("browseCPF");
   EXPECT_EQ(toolkit::getText(output), "");

@@ -55,6 +55,9 @@ class Companion {
   // The class and the fuzzy field whose units their windows show (positions).
   std::int64_t currentClass = 0;
   std::int64_t currentField = 0;
+  // The input-based file interaction starts a repeating timed action (true)
+  // rather than running once per typing.
+  bool automatedProcess = false;
 
   // The text console the step lists of new effect sets are written to,
   // opened at its first use. While the program has no console window of its

@@ -5,10 +5,12 @@
 
 #include "companion/actions/action_windows.hpp"
 #include "companion/autonomy/autonomy_windows.hpp"
+#include "companion/concepts/concept_windows.hpp"
 #include "companion/conditions/condition_windows.hpp"
 #include "companion/effects/effect_windows.hpp"
 #include "companion/description/description_windows.hpp"
 #include "companion/facts/fact_windows.hpp"
+#include "companion/fileio/file_windows.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion/navigation/navigation_windows.hpp"
@@ -44,6 +46,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"effects", effectWindowTables, addEffectRoutines},
       {"autonomy", autonomyWindowTables, addAutonomyRoutines},
       {"actions", actionWindowTables, addActionRoutines},
+      {"fileio", fileWindowTables, addFileRoutines},
+      {"concepts", conceptWindowTables, addConceptRoutines},
   };
   return families;
 }

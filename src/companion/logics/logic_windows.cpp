@@ -4,7 +4,8 @@ namespace quenlor::companion {
 
 std::vector<WizardWindow> logicWindowTables() {
   std::vector<WizardWindow> windows = abstractConceptualTables();
-  for (auto* more : {&conversionalTables, &planningQuantumTables}) {
+  for (auto* more : {&conversionalTables, &planningQuantumTables, &relationalTables, &aspectualTables,
+                       &directTables, &comparativeTables}) {
     for (WizardWindow& w : (*more)()) windows.push_back(std::move(w));
   }
   return windows;
@@ -14,6 +15,10 @@ void addLogicRoutines(Companion& c) {
   addAbstractConceptualRoutines(c);
   addConversionalRoutines(c);
   addPlanningQuantumRoutines(c);
+  addRelationalRoutines(c);
+  addAspectualRoutines(c);
+  addDirectRoutines(c);
+  addComparativeRoutines(c);
 }
 
 }  // namespace quenlor::companion

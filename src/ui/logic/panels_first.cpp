@@ -2,6 +2,7 @@
 
 #include "ui/logic/logic_panels.hpp"
 #include "ui/logic/panel_rows.hpp"
+#include "ui/navigation/file_browse.hpp"
 
 #include <memory>
 #include <string>
@@ -176,11 +177,11 @@ const std::vector<ControlRow>& actionsRows() {
       group("New Action", 20, 105, 222, 143),
       label("Action Name:", 10, 24, 80, 20).in(NewAction),
       edit("", 95, 17, 50, 20).in(NewAction),
-      edit("", 95, 43, 50, 20).in(NewAction).onFocus("ManRadProgram"),
+      edit("", 95, 43, 50, 20).in(NewAction).onFocus("ManRadProgram").named(browse_targets::kActionProgram),
       label("Program Name:", 10, 50, 80, 20).in(NewAction),
       button("&Browse", 145, 43, 50, 20, "browseExe").in(NewAction),
       label("Comm. File:", 10, 70, 80, 20).in(NewAction),
-      edit("", 95, 63, 50, 20).in(NewAction).onFocus("ManRadProgram"),
+      edit("", 95, 63, 50, 20).in(NewAction).onFocus("ManRadProgram").named(browse_targets::kActionCommFile),
       button("Bro&wse", 145, 63, 50, 20, "browseComm").in(NewAction),
       button("Add &Action", 67, 116, 90, 20, "SendActions").in(NewAction),
       label("Combinations:", 10, 97, 80, 20).in(NewAction),

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "files/safe_write.hpp"
 #include "reports/packages/combine_packages.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
@@ -58,12 +57,6 @@ void removeFile(CombinePackageFilesWindow& w) {
   refreshCombineList(w);
 }
 
-void browseOutput(CombinePackageFilesWindow& w) {
-  std::string path = toolkit::chooseSaveFile(w.window, "", packageFilter());
-  if (!path.empty()) path = appendMissingExtension(path, ".qpk");
-  toolkit::setText(w.app().id(kCombineOutput), path);
-}
-
 void begin(CombinePackageFilesWindow& w) {
   Workbench& wb = w.app().workbench;
   wb.logAction("Begin Combine Package Files\n");
@@ -108,7 +101,7 @@ void buildCombinePackageFilesWindow(App& app) {
     std::string_view name;
     void (*fn)(CombinePackageFilesWindow&);
   } handlers[] = {{"oOCPF", openWindow},         {"oCCPF", closeWindow},   {"BrowseCPF_Add", addFile},
-                  {"RemoveCPFf", removeFile},    {"browseCPF", browseOutput}, {"BeginCPF", begin}};
+                  {"RemoveCPFf", removeFile},    {"BeginCPF", begin}};
   for (const auto& h : handlers) {
     auto fn = h.fn;
     gadgets::addGadgetHandler(app, kHolder, h.name, [w, fn] { fn(*w); });

@@ -1,5 +1,6 @@
 #include "ui/startup/fixed_lists.hpp"
 
+#include "core/concept_categories.hpp"
 #include "core/value.hpp"
 #include "core/vocabulary_tables.hpp"
 
@@ -28,25 +29,7 @@ constexpr bool kUnsorted = false;
 
 }  // namespace
 
-const std::vector<std::string>& assignmentTargets() {
-  static const std::vector<std::string> items = {
-      "Action Title - S", "Action Path - S", "Comm. File Path - S", " ", "Asp. Title - S",
-      " ", "Class - S", " ", "Conversional X - E", "Conversional Y - E",
-      "Conversional X Value - V", " ", "Abstract Aspect - S", "Abstract Parameter - V", "Abstract Trait - S",
-      " ", "Associative X - S", "Associative Y - S", "Recursive Word - S", " ",
-      "Text Variant Title - S", "Value Variant Title - S", "Variant Parameter - E", " ", "Fuzzy Field - S",
-      " ", "Planning Signal - S", " ", "Quantum Aspect - S", "Quantum Percentage - V",
-      "Quantum TickRate - V", "Quantum StopVal - V", "Quantum ResetVal - V", " ", "Rel. X Aspect - E",
-      "Rel. Y Aspect - E", "Rel. Description - S", "Rel. Parameter - V", "Rel. Aspect - S", "Rel. Aspect Degree - V",
-      " ", "Responsive Input - S", "Responsive Output - S", " ", "Inductive Learning Input - S",
-      "Custom Function Input - S", "Custom Function Title - S", " ", "Signal File Path - S", " ",
-      "Ethic Aspect - S", "Ethic Strength - V", "Motivation Aspect - S", "Motivation Strength - V", "Fear Aspect - S",
-      "Fear Strength - V", "Like Aspect - S", "Like Strength - V", "Opinion Aspect - S", "Opinion Strength - V",
-      "Humor Aspect - S", "Humor Strength - V", " ", "Memory - V", "Emotion - V",
-      "Timer Ticks - V", " ", "Custom Action Title - S", "Condition Title - S", "Effect Title - S",
-  };
-  return items;
-}
+const std::vector<std::string>& assignmentTargets() { return conceptCategoryTexts(); }
 
 const std::vector<std::string_view>& arrowButtons() {
   static const std::vector<std::string_view> buttons = {

@@ -37,7 +37,8 @@ const std::vector<FixedListRow>& nextFixedLists();
 // fields set between 12.2 and 12.3.
 const std::vector<FixedListRow>& lastFixedLists();
 
-// The 70 targets of "Assign Concept Parameter", in their fixed positions.
+// The 70 targets of "Assign Concept Parameter", in their fixed positions
+// (the core's category table, shared with the companion).
 const std::vector<std::string>& assignmentTargets();
 
 // The eleven arrow picture buttons, in the order they get the picture.

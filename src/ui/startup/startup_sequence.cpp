@@ -16,15 +16,25 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/extensions/extension_windows.hpp"
+#include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
+#include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
+#include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
+#include "ui/packages/create_output_window.hpp"
+#include "ui/packages/load_package_window.hpp"
+#include "ui/tools/tool_windows.hpp"
+#include "ui/tools/tools_commands.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -121,6 +131,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
+      // Before its dialog windows, which it owns.
+      {"environment", [](App& app) { environment::buildEnvironmentWindow(app); }, environment::bindEnvironmentWindow},
       {"memoryElements", environment::buildMemoryElements, environment::bindMemoryElements},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},
@@ -132,8 +144,18 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"companionOpener", registerCompanionOpener, {}},
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
+      {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
+      {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
+      {"createOutputFile", packages::buildCreateOutputFileWindows, packages::bindCreateOutputFileWindows},
+      {"fileBrowse", registerFileBrowseHandlers, {}},
+      {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
+      // After the ILF window: the Temporary Functions window is its child.
+      {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
+      {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
+      {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},
+      {"toolsCommands", tools::registerToolsCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
   };

@@ -1,0 +1,51 @@
+#pragma once
+// The 70 component categories of a concept assignment: the field of an agent
+// entry (or the memory, emotion or timer value) that a concept's parameter is
+// copied into. The code of a category is its 1-based position; sixteen
+// positions hold a single blank and only separate the groups. Both programs'
+// assignment windows list these texts, and for a chosen category one line per
+// entry of its table, so that a line's position is the entry's position.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/agent.hpp"
+#include "core/value.hpp"
+
+namespace quenlor {
+
+struct ConceptCategory {
+  int code;               // 1..70
+  std::string_view text;  // "Action Path - S"; " " for a separator
+  // The table whose entries the category lists; none for a separator and for
+  // the memory, emotion and timer categories.
+  std::optional<TableId> table;
+  // The line of one entry of that table (never called for the others).
+  std::string (*line)(const Agent& agent, const Value& entry);
+};
+
+inline constexpr int kMemoryCategory = 64;
+inline constexpr int kEmotionCategory = 65;
+inline constexpr int kTimerCategory = 66;
+
+// The 70 rows in list order.
+const std::vector<ConceptCategory>& conceptCategories();
+// The row of a code; nullptr outside 1..70.
+const ConceptCategory* findConceptCategory(std::int64_t code);
+// The 70 item texts in list order.
+const std::vector<std::string>& conceptCategoryTexts();
+
+// The object lines of a category: one per entry of its table in table order,
+// the fixed lines of memory, emotion and timer, nothing for a separator or a
+// code outside 1..70. A damaged entry gives a line, never a crash.
+std::vector<std::string> conceptObjectLines(const Agent& agent, std::int64_t code);
+
+// Field 4 of a concept assignment: the entry of the category's table at the
+// object position; for memory, emotion and timer the position itself. 0 when
+// the code or the position names nothing.
+Value conceptComponent(const Agent& agent, std::int64_t code, std::int64_t position);
+
+}  // namespace quenlor
