@@ -14,8 +14,8 @@ struct RuntimeState {
   // Disable Emotional Flux statements flip it; on at start-up.
   bool emotionalFluxOn = true;
   // {period in ticks, counter}: the environment list is refilled every
-  // period + 1 ticks; period 0 means by hand only.
-  Value environmentTimeReference = Value::list({Value(10), Value(0)});
+  // period + 1 ticks; period 0 means by hand only, as at start-up ("Never").
+  Value environmentTimeReference = Value::list({Value(0), Value(0)});
   // The clock gadget's timed actions {program path, {hour, minute, second},
   // "AM"/"PM" text, form entries, fired flag}.
   Value clockTimedActions = Value::list();

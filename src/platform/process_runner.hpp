@@ -85,6 +85,32 @@ inline bool isRunnable(const ProcessRequest& request) {
 // not runnable or the program could not be started.
 pid_t startDetached(const ProcessRequest& request);
 
+// Where a detached program's standard streams go.
+enum class ConsoleStreams {
+  None,            // input from /dev/null, output where the workbench's goes
+  Inherit,         // the workbench's own three streams (a terminal handed over)
+  PseudoTerminal,  // a new pseudo-terminal, TERM=dumb; the program leads its own session
+  Pipes,           // one socket pair: the program's input, output and error output
+};
+
+// A detached program with console streams, as startDetached gives it.
+struct DetachedProcess {
+  pid_t pid = -1;  // -1: it did not start, and the descriptors are -1
+  // Readable (at end of file) once the program has ended and been reaped;
+  // the exit code is not kept.
+  int endFd = -1;
+  // PseudoTerminal: the master side; Pipes: the workbench's end of the
+  // socket pair. Input is written to it and output read from it. -1 otherwise.
+  int streamFd = -1;
+  // Closes the workbench's descriptors (the program goes on by itself).
+  void closeDescriptors();
+};
+
+// The detached mode with the program's streams on a console; the
+// pseudo-terminal gets the console's size.
+DetachedProcess startDetached(const ProcessRequest& request, ConsoleStreams streams, int lines = 25,
+                              int columns = 80);
+
 // The detached mode as a runner: every request starts at once on its own.
 class DetachedProcessRunner final : public ProcessRunner {
  public:

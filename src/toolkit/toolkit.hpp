@@ -52,6 +52,7 @@ enum class Kind {
   TabItem,     // parent a tab control; the controls of its page have it as parent
   StatusBar,   // sits at the bottom of its window whatever rectangle it is given
   BandStrip,   // an empty strip that nothing refers to
+  CharGrid,    // a screen of character cells in a fixed-pitch font, each cell with its own colours
 };
 
 // Style bits for createEx.
@@ -145,6 +146,9 @@ using Handler = std::function<void(const EventInfo&)>;
 
 // Optional: passes the command line to the toolkit before its first use.
 void start(int& argc, char** argv);
+// Whether windows reach a screen (false offscreen and on the minimal
+// platform, where the program runs without a display).
+bool displayAvailable();
 // Runs the open handler of the window, shows it and processes messages until
 // that window closes; then answers the exit code 0. Runs once per process: a
 // second call returns 0 at once and does nothing.
@@ -168,6 +172,14 @@ void postMessage(Id id, int message, std::int64_t wParam, std::int64_t lParam);
 // Processes the events that are waiting (paints, deferred list updates, posted
 // calls) and returns; it never waits.
 void processEvents();
+// A nested wait: runs the loop until done() holds, serving the input of that
+// window only (0: of no window). Meanwhile the user's input to every other
+// window is dropped and window timers skip their ticks, so the rest of the
+// program waits; watched descriptors, posted calls and single-shot timers
+// still run. done() is asked after every event and at least every 50 ms.
+void runLoopUntil(Id window, const std::function<bool()>& done);
+// Processes what is waiting as runLoopUntil serves it, once, without waiting.
+void processEventsFor(Id window);
 
 // --- creation ---
 
@@ -307,6 +319,21 @@ void drawGradient(Id window, int left, int top, int right, int bottom, std::int6
 // Redraws the background in the rectangle, which clears what was drawn there.
 void repaintRect(Id window, int left, int top, int right, int bottom);
 void repaintWindow(Id window);
+
+// --- character grids ---
+
+// One cell: a character and its colours, the low four bits the text colour
+// and the high four the background, each an index into the grid's palette.
+struct GridCell {
+  char ch = ' ';
+  std::uint8_t colours = 0x07;
+};
+// What the grid shows: lines x columns cells, row after row, and the cursor
+// (1-based; 0 shows none). The cells are sized to fill the control.
+void setGridCells(Id grid, int lines, int columns, const std::vector<GridCell>& cells, int cursorLine,
+                  int cursorColumn);
+// The grid's 16 colours, packed as drawing colours are.
+void setGridPalette(Id grid, const std::vector<std::int64_t>& colours);
 
 // --- menus, fonts, tooltips ---
 

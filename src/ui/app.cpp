@@ -14,6 +14,7 @@
 #include "script/engine/script_engine.hpp"
 #include "script/services/downloads.hpp"
 #include "script/services/native_services.hpp"
+#include "ui/console/text_console.hpp"
 #include "ui/network/toolkit_event_loop.hpp"
 #include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
@@ -105,8 +106,20 @@ void App::init() {
   loop_ = std::make_unique<ToolkitEventLoop>();
   downloads_ = std::make_unique<script::Downloads>(workbench, *loop_);
   scripts_->services.downloads = downloads_.get();
+  setTextConsole(console::makeTextConsole(*loop_));
   scriptHost_ = std::make_unique<EngineScriptHost>(*scripts_);
   logic_ = std::make_unique<LogicRoutines>(workbench, session, processes);
+}
+
+void App::setTextConsole(std::unique_ptr<platform::Console> console) {
+  if (console_ && console_->isOpen()) console_->close();
+  console_ = std::move(console);
+  console_->setInterruptFlag(&scripts_->stopRequest());
+  scripts_->services.console = console_.get();
+  platform::Console* textConsole = console_.get();
+  scripts_->services.checkInput = [textConsole] {
+    if (textConsole->isOpen()) textConsole->serviceInput();
+  };
 }
 
 void App::startNativeServices(const platform::PortSettings& ports) {

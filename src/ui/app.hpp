@@ -37,6 +37,7 @@
 #include "core/workbench.hpp"
 #include "dialogue/session.hpp"
 #include "files/agent_commands.hpp"
+#include "platform/console.hpp"
 #include "platform/event_loop.hpp"
 #include "platform/ports.hpp"
 #include "platform/process_runner.hpp"
@@ -181,6 +182,12 @@ class App {
   script::NativeServices& nativeServices() { return *native_; }
   // DOWNLOAD's transfers, driven by the toolkit's loop.
   script::Downloads& downloads() { return *downloads_; }
+  // The scripts' text console (ui/console): the console window, or the
+  // terminal in runs without a display. Ctrl-C there stops the running
+  // script.
+  platform::Console& textConsole() { return *console_; }
+  // Puts another console in its place (tests pick the back end themselves).
+  void setTextConsole(std::unique_ptr<platform::Console> console);
   // The logic engine's named routines (condition sets, effects, actions,
   // Omega) over workbench, session and processes; connectLogicEngine
   // wires them at start-up.
@@ -296,6 +303,7 @@ class App {
   std::unique_ptr<platform::EventLoop> loop_;
   std::unique_ptr<script::Downloads> downloads_;
   std::unique_ptr<ScriptEngine> scripts_;
+  std::unique_ptr<platform::Console> console_;  // after scripts_ and loop_, so it goes first
   std::unique_ptr<EngineScriptHost> scriptHost_;
   std::unique_ptr<LogicRoutines> logic_;
   std::unordered_map<std::string, Id> ids_;

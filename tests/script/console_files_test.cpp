@@ -1,6 +1,8 @@
 // Console, file and wait commands against the memory console, files in a
 // scratch folder and a recording sleeper.
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,6 +167,70 @@ TEST_F(ConsoleCommands, WaitsAndMessages) {
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].message, "HELLO");
   EXPECT_EQ(sink.shown[0].title, "TITLE");
+}
+
+// The user's command line through /bin/sh: what it does is seen by the next
+// line, and what it writes lands on the console.
+TEST_F(ConsoleCommands, OsCommandRunsTheCommandLineAndWaits) {
+  const std::string made = (folder / "made.txt").string();
+  engine.lambdaBuffer[1] = T("echo hello from sh; printf 'x\\r\\ny' > '" + made + "'");
+  file("made.txt");
+  run("LAMBDABUFFER READ ~V2 C\r\nOSCOMMAND $C\r\nLAMBDABUFFER READ ~V1 P\r\nREADFILE $P R ~V1");
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(shown("R"), "{\"x\",\"y\"}");
+  EXPECT_EQ(screen.screenText()[0], "hello from sh");
+  EXPECT_EQ(screen.line(), 2);
+
+  // An upper-case word that names no program fails quietly; the script goes on.
+  const std::size_t logged = bench.log.text().size();
+  run("OSCOMMAND NOSUCHPROGRAMQUENLOR\r\nSTORE AFTER ~V1");
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(shown("AFTER"), "1");
+  EXPECT_EQ(bench.log.text().size(), logged);
+  EXPECT_TRUE(sink.shown.empty());
+
+  // A number where the command line belongs faults the line.
+  run("OSCOMMAND ~V5\r\nSTORE AFTER ~V2");
+  EXPECT_EQ(engine.lastFault(), "Script stopped: OSCOMMAND needs a command line (a text) (line 1, OSCOMMAND)\n");
+  EXPECT_EQ(shown("AFTER"), "0");
+}
+
+TEST_F(ConsoleCommands, CommandPromptRunsTheShellOnTheScriptedInput) {
+  const char* old = std::getenv("SHELL");
+  const std::string saved = old ? old : "";
+  setenv("SHELL", "/bin/sh", 1);
+  screen.typeLine("echo shell-was-here");
+  screen.typeLine("exit");
+  screen.typeLine("echo not-reached");
+  run("COMMANDPROMPT\r\nSTORE AFTER ~V1");
+  if (old) setenv("SHELL", saved.c_str(), 1);
+  else unsetenv("SHELL");
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(shown("AFTER"), "1");
+  const std::vector<std::string> text = screen.screenText();
+  EXPECT_EQ(text[0], "shell-was-here");
+  for (const std::string& line : text) EXPECT_EQ(line.find("not-reached"), std::string::npos);
+}
+
+// The stop request (Ctrl-C) ends a waiting or a looping script as STOPSCRIPT
+// does: no message, nothing after it runs.
+TEST_F(ConsoleCommands, StopRequestEndsTheScript) {
+  std::atomic<bool>& stop = engine.stopRequest();
+  screen.setInterruptFlag(&stop);
+  int checks = 0;
+  engine.services.checkInput = [&] {
+    if (++checks == 3) stop.store(true);  // the user presses Ctrl-C while it loops
+  };
+  run("LBL TOP\r\nGOTO TOP\r\nSTORE AFTER ~V1");
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(shown("AFTER"), "0");
+  EXPECT_FALSE(stop.load());
+
+  // A request left from before a run does not stop the next one.
+  stop.store(true);
+  run("STORE AFTER ~V1");
+  EXPECT_EQ(shown("AFTER"), "1");
 }
 
 TEST_F(ConsoleCommands, WithoutAConsoleTheLineFaults) {

@@ -17,6 +17,33 @@ namespace quenlor::ui::testing {
 
 namespace td = toolkit::testdriver;
 
+// Counts the openings of the Temporary Functions window: through a stand-in
+// handler while no family has registered openTempFunctions, else by its log
+// line.
+struct TempFunctionsOpenings {
+  const StartedApp& s;
+  int stubCalls = 0;
+  bool stub = false;
+  explicit TempFunctionsOpenings(StartedApp& started) : s(started) {
+    stub = started.app->addHandler("openTempFunctions", [this] { ++stubCalls; }) >= 0;
+  }
+  int count() const {
+    if (stub) return stubCalls;
+    int n = 0;
+    for (const std::string& a : s.actions()) n += a == "Open Temporary Functions Window\n";
+    return n;
+  }
+};
+
+// The action lines of the log without the Temporary Functions window's own.
+inline std::vector<std::string> actionsBesidesOpening(const StartedApp& s) {
+  std::vector<std::string> out;
+  for (const std::string& a : s.actions()) {
+    if (a != "Open Temporary Functions Window\n") out.push_back(a);
+  }
+  return out;
+}
+
 struct IlfFixture {
   StartedApp s;
   App& app;

@@ -25,9 +25,10 @@ TEST(IlfHandlers, CategoryPickerOpensTheWindowForTheRule) {
   EXPECT_EQ(toolkit::getText(window), "Conversion Functions");
   EXPECT_EQ(f.items(f.formsList()), (std::vector<std::string>{"Add Conversion", "Add Numeric Equality", "Remove Conversion"}));
   EXPECT_EQ(toolkit::getIndex(f.formsList()), 0);
-  // Nothing chosen: stored, the window is not opened again.
+  // The same choice again opens the window again; no choice is stored and
+  // opens nothing.
   toolkit::requestClose(window);
-  app.call("fTypeSel");  // the list still shows "Conversional"
+  app.call("fTypeSel");
   EXPECT_TRUE(toolkit::isVisible(window));
   toolkit::requestClose(window);
   toolkit::setIndex(f.categoryList(), 0);
@@ -123,8 +124,7 @@ TEST(IlfHandlers, AddLinkAndRemoveLink) {
     SCOPED_TRACE(c.form + " map " + std::to_string(c.chooseMap) + " \"" + c.p1 + "\" \"" + c.p2 + "\"");
     IlfFixture f;
     App& app = f.app;
-    int opened = 0;
-    app.addHandler("openTempFunctions", [&opened] { ++opened; });
+    TempFunctionsOpenings opened(f.s);
     f.chooseCategory("Mimic");
     f.chooseForm(c.form);
     Id map = f.control("addLink", "map");
@@ -150,8 +150,8 @@ TEST(IlfHandlers, AddLinkAndRemoveLink) {
     EXPECT_EQ(toolkit::getText(f.control("addLink", "parameter1")), "");
     EXPECT_EQ(toolkit::getText(f.control("addLink", "parameter2")), "");
     EXPECT_EQ(toolkit::getIndex(map), c.chooseMap ? 2 : 0) << "the map choice stays";
-    EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(f.s.actions().empty()) << "no log line";
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(actionsBesidesOpening(f.s).empty()) << "no log line";
   }
 }
 
@@ -185,8 +185,7 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
   };
   IlfFixture f;
   App& app = f.app;
-  int opened = 0;
-  app.addHandler("openTempFunctions", [&opened] { ++opened; });
+  TempFunctionsOpenings opened(f.s);
   auto fill = [&] {
     for (const auto& [k, v] : all) toolkit::setText(f.control("standardAspectual", k), v);
   };
@@ -195,8 +194,10 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
     app.temporaryFunctions = Value::list();
     fill();
     f.s.clearLog();
+    opened.stubCalls = 0;
     ASSERT_TRUE(app.call(c.handler));
-    EXPECT_EQ(f.s.actions(), std::vector<std::string>{std::string(c.log)});
+    EXPECT_EQ(actionsBesidesOpening(f.s), std::vector<std::string>{std::string(c.log)});
+    EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(app.temporaryFunctions, Value::list({c.statement}));
     for (const auto& [k, v] : all) {
       bool cleared = std::find(c.cleared.begin(), c.cleared.end(), k) != c.cleared.end();
@@ -207,6 +208,7 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
     fill();
     app.call(c.handler);
     EXPECT_EQ(app.temporaryFunctions.size(), 1u);
+    EXPECT_EQ(opened.count(), 2) << "opened again";
     fill();
     const std::string_view emptied = c.cleared.back();
     toolkit::setText(f.control("standardAspectual", emptied), "");
@@ -223,8 +225,8 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
       }
     }
     EXPECT_EQ(app.temporaryFunctions.size(), 1u);
+    EXPECT_EQ(opened.count(), 2) << "a refusal opens nothing";
   }
-  EXPECT_EQ(opened, 16);
 }
 
 TEST(IlfHandlers, AspectListsFollowTheChosenTitleAndPart) {
@@ -264,8 +266,7 @@ TEST(IlfHandlers, AspectListsFollowTheChosenTitleAndPart) {
 TEST(IlfHandlers, ActionGroupStatementsAndQuantumClearing) {
   IlfFixture f;
   App& app = f.app;
-  int opened = 0;
-  app.addHandler("openTempFunctions", [&opened] { ++opened; });
+  TempFunctionsOpenings opened(f.s);
   app.workbench.agent[TableId::Actions] =
       Value::list({Value::list({Value(1), text("wave"), text("/bin/true"), text("")})});
   f.chooseCategory("Action");
@@ -275,7 +276,7 @@ TEST(IlfHandlers, ActionGroupStatementsAndQuantumClearing) {
   toolkit::setText(key("program"), "/bin/jump");
   f.s.clearLog();
   td::click(key("send"));
-  EXPECT_EQ(f.s.actions(), std::vector<std::string>{"Send ILF - Add Action\n"});
+  EXPECT_EQ(actionsBesidesOpening(f.s), std::vector<std::string>{"Send ILF - Add Action\n"});
   EXPECT_EQ(app.temporaryFunctions.size(), 1u);
   EXPECT_EQ(toolkit::getText(key("title")), "");
   EXPECT_EQ(toolkit::getText(key("program")), "");
@@ -287,13 +288,13 @@ TEST(IlfHandlers, ActionGroupStatementsAndQuantumClearing) {
   td::click(key("delete"));
   ASSERT_EQ(app.temporaryFunctions.size(), 3u);
   EXPECT_EQ(app.temporaryFunctions[2], statement(1052, text("sit")));
-  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(opened.count(), 3);
   // A refusal adds nothing and opens nothing.
   toolkit::setIndex(key("actions"), 0);
   td::click(key("run"));
   EXPECT_EQ(f.s.prompter.lastMessage().text, "You must select or enter an Action to perform.");
   EXPECT_EQ(app.temporaryFunctions.size(), 3u);
-  EXPECT_EQ(opened, 3);
+  EXPECT_EQ(opened.count(), 3);
 
   for (std::string_view k : {"aspect", "title", "part", "amount", "tickRate", "stop", "reset"})
     toolkit::setText(f.control("addQuantumLogic", k), "x");

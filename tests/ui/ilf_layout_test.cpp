@@ -130,10 +130,14 @@ TEST(IlfLayout, EachGroupAloneHoldsItsControlsInsideAndApart) {
     std::size_t row = 0;
     while (row < rows.size() && f.ilf.ids[row] != group) ++row;
     ASSERT_LT(row, rows.size());
-    // Every box of the group: its children inside it and apart.
+    // Every box of the group: its children inside it and apart, and within
+    // the window's client area (the groups' own frames may reach past it).
+    const Rect client = td::clientAreaOf(window);
     std::vector<std::size_t> boxes = {row};
+    std::vector<int> boxTop = {0};
     for (std::size_t b = 0; b < boxes.size(); ++b) {
       const Rect outer = td::placeOf(f.ilf.ids[boxes[b]]);
+      const int top = boxTop[b] + outer.y;
       std::vector<std::size_t> kids = childrenOf(rows, boxes[b]);
       if (boxes[b] == row) {
         EXPECT_FALSE(kids.empty());
@@ -151,14 +155,20 @@ TEST(IlfLayout, EachGroupAloneHoldsItsControlsInsideAndApart) {
                                               << ") overlaps \"" << rows[kids[p]].caption << "\" ("
                                               << rows[kids[p]].idName << ")";
         }
+        EXPECT_LE(top + r.y + r.height, client.height) << "\"" << rows[k].caption << "\" below the window";
         places.push_back(r);
-        if (rows[k].kind == Kind::Group) boxes.push_back(k);
+        if (rows[k].kind == Kind::Group) {
+          boxes.push_back(k);
+          boxTop.push_back(top);
+        }
       }
     }
     // Labels are as wide as their text in the default font.
-    for (std::size_t k : childrenOf(rows, row)) {
-      if (rows[k].kind == Kind::LText && !rows[k].caption.empty()) {
-        EXPECT_GE(rows[k].width, ilf::labelWidth(rows[k].caption)) << rows[k].caption;
+    for (std::size_t b : boxes) {
+      for (std::size_t k : childrenOf(rows, b)) {
+        if (rows[k].kind == Kind::LText && !rows[k].caption.empty()) {
+          EXPECT_GE(rows[k].width, ilf::labelWidth(rows[k].caption)) << rows[k].caption;
+        }
       }
     }
     // Not grabForReview: opening the window again would hide the group.
@@ -166,6 +176,89 @@ TEST(IlfLayout, EachGroupAloneHoldsItsControlsInsideAndApart) {
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(td::grab(window, (folder / ("ilfWindow-" + std::string(g.key) + ".png")).string()));
   }
+}
+
+// The texts of a group's controls in reading order (labels, captions and
+// initial field texts; empty ones left out), nested boxes included.
+std::vector<std::string> groupTexts(const std::vector<ControlRow>& rows, std::string_view key) {
+  std::size_t g = 0;
+  const std::string name = ilf::controlName(key);
+  while (g < rows.size() && rows[g].idName != name) ++g;
+  std::set<int> inGroup = {static_cast<int>(g)};
+  std::vector<std::string> out;
+  for (std::size_t i = g + 1; i < rows.size(); ++i) {
+    if (!inGroup.count(rows[i].parent)) continue;
+    inGroup.insert(static_cast<int>(i));
+    if (!rows[i].caption.empty()) out.emplace_back(rows[i].caption);
+  }
+  return out;
+}
+
+TEST(IlfLayout, GroupsReadAsTheirDescriptions) {
+  using V = std::vector<std::string>;
+  const std::pair<std::string_view, V> cases[] = {
+      {"readFileLine", {"Read Line", "#", "from the file", "&Browse", "Associate With ", "<Variant>", "Type of Input: ", "&Send"}},
+      {"addAffectedSignal",
+       {"Signal File", "&Browse", "Check file every", "#", "ticks.", "&Set", "Line", "#", "toggles the Signal",
+        "<Signal>", "when its input is", "<Input>", "&Send"}},
+      {"removeEnvironmentElement", {"Title:", "Part:", "Aspect:", "Degree:", "&?", "&Remove"}},
+      {"toggleSignal", {"Toggle:", "&On", "&Off", "&Both", "Signal", "&Send"}},
+      {"addOmegaLogic",
+       {"Effects:", "Remo&ve", "Conditions:", "Re&move", "Sets", "Add &Effect", "Add &Condition", "&Send", "C&lear"}},
+      {"runConditionSet",
+       {"Condition to Test: ", "<Set Title>", "Effect to Run if True: ", "<Set Title>", "Effect to Run if False: ",
+        "<Set Title>", "&Send"}},
+      {"addResponsiveLogic",
+       {"Input", "Output", "Matches", "Input Wildcards", "A&dd", "Output Wildcards", "Remo&ve", "&Send"}},
+      {"addRelationalLogic",
+       {"X  is", "<Description>", "Y when", "X's", "<Aspect>", "is", "Y's", "<Aspect>", "By", "Any", "or",
+        "Anything With", "<Aspect>", "#", "is", "<Aspect>", "at Degree", "#", "&Send"}},
+      {"addQuantumLogic",
+       {"The degree of", "<Aspect>", "in", "<Part>", "of", "<Title>", "Has a(n)", "chance of", "By", "#", "Every",
+        "#", "Ticks", "Until it reaches", "#", "Then it resets to", "#", "&Send"}},
+      {"planning",
+       {"Signals:", "Consequences:", "When", "<Signal>", "is activated,", "<Aspect>", "of", "<Part>", "of", "<Title>",
+        "by", "#", "&Send"}},
+      {"editEmotion",
+       {"Emotions:", "Disable Emotional Flu&x", "Relate to Current (Ratio)", "Absolute Change (+)", "Happy", "Sad",
+        "Anger", "Fear", "Stress", "&Add"}},
+      {"likes", {"Likes:", "Agent", "<Aspect>", "when", "its degree is", "#", "Like Strength:", "#", "&Send"}},
+      {"motivations",
+       {"Agent is Modivated by", "<Aspect>", "When", "its degree is", "#", "Motivation Strength:", "#", "&Send",
+        "Motivations:"}},
+      {"ethics",
+       {"Agent is Agains't", "<Aspect>", "as a consequence", "when its degree is", "#", "Ethic Strength:", "#", "&Send",
+        "Ethics:"}},
+      {"opinions",
+       {"Agent thinks", "<Aspect>", "is", "<Opinion>", "when its degree is", "#", "Opinion Strength:", "#", "&Send",
+        "Opinions:"}},
+      {"addLink", {"Select Map:", "Link Parameter 1:", "Link Parameter 2:", "&Find"}},
+      {"mapSentence",
+       {"Input:", "Input Syntax Expected:", "Input Subject:", "Input Object:", "Input Verb:", "Sentence Form Order:",
+        "&Response Expected", "&Add"}},
+      {"addFuzzyUnit",
+       {"Field:", "New Unit:", "Place New Unit", "Between:", "and", "Put &First", "Put Las&t", "Same Value as:", "&Send"}},
+      {"addDirectRelation",
+       {"A", "B", "When", "C", "D", "And...", "Or", "A", "B", "&Send"}},
+      {"addConversion", {"X", "is", "#", "Times", "(", "#", ")", "Than", "Y", "&Send"}},
+      {"addNumericEquality", {"X", "(Numerically) Equals", "#", "&Send"}},
+      {"addVariant", {"Variant Title:", "<Title>", "Initial Variant Type:", "Variant Parameter:", "<Parameter>", "&Add"}},
+      {"addComparativeLogic",
+       {"A", "B", "when:", "as/than", "C", "D", "E", "and", "as/than", "F", "G", "H", "and/or", "as/than", "I", "A",
+        "B", "as/than", "C", "&Send"}},
+      {"standardClassifications", {"Classes:Units:", "&Remove", "Remo&ve", "New Class:", "New Unit:", "C&reate"}},
+      {"standardAspectual",
+       {"Titles:", "Add", "Parts:", "Add", "Remove>", "<Remove", "Remove>", "<Remove", "Title Aspects:", "Add",
+        "Degree:", "#", "Part Aspects:", "Add", "Degree:", "#"}},
+      {"standardActions",
+       {"Actions:", "<&Run", "&Delete", "Add &Action", "New Action", "Action Name:", "Program Name:", "&Browse",
+        "Comm. File:", "Bro&wse", "Combinations:"}},
+      {"standardAbstract",
+       {"Void", "When object is void of", "<Aspect>", "or its degree is lower than", "#", "it is", "<Trait>", "and/or",
+        "&Send", "&Remove", "Exists", "When object contains the aspect", "<Aspect>", "or its degree is higher than",
+        "#", "it is", "<Trait>"}},
+  };
+  for (const auto& [key, texts] : cases) EXPECT_EQ(groupTexts(ilf::ilfWindowRows(), key), texts) << key;
 }
 
 TEST(IlfLayout, StartUpFillsTheGroupsListsAndChecksItsRadios) {

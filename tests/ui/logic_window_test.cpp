@@ -85,7 +85,11 @@ class LogicWindowTest : public ::testing::Test {
 TEST_F(LogicWindowTest, OpensWithNoPanelAndTheCaptionLogicWindow) {
   ASSERT_NE(logic, nullptr);
   expectOnly(std::nullopt);
-  EXPECT_EQ(s.actions().back(), "Paint Personality Layer\n");  // refresh_All's tail, flag unset
+  // refresh_All's tail, flag unset; the Environment Window's painter follows.
+  std::vector<std::string> actions = s.actions();
+  ASSERT_GE(actions.size(), 2u);
+  EXPECT_EQ(actions[actions.size() - 2], "Paint Personality Layer\n");
+  EXPECT_EQ(actions.back(), "Paint Environment Window\n");
 }
 
 TEST_F(LogicWindowTest, EachToggleShowsItsPanelAloneAndTheSecondHidesIt) {

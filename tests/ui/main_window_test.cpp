@@ -193,17 +193,15 @@ TEST_F(MainWindowTest, SaveSessionWritesTheTranscript) {
   EXPECT_EQ(s.actions().back(), "Save Session To File\n");
 }
 
-// The Environment Window's "Set Timer" group is a later window; its two
-// controls stand in here under their names.
+// The Environment Window's "Set Timer" group: its ticks edit and unit list.
 struct TimerTest : MainWindowTest {
   Id ticks = 0, unit = 0;
   void SetUp() override {
     MainWindowTest::SetUp();
-    Id window = app().create("timerStandIn", Kind::Window, "Set Timer", 0, 0, 0, 300, 100);
-    ticks = app().create(names::kTimerTicksField, Kind::EditText, "#", window, 0, 0, 80, 20);
-    unit = app().create(names::kTimerUnitList, Kind::Combo, "", window, 0, 30, 80, 20);
-    toolkit::addListItem(unit, "Second");
-    toolkit::addListItem(unit, "Minute");
+    ticks = app().id(names::kTimerTicksField);
+    unit = app().id(names::kTimerUnitList);
+    ASSERT_NE(ticks, 0);
+    ASSERT_EQ(td::shownItems(unit), (std::vector<std::string>{"Second", "Minute"}));
   }
 };
 

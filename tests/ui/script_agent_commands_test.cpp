@@ -141,9 +141,13 @@ TEST_F(AgentCommands, SaveSessionNamesOrAsks) {
   EXPECT_EQ(engine().lastFault(), "");
 }
 
-TEST_F(AgentCommands, ServicesNotBuiltYetFaultTheLine) {
+TEST_F(AgentCommands, EfluxStepsWhileTheSwitchIsOff) {
+  s.app->workbench.runtime.emotionalFluxOn = false;
+  s.random.push(1);   // Happy
+  s.random.push(70);  // falls
   run("EFLUX");
-  EXPECT_NE(engine().lastFault().find("EFLUX"), std::string::npos);
+  EXPECT_EQ(engine().lastFault(), "");
+  EXPECT_EQ(s.app->workbench.agent.happy, Value::list({Value(99), Value(100)}));
 }
 
 TEST_F(AgentCommands, ShutDownEndsTheLoopWithoutSaving) {

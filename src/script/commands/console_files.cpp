@@ -1,6 +1,8 @@
 // The console commands (PUTS, PUTI, CLRSCREEN, SETTEXTLOC, SETTEXTCOL, SETBG,
 // FREETEXTWIN, GETKEY, WAITKEY, PROMPT, PROMPTI), the text-file commands
-// (READFILE, READLINE, WRITELINE), the waits (PAUSE, NOTE) and MSGWIN.
+// (READFILE, READLINE, WRITELINE), the waits (PAUSE, NOTE), MSGWIN and the
+// operating-system commands (OSCOMMAND, COMMANDPROMPT), which run on the
+// console's streams and wait for the command's end in the console's loop.
 //
 // Every console command opens the console when it is closed. Where the input
 // has ended (no one can type), PROMPT yields an empty text and PROMPTI and
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -85,10 +88,19 @@ void cmd_getKey(ScriptEngine& e, const CommandArgs& a) {
   if (platform::Console* c = console(e)) e.setVar(a, 0, Value(c->pollKey()));
 }
 
+// Ctrl-C during a wait: the script ends as by STOPSCRIPT, without a message.
+bool stoppedWhileWaiting(ScriptEngine& e, const platform::Console& c) {
+  if (!c.interrupted()) return false;
+  e.takeStopRequest();
+  e.stopScript();
+  return true;
+}
+
 void cmd_waitKey(ScriptEngine& e, const CommandArgs& a) {
   platform::Console* c = console(e);
   if (!c) return;
   std::optional<int> key = c->waitKey();
+  if (stoppedWhileWaiting(e, *c)) return;
   if (!key) {
     e.fault("WAITKEY: the console input has ended");
     return;
@@ -101,6 +113,7 @@ void cmd_prompt(ScriptEngine& e, const CommandArgs& a) {
   if (!c) return;
   c->write(printable(a[0]));
   std::optional<std::string> line = c->readLine();
+  if (stoppedWhileWaiting(e, *c)) return;
   c->write("\n");
   e.setVar(a, 1, Value::text(line.value_or("")));
 }
@@ -111,6 +124,7 @@ void cmd_prompti(ScriptEngine& e, const CommandArgs& a) {
   while (true) {
     c->write(printable(a[0]));
     std::optional<std::string> line = c->readLine();
+    if (stoppedWhileWaiting(e, *c)) return;
     if (!line) {
       e.fault("PROMPTI: the console input has ended");
       return;
@@ -172,6 +186,38 @@ void cmd_note(ScriptEngine& e, const CommandArgs& a) {
   if (seconds > 0 && std::isfinite(seconds)) sleepFor(e, static_cast<std::int64_t>(std::llround(seconds * 1000)));
 }
 
+// The user's own command line, as typed into the script, through /bin/sh -c:
+// no length limit; the exit code is not kept, and a command that fails (a
+// word that names no program) reports nothing and the script goes on.
+void cmd_OScommand(ScriptEngine& e, const CommandArgs& a) {
+  if (a[0].isNumber() || !a[0].isByteString()) {
+    e.fault("OSCOMMAND needs a command line (a text)");
+    return;
+  }
+  std::string line = toString(a[0]);
+  if (line.empty()) return;
+  if (line.find('\0') != std::string::npos) {
+    e.fault("OSCOMMAND command line holds a NUL character");
+    return;
+  }
+  platform::Console* c = console(e);
+  if (!c) return;
+  c->runCommand(platform::ProcessRequest{platform::ProcessRequest::Form::CommandLine, {line}});
+  stoppedWhileWaiting(e, *c);
+}
+
+// The user's own shell, interactively on the console ($SHELL, else /bin/sh).
+void cmd_commandPrompt(ScriptEngine& e, const CommandArgs&) {
+  platform::Console* c = console(e);
+  if (!c) return;
+  const char* shell = std::getenv("SHELL");
+  std::string program = shell && *shell ? shell : "/bin/sh";
+  if (!c->runCommand(platform::ProcessRequest{platform::ProcessRequest::Form::Program, {program}}) &&
+      program != "/bin/sh")
+    c->runCommand(platform::ProcessRequest{platform::ProcessRequest::Form::Program, {"/bin/sh"}});
+  stoppedWhileWaiting(e, *c);
+}
+
 constexpr ScriptRoutine kRoutines[] = {
     {"cmd_PUTS", cmd_PUTS},
     {"cmd_PUTI", cmd_PUTI},
@@ -190,6 +236,8 @@ constexpr ScriptRoutine kRoutines[] = {
     {"cmd_msgWin", cmd_msgWin},
     {"cmd_pause", cmd_pause},
     {"cmd_note", cmd_note},
+    {"cmd_OScommand", cmd_OScommand},
+    {"cmd_commandPrompt", cmd_commandPrompt},
 };
 
 }  // namespace

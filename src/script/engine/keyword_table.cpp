@@ -18,8 +18,8 @@ constexpr KeywordRow kRows[] = {
     {"SUB", "cmd_SUB", 3}, // arithmetic
     {"MUL", "cmd_MUL", 3}, // arithmetic
     {"DIV", "cmd_DIV", 3}, // arithmetic
-    {"PUTS", "cmd_PUTS", 1}, // console and files (later)
-    {"PUTI", "cmd_PUTI", 1}, // console and files (later)
+    {"PUTS", "cmd_PUTS", 1}, // console and files
+    {"PUTI", "cmd_PUTI", 1}, // console and files
     {"NEQUAL", "cmd_NEQUAL", 4}, // flow
     {"ACOS", "cmd_aCos", 2}, // arithmetic
     {"FLOOR", "cmd_floor", 2}, // arithmetic
@@ -64,10 +64,10 @@ constexpr KeywordRow kRows[] = {
     {"GENSEARCH", "cmd_genSearch", 4}, // text and lists
     {"GETCONFDATA", "cmd_getConfData", 2}, // agent and windows
     {"SEARCH", "cmd_search", 4}, // text and lists
-    {"GETKEY", "cmd_getKey", 1}, // console and files (later)
-    {"PROMPT", "cmd_prompt", 2}, // console and files (later)
-    {"PROMPTI", "cmd_prompti", 2}, // console and files (later)
-    {"WAITKEY", "cmd_waitKey", 1}, // console and files (later)
+    {"GETKEY", "cmd_getKey", 1}, // console and files
+    {"PROMPT", "cmd_prompt", 2}, // console and files
+    {"PROMPTI", "cmd_prompti", 2}, // console and files
+    {"WAITKEY", "cmd_waitKey", 1}, // console and files
     {"ISLETTER", "cmd_isLetter", 2}, // text and lists
     {"ISBETWEEN", "cmd_isBetween", 4}, // text and lists
     {"ISNUMBER", "cmd_isNumber", 2}, // text and lists
@@ -76,23 +76,23 @@ constexpr KeywordRow kRows[] = {
     {"DEFDLLPROC", "cmd_defDLLproc", 4}, // memory and native calls
     {"DLLFUNC", "cmd_DLLfunc", 3}, // memory and native calls
     {"DLLPROC", "cmd_DLLproc", 2}, // memory and native calls
-    {"NOTE", "cmd_note", 2}, // console and files (later)
+    {"NOTE", "cmd_note", 2}, // console and files
     {"OPENDLL", "cmd_openDLL", 2}, // memory and native calls
-    {"READFILE", "cmd_readFile", 3}, // console and files (later)
-    {"READLINE", "cmd_readLine", 3}, // console and files (later)
-    {"WRITELINE", "cmd_writeLine", 3}, // console and files (later)
-    {"CLRSCREEN", "cmd_clrScreen", 0}, // console and files (later)
-    {"COMMANDPROMPT", "cmd_commandPrompt", 0}, // console and files (later)
-    {"FREETEXTWIN", "cmd_freeTextWin", 0}, // console and files (later)
-    {"MSGWIN", "cmd_msgWin", 2}, // console and files (later)
-    {"OSCOMMAND", "cmd_OScommand", 1}, // console and files (later)
-    {"PAUSE", "cmd_pause", 1}, // console and files (later)
-    {"SETBG", "cmd_setBG", 1}, // console and files (later)
+    {"READFILE", "cmd_readFile", 3}, // console and files
+    {"READLINE", "cmd_readLine", 3}, // console and files
+    {"WRITELINE", "cmd_writeLine", 3}, // console and files
+    {"CLRSCREEN", "cmd_clrScreen", 0}, // console and files
+    {"COMMANDPROMPT", "cmd_commandPrompt", 0}, // console and files
+    {"FREETEXTWIN", "cmd_freeTextWin", 0}, // console and files
+    {"MSGWIN", "cmd_msgWin", 2}, // console and files
+    {"OSCOMMAND", "cmd_OScommand", 1}, // console and files
+    {"PAUSE", "cmd_pause", 1}, // console and files
+    {"SETBG", "cmd_setBG", 1}, // console and files
     {"SETLOC", "", 0}, // no command
-    {"SETTEXTCOL", "cmd_setTextCol", 1}, // console and files (later)
+    {"SETTEXTCOL", "cmd_setTextCol", 1}, // console and files
     {"ASIN", "cmd_aSin", 2}, // arithmetic
     {"COS", "cmd_cos", 2}, // arithmetic
-    {"SETTEXTLOC", "cmd_setTextLoc", 2}, // console and files (later)
+    {"SETTEXTLOC", "cmd_setTextLoc", 2}, // console and files
     {"ACTIVATEMEM", "cmd_activateMem", 0}, // agent and windows
     {"ACTIVATEOMEGA", "cmd_activateOmega", 0}, // agent and windows
     {"ACTIVATEPLAN", "cmd_activatePlan", 0}, // agent and windows

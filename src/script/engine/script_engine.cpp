@@ -202,7 +202,10 @@ template <class F>
 void ScriptEngine::runBoundary(F&& body) {
   const Halt outer = halt_;
   halt_ = Halt::None;
-  if (depth_ == 0) steps_ = 0;
+  if (depth_ == 0) {
+    steps_ = 0;
+    stopRequest_.store(false, std::memory_order_relaxed);
+  }
   try {
     body();
   } catch (const std::bad_alloc&) {
@@ -310,6 +313,15 @@ void ScriptEngine::interpret(const std::shared_ptr<const PreparedScript>& script
   while (line_ < count) {
     if (stepLimit_ && ++steps_ > stepLimit_) [[unlikely]] {
       fault("step limit reached");
+      return;
+    }
+    if (services.checkInput && ++linesSinceInputCheck_ >= ScriptServices::kInputCheckLines) [[unlikely]] {
+      linesSinceInputCheck_ = 0;
+      services.checkInput();
+    }
+    if (stopRequest_.load(std::memory_order_relaxed)) [[unlikely]] {
+      stopRequest_.store(false, std::memory_order_relaxed);
+      stopScript();
       return;
     }
     const PreparedLine& l = lines[line_++];

@@ -17,6 +17,7 @@
 // a condition or effect set).
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -153,6 +154,13 @@ class ScriptEngine {
   // STOPSCRIPT: ends every script of the run, without a message.
   void stopScript();
   bool halted() const noexcept { return halt_ != Halt::None; }
+  // Ctrl-C at the console: asks the running script to stop as STOPSCRIPT
+  // does. Safe to set from any thread or a signal handler; the interpreter
+  // looks at it before every line (and lets services.checkInput look at the
+  // console's keys every so many lines). A request made while no script runs
+  // is dropped when the next run starts.
+  std::atomic<bool>& stopRequest() noexcept { return stopRequest_; }
+  bool takeStopRequest() noexcept { return stopRequest_.exchange(false); }
 
   // A cap on the lines (and nested runs) one run that the program started may
   // take; past it the script stops with a fault. 0, the default, sets none.
@@ -207,6 +215,8 @@ class ScriptEngine {
   std::string lastFault_;
   std::uint64_t stepLimit_ = 0;
   std::uint64_t steps_ = 0;
+  std::atomic<bool> stopRequest_{false};
+  std::uint32_t linesSinceInputCheck_ = 0;
 
   // Variables: names are interned once (lower-cased) to ids shared by every
   // compiled script; the values of the running script are kept by id.

@@ -23,6 +23,10 @@ struct ScriptServices {
   platform::Console* console = nullptr;      // the text console of PUTS, PROMPT, ...
   // Waits that many milliseconds (PAUSE, NOTE); empty: the thread sleeps.
   std::function<void(std::int64_t milliseconds)> sleep;
+  // Looks at the console's keys (Ctrl-C) while a script computes; called
+  // every kInputCheckLines lines. Empty: nothing to look at.
+  std::function<void()> checkInput;
+  static constexpr std::uint32_t kInputCheckLines = 4096;
 };
 
 }  // namespace quenlor

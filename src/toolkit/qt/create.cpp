@@ -15,6 +15,7 @@
 #include <QStyleOptionViewItem>
 #include <QTextEdit>
 
+#include "toolkit/qt/char_grid.hpp"
 #include "toolkit/qt/widgets.hpp"
 
 namespace quenlor::toolkit::detail {
@@ -348,6 +349,8 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
     }
     case Kind::BandStrip:
       return new QWidget(parentWidget);
+    case Kind::CharGrid:
+      return new CharGridWidget(id, parentWidget);
     default:
       return nullptr;
   }

@@ -53,6 +53,7 @@ class InputFilter : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (nestedWaitActive() && heldByNestedWait(object, event)) return true;
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -75,6 +76,30 @@ class InputFilter : public QObject {
   }
 
  private:
+  // The user's input to a window that a nested wait does not serve.
+  static bool heldByNestedWait(QObject* object, QEvent* event) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        break;
+      case QEvent::Close:
+        if (!event->spontaneous()) return false;
+        break;
+      default:
+        return false;
+    }
+    if (!object->isWidgetType()) return false;
+    Control* c = find(ownerOf(object));
+    if (!c) return false;  // not one of the program's windows (a dialog of Qt's)
+    return !servesWindow(c->window);
+  }
+
   bool mouse(QObject* object, QMouseEvent* e) {
     if (!object->isWidgetType()) return false;
     Id id = surfaceOf(object);

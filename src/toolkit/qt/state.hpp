@@ -147,6 +147,11 @@ void stopTimersOf(Id window);
 int virtualKeyCode(int qtKey, const QString& text);
 int shiftMask(Qt::KeyboardModifiers modifiers);
 
+// During a nested wait (runLoopUntil) only one window is served: the user's
+// input to the others is dropped and their timers skip their ticks.
+bool servesWindow(Id window);
+bool nestedWaitActive();
+
 // The app-wide filter that turns Qt input into the program's events.
 void installInputFilter();
 bool tooltipsOn();

@@ -72,7 +72,9 @@ void startTimer(Id window, int timerId, int milliseconds) {
   timer->setInterval(std::max(1, milliseconds));
   if (milliseconds < 50) timer->setTimerType(Qt::PreciseTimer);
   QObject::connect(timer, &QTimer::timeout, [window, timerId] {
-    if (!ticksHeld()) tick(window, timerId);
+    // A nested wait serving another window holds the rest of the program:
+    // the tick is skipped, not queued.
+    if (!ticksHeld() && servesWindow(window)) tick(window, timerId);
   });
   timers()[{window, timerId}] = timer;
   timer->start();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "toolkit/qt/state.hpp"
 
@@ -60,6 +61,12 @@ void quitEventLoop() {
 }
 
 bool eventLoopQuitRequested() { return quitRequested; }
+
+bool displayAvailable() {
+  ensureApp();
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
 
 void post(std::function<void()> fn) {
   if (!fn) return;
@@ -127,6 +134,46 @@ void processEvents() {
   ensureApp();
   flushAllLists();
   QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+namespace {
+
+// The windows served by the nested waits now running, innermost last.
+std::vector<Id>& servedWindows() {
+  static std::vector<Id> served;
+  return served;
+}
+
+struct Serving {
+  explicit Serving(Id window) { servedWindows().push_back(window); }
+  ~Serving() { servedWindows().pop_back(); }
+  Serving(const Serving&) = delete;
+  Serving& operator=(const Serving&) = delete;
+};
+
+}  // namespace
+
+bool detail::servesWindow(Id window) { return servedWindows().empty() || servedWindows().back() == window; }
+bool detail::nestedWaitActive() { return !servedWindows().empty(); }
+
+void runLoopUntil(Id window, const std::function<bool()>& done) {
+  ensureApp();
+  Serving serving(window);
+  // Wakes the loop now and then, so that done() is asked even when what it
+  // looks at changed without an event.
+  QTimer wake;
+  wake.start(50);
+  while (!done()) {
+    flushAllLists();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void processEventsFor(Id window) {
+  ensureApp();
+  Serving serving(window);
+  flushAllLists();
   QCoreApplication::processEvents();
 }
 

@@ -9,6 +9,7 @@
 #include "reports/conflict_check.hpp"
 #include "script/commands/script_services_names.hpp"
 #include "toolkit/prompter.hpp"
+#include "ui/console/text_console.hpp"
 #include "ui/main/agent_menu.hpp"
 
 namespace quenlor::ui::devtools {
@@ -105,6 +106,9 @@ void registerScriptServices(App& app) {
           a->refreshAll();
           return Value(0);
         }));
+  r.add(console::kCloseRoutine, [a] {
+    if (a->textConsole().isOpen()) a->textConsole().close();
+  });
   // SHUTDOWN: the loop ends without the main window's close handler, so
   // nothing is saved on the way out; the program then ends as usual (child
   // processes reaped, shared blocks and the private folder released).

@@ -36,7 +36,7 @@ struct Insets {
   int left, top, right, bottom;
 };
 constexpr Insets kGroupInsets{7, 16, 7, 5};
-constexpr Insets kBoxInsets{5, 15, 5, 4};
+constexpr Insets kBoxInsets{5, 15, 5, 3};
 constexpr Insets kUntitledBoxInsets{5, 6, 5, 3};
 
 std::string_view keep(std::string text) {

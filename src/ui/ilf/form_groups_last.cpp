@@ -173,15 +173,15 @@ std::vector<FlowGroup> lastFormGroups() {
         tall(edit("", "partAspect", 42), 18), tall(button("Add", "ILF_Add_Paspect", "addPartAspect", 32), 18), br(),
         text("Degree:"), tall(edit("#", "partDegree", kFill), 18), end()}});
   groups.push_back({"standardActions", "Standard Actions Form", 10, 60, 230, 213,
-                    {stack(122), text("Actions:"), br(), sortedList("actions", kFill, 66), end(),
-                     stack(90), button("<&Run", "ILF_RunAction", "run", kFill), br(),
-                     button("&Delete", "ILF_RemoveActions", "delete", kFill), br(),
+                    {stack(122), text("Actions:"), br(), sortedList("actions", kFill, 63), end(),
+                     stack(90), button("<&Run", "ILF_RunAction", "run", kFill, 19), br(),
+                     button("&Delete", "ILF_RemoveActions", "delete", kFill, 19), br(),
                      button("Add &Action", "ILF_SendActions", "send", kFill, 40), end(), br(),
                      box("New Action"),
-                     text("Action Name:", 70), edit("", "title", kFill), br(),
-                     text("Program Name:", 70), edit("", "program", 78), button("&Browse", "ILF_browseExe", "browseProgram", kFill), br(),
-                     text("Comm. File:", 70), edit("", "commFile", 78), button("Bro&wse", "ILF_browseComm", "browseCommFile", kFill), br(),
-                     text("Combinations:", 70), edit("", "combinations", kFill), end()}});
+                     text("Action Name:", 77), edit("", "title", kFill), br(),
+                     text("Program Name:", 77), edit("", "program", 68), button("&Browse", "ILF_browseExe", "browseProgram", kFill), br(),
+                     text("Comm. File:", 77), edit("", "commFile", 68), button("Bro&wse", "ILF_browseComm", "browseCommFile", kFill), br(),
+                     text("Combinations:", 77), edit("", "combinations", kFill), end()}});
   groups.push_back({"standardAbstract", "Standard Abstract Form", 10, 60, 230, 213,
                     {box("Void"), text("When object is void of"), edit("<Aspect>", "voidAspect", kFill), br(),
                      text("or its degree is lower than"), edit("#", "voidDegree", kFill), br(),

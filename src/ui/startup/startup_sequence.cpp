@@ -16,6 +16,7 @@
 #include "ui/devtools/scripting_engine.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/gadgets/activemath/active_math.hpp"
+#include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
 #include "ui/environment/signal_handlers.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
@@ -127,6 +128,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
       {"directInteraction", buildDirectInteractionWindow, {}},
       {"clock", [](App& app) { clock::buildClock(app); }, clock::bindClock},
+      // Before its dialog windows, which it owns.
+      {"environment", [](App& app) { environment::buildEnvironmentWindow(app); }, environment::bindEnvironmentWindow},
       {"memoryElements", environment::buildMemoryElements, environment::bindMemoryElements},
       {"scratchPad", [](App& app) { scratchpad::buildScratchPad(app); }, scratchpad::bindScratchPad},
       {"scriptingEngine", [](App& app) { devtools::buildScriptingEngine(app); }, devtools::bindScriptingEngine},

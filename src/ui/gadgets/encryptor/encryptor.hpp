@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/app.hpp"
+#include "ui/console/text_console.hpp"
 #include "ui/window_tables.hpp"
 
 namespace quenlor::ui::encryptor {
@@ -21,9 +22,9 @@ inline constexpr std::string_view kSourceField = "ENCMAIN.source";
 inline constexpr std::string_view kDestinationField = "ENCMAIN.destination";
 inline constexpr std::string_view kPasswordField = "ENCMAIN.password";
 inline constexpr std::string_view kRepeatField = "verifyPswrdWindow.repeat";
-// Called, when some family registers it, before the loading message: the
-// script engine's text console closes so that the message is not behind it.
-inline constexpr std::string_view kCloseConsoleRoutine = "closeTextConsole";
+// Called before the loading message: the script engine's text console
+// closes so that the message is not behind it.
+inline constexpr std::string_view kCloseConsoleRoutine = console::kCloseRoutine;
 
 const std::vector<ControlRow>& encryptorControls();
 const std::vector<MenuRow>& encryptorMenus();

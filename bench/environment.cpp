@@ -1,0 +1,122 @@
+// The Environment Window's lists and the emotional-flux cycle. Goals: the
+// element list and the Memory Elements lists refilled from 10,000 entries in
+// under 16 ms each, 4x the entries at most 4x the time; one flux cycle with
+// its drawing (every style) under 1 ms, since it runs on every tick. Each
+// refill goes into the real window and is shown (processEvents).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/agent.hpp"
+#include "toolkit/toolkit.hpp"
+#include "ui/app.hpp"
+#include "ui/environment/environment_window.hpp"
+#include "ui/environment/memory_elements.hpp"
+
+using namespace quenlor;
+using namespace quenlor::ui;
+using namespace quenlor::ui::environment;
+
+namespace {
+
+Value T(const std::string& s) { return Value::text(s); }
+Value L(std::initializer_list<Value> v) { return Value::list(v); }
+
+struct Bench {
+  Bench() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    app = std::make_unique<App>();
+    app->create(names::kAutoMapWindow, toolkit::Kind::Window, "Quenlor", 0, 300, 300, 400, 300);
+    env = &buildEnvironmentWindow(*app);
+    buildMemoryElements(*app);
+    bindEnvironmentWindow(*app);
+    bindMemoryElements(*app);
+    toolkit::openWindow(env->window);
+    toolkit::openWindow(app->id(names::kMemoryElementsWindow));
+    toolkit::setCheckState(app->id("environmentWindow.normalMode"), true);
+    Agent& a = app->workbench.agent;
+    Value words = Value::list();
+    for (int i = 0; i < 500; ++i) words.push(L({T("aspect" + std::to_string(i)), 1}));
+    a[TableId::Vocabulary] = words;
+    Value titles = Value::list();
+    for (int i = 0; i < 100; ++i) {
+      titles.push(L({T("title" + std::to_string(i)), L({L({1 + i, 5})}), L({L({T("part"), L({})})})}));
+    }
+    a[TableId::AspectualLogic] = titles;
+    toolkit::processEvents();
+  }
+  std::unique_ptr<App> app;
+  EnvironmentWindow* env = nullptr;
+};
+
+Bench& bench() {
+  static Bench b;
+  return b;
+}
+
+void fillEnvironment(Agent& a, int n) {
+  Value elements = Value::list();
+  elements.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    // Titles, parts and a few references that no longer resolve.
+    Value reference = i % 3 == 0 ? L({1, 1 + i % 100}) : Value(1 + i % 110);
+    elements.push(L({T("object" + std::to_string(i)), reference, L({1 + i % 500, 0.25 * i}), 0}));
+  }
+  a[TableId::Environment] = elements;
+}
+
+void fillMemory(Agent& a, int n) {
+  for (TableId id : {TableId::ShortTermMemory, TableId::LongTermMemory}) {
+    Value units = Value::list();
+    units.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Value stamp = L({2004, 5, 1, i / 3600 % 24, i / 60 % 60, i % 60});
+      Value content = i % 2 ? L({T("typed input " + std::to_string(i)), 0})
+                            : L({T("ball"), 1 + i % 100, L({1 + i % 500, 5}), 0});
+      units.push(L({stamp, content}));
+    }
+    a[id] = L({7, units});
+  }
+}
+
+void BM_RefreshEnvironmentList(benchmark::State& state) {
+  Bench& b = bench();
+  fillEnvironment(b.app->workbench.agent, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    b.env->refreshElements();
+    toolkit::processEvents();
+  }
+  state.counters["elements"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RefreshEnvironmentList)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_RefVME(benchmark::State& state) {
+  Bench& b = bench();
+  fillMemory(b.app->workbench.agent, static_cast<int>(state.range(0)));
+  MemoryElements* memory = findMemoryElements(*b.app);
+  for (auto _ : state) {
+    memory->refresh();
+    toolkit::processEvents();
+  }
+  state.counters["unitsPerStore"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RefVME)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// One cycle per style (0: flux only, nothing drawn), the Physical layout shown.
+void BM_EmotionalFluxCycle(benchmark::State& state) {
+  Bench& b = bench();
+  if (!b.env->shows(Layout::Physical)) b.app->call("togshowPhysical");
+  b.env->emotionDisplayStyle = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    b.env->fluxCycle();
+    toolkit::processEvents();
+    b.app->workbench.log.clear();
+  }
+}
+BENCHMARK(BM_EmotionalFluxCycle)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
