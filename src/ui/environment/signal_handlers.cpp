@@ -4,6 +4,8 @@
 #include "ui/environment/signal_handlers.hpp"
 
 #include "core/workbench.hpp"
+#include "ui/environment/active_signals_window.hpp"
+#include "ui/environment/environment_window.hpp"
 #include "ui/environment/signal_model.hpp"
 
 namespace quenlor::ui::environment {
@@ -11,18 +13,15 @@ namespace quenlor::ui::environment {
 namespace {
 
 // The controls, by the names the layouts give them.
-constexpr std::string_view kFilesList = "environmentWindow.signalFiles.files";
-constexpr std::string_view kAffectedList = "environmentWindow.signalFiles.affected";
-constexpr std::string_view kPathField = "environmentWindow.signalFiles.file";
-constexpr std::string_view kRateField = "environmentWindow.signalFiles.rate";
-constexpr std::string_view kLineField = "environmentWindow.signalFiles.line";
-constexpr std::string_view kChooser = "environmentWindow.signalFiles.signals";
-constexpr std::string_view kSignalBox = "environmentWindow.signalFiles.signalBox";
-constexpr std::string_view kToggleList = "environmentWindow.signalFiles.toggle";
-constexpr std::string_view kParametersField = "environmentWindow.signalFiles.input";
-constexpr std::string_view kActiveList = "activeSignalsWindow.signals";
-// The Signal Files layout's place among the Environment Window's section flags.
-constexpr std::size_t kSignalFilesSection = 0;
+constexpr std::string_view kFilesList = envnames::kSignalFiles;
+constexpr std::string_view kAffectedList = envnames::kAffectedSignals;
+constexpr std::string_view kPathField = envnames::kSignalFile;
+constexpr std::string_view kRateField = envnames::kSignalRate;
+constexpr std::string_view kLineField = envnames::kSignalLine;
+constexpr std::string_view kChooser = envnames::kSignalChooser;
+constexpr std::string_view kToggleList = envnames::kSignalToggle;
+constexpr std::string_view kParametersField = envnames::kSignalInput;
+constexpr std::string_view kActiveList = kActiveSignalsList;
 
 std::string chosenText(Id list) {
   int index = toolkit::getIndex(list);
@@ -65,8 +64,9 @@ struct SignalFilesForm {
     const Value& planning = agent()[TableId::Planning];
     toolkit::clearListItems(id(kChooser));
     const bool any = !planning.empty();
-    if (app.environmentSections[kSignalFilesSection]) {
-      toolkit::showControl(id(kSignalBox), !any);
+    const EnvironmentWindow* env = findEnvironmentWindow(app);
+    if (env && env->shows(Layout::SignalFiles)) {
+      toolkit::showControl(id(envnames::kSignalBox), !any);
       toolkit::showControl(id(kChooser), any);
     }
     if (any) toolkit::addItemsToList(id(kChooser), planningSignalNames(planning));
