@@ -23,6 +23,9 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/extensions/extension_windows.hpp"
+#include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
@@ -147,6 +150,10 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"createOutputFile", packages::buildCreateOutputFileWindows, packages::bindCreateOutputFileWindows},
       {"fileBrowse", registerFileBrowseHandlers, {}},
       {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
+      // After the ILF window: the Temporary Functions window is its child.
+      {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
+      {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
+      {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},
       {"toolsCommands", tools::registerToolsCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
