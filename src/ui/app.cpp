@@ -55,12 +55,16 @@ const std::vector<std::string_view>& refreshTailOrder() {
       "emotionDisplay",  "refreshEffectConditionLists", "timerTicksField", "refreshTimedActionsList",
       "paint_Personality", "PaintEnvironment",      "realTimeCheck",     "environmentReference",
       "sweepRateBox",
+      // The global refresh redraws both windows' Likes lists too; their
+      // renderer is a stored routine that takes the list it fills.
+      "refresh_Likes_List",
   };
   return order;
 }
 
 bool isRoutineSlot(std::string_view slot) {
-  return slot == "composeMapWindow" || slot == "PaintEnvironment" || slot == "paint_Personality";
+  return slot == "composeMapWindow" || slot == "PaintEnvironment" || slot == "paint_Personality" ||
+         slot == "refresh_Likes_List";
 }
 
 namespace {

@@ -60,7 +60,8 @@ TEST_F(DebugCommands, OkShowsTheReportInTheScratchPad) {
   EXPECT_EQ(pad->fileName, conflictReportPath(s.app->programFolder));
   const Id window = s.id(names::kScratchPadWindow);
   EXPECT_TRUE(toolkit::isVisible(window));
-  EXPECT_EQ(toolkit::getText(window), "Scratch Pad - " + conflictReportPath(s.app->programFolder));
+  EXPECT_EQ(toolkit::getText(window), "Scratch Pad - logic_conflicts.txt");
+  EXPECT_NE(toolkit::getText(s.id(names::kScratchPadText)).find("Conflict"), std::string::npos);
 }
 
 TEST_F(DebugCommands, DestroyCorruptFieldsRepairsTheAgent) {

@@ -112,6 +112,7 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
     std::string_view routine;
     bool save;
     std::vector<toolkit::FileFilter> filters;
+    std::string added = "";  // the extension the button adds to a chosen name
   };
   const std::vector<toolkit::FileFilter> comm = {{"Quenlor Comm Files [*.qcf]", "*.qcf"}, {"All Files", "*.*"}};
   const std::vector<toolkit::FileFilter> pack = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
@@ -127,6 +128,8 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
       {"Browse_Sig", false, {{"Signal Files [*.qsg]", "*.qsg"}, {"All Files", "*.*"}}},
       {"BrowseWTCF", true, comm},
       {"BrowseRFCF", false, comm},
+      // Its window's mode chooses filter and extension (output mode here).
+      {"BrowseCPO", true, {{"Output File [*.qof]", "*.qof"}, {"All Files", "*.*"}}, ".qof"},
   };
   ASSERT_EQ(browseButtons().size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -150,7 +153,7 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
     EXPECT_EQ(asked.file.initialName, "");
     EXPECT_EQ(asked.file.owner, s.id(b.owner));
     EXPECT_EQ(asked.file.filters, c.filters);
-    EXPECT_EQ(toolkit::getText(field), "/data/chosen file.bat") << "the path as chosen, no extension added";
+    EXPECT_EQ(toolkit::getText(field), "/data/chosen file.bat" + c.added) << "the path as chosen";
     s.prompter.answerFile("");
     ASSERT_TRUE(s.app->call(c.routine));
     EXPECT_EQ(toolkit::getText(field), "");

@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, RefreshAllCallsEverySlotInOrder) {
   td::click(s.id(kRefreshAllItem));
   std::vector<std::string> expected(refreshRendererOrder().begin(), refreshRendererOrder().end());
   expected.insert(expected.end(), refreshTailOrder().begin(), refreshTailOrder().end());
-  EXPECT_EQ(calls.size(), 82u + 13u);
+  EXPECT_EQ(calls.size(), 82u + 14u);
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(s.actions(), (std::vector<std::string>{"Refresh All\n"}));
 

@@ -32,7 +32,7 @@ Id addStandInControls(App& app) {
   Id window = app.create("testStandIns", Kind::Window, "stand-ins", 0, 0, 0, 600, 400);
   std::set<std::string_view> made;
   auto addList = [&](const ListTarget& t) {
-    if (!made.insert(t.name).second) return;
+    if (app.id(t.name) || !made.insert(t.name).second) return;
     app.create(t.name, Kind::List, "", window, 0, 0, 100, 100, t.sorted ? toolkit::style::kSorted : 0);
   };
   auto addField = [&](std::string_view name) {
@@ -136,8 +136,7 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   s.runStartup();
   App& app = *s.app;
   // Handlers of windows and Parts that later families bring.
-  const std::set<std::string_view> later = {"openVSW", "System_", "openAC", "CreateOutputFile", "ShowQuenlorHelp",
-                                            "activateTooltips"};
+  const std::set<std::string_view> later = {"openVSW", "openAC", "activateTooltips"};
   std::vector<std::string_view> bound;
   auto fromMenus = [&](const std::vector<MenuEntry>& rows) {
     for (const MenuEntry& r : rows) {

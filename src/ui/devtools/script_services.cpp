@@ -11,6 +11,7 @@
 #include "toolkit/prompter.hpp"
 #include "ui/console/text_console.hpp"
 #include "ui/main/agent_menu.hpp"
+#include "ui/packages/create_output_window.hpp"
 
 namespace quenlor::ui::devtools {
 
@@ -54,11 +55,10 @@ void saveSessionFromScript(App& app, const Value& name) {
 // Stands in for a menu command of another window: -1 while it is not there.
 Value callHandler(App& app, std::string_view handler) { return Value(app.call(handler) ? 0 : -1); }
 
+// CREATEOUTPUTFILE: the Create Output File window in output mode, unlogged.
 Value openOutputFileWindow(App& app) {
-  const Id window = app.id("createOutputFileWindow");
-  if (!window) return Value(-1);
-  toolkit::setText(window, "Create Output File");
-  toolkit::openWindow(window, toolkit::Modal);
+  if (!packages::findCreateOutputFileWindow(app)) return Value(-1);
+  packages::showCreateOutputFile(app, false);
   return Value(0);
 }
 

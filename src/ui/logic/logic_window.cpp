@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/logic/panel_editor_handlers.hpp"
+#include "ui/logic/personality_handlers.hpp"
 
 namespace quenlor::ui::logic {
 
@@ -132,6 +133,7 @@ LogicWindow& buildLogicWindow(App& app) {
   registerWordEditors(app, *logic);
   registerListEditors(app, *logic);
   registerEditorHandlers(app, *logic);
+  registerPersonalityHandlers(app, *logic);
   app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{logic}, 0);
   return *logic;
 }

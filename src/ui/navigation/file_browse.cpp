@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/packages/combine_window.hpp"
+#include "ui/packages/create_output_window.hpp"
 #include "ui/packages/load_package_window.hpp"
 
 namespace quenlor::ui {
@@ -17,11 +18,16 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
   static const std::vector<toolkit::FileFilter> package = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> signalFile = {{"Signal Files [*.qsg]", "*.qsg"},
                                                               {"All Files", "*.*"}};
+  static const std::vector<toolkit::FileFilter> packageOutput = {{"Package File [*.qpk]", "*.qpk"},
+                                                                 {"All Files", "*.*"}};
+  static const std::vector<toolkit::FileFilter> reportOutput = {{"Output File [*.qof]", "*.qof"}, {"All Files", "*.*"}};
   switch (filter) {
     case BrowseFilter::Program: return program;
     case BrowseFilter::CommFile: return commFile;
     case BrowseFilter::Package: return package;
     case BrowseFilter::SignalFile: return signalFile;
+    case BrowseFilter::PackageOutput: return packageOutput;
+    case BrowseFilter::ReportOutput: return reportOutput;
   }
   return program;
 }
@@ -37,6 +43,7 @@ const std::vector<BrowseButton>& browseButtons() {
       {"Browse_Sig", false, names::kLogicWindow, F::SignalFile, kSignalFile},
       {"BrowseWTCF", true, "ilfWindow", F::CommFile, kWriteFileLine},
       {"BrowseRFCF", false, "ilfWindow", F::CommFile, kReadFileLine},
+      {"BrowseCPO", true, packages::kCreateOutputFileWindow, F::PackageOutput, packages::kOutputFileName, true},
   };
   return table;
 }
@@ -54,9 +61,19 @@ void registerFileBrowseHandlers(App& app) {
       const Id field = a->id(b.target);
       if (field == 0) return;
       const Id owner = a->id(b.owner);
-      const auto& filters = browseFilters(b.filter);
-      const std::string path =
+      BrowseFilter filter = b.filter;
+      std::string_view extension;
+      if (b.byOutputMode) {
+        const bool package = packages::outputWindowPackageMode(*a);
+        filter = package ? BrowseFilter::PackageOutput : BrowseFilter::ReportOutput;
+        extension = package ? ".qpk" : ".qof";
+      }
+      const auto& filters = browseFilters(filter);
+      std::string path =
           b.save ? toolkit::chooseSaveFile(owner, "", filters) : toolkit::chooseOpenFile(owner, "", filters);
+      // Only a chosen name gets the extension: a cancelled dialog empties the
+      // field like every other browse button's.
+      if (!path.empty() && path.find(extension) == std::string::npos) path += extension;
       toolkit::setText(field, path);
     }, kBrowseModule);
   }

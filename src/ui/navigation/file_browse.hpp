@@ -11,7 +11,7 @@
 
 namespace quenlor::ui {
 
-enum class BrowseFilter { Program, CommFile, Package, SignalFile };
+enum class BrowseFilter { Program, CommFile, Package, SignalFile, PackageOutput, ReportOutput };
 
 struct BrowseButton {
   std::string_view routine;
@@ -19,6 +19,10 @@ struct BrowseButton {
   std::string_view owner;   // the window that owns the dialog
   BrowseFilter filter;
   std::string_view target;  // the edit field that receives the path
+  // The Create Output File window's button: the window's mode chooses the
+  // filter (package or report output) and the extension added to a chosen
+  // name that does not hold it already.
+  bool byOutputMode = false;
 };
 
 // Names of the fields the buttons fill, kept by the windows that hold them.

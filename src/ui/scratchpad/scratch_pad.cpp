@@ -134,7 +134,8 @@ void ScratchPad::showFile(const std::string& path) {
   std::string bytes;
   if (readFileBytes(path, bytes)) {
     streamIn(bytes, true);
-    showFileInCaption();
+    const std::size_t slash = path.find_last_of('/');
+    toolkit::setText(window(), "Scratch Pad - " + (slash == std::string::npos ? path : path.substr(slash + 1)));
   }
   if (!toolkit::isVisible(window())) toolkit::openWindow(window());
 }

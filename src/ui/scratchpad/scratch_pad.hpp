@@ -45,7 +45,8 @@ class ScratchPad {
 
   // Shows a file the program has just written (the logic conflict report):
   // the pad takes its name and, when it can be read, its text; then the pad
-  // opens when it is not shown.
+  // opens when it is not shown. The caption names the file by its name
+  // alone; a later "&Save" writes to the full path.
   void showFile(const std::string& path);
 
   App& app() const { return app_; }

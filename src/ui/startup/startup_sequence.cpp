@@ -24,14 +24,19 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/extensions/extension_windows.hpp"
+#include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/planning_handlers.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
+#include "ui/packages/create_output_window.hpp"
 #include "ui/packages/load_package_window.hpp"
 #include "ui/tools/tool_windows.hpp"
+#include "ui/tools/tools_commands.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -152,9 +157,15 @@ const std::vector<WindowFamily>& windowFamilies() {
        {}},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
+      {"createOutputFile", packages::buildCreateOutputFileWindows, packages::bindCreateOutputFileWindows},
       {"fileBrowse", registerFileBrowseHandlers, {}},
       {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
+      // After the ILF window: the Temporary Functions window is its child.
+      {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
+      {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
+      {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},
+      {"toolsCommands", tools::registerToolsCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
   };
