@@ -1,15 +1,21 @@
 // Saving and loading a large agent in the text and the binary agent file:
 // 200,000 vocabulary words and three link tables of 500,000 records each
-// (about 50 MB of text). Prints the throughput of each operation, the binary
-// load's speed-up over the text load, and the peak memory each operation
-// needs, measured in a fresh process (VmHWM of /proc/self/status).
+// (about 50 MB of text). The Google Benchmark runs time repeated loads in
+// one process. The summary, on agents of its own, times each operation in a
+// fresh process per run (first-use page faults count, as on a real first
+// load), interleaved, medians of 5, with the peak memory (VmHWM of
+// /proc/self/status), for two shapes of link tables; the binary load's
+// speed-up over the text load is the last line.
 //
 //   bench_agent_files                 the benchmarks, then the summary
+//   bench_agent_files --benchmark_filter=NONE   the summary alone
 //   bench_agent_files --memory OP F   one measurement (used by the summary)
+//   bench_agent_files --make DIR      the summary's agents as files in DIR
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +29,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
@@ -35,9 +42,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Agent makeAgent() {
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<int> letter('a', 'z'), length(3, 12), weight(1, 5000), index(1, 200000);
+Agent makeAgent(int maxIndex = 200000, unsigned seed = 7) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> letter('a', 'z'), length(3, 12), weight(1, 5000), index(1, maxIndex);
   Agent agent;
   Value vocabulary = Value::list();
   vocabulary.reserve(200000);
@@ -137,7 +144,8 @@ void resetPeak() {
   clear << "5";
 }
 
-// Child process: one operation, then "<baseline kB> <peak kB> <after kB>".
+// Child process: one operation on a first use of the program's memory, then
+// "<baseline kB> <peak kB> <after kB> <seconds>".
 int measure(const std::string& op, const std::string& file) {
   Agent agent;
   if (op == "save-text" || op == "save-binary") {
@@ -148,18 +156,30 @@ int measure(const std::string& op, const std::string& file) {
   const long base = statusKb("VmRSS:");
   bool ok = false;
   const std::string out = file + ".measure";
+  auto t0 = std::chrono::steady_clock::now();
   if (op == "load-text") ok = readAgentFile(agent, file);
   if (op == "load-binary") ok = readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded;
   if (op == "save-text") ok = writeAgentFile(agent, out);
   if (op == "save-binary") ok = writeBinaryAgentFile(agent, out);
-  std::printf("%ld %ld %ld\n", base, statusKb("VmHWM:"), statusKb("VmRSS:"));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("%ld %ld %ld %.6f\n", base, statusKb("VmHWM:"), statusKb("VmRSS:"), seconds);
+  if (const char* keep = std::getenv("QUENLOR_BENCH_FAULTS")) {
+    struct rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    std::fprintf(stderr, "%s %s: %ld minor faults\n", keep, op.c_str(), ru.ru_minflt);
+  }
   std::remove(out.c_str());
   return ok ? 0 : 1;
 }
 
-// Runs this program in --memory mode and reads its answer.
-bool runMeasure(const std::string& op, const std::string& file, long& base, long& peak, long& after) {
-  const std::string answer = data().folder / ("measure-" + op);
+struct Measured {
+  double peakMb = 0, keptMb = 0, seconds = 0;
+};
+
+// Runs this program in --memory mode (a fresh process: first-use page faults
+// and allocator growth count, as on a real first load) and reads its answer.
+bool runMeasure(const fs::path& folder, const std::string& op, const std::string& file, Measured& m) {
+  const std::string answer = folder / ("measure-" + op);
   std::string self = fs::read_symlink("/proc/self/exe").string();
   std::string a0 = self, a1 = "--memory", a2 = op, a3 = file;
   char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
@@ -173,52 +193,80 @@ bool runMeasure(const std::string& op, const std::string& file, long& base, long
   int status = 0;
   waitpid(pid, &status, 0);
   std::ifstream in(answer);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> base >> peak >> after);
+  long base = 0, peak = 0, after = 0;
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0 && (in >> base >> peak >> after >> m.seconds))) return false;
+  m.peakMb = static_cast<double>(peak - base) / 1024.0;
+  m.keptMb = static_cast<double>(after - base) / 1024.0;
+  return true;
 }
 
-// Best of five; the agent a load fills is made and freed outside the timing.
-double bestSeconds(const std::function<void(Agent&)>& fn) {
-  double best = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    auto agent = std::make_unique<Agent>();
-    auto t0 = std::chrono::steady_clock::now();
-    fn(*agent);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The summary's own agents (other seeds than the benchmarks above), in the
+// two shapes of link tables: indexes over the whole vocabulary, and indexes
+// below 1,000 (shorter lines, so the loaded agent weighs more per file byte).
+void summaryShape(const char* title, int maxIndex, unsigned seed) {
+  fs::path folder;
+  {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "quenlor-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    folder = pattern;
   }
-  return best;
+  const std::string text = (folder / "agent.qnx").string(), binary = (folder / "agent.qnb").string();
+  {
+    Agent agent = makeAgent(maxIndex, seed);
+    if (!writeAgentFile(agent, text) || !writeBinaryAgentFile(agent, binary)) std::abort();
+  }
+  const double mb = 1024.0 * 1024.0;
+  const double textMb = static_cast<double>(fs::file_size(text)) / mb;
+  const double binaryMb = static_cast<double>(fs::file_size(binary)) / mb;
+  struct Op {
+    const char* name;
+    const std::string* file;
+    double fileMb;
+    std::vector<double> seconds, peak, kept;
+  } ops[] = {{"load-text", &text, textMb, {}, {}, {}},
+             {"load-binary", &binary, binaryMb, {}, {}, {}},
+             {"save-text", &binary, textMb, {}, {}, {}},
+             {"save-binary", &binary, binaryMb, {}, {}, {}}};
+  // Interleaved: every round runs each operation once, in a fresh process.
+  constexpr int kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Op& o : ops) {
+      Measured m;
+      if (!runMeasure(folder, o.name, *o.file, m)) {
+        std::printf("%s: measurement failed\n", o.name);
+        std::abort();
+      }
+      o.seconds.push_back(m.seconds);
+      o.peak.push_back(m.peakMb);
+      o.kept.push_back(m.keptMb);
+    }
+  }
+  std::printf("\n%s: text file %.1f MB, binary file %.1f MB (fresh process per run, medians of %d)\n", title, textMb,
+              binaryMb, kRounds);
+  for (const Op& o : ops) {
+    const double peak = median(o.peak);
+    std::printf("%-12s %7.1f MB/s  %7.3f s  peak growth %6.1f MB = %.2fx the file, %.1f MB held after\n", o.name,
+                o.fileMb / median(o.seconds), median(o.seconds), peak, peak / o.fileMb, median(o.kept));
+  }
+  const double textLoad = median(ops[0].seconds), binaryLoad = median(ops[1].seconds);
+  std::printf("goals: text load >= 150 MB/s: %.0f; text save >= 150 MB/s: %.0f; peak text load < 4x: %.2fx; "
+              "peak binary load < 5x: %.2fx\n",
+              textMb / textLoad, textMb / median(ops[2].seconds), median(ops[0].peak) / textMb,
+              median(ops[1].peak) / binaryMb);
+  std::printf("%s: binary load %.2fx faster than the text load (goal >= 3x)\n", title, textLoad / binaryLoad);
+  std::error_code ec;
+  fs::remove_all(folder, ec);
 }
 
 void summary() {
-  Data& d = data();
-  const double mb = 1024.0 * 1024.0;
-  const double textMb = static_cast<double>(d.textBytes) / mb, binaryMb = static_cast<double>(d.binaryBytes) / mb;
-  const double textLoad = bestSeconds([&](Agent& a) { readAgentFile(a, d.text); });
-  const double binaryLoad = bestSeconds([&](Agent& a) { readBinaryAgentFile(a, d.binary); });
-  const double textSave = bestSeconds([&](Agent&) { writeAgentFile(d.agent, (d.folder / "s.qnx").string()); });
-  std::printf("\nText file %.1f MB, binary file %.1f MB\n", textMb, binaryMb);
-  std::printf("text load   %7.1f MB/s (goal >= 150)\n", textMb / textLoad);
-  std::printf("text save   %7.1f MB/s (goal >= 150)\n", textMb / textSave);
-  std::printf("binary load %7.3f s, %.2fx faster than the text load (goal >= 3x)\n", binaryLoad,
-              textLoad / binaryLoad);
-  struct {
-    const char* op;
-    const std::string* file;
-    double fileMb;
-  } ops[] = {{"load-text", &d.text, textMb},
-             {"save-text", &d.binary, textMb},
-             {"load-binary", &d.binary, binaryMb},
-             {"save-binary", &d.binary, binaryMb}};
-  for (const auto& o : ops) {
-    long base = 0, peak = 0, after = 0;
-    if (!runMeasure(o.op, *o.file, base, peak, after)) {
-      std::printf("%-12s peak memory: measurement failed\n", o.op);
-      continue;
-    }
-    const double peakMb = static_cast<double>(peak - base) / 1024.0;
-    const double keptMb = static_cast<double>(after - base) / 1024.0;
-    std::printf("%-12s peak memory growth %7.1f MB = %.2fx the file (goal < 4x); %.1f MB still held after\n", o.op,
-                peakMb, peakMb / o.fileMb, keptMb);
-  }
+  summaryShape("indexes below 1,000", 999, 23);
+  summaryShape("indexes below 200,000", 200000, 11);
 }
 
 }  // namespace
@@ -230,11 +278,21 @@ BENCHMARK(BM_BinaryLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--memory") return measure(argv[2], argv[3]);
+  if (argc == 3 && std::string(argv[1]) == "--make") {
+    // The summary's agents as files, to profile one operation by hand.
+    const fs::path dir = argv[2];
+    Agent small = makeAgent(999, 23), wide = makeAgent(200000, 11);
+    return writeAgentFile(small, (dir / "small.qnx").string()) && writeBinaryAgentFile(small, (dir / "small.qnb").string()) &&
+                   writeAgentFile(wide, (dir / "wide.qnx").string()) && writeBinaryAgentFile(wide, (dir / "wide.qnb").string())
+               ? 0
+               : 1;
+  }
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  summary();
-  std::error_code ec;
-  fs::remove_all(data().folder, ec);
+  if (benchmark::RunSpecifiedBenchmarks() > 0) {
+    std::error_code ec;
+    fs::remove_all(data().folder, ec);
+  }
   benchmark::Shutdown();
+  summary();
   return 0;
 }

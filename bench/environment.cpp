@@ -12,6 +12,7 @@
 #include "core/agent.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
+#include "ui/environment/environment_model.hpp"
 #include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
 
@@ -92,6 +93,14 @@ void BM_RefreshEnvironmentList(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshEnvironmentList)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// The same lines built without the list (what the window adds on top is the rest).
+void BM_EnvironmentLines(benchmark::State& state) {
+  Bench& b = bench();
+  fillEnvironment(b.app->workbench.agent, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(environmentLines(b.app->workbench.agent, true));
+}
+BENCHMARK(BM_EnvironmentLines)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
 void BM_RefVME(benchmark::State& state) {
   Bench& b = bench();
   fillMemory(b.app->workbench.agent, static_cast<int>(state.range(0)));
@@ -109,13 +118,14 @@ void BM_EmotionalFluxCycle(benchmark::State& state) {
   Bench& b = bench();
   if (!b.env->shows(Layout::Physical)) b.app->call("togshowPhysical");
   b.env->emotionDisplayStyle = static_cast<int>(state.range(0));
+  const bool shown = state.range(1) != 0;
   for (auto _ : state) {
     b.env->fluxCycle();
-    toolkit::processEvents();
+    if (shown) toolkit::processEvents();
     b.app->workbench.log.clear();
   }
 }
-BENCHMARK(BM_EmotionalFluxCycle)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmotionalFluxCycle)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

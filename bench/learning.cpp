@@ -3,9 +3,17 @@
 // 20,000 run costs at most 5x the 5,000 run, and at least 5,000 pairs/s.
 // The plain reading (every update rescans all thirty link tables) runs beside
 // it on a few hundred pairs as the peer, and the two end states are compared.
+// The summary at the end measures on pairs of its own: fresh processes per
+// run, and eight runs in one process (the later ones must not slow down).
+//   bench_learning --benchmark_filter=NONE   the comparison and the summary
+//   bench_learning --run N SEED              one run (used by the summary)
+//   bench_learning --eight                   the eight runs in one process alone
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -117,9 +125,72 @@ bool sameEndState(int n) {
   return true;
 }
 
+double learnSeconds(int n, unsigned seed) {
+  std::vector<Value> pairs = makePairs(n, seed);
+  auto agent = std::make_unique<Agent>();
+  auto t0 = std::chrono::steady_clock::now();
+  learnAll(*agent, pairs);
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  // Freeing is not learning.
+  agent.reset();
+  dropTableIndexes();
+  forgetLearningIndexes();
+  return s;
+}
+
+// One run of n pairs in a fresh process (this program with --run); its seconds.
+double freshProcessSeconds(int n, unsigned seed) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string cmd = self + " --run " + std::to_string(n) + " " + std::to_string(seed);
+  FILE* child = ::popen(cmd.c_str(), "r");
+  double s = -1;
+  if (!child || std::fscanf(child, "%lf", &s) != 1) s = -1;
+  if (child) ::pclose(child);
+  return s;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Eight runs of 5,000 pairs one after another in this process; the eighth's
+// time over the first's.
+double eightRuns() {
+  std::vector<double> runs;
+  for (int i = 0; i < 8; ++i) runs.push_back(learnSeconds(5000, 29));
+  std::printf("eight runs of 5,000 pairs in one process:");
+  for (double r : runs) std::printf(" %.3f", r);
+  std::printf(" s\n");
+  return runs[7] / runs[0];
+}
+
+// On pairs of their own (seed 29; the benchmarks above learn seed 7): 5,000
+// and 20,000 pairs, each run in a fresh process, interleaved, medians of 5;
+// then eight runs of 5,000 pairs one after another in this process.
+void summary() {
+  std::vector<double> small, large;
+  for (int round = 0; round < 5; ++round) {
+    small.push_back(freshProcessSeconds(5000, 29));
+    large.push_back(freshProcessSeconds(20000, 29));
+  }
+  const double a = median(small), b = median(large);
+  std::printf("\nfresh process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s)\n", a,
+              5000 / a, b, 20000 / b);
+  const double eighth = eightRuns();
+  std::printf("eighth run / first %.2f (goal <= 1.10)\n", eighth);
+  std::printf("20,000 pairs %.0f pairs/s (goal >= 5,000); 4x the pairs %.2fx the time (goal <= 4.5)\n", 20000 / b,
+              b / a);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--run") {
+    std::printf("%.6f\n", learnSeconds(std::atoi(argv[2]), static_cast<unsigned>(std::atoi(argv[3]))));
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--eight") return eightRuns() <= 1.10 ? 0 : 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
@@ -130,5 +201,6 @@ int main(int argc, char** argv) {
                 5000 / a, b, 20000 / b, b / a);
   }
   std::printf("end state identical to the plain reading over 300 pairs: %s\n", sameEndState(300) ? "yes" : "NO");
+  summary();
   return 0;
 }

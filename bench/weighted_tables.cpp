@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kN = 50000;
 constexpr std::size_t kSentence = 12;
 
-std::vector<std::string> makeWords(std::size_t n) {
+std::vector<std::string> makeWords(std::size_t n, std::size_t salt = 0) {
   std::vector<std::string> out;
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -33,7 +34,7 @@ std::vector<std::string> makeWords(std::size_t n) {
       k /= 26;
     } while (k);
     w += std::to_string(i % 7);  // keeps every word distinct and word-like
-    out.push_back(w + std::to_string(i));
+    out.push_back(w + std::to_string(i + salt * 10000000));
   }
   return out;
 }
@@ -121,52 +122,67 @@ BENCHMARK(BM_AddOrRaise)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->C
 BENCHMARK(BM_WordsToIndices)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_PeerUnorderedMap)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Median of seven runs: one lucky run with warm caches does not set the
-// figure. The learned table is freed after the clock stops: freeing is not
-// learning.
-template <class F>
-double seconds(F&& f) {
-  std::vector<double> runs;
-  for (int round = 0; round < 7; ++round) {
-    auto t0 = std::chrono::steady_clock::now();
-    Value learned = f();
-    auto t1 = std::chrono::steady_clock::now();
-    dropTableIndexes();
-    learned = Value();
-    runs.push_back(std::chrono::duration<double>(t1 - t0).count());
-  }
-  std::sort(runs.begin(), runs.end());
-  return runs[runs.size() / 2];
+double secondsOf(const std::function<Value()>& f) {
+  auto t0 = std::chrono::steady_clock::now();
+  Value learned = f();
+  auto t1 = std::chrono::steady_clock::now();
+  // Freeing is not learning.
+  dropTableIndexes();
+  learned = Value();
+  return std::chrono::duration<double>(t1 - t0).count();
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The figures on words of their own (the benchmarks above never learn them),
+// N and 4N interleaved run by run after one warm-up run of each, medians of
+// seven: a neighbour's load or a warming machine hits both sizes alike.
 void printFigures() {
-  const Data& n = data(kN);
-  const Data& n4 = data(4 * kN);
+  Data n, n4;
+  n.strings = makeWords(kN, 7);
+  n4.strings = makeWords(4 * kN, 7);
+  n.words = asTexts(n.strings);
+  n4.words = asTexts(n4.strings);
+  n.sentences = asSentences(n.words);
+  n4.sentences = asSentences(n4.words);
   struct Row {
     const char* name;
-    double tn, t4n;
+    std::function<Value(const Data&)> run;
+    std::vector<double> tn, t4n;
   } rows[] = {
-      {"addOrRaise", seconds([&] { return learnOneByOne(n.words); }),
-       seconds([&] { return learnOneByOne(n4.words); })},
-      {"wordsToIndices \"Voc\"", seconds([&] { return learnBySentences(n.sentences); }),
-       seconds([&] { return learnBySentences(n4.sentences); })},
-      {"peer unordered_map", seconds([&] { return Value(static_cast<std::int64_t>(peerCount(n.strings))); }),
-       seconds([&] { return Value(static_cast<std::int64_t>(peerCount(n4.strings))); })},
+      {"addOrRaise", [](const Data& d) { return learnOneByOne(d.words); }, {}, {}},
+      {"wordsToIndices \"Voc\"", [](const Data& d) { return learnBySentences(d.sentences); }, {}, {}},
+      {"peer unordered_map",
+       [](const Data& d) { return Value(static_cast<std::int64_t>(peerCount(d.strings))); }, {}, {}},
   };
-  std::printf("Learning distinct words (median of 7 runs), N = %zu\n", kN);
+  for (Row& r : rows) {
+    secondsOf([&] { return r.run(n4); });
+    secondsOf([&] { return r.run(n); });
+  }
+  for (int round = 0; round < 7; ++round) {
+    for (Row& r : rows) {
+      r.tn.push_back(secondsOf([&] { return r.run(n); }));
+      r.t4n.push_back(secondsOf([&] { return r.run(n4); }));
+    }
+  }
+  std::printf("Learning distinct words (interleaved, median of 7 runs), N = %zu\n", kN);
   std::printf("%-24s %12s %12s %8s\n", "", "N", "4N", "4N/N");
   for (const Row& r : rows)
-    std::printf("%-24s %10.1fms %10.1fms %7.2fx\n", r.name, r.tn * 1e3, r.t4n * 1e3, r.t4n / r.tn);
-  std::printf("(goal: 4N at most 5x N and well under a second)\n\n");
+    std::printf("%-24s %10.1fms %10.1fms %7.2fx\n", r.name, median(r.tn) * 1e3, median(r.t4n) * 1e3,
+                median(r.t4n) / median(r.tn));
+  std::printf("addOrRaise 4N/N %.2fx (goal <= 4.5x)\n\n", median(rows[0].t4n) / median(rows[0].tn));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  printFigures();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  printFigures();
   return 0;
 }

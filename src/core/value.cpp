@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace quenlor {
 
@@ -88,21 +91,69 @@ namespace {
 // dominated loading. Blocks are recycled, never returned to the system.
 constexpr std::size_t kClassStep = 16;
 constexpr std::size_t kClassCount = 16;  // up to 256 bytes
-constexpr std::size_t kChunkBytes = 256 * 1024;
+// Chunks start small (a thread that makes a few lists keeps little) and
+// double up to a huge page; from there on the kernel is asked to back them
+// with huge pages, so that a first load of a large agent takes a page fault
+// per 2 MB instead of per 4 kB (the faults were a third of a fresh load).
+constexpr std::size_t kFirstChunkBytes = 256 * 1024;
+constexpr std::size_t kHugeChunkBytes = 2 * 1024 * 1024;
 
-struct FreeBlock {
-  FreeBlock* next;
+char* newChunk(std::size_t bytes) {
+  if (bytes < kHugeChunkBytes) {
+    void* p = std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    return static_cast<char*>(p);
+  }
+  // Straight from the system, aligned to a huge page (chunks are never
+  // given back, so nothing needs to remember the mapping).
+  void* raw = ::mmap(nullptr, bytes + kHugeChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  if (aligned > start) ::munmap(raw, aligned - start);
+  const std::uintptr_t tail = start + bytes + kHugeChunkBytes - (aligned + bytes);
+  if (tail) ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  void* p = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  ::madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<char*>(p);
+}
+
+// The free blocks of one size class, as addresses in an array: taking one
+// does not read the block itself. Once a large structure has been freed its
+// blocks lie scattered, and a list threaded through them made every
+// allocation wait for a cache miss (a third of learning's time by the eighth
+// run in one process).
+struct FreeStack {
+  void** slots = nullptr;
+  std::size_t size = 0;
+  std::size_t cap = 0;
+  std::size_t ordered = 0;  // slots [0, ordered) hold addresses in falling order: taken rising
+
+  void push(void* p) noexcept {
+    if (size == cap) {
+      std::size_t grown = cap ? cap * 2 : 256;
+      auto* more = static_cast<void**>(std::realloc(slots, grown * sizeof(void*)));
+      if (!more) return;  // out of memory: the block is not reused
+      slots = more;
+      cap = grown;
+    }
+    slots[size++] = p;
+  }
 };
 
 struct Pool {
-  FreeBlock* free[kClassCount] = {};
+  FreeStack free[kClassCount];
   char* bump = nullptr;
   std::size_t left = 0;
+  std::size_t nextChunk = kFirstChunkBytes;
 
   void* take(std::size_t cls) {
-    if (FreeBlock* b = free[cls]) {
-      free[cls] = b->next;
-      return b;
+    FreeStack& f = free[cls];
+    if (f.size) {
+      if (f.ordered == f.size) --f.ordered;
+      return f.slots[--f.size];
     }
     std::size_t bytes = (cls + 1) * kClassStep;
     if (left < bytes) {
@@ -113,23 +164,37 @@ struct Pool {
         bump += (c + 1) * kClassStep;
         left -= (c + 1) * kClassStep;
       }
-      bump = static_cast<char*>(std::malloc(kChunkBytes));
-      if (!bump) throw std::bad_alloc();
-      left = kChunkBytes;
+      bump = newChunk(nextChunk);
+      left = nextChunk;
+      if (nextChunk < kHugeChunkBytes) nextChunk *= 2;
     }
     void* p = bump;
     bump += bytes;
     left -= bytes;
     return p;
   }
-  void give(void* p, std::size_t cls) noexcept {
-    auto* b = static_cast<FreeBlock*>(p);
-    b->next = free[cls];
-    free[cls] = b;
+  void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
+
+  // After a large structure is freed its blocks sit in the order it was
+  // walked, which after a few generations is no order at all; taken in
+  // address order instead, the records built next lie together as if fresh
+  // (without this, eight learning runs in one process slowed down run by
+  // run). The blocks below `ordered` are in order already: only the rest is
+  // sorted, then merged in.
+  void orderFreeBlocks() noexcept {
+    for (FreeStack& f : free) {
+      if (f.ordered >= f.size) continue;
+      std::sort(f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
+      std::inplace_merge(f.slots, f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
+      f.ordered = f.size;
+    }
   }
 };
 
 thread_local Pool t_pool;
+
+// Frees of at least this many lists at once put the free blocks in order.
+constexpr std::size_t kLargeFree = 1 << 16;
 
 inline std::size_t storageBytes(bool packed, std::size_t cap) {
   return sizeof(ListRep) + cap * (packed ? 1 : sizeof(Value));
@@ -171,9 +236,11 @@ void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
+  std::size_t freed = 0;
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
+    ++freed;
     if (!r->packed) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
@@ -186,6 +253,7 @@ void ListRep::destroy(ListRep* root) noexcept {
     freeStorage(r);
   }
   g_draining = false;
+  if (freed >= kLargeFree) t_pool.orderFreeBlocks();
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "files/binary_agent_file.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "files/binary_value.hpp"
 #include "files/safe_write.hpp"
@@ -106,12 +108,80 @@ void collapseLineEnds(std::string& bytes) {
   bytes.resize(static_cast<std::size_t>(w - base));
 }
 
-BinaryAgentStatus applyBinaryAgent(Agent& agent, std::string& bytes) {
-  collapseLineEnds(bytes);
-  std::size_t pos = 0;
-  BinaryResult r = decodeBinaryValue(bytes, pos);
-  bytes.clear();
-  bytes.shrink_to_fit();
+// The file read in pieces for the decoder, a 13 directly followed by a 10
+// dropped on the way in: the file is never held whole, and no second pass
+// moves it.
+class LineEndInput : public BinaryInput {
+ public:
+  LineEndInput(FileReadStream& file, std::string* error) : file_(file), error_(error) {
+    total = file.sizeHint();
+    p = end = buffer_.data();
+  }
+
+  bool refill(std::size_t need) override {
+    std::size_t have = static_cast<std::size_t>(end - p);
+    if (have >= need) return true;
+    if (have && p != buffer_.data()) std::memmove(buffer_.data(), p, have);
+    std::size_t used = have;
+    while (used < need && !ended_) {
+      // One byte of room before the new bytes for a 13 held back from the last piece.
+      if (buffer_.size() < used + 1 + kPieceBytes) buffer_.resize(std::max(buffer_.size() * 2, used + 1 + kPieceBytes));
+      unsigned char* raw = buffer_.data() + used + 1;
+      long got = file_.read(reinterpret_cast<char*>(raw), kPieceBytes, error_);
+      if (got <= 0) {
+        failed_ = got < 0;
+        ended_ = true;
+        if (heldCr_) buffer_[used++] = '\r';
+        heldCr_ = false;
+        break;
+      }
+      used = collapse(used, raw, static_cast<std::size_t>(got));
+    }
+    p = buffer_.data();
+    end = p + used;
+    return used >= need;
+  }
+
+  bool failed() const { return failed_; }
+
+ private:
+  static constexpr std::size_t kPieceBytes = 1 << 20;
+
+  // Writes raw[0, n) after the first `used` bytes, dropping each 13 that a 10
+  // follows; a 13 at the very end waits for the next piece. Writing never
+  // overtakes reading: raw starts one byte after the write position.
+  std::size_t collapse(std::size_t used, const unsigned char* r, std::size_t n) {
+    unsigned char* w = buffer_.data() + used;
+    const unsigned char* stop = r + n;
+    if (heldCr_) {
+      heldCr_ = false;
+      if (*r != '\n') *w++ = '\r';
+    }
+    while (r < stop) {
+      const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
+      const unsigned char* to = cr ? cr : stop;
+      if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
+      w += to - r;
+      if (!cr) break;
+      r = cr + 1;
+      if (r == stop) {
+        heldCr_ = true;
+        break;
+      }
+      if (*r != '\n') *w++ = '\r';
+    }
+    return static_cast<std::size_t>(w - buffer_.data());
+  }
+
+  FileReadStream& file_;
+  std::string* error_;
+  std::vector<unsigned char> buffer_ = std::vector<unsigned char>(1 + kPieceBytes);
+  bool heldCr_ = false;
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+BinaryAgentStatus applyBinaryAgent(Agent& agent, BinaryResult r) {
   const auto& order = binaryListOrder();
   if (r.status != 0 || !r.value.isList() || r.value.size() != order.size()) return BinaryAgentStatus::Corrupt;
   for (std::size_t i = 0; i < order.size(); ++i) slotValue(agent, *order[i]) = r.value[i];
@@ -122,13 +192,21 @@ BinaryAgentStatus applyBinaryAgent(Agent& agent, std::string& bytes) {
 
 BinaryAgentStatus readBinaryAgentBytes(Agent& agent, std::string_view fileBytes) {
   std::string bytes(fileBytes);
-  return applyBinaryAgent(agent, bytes);
+  collapseLineEnds(bytes);
+  std::size_t pos = 0;
+  BinaryResult r = decodeBinaryValue(bytes, pos);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  return applyBinaryAgent(agent, std::move(r));
 }
 
 BinaryAgentStatus readBinaryAgentFile(Agent& agent, const std::string& path, std::string* error) {
-  std::string bytes;
-  if (!readFileBytes(path, bytes, error)) return BinaryAgentStatus::CannotOpen;
-  return applyBinaryAgent(agent, bytes);
+  FileReadStream file;
+  if (!file.open(path, error)) return BinaryAgentStatus::CannotOpen;
+  LineEndInput in(file, error);
+  BinaryResult r = decodeBinaryValue(in);
+  if (in.failed()) return BinaryAgentStatus::CannotOpen;
+  return applyBinaryAgent(agent, std::move(r));
 }
 
 }  // namespace quenlor

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -44,162 +45,149 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
   for (int k = 0; k < size; ++k) out.push_back(static_cast<char>((m >> (8 * k)) & 0xFF));
 }
 
-// Never freed: static values may be decoded during exit after thread-locals are gone.
-thread_local ValueStack* t_elements = nullptr;
-
-// A list the decoder has opened: where its elements start on the stack and
-// how many are still to come.
+// A list the decoder is filling: its storage is allocated once, at the
+// length its header announces, and the elements are placed straight into it.
+// A damaged header may announce more elements than the input can hold; such
+// a list starts small and grows as its elements actually arrive.
 struct OpenList {
-  std::size_t base;
-  std::uint64_t left;
+  Value list;           // placeholders until filled
+  Value* slots;         // list's elements
+  std::uint64_t count;  // elements placed
+  std::uint64_t length; // elements announced
+  std::uint64_t cap;    // slots allocated
+  bool allBytes;        // every element so far a whole number 0..255
+  bool exact;           // allocated at the announced length
 };
-thread_local std::vector<OpenList>* t_open = nullptr;  // never freed, as t_elements
+// Never freed: static values may be decoded during exit after thread-locals
+// are gone. Shared by nested decodes (each works above its own base).
+thread_local std::vector<OpenList>* t_open = nullptr;
+
+// What unfilled slots hold: a number, so that a list given up part way frees
+// like any other.
+const Value kPlaceholder(0.5);
+constexpr std::uint64_t kFirstGuessSlots = 16;
 
 class Decoder {
  public:
-  Decoder(std::string_view data, std::size_t pos) : d_(data), p_(pos) {}
-  std::size_t pos() const { return p_; }
+  explicit Decoder(BinaryInput& in) : in_(in) {}
 
   // One value and every list inside it, without recursion: values built by
-  // scripts may nest deeper than the stack allows in any build. Elements
-  // collect on one stack shared by every level, so a list costs a single
-  // allocation.
+  // scripts may nest deeper than the stack allows in any build.
   BinaryResult read() {
-    if (!t_elements) t_elements = new ValueStack();
     if (!t_open) t_open = new std::vector<OpenList>();
-    ValueStack& stack = *t_elements;
     std::vector<OpenList>& open = *t_open;
     const std::size_t obase = open.size();
+    const std::uint64_t reservedBase = reserved_;
     // A list whose element fails gives that element's result unchanged.
     auto fail = [&](BinaryResult r) {
-      if (open.size() > obase) stack.truncate(open[obase].base);
       open.resize(obase);
+      reserved_ = reservedBase;
       return r;
     };
     for (;;) {
+      if (in_.p == in_.end && !in_.refill(1)) return fail({-1, Value(), false});
+      const unsigned char header = *in_.p++;
+      int size = header & 0x0F;
+      const int kind = header >> 4;
+      bool negative = false;
+      if (size >= 9) {
+        negative = true;
+        size = 16 - size;
+      }
+      std::uint64_t m = 0;
+      bool isDouble = false;
+      if (size == 1 || size == 2 || size == 4 || (size == 8 && !negative)) {
+        if (static_cast<std::size_t>(in_.end - in_.p) < static_cast<std::size_t>(size) &&
+            !in_.refill(static_cast<std::size_t>(size))) {
+          // Input ending inside a magnitude gives the bytes read so far (0 when none).
+          const std::size_t got = static_cast<std::size_t>(in_.end - in_.p);
+          Value partial = got ? Value::text(std::string_view(reinterpret_cast<const char*>(in_.p), got)) : Value(0);
+          in_.p = in_.end;
+          return fail({-1, std::move(partial), true});
+        }
+        for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
+        in_.p += size;
+        isDouble = size == 8;
+      } else if (size != 0) {
+        return fail({1, Value(static_cast<int>(header)), true});
+      }
       Value v;
-      if (open.size() > obase && open.back().left == 0) {
-        v = stack.takeList(open.back().base);
-        open.pop_back();
-      } else {
-        if (open.size() > obase) {
-          if (p_ >= d_.size()) return fail({-1, Value(), false});
-          unsigned char h = static_cast<unsigned char>(d_[p_]);
-          if ((h >> 4) == 0 && readNumberInline(h, stack)) {
-            --open.back().left;
+      if (kind == 0) {
+        if (isDouble)
+          v = Value(std::bit_cast<double>(m));
+        else
+          v = Value(negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+      } else if (kind == 1 || kind == 2) {
+        // A length must be a whole number of at least 0.
+        std::uint64_t n = m;
+        if (isDouble) {
+          const double len = std::bit_cast<double>(m);
+          if (!Value(len).isWhole() || len < 0) return fail({1, Value(static_cast<int>(header)), true});
+          n = len >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(len);
+        } else if (negative && m != 0) {
+          return fail({1, Value(static_cast<int>(header)), true});
+        }
+        if (kind == 2) {
+          if (static_cast<std::uint64_t>(in_.end - in_.p) < n && !in_.refill(static_cast<std::size_t>(n))) {
+            // Everything that is left is at hand now.
+            Value partial = Value::text(std::string_view(reinterpret_cast<const char*>(in_.p),
+                                                         static_cast<std::size_t>(in_.end - in_.p)));
+            in_.p = in_.end;
+            return fail({-1, std::move(partial), true});
+          }
+          v = Value::text(std::string_view(reinterpret_cast<const char*>(in_.p), static_cast<std::size_t>(n)));
+          in_.p += n;
+        } else {
+          if (open.size() - obase >= static_cast<std::size_t>(kMaxValueDepth))
+            return fail({1, Value(static_cast<int>(header)), true});
+          if (n == 0) {
+            v = Value::list();
+          } else {
+            openList(open, n);
             continue;
           }
         }
-        std::uint64_t listLength = 0;
-        BinaryResult r = readItem(listLength);
-        if (r.status != 0) return fail(std::move(r));
-        if (!r.hasValue) {  // a list opens
-          if (open.size() - obase >= static_cast<std::size_t>(kMaxValueDepth))
-            return fail({1, Value(static_cast<int>(listHeader_)), true});
-          open.push_back({stack.size(), listLength});
-          continue;
-        }
-        v = std::move(r.value);
+      } else {
+        return fail({1, Value(static_cast<int>(header)), true});
       }
-      if (open.size() == obase) return {0, std::move(v), true};
-      stack.push(std::move(v));
-      --open.back().left;
-    }
-  }
-
-  // One header and what it carries: a number or a byte string (status 0 with
-  // the value), the start of a list (status 0, no value, its length in
-  // listLength), or the failure.
-  BinaryResult readItem(std::uint64_t& listLength) {
-    if (p_ >= d_.size()) return {-1, Value(), false};
-    unsigned char header = static_cast<unsigned char>(d_[p_++]);
-    int size = header & 0x0F;
-    int kind = header >> 4;
-    bool negative = false;
-    if (size >= 9) {
-      negative = true;
-      size = 16 - size;
-    }
-    // Input ending inside a magnitude gives the bytes read so far (0 when none).
-    auto cutOff = [&](std::size_t from) {
-      if (p_ == from) return BinaryResult{-1, Value(0), true};
-      return BinaryResult{-1, Value::text(d_.substr(from, p_ - from)), true};
-    };
-    Value number;
-    if (size == 0) {
-      number = Value(0);
-    } else if (size == 1 || size == 2 || size == 4) {
-      const std::size_t from = p_;
-      std::uint64_t m = 0;
-      for (int k = 0; k < size; ++k) {
-        if (p_ >= d_.size()) return cutOff(from);
-        m |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
+      // Hand the value to the list around it, then close every list that is
+      // complete after it.
+      for (;;) {
+        if (open.size() == obase) return {0, std::move(v), true};
+        OpenList& o = open.back();
+        if (o.allBytes && !(v.isInt() && static_cast<std::uint64_t>(v.rawInt()) <= 255)) o.allBytes = false;
+        if (o.count == o.cap) grow(o);
+        o.slots[o.count++] = std::move(v);
+        if (o.count < o.length) break;
+        // Lists of byte values take the packed form, as every other reader gives them.
+        v = o.allBytes ? Value::listMoving(o.slots, o.count) : std::move(o.list);
+        if (o.exact) reserved_ -= o.length;
+        open.pop_back();
       }
-      std::int64_t i = static_cast<std::int64_t>(m);
-      number = Value(negative ? -i : i);
-    } else if (size == 8 && !negative) {
-      const std::size_t from = p_;
-      std::uint64_t bits = 0;
-      for (int k = 0; k < 8; ++k) {
-        if (p_ >= d_.size()) return cutOff(from);
-        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(d_[p_++])) << (8 * k);
-      }
-      number = Value(std::bit_cast<double>(bits));
-    } else {
-      return {1, Value(static_cast<int>(header)), true};
     }
-    if (kind == 0) return {0, std::move(number), true};
-    if (kind != 1 && kind != 2) return {1, Value(static_cast<int>(header)), true};
-    // A length must be a whole number of at least 0.
-    if (!number.isWhole() || number.asDouble() < 0) return {1, Value(static_cast<int>(header)), true};
-    double len = number.asDouble();
-    std::uint64_t n = len >= 1.8e19 ? UINT64_MAX : static_cast<std::uint64_t>(len);
-    std::size_t left = d_.size() - p_;
-    if (kind == 2) {
-      if (n > left) {
-        Value partial = Value::text(d_.substr(p_, left));
-        p_ = d_.size();
-        return {-1, std::move(partial), true};
-      }
-      Value bytes = Value::text(d_.substr(p_, static_cast<std::size_t>(n)));
-      p_ += static_cast<std::size_t>(n);
-      return {0, std::move(bytes), true};
-    }
-    listHeader_ = header;
-    listLength = n;
-    return {0, Value(), false};
   }
 
  private:
-  // The numbers that fill agent tables (codes, indexes, weights) decoded in
-  // the list loop without a recursive call; false leaves everything to read().
-  bool readNumberInline(unsigned char header, ValueStack& out) {
-    int size = header & 0x0F;
-    bool negative = size >= 9;
-    if (negative) size = 16 - size;
-    if (size == 0) {
-      out.push(std::int64_t{0});
-      ++p_;
-      return true;
-    }
-    if (!(size == 1 || size == 2 || size == 4 || (size == 8 && !negative))) return false;
-    if (d_.size() - p_ < static_cast<std::size_t>(1 + size)) return false;
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(d_.data()) + p_ + 1;
-    std::uint64_t m = 0;
-    for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(b[k]) << (8 * k);
-    if (size == 8) {
-      out.push(std::bit_cast<double>(m));
-    } else {
-      std::int64_t i = static_cast<std::int64_t>(m);
-      out.push(negative ? -i : i);
-    }
-    p_ += 1 + static_cast<std::size_t>(size);
-    return true;
+  void openList(std::vector<OpenList>& open, std::uint64_t n) {
+    // Every announced element of every open list takes at least one byte of
+    // its own, so in an undamaged input the open lists together never
+    // announce more than the input's size: within that the announced length
+    // is allocated at once.
+    const bool exact = n <= in_.total && reserved_ <= in_.total - n;
+    const std::uint64_t cap = exact ? n : std::min(n, kFirstGuessSlots);
+    if (exact) reserved_ += n;
+    open.push_back({Value::filled(static_cast<std::size_t>(cap), kPlaceholder), nullptr, 0, n, cap, true, exact});
+    open.back().slots = open.back().list.mutableAt(0);
   }
 
-  std::string_view d_;
-  std::size_t p_;
-  unsigned char listHeader_ = 0;  // the header of the list readItem last opened
+  static void grow(OpenList& o) {
+    o.cap = std::min(o.length, o.cap * 2);
+    o.list.resize(static_cast<std::size_t>(o.cap), kPlaceholder);
+    o.slots = o.list.mutableAt(0);
+  }
+
+  BinaryInput& in_;
+  std::uint64_t reserved_ = 0;  // elements announced by the open lists allocated exactly
 };
 
 }  // namespace
@@ -256,10 +244,16 @@ std::string encodeBinaryValue(const Value& v) {
   return out;
 }
 
+BinaryResult decodeBinaryValue(BinaryInput& in) { return Decoder(in).read(); }
+
 BinaryResult decodeBinaryValue(std::string_view data, std::size_t& pos) {
-  Decoder d(data, pos);
-  BinaryResult r = d.read();
-  pos = d.pos();
+  if (pos > data.size()) pos = data.size();
+  BinaryInput in;
+  in.p = reinterpret_cast<const unsigned char*>(data.data()) + pos;
+  in.end = reinterpret_cast<const unsigned char*>(data.data()) + data.size();
+  in.total = data.size() - pos;
+  BinaryResult r = decodeBinaryValue(in);
+  pos = static_cast<std::size_t>(in.p - reinterpret_cast<const unsigned char*>(data.data()));
   return r;
 }
 

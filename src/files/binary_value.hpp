@@ -3,6 +3,7 @@
 // byte per number or length: low four bits the size code, high four the kind).
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,22 @@ void encodeBinaryValue(std::string& out, const Value& v);
 std::string encodeBinaryValue(const Value& v);
 // Decodes one value from pos; pos ends after what was consumed.
 BinaryResult decodeBinaryValue(std::string_view data, std::size_t& pos);
+
+// Bytes for the decoder that may arrive in pieces: [p, end) is what is at
+// hand; refill(need) makes at least need bytes available from p (moving
+// them: p and end change) and answers false when the input ends first, with
+// everything that is left then at hand.
+struct BinaryInput {
+  const unsigned char* p = nullptr;
+  const unsigned char* end = nullptr;
+  std::uint64_t total = 0;  // no more bytes than this in all, from the start (bounds allocation)
+  virtual ~BinaryInput() = default;
+  virtual bool refill(std::size_t need) {
+    (void)need;
+    return false;
+  }
+};
+// Decodes one value; in.p ends after what was consumed.
+BinaryResult decodeBinaryValue(BinaryInput& in);
 
 }  // namespace quenlor

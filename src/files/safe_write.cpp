@@ -274,6 +274,31 @@ bool readFileChunks(const std::string& path, const std::function<void(std::strin
   return true;
 }
 
+FileReadStream::~FileReadStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileReadStream::open(const std::string& path, std::string* error) {
+  if (fd_ >= 0) ::close(fd_);
+  size_ = 0;
+  fd_ = openForReading(path, error);
+  if (fd_ < 0) return false;
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && st.st_size > 0) size_ = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+long FileReadStream::read(char* out, std::size_t n, std::string* error) {
+  if (fd_ < 0) return 0;
+  for (;;) {
+    ssize_t got = ::read(fd_, out, n);
+    if (got >= 0) return static_cast<long>(got);
+    if (errno == EINTR) continue;
+    if (error) *error = systemReason(errno);
+    return -1;
+  }
+}
+
 bool readFileBytes(const std::string& path, std::string& out, std::string* error) {
   out.clear();
   int fd = openForReading(path, error);

@@ -73,6 +73,26 @@ bool fileOpensForReading(const std::string& path, std::string* error = nullptr);
 bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
                     std::string* error = nullptr, std::size_t chunkBytes = 1 << 20);
 
+// A plain file read in pieces the reader asks for, when a callback does not
+// fit the reader's shape. Opens what readFileBytes opens and refuses the same.
+class FileReadStream {
+ public:
+  FileReadStream() = default;
+  FileReadStream(const FileReadStream&) = delete;
+  FileReadStream& operator=(const FileReadStream&) = delete;
+  ~FileReadStream();
+  bool open(const std::string& path, std::string* error = nullptr);
+  // Up to n bytes into out: how many, 0 at the end, -1 when reading failed
+  // (the reason in *error).
+  long read(char* out, std::size_t n, std::string* error = nullptr);
+  // The size the file reported when it was opened (0 when none).
+  std::uint64_t sizeHint() const { return size_; }
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
+
 // The file dialogs' rule for a chosen name: ext (".qnx") is appended unless
 // it occurs anywhere in the name, compared with case.
 std::string appendMissingExtension(std::string name, std::string_view ext);

@@ -107,3 +107,32 @@ TEST(BinaryAgentFile, MissingFileCannotBeOpenedAndWriteFailureKeepsOldFile) {
   EXPECT_EQ(slurp(dir.file("old.qnb")), "old");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"old.qnb"});
 }
+
+// The file is read in pieces of a megabyte with CR LF collapsed on the way
+// in: a CR at the end of one piece and its LF at the start of the next, or
+// a file cut anywhere, read as the same bytes read whole.
+TEST(BinaryAgentFile, FileReadInPiecesGivesWhatTheWholeBytesGive) {
+  ScratchDir dir;
+  for (int shift = 0; shift < 3; ++shift) {
+    std::string text(std::string::size_type(shift), 'x');
+    for (int i = 0; i < 900000; ++i) text += "\r\n";  // stored as 13 13 10 each
+    Agent agent;
+    agent[TableId::RecursiveWords] = Value::list({Value::text(text), Value(2.5)});
+    agent.stmr = Value(13);
+    const std::string path = dir.file("big" + std::to_string(shift) + ".qnb");
+    ASSERT_TRUE(writeBinaryAgentFile(agent, path));
+    Agent back;
+    ASSERT_EQ(readBinaryAgentFile(back, path), BinaryAgentStatus::Loaded);
+    EXPECT_EQ(back[TableId::RecursiveWords], agent[TableId::RecursiveWords]);
+    EXPECT_EQ(back.stmr, Value(13));
+
+    const std::string whole = slurp(path);
+    for (std::size_t cut : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1, whole.size() - 1, whole.size() / 2}) {
+      const std::string part = whole.substr(0, cut);
+      spit(dir.file("cut.qnb"), part);
+      Agent fromFile = populatedAgent(), fromBytes = populatedAgent();
+      EXPECT_EQ(readBinaryAgentFile(fromFile, dir.file("cut.qnb")), readBinaryAgentBytes(fromBytes, part)) << cut;
+      expectSameSlots(fromBytes, fromFile, allRows());
+    }
+  }
+}

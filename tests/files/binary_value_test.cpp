@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "binary_decoder_reference.hpp"
 #include "core/print_notation.hpp"
 
 using quenlor::BinaryResult;
@@ -119,4 +123,75 @@ TEST(BinaryValue, AnyDepthEncodesAndTheDecoderTakesItsLimit) {
   auto r = decode(quenlor::encodeBinaryValue(limit));
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(r.value, limit);
+}
+
+// Lists are allocated at the length their header announces; on any input,
+// whole or damaged, the decoder must give what reading element by element
+// through a stack gives: status, value, and how far it read.
+TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
+  Value record = Value::list({Value::list({Value(70000), Value(-3)}), Value(2.5e-247)});
+  Value bytesList = Value::list({Value(1), Value(2), Value(255)});
+  Value mixed = Value::list({Value::text("a\nb"), Value::list(), bytesList, Value(1.0), Value(-70000), record});
+  Value table = Value::list();
+  for (int i = 0; i < 40; ++i) table.push(Value::list({Value(i * 1000), Value::text("w" + std::to_string(i)), record}));
+  std::vector<std::string> inputs;
+  for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})})}) {
+    const std::string good = encodeBinaryValue(v);
+    for (std::size_t cut = 0; cut <= good.size(); ++cut) inputs.push_back(good.substr(0, cut));
+    std::mt19937 rng(5);
+    for (int k = 0; k < 300; ++k) {
+      std::string bad = good;
+      for (int flips = 1 + static_cast<int>(rng() % 3); flips > 0; --flips)
+        bad[rng() % bad.size()] = static_cast<char>(rng() % 4 == 0 ? 0x14 + rng() % 3 : rng());
+      inputs.push_back(bad);
+    }
+  }
+  // Lengths larger than what follows, lengths as doubles, lists of bytes.
+  inputs.push_back(bytes({20, 255, 255, 255, 255, 1, 2, 3}));
+  inputs.push_back(bytes({17, 3, 1, 7, 1, 9, 0}));
+  inputs.push_back(bytes({17, 3, 1, 7, 2, 44, 1, 0}));
+  inputs.push_back(bytes({0x18, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 4, 1, 5}));
+  inputs.push_back(bytes({18, 0x10, 0x27, 0, 1, 2}));
+  for (const std::string& in : inputs) {
+    std::size_t pos = 0, refPos = 0;
+    BinaryResult got = decodeBinaryValue(in, pos);
+    BinaryResult want = quenlor::testing::decodeBinaryValueByStack(in, refPos);
+    ASSERT_EQ(got.toPair(), want.toPair()) << ::testing::PrintToString(std::vector<unsigned char>(in.begin(), in.end()));
+    ASSERT_EQ(pos, refPos);
+    if (got.status == 0) ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value));
+  }
+}
+
+// The decoder fed in pieces of every size gives what it gives on the whole.
+TEST(BinaryValue, InputInPiecesReadsAsTheWhole) {
+  struct Pieces : quenlor::BinaryInput {
+    std::string_view all;
+    std::size_t piece, taken = 0;
+    std::string window;
+    bool refill(std::size_t need) override {
+      window.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p));
+      while (window.size() < need && taken < all.size()) {
+        std::size_t n = std::min(piece, all.size() - taken);
+        window.append(all.substr(taken, n));
+        taken += n;
+      }
+      p = reinterpret_cast<const unsigned char*>(window.data());
+      end = p + window.size();
+      return window.size() >= need;
+    }
+  };
+  Value v = Value::list({Value::text(std::string(100, 'x')), Value(2.5), Value::list({Value(300), Value::list()})});
+  const std::string good = encodeBinaryValue(v);
+  for (const std::string& data : {good, good.substr(0, good.size() - 3), good.substr(0, 40)}) {
+    std::size_t wholePos = 0;
+    BinaryResult whole = decodeBinaryValue(data, wholePos);
+    for (std::size_t piece : {1u, 2u, 7u, 64u}) {
+      Pieces in;
+      in.all = data;
+      in.piece = piece;
+      in.total = data.size();
+      BinaryResult r = decodeBinaryValue(in);
+      EXPECT_EQ(r.toPair(), whole.toPair()) << piece;
+    }
+  }
 }

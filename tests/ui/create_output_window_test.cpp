@@ -14,6 +14,7 @@
 #include "script/engine/script_engine.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/gadget_support.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/packages/create_output_window.hpp"
 #include "ui/packages/load_package_window.hpp"
 
@@ -128,6 +129,17 @@ TEST_F(CreateOutputWindow, OpensInEachModeWithItsCaption) {
     EXPECT_EQ(w->packageMode, c.packageMode);
     EXPECT_EQ(packages::outputWindowPackageMode(*s.app), c.packageMode);
   }
+}
+
+TEST_F(CreateOutputWindow, TheLogicWindowsMenuItemOpensItInPackageMode) {
+  logic::LogicWindow* lw = logic::findLogicWindow(*s.app);
+  ASSERT_NE(lw, nullptr);
+  toolkit::openWindow(lw->window);
+  s.clearLog();
+  td::click(boundControl(lw->bindings, "CreatePackageFile"));
+  EXPECT_TRUE(toolkit::isVisible(w->window));
+  EXPECT_EQ(toolkit::getText(w->window), "Create Package File");
+  EXPECT_EQ(s.actions(), Items{"Create Package File\n"});
 }
 
 TEST_F(CreateOutputWindow, ChoosesNamesColumnByColumn) {

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <set>
+
 #include "core/agent.hpp"
+#include "engine/ilf/interpreter.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/environment/active_signals_window.hpp"
 #include "ui/environment/add_elements_window.hpp"
 #include "ui/environment/environment_window.hpp"
 #include "ui/gadget_support.hpp"
+#include "ui/settings/settings_live.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -278,6 +283,73 @@ TEST_F(EnvWindow, ModeItemsActAsAPairAndCloseOnlyHides) {
   td::processEvents();
   EXPECT_FALSE(toolkit::isVisible(env->window));
   EXPECT_TRUE(s.app->environmentSections[index(Layout::Observation)]) << "the layout stays chosen";
+}
+
+TEST_F(EnvWindow, ObservationCaptionWhileTheSettingsSayObservational) {
+  choose("togshowObservation");
+  EXPECT_EQ(toolkit::getText(env->window), "Observation");
+  EXPECT_EQ(liveSettings(*s.app).environmentLayer, "Observational");
+  // And back: the settings' name chooses the layout the caption names.
+  setEnvironmentLayer(*s.app, "Physical");
+  s.app->refreshAll();
+  EXPECT_EQ(toolkit::getText(env->window), "Physical");
+  EXPECT_TRUE(toolkit::getCheckState(env->layoutItems[index(Layout::Physical)]));
+}
+
+// Every handler these windows bind resolves, but those of the signal editors,
+// which come later (printed).
+TEST_F(EnvWindow, EveryBoundNameResolvesOrWaitsForTheSignalEditors) {
+  const std::set<std::string_view> later = {"refresh_SigList2", "Remove_sf", "Load_Sig", "Remove_as", "Browse_Sig",
+                                            "Set_Sig", "signalabout", "Send_Sig", "Clear_SignalFiles", "RefVSA",
+                                            "ViewActiveVSA", "TogVSA"};
+  std::vector<std::string_view> bound;
+  auto rows = [&](const std::vector<ControlRow>& table) {
+    for (const ControlRow& r : table) {
+      for (const auto& [event, name] : rowEvents(r)) bound.push_back(name);
+    }
+  };
+  for (Layout l : {Layout::SignalFiles, Layout::Time, Layout::Observation, Layout::Physical}) rows(layoutControls(l));
+  rows(addElementsControls());
+  rows(activeSignalsControls());
+  for (const MenuRow& m : environmentMenus()) {
+    if (!m.handler.empty()) bound.push_back(m.handler);
+  }
+  for (std::string_view n : {"refAEE_Title", "resetHypEnv", "openAddElementsForILF", "SendILFREO",
+                             "refOL", "refreshTimedActionsList", "refreshEnvSectionChecks"}) {
+    bound.push_back(n);
+  }
+  std::set<std::string_view> waiting;
+  for (std::string_view name : bound) {
+    bool resolves = s.app->routines.routineId(name, toolkit::kMainProgram) >= 0;
+    if (!later.count(name)) EXPECT_TRUE(resolves) << name;
+    if (!resolves) waiting.insert(name);
+  }
+  EXPECT_NE(s.app->workbench.routines.routineId("PaintEnvironment"), 0);
+  std::cout << "Environment names still without a handler (" << waiting.size() << "):";
+  for (std::string_view name : waiting) std::cout << ' ' << name;
+  std::cout << '\n';
+}
+
+// The internal-function statements that change what the window shows refresh it.
+TEST_F(EnvWindow, StatementsReachTheWindow) {
+  Agent& a = s.app->workbench.agent;
+  a[TableId::AspectualLogic] = L({L({T("toy"), L({}), L({})})});
+  auto run = [&](Value statement) {
+    a[TableId::ILExtensions] = L({L({T("f"), T("zz never typed zz"), L({statement})})});
+    s.app->engine().performInternalFunctions(L({T("CF"), T("f")}));
+  };
+  Id flux = c(Layout::Physical, physical::Flux);
+  run(L({10132, L({})}));
+  EXPECT_FALSE(s.app->workbench.runtime.emotionalFluxOn);
+  EXPECT_EQ(toolkit::getText(flux), "Enable Emotional Flu&x");
+  run(L({10131, L({})}));
+  EXPECT_EQ(toolkit::getText(flux), "Disable Emotional Flu&x");
+  run(L({10134, L({0, T("STM"), T("20")})}));
+  EXPECT_EQ(toolkit::getScrollPosition(c(Layout::Physical, physical::ShortTerm)), 27);
+  EXPECT_EQ(toolkit::getText(c(Layout::Physical, physical::ShortTermPercent)), "27%");
+  run(L({10219, L({T("ball"), T("toy"), L({T("red"), 3})})}));
+  EXPECT_EQ(td::shownItems(c(Layout::Observation, observation::Elements)),
+            (std::vector<std::string>{"ball -> toy - red @ 3"}));
 }
 
 TEST_F(EnvWindow, AllWindowsOpensAllFiveMainWindows) {

@@ -274,6 +274,16 @@ TEST(IlfCatalogue, FormChoicesThatLeaveOrSetWhatTheGroupShows) {
   EXPECT_TRUE(f.shownGroups().empty());
   EXPECT_EQ(toolkit::getIndex(f.formsList()), 0);
   EXPECT_EQ(toolkit::getText(app.id(ilf::kIlfWindowName)), "Signal File Functions");
+
+  // The global refresh runs the window's open and form handlers as well: the
+  // forms are listed again with none chosen, and no group shows.
+  f.chooseForm("Toggle Signal");
+  app.refreshAll();
+  EXPECT_TRUE(toolkit::isVisible(app.id(ilf::kIlfWindowName)));
+  EXPECT_TRUE(f.shownGroups().empty());
+  EXPECT_EQ(f.items(f.formsList()).size(), 6u);
+  EXPECT_EQ(app.ilfForm, 0);
+  EXPECT_EQ(app.ilfCategory, 21);
 }
 
 TEST(IlfCatalogue, TheRefilledListsShowTheAgent) {

@@ -9,6 +9,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+
+#include <unordered_map>
 
 #include "platform/paths.hpp"
 #include "toolkit/prompter.hpp"
@@ -158,12 +161,31 @@ void drawRectangle(Id window, bool filled, int left, int top, int right, int bot
   surface->update(r);
 }
 
+namespace {
+// Dots come by the hundred in one handler: the area they cover is shown once,
+// when the handler is done, rather than one single-pixel region each (which
+// makes the repaint itself slow).
+std::unordered_map<Id, QRect>& pendingDots() {
+  static std::unordered_map<Id, QRect> pending;
+  return pending;
+}
+}  // namespace
+
 void plotPixel(Id window, int x, int y, std::int64_t colour) {
   QWidget* surface = nullptr;
   QImage* canvas = canvasOf(window, &surface);
   if (!canvas || !canvas->rect().contains(x, y)) return;
   canvas->setPixelColor(x, y, unpack(colour));
-  surface->update(x, y, 1, 1);
+  QRect& area = pendingDots()[window];
+  bool first = area.isNull();
+  area |= QRect(x, y, 1, 1);
+  if (!first) return;
+  QTimer::singleShot(0, surface, [window, surface] {
+    auto it = pendingDots().find(window);
+    if (it == pendingDots().end()) return;
+    surface->update(it->second);
+    pendingDots().erase(it);
+  });
 }
 
 void drawGradient(Id window, int left, int top, int right, int bottom, std::int64_t leftColour,

@@ -18,13 +18,18 @@
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
+#include "ui/environment/signal_handlers.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/extensions/extension_windows.hpp"
+#include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/logic/planning_handlers.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
@@ -142,11 +147,23 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
       {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
+      // After the Logic Window and the ILF window, whose lists they fill.
+      {"signalEditors",
+       [](App& app) {
+         logic::registerPlanningEditor(app);
+         environment::registerSignalFileHandlers(app);
+         environment::registerActiveSignalHandlers(app);
+       },
+       {}},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"createOutputFile", packages::buildCreateOutputFileWindows, packages::bindCreateOutputFileWindows},
       {"fileBrowse", registerFileBrowseHandlers, {}},
       {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
+      // After the ILF window: the Temporary Functions window is its child.
+      {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
+      {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
+      {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},
       {"toolsCommands", tools::registerToolsCommands, {}},
       // Last: the flux gadget's construction ends the chain before the loop.

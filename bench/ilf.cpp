@@ -1,0 +1,98 @@
+// The temporary functions and the inductive-learning rule's pending list,
+// each redrawn into its list control with 10,000 and 40,000 statements, and
+// one statement added to temporary functions already holding 10,000 and
+// 40,000 (the check for an equal statement reads them all). Goals: under
+// 20 ms at 10,000, and 4x the statements costs at most 4x.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/agent.hpp"
+#include "toolkit/toolkit.hpp"
+#include "ui/app.hpp"
+#include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
+#include "ui/logic/logic_window.hpp"
+
+using namespace quenlor;
+using namespace quenlor::ui;
+
+namespace {
+
+Value text(const std::string& s) { return Value::text(s); }
+
+// Statements of five kinds with distinct payloads, as a long rule holds.
+Value statements(int n) {
+  Value list = Value::list();
+  list.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const std::string w = "word" + std::to_string(i);
+    switch (i % 5) {
+      case 0: list.push(Value::list({Value(1069), text(w)})); break;
+      case 1: list.push(Value::list({Value(1087), text(w)})); break;
+      case 2: list.push(Value::list({Value(104), Value::list({text(w), Value(1)})})); break;
+      case 3: list.push(Value::list({Value(1071), Value::list({text(w), text("unit")})})); break;
+      default: list.push(Value::list({Value(10226), Value::list({text(w)})})); break;
+    }
+  }
+  return list;
+}
+
+std::unique_ptr<App> makeApp() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  auto app = std::make_unique<App>();
+  app->create(names::kAutoMapWindow, toolkit::Kind::Window, "Quenlor", 0, 300, 300, 400, 300);
+  return app;
+}
+
+void refreshTemporaryFunctions(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::unique_ptr<App> app = makeApp();
+  ilf::TemporaryFunctionsWindow& w = ilf::buildTemporaryFunctions(*app);
+  toolkit::openWindow(w.window);
+  app->temporaryFunctions = statements(n);
+  for (auto _ : state) {
+    app->call("refreshTF");
+    toolkit::processEvents();
+  }
+  state.counters["statements"] = n;
+}
+BENCHMARK(refreshTemporaryFunctions)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void refreshILList(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::unique_ptr<App> app = makeApp();
+  logic::LogicWindow& window = logic::buildLogicWindow(*app);
+  logic::registerInductiveEditors(*app);
+  toolkit::openWindow(window.window);
+  window.toggle(logic::Panel::Inductive);
+  app->workbench.agent[TableId::ILFunctions] = statements(n);
+  for (auto _ : state) {
+    app->call("refreshILList");
+    toolkit::processEvents();
+  }
+  state.counters["statements"] = n;
+}
+BENCHMARK(refreshILList)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// A new statement goes through the whole list before it is appended; the
+// list is put back to its size outside the timing.
+void addTempFunction(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Value list = statements(n);
+  const Value fresh = Value::list({Value(1069), text("never composed before")});
+  for (auto _ : state) {
+    list = ilf::addTempFunction(std::move(list), fresh);
+    state.PauseTiming();
+    list.erase(list.size() - 1);
+    state.ResumeTiming();
+  }
+  state.counters["statements"] = n;
+}
+BENCHMARK(addTempFunction)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
