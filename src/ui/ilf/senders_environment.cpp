@@ -3,6 +3,7 @@
 
 #include "toolkit/prompter.hpp"
 #include "ui/ilf/senders_pattern.hpp"
+#include "ui/logic/planning_model.hpp"
 
 namespace quenlor::ui::ilf {
 
@@ -10,7 +11,7 @@ namespace {
 
 // The planning direction list: 1 "Increases" increases, anything else
 // (nothing chosen too) decreases.
-std::int64_t planningDirection(int position) { return position == 1 ? 22 : 21; }
+std::int64_t planningDirection(int position) { return position == 1 ? kPlanningIncrease : kPlanningDecrease; }
 
 }  // namespace
 

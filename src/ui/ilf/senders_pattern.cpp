@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/print_notation.hpp"
-#include "core/record_list.hpp"
 #include "core/words.hpp"
 #include "core/workbench.hpp"
+#include "ui/ilf/temp_functions.hpp"
 
 namespace quenlor::ui::ilf {
 
@@ -138,7 +138,7 @@ void logSender(App& app, std::string_view logLine) {
 void refuse(App& app, const SenderRefusal& refusal) { app.workbench.logMessageBox(refusal.message, refusal.title); }
 
 void addStatement(App& app, const Value& statement) {
-  app.temporaryFunctions = addUnique(std::move(app.temporaryFunctions), statement);
+  app.temporaryFunctions = addTempFunction(std::move(app.temporaryFunctions), statement);
 }
 
 void openTempFunctions(App& app) { app.call("openTempFunctions"); }
