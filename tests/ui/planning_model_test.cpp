@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/print_notation.hpp"
+#include "files/agent_file.hpp"
 #include "ui/logic/planning_model.hpp"
 
 namespace quenlor {
@@ -159,9 +160,28 @@ TEST_F(PlanningRemoval, LoadGivesTheFieldsOfEitherForm) {
     EXPECT_EQ(none.message->text, "You must select a Consequence to load,\nand a Signal to load from.");
     EXPECT_EQ(none.message->title, "Can't Load Consequence");
   }
-  LoadResult stale = loadConsequenceAt(agent, {1, "fire"}, {2, "{dog, tail, {length, Increase, 2}}"});
+  agent[TableId::Planning] = L({L({T("fire"), L({consequence("cat", "", "size", 5, 1)})})});
+  LoadResult odd = loadConsequenceAt(agent, {1, "fire"}, {1, "{cat, {}, {size, Decrease, 1}}"});
+  ASSERT_TRUE(odd.loaded);
+  EXPECT_EQ(odd.loaded->fields.directionIndex, 2);
+  LoadResult stale = loadConsequenceAt(agent, {1, "fire"}, {2, "{cat, {}, {size, Decrease, 1}}"});
   EXPECT_FALSE(stale.message);
   EXPECT_FALSE(stale.loaded);
+}
+
+// Kept as specified: the active signals live only while the program runs.
+// Saving leaves them out; loading an agent file leaves the running ones as
+// they are.
+TEST(PlanningModel, ActiveSignalsAreNotSavedWithTheAgent) {
+  Agent agent;
+  ASSERT_FALSE(sendPlanning(agent, {"fire", "mood", "dog", "", 1, "1"}, std::nullopt));
+  ASSERT_EQ(agent[TableId::ActiveSignals], L({L({T("fire"), 0})}));
+  const std::string text = formatAgentFile(agent);
+  Agent loaded;
+  loaded[TableId::ActiveSignals] = L({L({T("bell"), 3})});
+  ASSERT_TRUE(readAgentText(loaded, text));
+  EXPECT_EQ(loaded[TableId::Planning], agent[TableId::Planning]);
+  EXPECT_EQ(loaded[TableId::ActiveSignals], L({L({T("bell"), 3})}));
 }
 
 }  // namespace

@@ -174,6 +174,38 @@ TEST_F(PlanningPanelTest, RemovalsAndAnotherWritersChange) {
   EXPECT_EQ(agent()[TableId::SignalFiles].at1(1).at1(3), L({L({1, 2, 3, T("on")}), L({1, 0, 2, T("off")})}));
 }
 
+// The Quantum panel's choice after "in": "Title" sends the empty part,
+// "Part" the part field.
+TEST_F(PlanningPanelTest, QuantumFormChoiceDecidesThePart) {
+  namespace q_ = quantum;
+  logic->toggle(Panel::Quantum);
+  toolkit::processEvents();
+  auto q = [&](int k) { return logic->control(Panel::Quantum, k); };
+  ASSERT_EQ(td::shownItems(q(q_::In)), (Lines{"Part", "Title"}));
+  auto send = [&](std::string_view title) {
+    for (auto [k, text] : {std::pair{q_::Aspect, "heat"}, {q_::Part, "burner"}, {q_::Amount, "5"}, {q_::Ticks, "10"},
+                           {q_::Until, "100"}, {q_::Reset, "0"}})
+      toolkit::setText(q(k), text);
+    toolkit::setText(q(logic->quantumPartForm ? q_::PartTitle : q_::Title), title);
+    toolkit::setIndex(q(q_::Percent), 1);
+    toolkit::setIndex(q(q_::Direction), 1);
+    td::click(q(q_::Send));
+    toolkit::processEvents();
+  };
+  td::selectItem(q(q_::In), 2);
+  toolkit::processEvents();
+  EXPECT_FALSE(logic->quantumPartForm);
+  send("stove");
+  td::selectItem(q(q_::In), 1);
+  toolkit::processEvents();
+  EXPECT_TRUE(logic->quantumPartForm);
+  send("oven");
+  const Value& entries = agent()[TableId::QuantumLogic];
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries.at1(1).at1(2), L({T("stove"), T("")}));
+  EXPECT_EQ(entries.at1(2).at1(2), L({T("oven"), T("burner")}));
+}
+
 // The ILF window shows its planning group with the signals filled; choosing
 // a signal there fills its consequences with the panel's lines.
 TEST(PlanningIlfGroup, ShowsTheSameLines) {

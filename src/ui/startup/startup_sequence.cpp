@@ -44,7 +44,7 @@
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
-#include "ui/settings/settings_live.hpp"
+#include "ui/settings/settings_window.hpp"
 #include "ui/startup/carried_pictures.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 #include "ui/startup/settings_load.hpp"
@@ -127,7 +127,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"main", buildMainWindow, {}},
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
-      {"settings", registerSettingsHandlers, {}},
+      {"settings", buildSettingsWindow, bindSettingsWindow},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"defineWindows", mapping::buildDefineWindows, mapping::bindDefineWindows},
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
