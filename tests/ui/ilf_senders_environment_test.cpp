@@ -1,5 +1,6 @@
 // The timer, timed-action, signal-file, signal, planning and
-// environment-element groups' senders, the note and the signal-file Browse.
+// environment-element groups' senders and the note (the signal-file Browse is
+// checked with every browse button).
 
 #include "ui/ilf_senders_fixture.hpp"
 
@@ -123,21 +124,6 @@ TEST(IlfSenders, EnvironmentNoteIsShownDirectly) {
   EXPECT_EQ(m.style, toolkit::message_style::kIconInformation | toolkit::message_style::kForeground);
   EXPECT_EQ(m.owner, f.app.id(ilf::kIlfWindowName));
   EXPECT_TRUE(f.s.actions().empty());
-}
-
-TEST(IlfSenders, SignalFileBrowseFillsTheFieldAndACancelEmptiesIt) {
-  SendersFixture f;
-  const Id field = f.control("addAffectedSignal", "file");
-  f.s.prompter.answerFile("/home/u/doors.qsg");
-  ASSERT_TRUE(f.app.call("bSig2"));
-  EXPECT_EQ(toolkit::getText(field), "/home/u/doors.qsg");
-  const auto& request = f.s.prompter.records().back().file;
-  EXPECT_EQ(request.filters,
-            (std::vector<toolkit::FileFilter>{{"Signal Files", "*.qsg"}, {"All Files", "*.*"}}));
-  EXPECT_EQ(request.initialName, "");
-  f.s.prompter.answerFile("");
-  f.app.call("bSig2");
-  EXPECT_EQ(toolkit::getText(field), "");
 }
 
 }  // namespace

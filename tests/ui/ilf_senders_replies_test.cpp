@@ -1,10 +1,8 @@
 // The relational, conversion, numeric-equality, quantum, responsive, reply,
-// sentence-mapping and file-line groups' senders, and the file-line Browse
-// buttons.
+// sentence-mapping and file-line groups' senders.
 
 #include "ui/ilf_senders_fixture.hpp"
 #include "ui/logic/logic_window.hpp"
-#include "ui/navigation/file_browse.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -177,24 +175,6 @@ TEST(IlfSenders, ResponsiveMatchesStayTextsAndSurviveARefusal) {
   toolkit::setText(output, "b");
   app.call("SendilfResponsive");
   EXPECT_EQ(app.temporaryFunctions.size(), 1u);
-}
-
-TEST(IlfSenders, FileLineBrowseButtonsFillTheirGroupsFields) {
-  SendersFixture f;
-  struct Case {
-    std::string_view button, group;
-    bool save;
-  };
-  for (const Case& c : {Case{"BrowseWTCF", "writeFileLine", true}, Case{"BrowseRFCF", "readFileLine", false}}) {
-    SCOPED_TRACE(std::string(c.button));
-    const Id field = f.control(c.group, "file");
-    f.s.prompter.answerFile("/home/u/talk.qcf");
-    ASSERT_TRUE(f.app.call(c.button));
-    EXPECT_EQ(toolkit::getText(field), "/home/u/talk.qcf");
-    const auto& request = f.s.prompter.records().back().file;
-    EXPECT_EQ(request.save, c.save);
-    EXPECT_EQ(request.filters, browseFilters(BrowseFilter::CommFile));
-  }
 }
 
 }  // namespace

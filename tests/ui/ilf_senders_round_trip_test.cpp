@@ -11,6 +11,7 @@
 #include "ui/logic/personality_model.hpp"
 #include "ui/logic/planning_model.hpp"
 #include "ui/logic/quantum_model.hpp"
+#include "ui/main/system_timer.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -335,6 +336,35 @@ TEST(IlfSendersRoundTrip, SignalFileAndAffectedSignal) {
   EXPECT_TRUE(f.agent()[TableId::SignalFiles][0][2].empty()) << valueToText(f.agent()[TableId::SignalFiles]);
   f.run(f.compose("addRsignalFile", 0, "removeSignalFile", {E("removeSignalFile.file", path)}));
   f.expectRemoved(TableId::SignalFiles);
+}
+
+// The timer: the statement sets the tick rate the Environment Window's "Set"
+// reads from the same fields; the default statement puts back the rate of
+// the "Default" button.
+TEST(IlfSendersRoundTrip, Timer) {
+  RoundTrip f;
+  f.start();
+  f.run(f.compose("addTSet", 0, "changeTickRate", {E("changeTickRate.ticks", "30"), P("changeTickRate.unit", 2)}));
+  EXPECT_TRUE(f.agent()[TableId::TickRate] == *readTimerSetting("30", 2, "Minute"))
+      << valueToText(f.agent()[TableId::TickRate]);
+  f.run(f.compose("addTDefault", 0, "changeTickRate", {}));
+  EXPECT_TRUE(f.agent()[TableId::TickRate] == L({Value(10), Value(1000)}));
+}
+
+TEST(IlfSendersRoundTrip, ComparativeOneWordFields) {
+  RoundTrip f;
+  f.start();
+  const std::vector<Set> fields = {
+      E("addComparativeLogic.a1", "Dog"), P("addComparativeLogic.relation1", 2), E("addComparativeLogic.b1", "size"),
+      E("addComparativeLogic.c1", "cat"), E("addComparativeLogic.a2", "dog"), P("addComparativeLogic.relation2", 5),
+      E("addComparativeLogic.b2", "age"), E("addComparativeLogic.c2", "cat")};
+  f.run(f.compose("ICSe", 1, "addComparativeLogic", fields));
+  Agent editor = f.base;
+  EXPECT_FALSE(logic::sendComparative(
+      editor, {{{"Has More", "Dog", "size", "cat"}, {"Is More", "dog", "age", "cat"}, {"", "", "", ""}, {"", "", "", ""}}}));
+  f.expectSame(editor, {TableId::ComparativeLogic});
+  f.run(f.compose("ICSe", 2, "addComparativeLogic", fields));
+  f.expectRemoved(TableId::ComparativeLogic);
 }
 
 }  // namespace
