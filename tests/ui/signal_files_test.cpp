@@ -213,13 +213,15 @@ TEST_F(SignalFilesTest, RemovedPlanningSignalLeavesAPlaceholder) {
   agent()[TableId::Planning] = L({L({T("fire"), L({})}), L({T("zebra"), L({})}), L({T("alarm"), L({})})});
   agent()[TableId::SignalFiles] = L({L({T("a.txt"), 1, L({L({1, 3, 3, T("on")}), L({2, 1, 2, T("off")})}), 0})});
   s.app->call("refresh_All");
+  choose(Files, 1);
+  EXPECT_EQ(td::shownItems(key(Affected)), (Lines{"Ln: 1 - alarm -  On - on", "Ln: 2 - fire -  Off - off"}));
   logic::LogicWindow* logic = logic::findLogicWindow(*s.app);
   Id signals = logic->control(logic::Panel::Planning, logic::planning::Signals);
   ASSERT_EQ(toolkit::getItem(signals, 1), "fire");
   toolkit::setIndex(signals, 1);
   ASSERT_TRUE(s.app->call("RemoveSignal"));
   EXPECT_EQ(td::shownItems(key(Signals)), (Lines{"alarm", "zebra"}));
-  choose(Files, 1);
+  // The open list is redrawn with the renumbered references.
   EXPECT_EQ(td::shownItems(key(Affected)), (Lines{"Ln: 1 - alarm -  On - on", "Ln: 2 - (no signal) -  Off - off"}));
   chooseText(Signals, "zebra");
   choose(Affected, 2);

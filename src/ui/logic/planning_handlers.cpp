@@ -79,6 +79,8 @@ struct PlanningPanel {
     PlanningResult r = removePlanningSignalAt(agent(), chosenLine(key(planning::Signals)));
     if (r.message) app.workbench.logMessageBox(r.message->text, r.message->title);
     refreshAfterChange(true);
+    // The signal files' references were renumbered: their lines name other signals now.
+    if (r.changed) app.runRenderer("refresh_SigList2");
   }
 
   void removeConsequence() const {

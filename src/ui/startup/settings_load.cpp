@@ -4,7 +4,7 @@
 #include "files/agent_commands.hpp"
 #include "files/mimic_file.hpp"
 #include "files/safe_write.hpp"
-#include "reports/packages/combine_packages.hpp"
+#include "ui/packages/load_package_window.hpp"
 #include "ui/settings/settings_apply.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/settings/settings_live.hpp"
@@ -52,13 +52,7 @@ void loadSettings(App& app) {
   if (!mapPath.empty() && fileOpensForReading(mapPath)) {
     replayMimicFile(mapPath, [&wb](const Value& record) { mapWeightedInput(wb.agent, record); });
   }
-  const std::string packagePath = inProgramFolder(app, s.autoload[2]);
-  if (!packagePath.empty()) {
-    auto combine = [](const std::vector<std::string>& packages, const std::string& output) {
-      return combinePackageFiles(packages, output);
-    };
-    if (Beginl1(wb, packagePath, combine)) agentReplaced(app);
-  }
+  packages::loadPackageCombining(app, inProgramFolder(app, s.autoload[2]));
 
   if (s.toDoListRead) app.toDoList = s.toDoList;
   if (s.tickRateRead) wb.agent[TableId::TickRate] = s.tickRate;
