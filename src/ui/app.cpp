@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <set>
+
 #include "core/engine_defaults.hpp"
 #include "core/memory_store.hpp"
 #include "core/weighted.hpp"
@@ -188,7 +190,34 @@ int App::addEventHandler(std::string_view name, toolkit::Handler fn, int argumen
 }
 
 int App::bind(Id control, toolkit::Event kind, std::string_view name, std::string_view module) {
-  return toolkit::bindHandler(routines, control, kind, name, module);
+  const int id = toolkit::bindHandler(routines, control, kind, name, module);
+  const std::pair<Id, int> key{control, static_cast<int>(kind)};
+  if (id < 0) {
+    unresolved_[key] = std::string(name) + " (" + std::string(module) + ")";
+  } else {
+    unresolved_.erase(key);
+  }
+  return id;
+}
+
+std::vector<std::string_view> App::emptyRefreshSlots() const {
+  std::vector<std::string_view> empty;
+  std::set<std::string_view> seen;
+  for (const auto* order : {&refreshRendererOrder(), &refreshTailOrder()}) {
+    for (std::string_view slot : *order) {
+      if (!seen.insert(slot).second) continue;
+      const bool filled = isRoutineSlot(slot) ? workbench.routines.routineId(slot) != 0
+                                              : renderers_.count(std::string(slot)) != 0;
+      if (!filled) empty.push_back(slot);
+    }
+  }
+  return empty;
+}
+
+std::vector<std::string> App::unresolvedBindings() const {
+  std::set<std::string> names;
+  for (const auto& [key, name] : unresolved_) names.insert(name);
+  return {names.begin(), names.end()};
 }
 
 bool App::call(std::string_view name, const toolkit::EventInfo& info) {

@@ -23,6 +23,7 @@
 //       app.bind.
 // Start-up (ui/startup/) calls both for every family in its fixed order.
 
+#include <map>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -239,6 +240,12 @@ class App {
   void bindLater(Id control, toolkit::Event kind, std::string_view name,
                  std::string_view module = toolkit::kMainProgram);
   void bindPending();
+  // The handler names bound so far that named no routine, each with the
+  // module it was looked up from (a later binding of the same control and
+  // event that resolves takes its row away), sorted.
+  std::vector<std::string> unresolvedBindings() const;
+  // The steps of refresh_All that nothing fills yet, in their order.
+  std::vector<std::string_view> emptyRefreshSlots() const;
 
   // --- refresh_All ---
   // Fills a slot of refreshRendererOrder() or refreshTailOrder(); a name
@@ -316,6 +323,7 @@ class App {
     std::string module;
   };
   std::vector<PendingBinding> pending_;
+  std::map<std::pair<Id, int>, std::string> unresolved_;
 };
 
 // Start-up's wiring of the engines: the logic routines run "~~~" sets

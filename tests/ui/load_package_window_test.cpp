@@ -130,6 +130,9 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
       {"BrowseRFCF", false, comm},
       // The ILF window's signal-file group names its filter without the pattern.
       {"bSig2", false, {{"Signal Files", "*.qsg"}, {"All Files", "*.*"}}},
+      {"ILF_browseExe", false,
+       {{"Executable Files", "*.exe"}, {"Com Files", "*.com"}, {"Batch Files", "*.bat"}, {"All Files", "*.*"}}},
+      {"ILF_browseComm", false, {{"Quenlor Comm Files", "*.qcf"}, {"All Files", "*.*"}}},
       // Its window's mode chooses filter and extension (output mode here).
       {"BrowseCPO", true, {{"Output File [*.qof]", "*.qof"}, {"All Files", "*.*"}}, ".qof"},
   };
@@ -140,13 +143,7 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
     SCOPED_TRACE(std::string(c.routine));
     ASSERT_EQ(b.routine, c.routine);
     const Id field = s.id(b.target);
-    if (field == 0) {
-      // The window holding this field is not part of the program yet.
-      const std::size_t asked = s.prompter.records().size();
-      EXPECT_TRUE(s.app->call(c.routine));
-      EXPECT_EQ(s.prompter.records().size(), asked) << "no dialog without a field";
-      continue;
-    }
+    ASSERT_NE(field, 0) << "no field named " << b.target;
     s.prompter.answerFile("/data/chosen file.bat");
     ASSERT_TRUE(s.app->call(c.routine));
     const auto& asked = s.prompter.records().back();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/environment/environment_layouts.hpp"
 #include "ui/packages/combine_window.hpp"
 #include "ui/packages/create_output_window.hpp"
 #include "ui/packages/load_package_window.hpp"
@@ -18,7 +19,10 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
   static const std::vector<toolkit::FileFilter> package = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> signalFile = {{"Signal Files [*.qsg]", "*.qsg"},
                                                               {"All Files", "*.*"}};
-  // The ILF window's signal-file group names its filter without the pattern.
+  // The ILF window's own buttons name their filters without the pattern.
+  static const std::vector<toolkit::FileFilter> ilfProgram = {
+      {"Executable Files", "*.exe"}, {"Com Files", "*.com"}, {"Batch Files", "*.bat"}, {"All Files", "*.*"}};
+  static const std::vector<toolkit::FileFilter> ilfCommFile = {{"Quenlor Comm Files", "*.qcf"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> ilfSignalFile = {{"Signal Files", "*.qsg"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> packageOutput = {{"Package File [*.qpk]", "*.qpk"},
                                                                  {"All Files", "*.*"}};
@@ -28,6 +32,8 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
     case BrowseFilter::CommFile: return commFile;
     case BrowseFilter::Package: return package;
     case BrowseFilter::SignalFile: return signalFile;
+    case BrowseFilter::IlfProgram: return ilfProgram;
+    case BrowseFilter::IlfCommFile: return ilfCommFile;
     case BrowseFilter::IlfSignalFile: return ilfSignalFile;
     case BrowseFilter::PackageOutput: return packageOutput;
     case BrowseFilter::ReportOutput: return reportOutput;
@@ -43,10 +49,12 @@ const std::vector<BrowseButton>& browseButtons() {
       {"browseComm", false, names::kLogicWindow, F::CommFile, kActionCommFile},
       {"browseCPF", true, names::kCombinePackageFilesWindow, F::Package, packages::kCombineOutput},
       {"browsePackageL", false, names::kLogicWindow, F::Package, packages::kLoadPackageName},
-      {"Browse_Sig", false, names::kLogicWindow, F::SignalFile, kSignalFile},
+      {"Browse_Sig", false, names::kLogicWindow, F::SignalFile, environment::envnames::kSignalFile},
       {"BrowseWTCF", true, "ilfWindow", F::CommFile, kWriteFileLine},
       {"BrowseRFCF", false, "ilfWindow", F::CommFile, kReadFileLine},
       {"bSig2", false, "ilfWindow", F::IlfSignalFile, kIlfSignalFile},
+      {"ILF_browseExe", false, "ilfWindow", F::IlfProgram, kIlfActionProgram},
+      {"ILF_browseComm", false, "ilfWindow", F::IlfCommFile, kIlfActionCommFile},
       {"BrowseCPO", true, packages::kCreateOutputFileWindow, F::PackageOutput, packages::kOutputFileName, true},
   };
   return table;

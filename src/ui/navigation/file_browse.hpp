@@ -11,7 +11,9 @@
 
 namespace quenlor::ui {
 
-enum class BrowseFilter { Program, CommFile, Package, SignalFile, IlfSignalFile, PackageOutput, ReportOutput };
+enum class BrowseFilter {
+  Program, CommFile, Package, SignalFile, IlfProgram, IlfCommFile, IlfSignalFile, PackageOutput, ReportOutput
+};
 
 struct BrowseButton {
   std::string_view routine;
@@ -29,10 +31,11 @@ struct BrowseButton {
 namespace browse_targets {
 inline constexpr std::string_view kActionProgram = "logicWindow.actions.program";
 inline constexpr std::string_view kActionCommFile = "logicWindow.actions.commFile";
-inline constexpr std::string_view kSignalFile = "environmentWindow.signalFile";
 inline constexpr std::string_view kWriteFileLine = "ilfWindow.writeFileLine.file";
 inline constexpr std::string_view kReadFileLine = "ilfWindow.readFileLine.file";
 inline constexpr std::string_view kIlfSignalFile = "ilfWindow.addAffectedSignal.file";
+inline constexpr std::string_view kIlfActionProgram = "ilfWindow.standardActions.program";
+inline constexpr std::string_view kIlfActionCommFile = "ilfWindow.standardActions.commFile";
 }  // namespace browse_targets
 
 const std::vector<BrowseButton>& browseButtons();
