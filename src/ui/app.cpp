@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/concept_assignment.hpp"
 #include "core/engine_defaults.hpp"
 #include "core/memory_store.hpp"
 #include "core/weighted.hpp"
@@ -139,6 +140,7 @@ void connectLogicEngine(App& app) {
   logic.registerRoutines(app.workbench.routines);
   Workbench* wb = &app.workbench;
   app.workbench.routines.add(kCleanUpRoutineName, [wb] { dCL(wb->agent); });
+  registerAssignConcept(app.workbench);
   registerTickRoutines(app);
   resolveEngineRoutines(app.workbench.engine, app.workbench.routines);
 }
