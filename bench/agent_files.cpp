@@ -12,6 +12,9 @@
 //   bench_agent_files --memory OP F   one measurement (used by the summary)
 //   bench_agent_files --make DIR      the summary's agents as files in DIR
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -42,9 +45,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Agent makeAgent(int maxIndex = 200000, unsigned seed = 7) {
+// Weights as learning makes them (a few thousand distinct values), or with
+// distinct, doubles that no cache of printed or read numbers helps with.
+Agent makeAgent(int maxIndex = 200000, unsigned seed = 7, bool distinct = false) {
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> letter('a', 'z'), length(3, 12), weight(1, 5000), index(1, maxIndex);
+  std::uniform_int_distribution<int> letter('a', 'z'), length(3, 12), weights(1, 5000), index(1, maxIndex);
+  std::uniform_real_distribution<double> any(0.0, 1.0);
+  auto weight = [&](std::mt19937& r) { return distinct ? any(r) * 1e250 : static_cast<double>(weights(r)); };
   Agent agent;
   Value vocabulary = Value::list();
   vocabulary.reserve(200000);
@@ -159,6 +166,15 @@ int measure(const std::string& op, const std::string& file) {
   auto t0 = std::chrono::steady_clock::now();
   if (op == "load-text") ok = readAgentFile(agent, file);
   if (op == "load-binary") ok = readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded;
+  rapidjson::Document json;
+  if (op == "load-json") {
+    // The peer: the same tables as JSON, read whole and parsed into a document.
+    std::string bytes;
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    json.Parse<rapidjson::kParseFullPrecisionFlag>(bytes.c_str());
+    ok = !json.HasParseError() && json.IsArray();
+  }
   if (op == "save-text") ok = writeAgentFile(agent, out);
   if (op == "save-binary") ok = writeBinaryAgentFile(agent, out);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -170,6 +186,31 @@ int measure(const std::string& op, const std::string& file) {
   }
   std::remove(out.c_str());
   return ok ? 0 : 1;
+}
+
+// The agent's tables as one JSON array: texts as strings, lists as arrays.
+void writeJson(rapidjson::Writer<rapidjson::StringBuffer>& w, const Value& v) {
+  std::string_view bytes;
+  if (v.isInt()) {
+    w.Int64(v.rawInt());
+  } else if (v.isDouble()) {
+    w.Double(v.rawDouble());
+  } else if (!v.empty() && v.bytesView(bytes)) {
+    w.String(bytes.data(), static_cast<rapidjson::SizeType>(bytes.size()));
+  } else {
+    w.StartArray();
+    for (std::size_t i = 0; i < v.size(); ++i) writeJson(w, v[i]);
+    w.EndArray();
+  }
+}
+
+bool writeJsonFile(const Agent& agent, const std::string& path) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+  writeJson(w, binaryAgentList(agent));
+  std::ofstream out(path, std::ios::binary);
+  out.write(buffer.GetString(), static_cast<std::streamsize>(buffer.GetSize()));
+  return static_cast<bool>(out);
 }
 
 struct Measured {
@@ -208,7 +249,7 @@ double median(std::vector<double> v) {
 // The summary's own agents (other seeds than the benchmarks above), in the
 // two shapes of link tables: indexes over the whole vocabulary, and indexes
 // below 1,000 (shorter lines, so the loaded agent weighs more per file byte).
-void summaryShape(const char* title, int maxIndex, unsigned seed) {
+void summaryShape(const char* title, int maxIndex, unsigned seed, bool distinct) {
   fs::path folder;
   {
     const char* tmp = std::getenv("TMPDIR");
@@ -217,13 +258,16 @@ void summaryShape(const char* title, int maxIndex, unsigned seed) {
     folder = pattern;
   }
   const std::string text = (folder / "agent.qnx").string(), binary = (folder / "agent.qnb").string();
+  const std::string json = (folder / "agent.json").string();
   {
-    Agent agent = makeAgent(maxIndex, seed);
-    if (!writeAgentFile(agent, text) || !writeBinaryAgentFile(agent, binary)) std::abort();
+    Agent agent = makeAgent(maxIndex, seed, distinct);
+    if (!writeAgentFile(agent, text) || !writeBinaryAgentFile(agent, binary) || !writeJsonFile(agent, json))
+      std::abort();
   }
   const double mb = 1024.0 * 1024.0;
   const double textMb = static_cast<double>(fs::file_size(text)) / mb;
   const double binaryMb = static_cast<double>(fs::file_size(binary)) / mb;
+  const double jsonMb = static_cast<double>(fs::file_size(json)) / mb;
   struct Op {
     const char* name;
     const std::string* file;
@@ -232,7 +276,8 @@ void summaryShape(const char* title, int maxIndex, unsigned seed) {
   } ops[] = {{"load-text", &text, textMb, {}, {}, {}},
              {"load-binary", &binary, binaryMb, {}, {}, {}},
              {"save-text", &binary, textMb, {}, {}, {}},
-             {"save-binary", &binary, binaryMb, {}, {}, {}}};
+             {"save-binary", &binary, binaryMb, {}, {}, {}},
+             {"load-json", &json, jsonMb, {}, {}, {}}};
   // Interleaved: every round runs each operation once, in a fresh process.
   constexpr int kRounds = 5;
   for (int round = 0; round < kRounds; ++round) {
@@ -255,6 +300,8 @@ void summaryShape(const char* title, int maxIndex, unsigned seed) {
                 o.fileMb / median(o.seconds), median(o.seconds), peak, peak / o.fileMb, median(o.kept));
   }
   const double textLoad = median(ops[0].seconds), binaryLoad = median(ops[1].seconds);
+  std::printf("whole process: text load %.3f s, RapidJSON %.3f s on the same tables as JSON: %.2fx (goal >= 1.0)\n",
+              textLoad, median(ops[4].seconds), median(ops[4].seconds) / textLoad);
   std::printf("goals: text load >= 150 MB/s: %.0f; text save >= 150 MB/s: %.0f; peak text load < 4x: %.2fx; "
               "peak binary load < 5x: %.2fx\n",
               textMb / textLoad, textMb / median(ops[2].seconds), median(ops[0].peak) / textMb,
@@ -265,8 +312,9 @@ void summaryShape(const char* title, int maxIndex, unsigned seed) {
 }
 
 void summary() {
-  summaryShape("indexes below 1,000", 999, 23);
-  summaryShape("indexes below 200,000", 200000, 11);
+  summaryShape("distinct weights", 200000, 31, true);
+  summaryShape("indexes below 1,000", 999, 23, false);
+  summaryShape("indexes below 200,000", 200000, 11, false);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // each redrawn into its list control with 10,000 and 40,000 statements, and
 // one statement added to temporary functions already holding 10,000 and
 // 40,000 (the check for an equal statement reads them all). Goals: under
-// 20 ms at 10,000, and 4x the statements costs at most 4x.
+// 20 ms at 10,000, and 4x the statements costs at most 4x. Two kinds of
+// data: every statement names a word of its own (kind 0), or the words come
+// from a hundred a real rule would repeat (kind 1).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,12 +25,12 @@ namespace {
 
 Value text(const std::string& s) { return Value::text(s); }
 
-// Statements of five kinds with distinct payloads, as a long rule holds.
-Value statements(int n) {
+// Statements of five kinds, as a long rule holds.
+Value statements(int n, int kind) {
   Value list = Value::list();
   list.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const std::string w = "word" + std::to_string(i);
+    const std::string w = "word" + std::to_string(kind == 0 ? i : i % 100);
     switch (i % 5) {
       case 0: list.push(Value::list({Value(1069), text(w)})); break;
       case 1: list.push(Value::list({Value(1087), text(w)})); break;
@@ -49,39 +51,41 @@ std::unique_ptr<App> makeApp() {
 
 void refreshTemporaryFunctions(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
   std::unique_ptr<App> app = makeApp();
   ilf::TemporaryFunctionsWindow& w = ilf::buildTemporaryFunctions(*app);
   toolkit::openWindow(w.window);
-  app->temporaryFunctions = statements(n);
+  app->temporaryFunctions = statements(n, kind);
   for (auto _ : state) {
     app->call("refreshTF");
     toolkit::processEvents();
   }
   state.counters["statements"] = n;
 }
-BENCHMARK(refreshTemporaryFunctions)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshTemporaryFunctions)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void refreshILList(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const int kind = static_cast<int>(state.range(1));
   std::unique_ptr<App> app = makeApp();
   logic::LogicWindow& window = logic::buildLogicWindow(*app);
   logic::registerInductiveEditors(*app);
   toolkit::openWindow(window.window);
   window.toggle(logic::Panel::Inductive);
-  app->workbench.agent[TableId::ILFunctions] = statements(n);
+  app->workbench.agent[TableId::ILFunctions] = statements(n, kind);
   for (auto _ : state) {
     app->call("refreshILList");
     toolkit::processEvents();
   }
   state.counters["statements"] = n;
 }
-BENCHMARK(refreshILList)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshILList)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A new statement goes through the whole list before it is appended; the
 // list is put back to its size outside the timing.
 void addTempFunction(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Value list = statements(n);
+  Value list = statements(n, static_cast<int>(state.range(1)));
   const Value fresh = Value::list({Value(1069), text("never composed before")});
   for (auto _ : state) {
     list = ilf::addTempFunction(std::move(list), fresh);
@@ -91,7 +95,7 @@ void addTempFunction(benchmark::State& state) {
   }
   state.counters["statements"] = n;
 }
-BENCHMARK(addTempFunction)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(addTempFunction)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

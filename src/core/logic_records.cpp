@@ -254,6 +254,34 @@ Value addSignalFile(Value signalFiles, const Value& path) {
   return signalFiles;
 }
 
+Value signalReferenceAfterRemoval(const Value& reference, std::int64_t i) {
+  const std::int64_t p = positionOf(reference);
+  if (p <= 0 || p < i) return reference;
+  return Value(p == i ? std::int64_t{0} : p - 1);
+}
+
+bool removePlanningSignal(Value& planning, Value& signalFiles, const Value& position) {
+  const std::int64_t i = positionOf(position);
+  if (!isPositionIn(planning, i)) return false;
+  planning = clearSeq(std::move(planning), Value(i));
+  for (std::size_t f = 0, files = signalFiles.size(); f < files; ++f) {
+    Value* record = signalFiles.mutableAt(f);
+    if (!record || !record->isList() || record->size() < 3 || !(*record)[2].isList()) continue;
+    Value affected = (*record)[2];
+    bool changed = false;
+    for (std::size_t a = 0, n = affected.size(); a < n; ++a) {
+      Value* signal = affected.mutableAt(a);
+      if (!signal || !signal->isList() || signal->size() < 2) continue;
+      Value renumbered = signalReferenceAfterRemoval((*signal)[1], i);
+      if (renumbered == (*signal)[1]) continue;
+      signal->set(1, renumbered);
+      changed = true;
+    }
+    if (changed) record->set(2, affected);
+  }
+  return true;
+}
+
 // --- conversions ---
 
 Value addConversion(Value& vocabulary, Value conversionalLogic, const Value& record) {

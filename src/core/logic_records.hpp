@@ -82,6 +82,16 @@ std::int64_t findConsequence(const Value& planning, const Value& signal, const V
 Value addConsequence(Value planning, const Value& signal, const Value& consequence);
 // Appends {path, 0, {}, 0} unless findSignalFile finds the path.
 Value addSignalFile(Value signalFiles, const Value& path);
+// Affected signals {line, Planning position, toggle, parameters} name their
+// signal by position, so removing a Planning record renumbers them beside
+// it: positions past the removed one go down by one, references to it
+// become 0 (a position that names no signal). Removes the record at
+// position from planning and renumbers every affected signal of
+// signalFiles; a position outside Planning changes neither table. Answers
+// whether a record went.
+bool removePlanningSignal(Value& planning, Value& signalFiles, const Value& position);
+// The signal reference of an affected signal after Planning record i went.
+Value signalReferenceAfterRemoval(const Value& reference, std::int64_t i);
 
 // --- conversions (ConversionalLogic) ---
 

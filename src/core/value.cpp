@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <new>
 #include <utility>
@@ -123,13 +122,12 @@ char* newChunk(std::size_t bytes) {
 // The free blocks of one size class, as addresses in an array: taking one
 // does not read the block itself. Once a large structure has been freed its
 // blocks lie scattered, and a list threaded through them made every
-// allocation wait for a cache miss (a third of learning's time by the eighth
-// run in one process).
+// allocation wait for a cache miss (reading a large value again after
+// freeing the last one went from 1.22x RapidJSON's speed to 0.91x).
 struct FreeStack {
   void** slots = nullptr;
   std::size_t size = 0;
   std::size_t cap = 0;
-  std::size_t ordered = 0;  // slots [0, ordered) hold addresses in falling order: taken rising
 
   void push(void* p) noexcept {
     if (size == cap) {
@@ -151,10 +149,7 @@ struct Pool {
 
   void* take(std::size_t cls) {
     FreeStack& f = free[cls];
-    if (f.size) {
-      if (f.ordered == f.size) --f.ordered;
-      return f.slots[--f.size];
-    }
+    if (f.size) return f.slots[--f.size];
     std::size_t bytes = (cls + 1) * kClassStep;
     if (left < bytes) {
       // The tail of the old chunk goes to the free lists rather than to waste.
@@ -174,27 +169,9 @@ struct Pool {
     return p;
   }
   void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
-
-  // After a large structure is freed its blocks sit in the order it was
-  // walked, which after a few generations is no order at all; taken in
-  // address order instead, the records built next lie together as if fresh
-  // (without this, eight learning runs in one process slowed down run by
-  // run). The blocks below `ordered` are in order already: only the rest is
-  // sorted, then merged in.
-  void orderFreeBlocks() noexcept {
-    for (FreeStack& f : free) {
-      if (f.ordered >= f.size) continue;
-      std::sort(f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
-      std::inplace_merge(f.slots, f.slots + f.ordered, f.slots + f.size, std::greater<void*>());
-      f.ordered = f.size;
-    }
-  }
 };
 
 thread_local Pool t_pool;
-
-// Frees of at least this many lists at once put the free blocks in order.
-constexpr std::size_t kLargeFree = 1 << 16;
 
 inline std::size_t storageBytes(bool packed, std::size_t cap) {
   return sizeof(ListRep) + cap * (packed ? 1 : sizeof(Value));
@@ -236,11 +213,9 @@ void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
-  std::size_t freed = 0;
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
-    ++freed;
     if (!r->packed) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
@@ -253,7 +228,6 @@ void ListRep::destroy(ListRep* root) noexcept {
     freeStorage(r);
   }
   g_draining = false;
-  if (freed >= kLargeFree) t_pool.orderFreeBlocks();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "core/print_notation.hpp"
@@ -157,7 +158,8 @@ class Decoder {
         OpenList& o = open.back();
         if (o.allBytes && !(v.isInt() && static_cast<std::uint64_t>(v.rawInt()) <= 255)) o.allBytes = false;
         if (o.count == o.cap) grow(o);
-        o.slots[o.count++] = std::move(v);
+        // Over a placeholder, which owns nothing: no release, no read of the slot.
+        new (&o.slots[o.count++]) Value(std::move(v));
         if (o.count < o.length) break;
         // Lists of byte values take the packed form, as every other reader gives them.
         v = o.allBytes ? Value::listMoving(o.slots, o.count) : std::move(o.list);

@@ -20,8 +20,9 @@ inline constexpr std::string_view kSerialisedPrefix = "tzax:";
 
 // A list of numbers each 32..255, 9, 10 or 13 (the empty list too).
 bool isPlainText(const Value& v);
-// Numbers as "%.10g"; plain texts in double quotes with \t \n \r \" \' \\
-// escaped; other lists as "{a, b}" of their serialised elements.
+// Numbers as "%.10g"; plain texts in double quotes with tab, line feed,
+// carriage return, both quotes and the backslash escaped; other lists as
+// "{a, b}" of their serialised elements.
 std::string serialiseValue(const Value& v);
 // The text stored for v: a number as "%.10g", a plain text as itself, and
 // anything that would not read back as written (not plain, or a text with a

@@ -45,6 +45,7 @@ struct FileRequest {
   Id owner = 0;
   std::string initialName;  // separators already normalised
   std::vector<FileFilter> filters;
+  std::string folder;  // where the dialog starts; "" for the current folder
 };
 
 class Prompter {
@@ -63,8 +64,10 @@ Prompter& prompter();
 // The platform's message box: text, title, style bits -> the button pressed.
 int showMessageBox(std::string_view text, std::string_view title, int styleBits, Id owner = 0);
 // File dialogs: the chosen path, or "" when cancelled. The initial name goes
-// through the path policy first.
-std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters);
+// through the path policy first. An open dialog can be told the folder it
+// starts in, so that callers never change the current folder for it.
+std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
+                           std::string_view folder = {});
 std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters);
 
 // Qt's file dialog filter line for one pair: "All Files" "*.*" shows as "*",

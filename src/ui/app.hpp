@@ -268,7 +268,6 @@ class App {
 
   // --- program-wide options of the windows (start values as at every start) ---
   bool saveOnExit = false;            // "Save on E&xit"; only toggleSOE changes it
-  bool saveSettingsOnExit = false;    // "&Save Settings on Exit"
   bool tooltipsOn = true;             // "&Tooltips On"
   bool mapViewerNormalLayout = true;  // the Map Viewer's layout; only open_MapWin1 changes it
   bool realTimeMapView = false;       // "Vie&w Real-Time" of the Map Viewer
@@ -287,11 +286,10 @@ class App {
 
   // State carried by settings.ini for windows that keep none of their own
   // yet: the Environment Window's section flags (Signal Files, Observation,
-  // Physical, Time; at most one set), the To-Do list and its save box, and
-  // the start-up files (agent, map, package; empty until loaded or applied).
+  // Physical, Time; at most one set) and the To-Do list. Then the start-up
+  // files (agent, map, package; empty until loaded or applied).
   std::array<bool, 4> environmentSections{};
   Value toDoList = Value::list();
-  bool saveToDoListOnExit = true;
   std::array<std::string, 3> autoloadPaths;
 
  private:

@@ -239,5 +239,42 @@ TEST(Conversions, PanelRecordsAndNumericEqualities) {
   }
 }
 
+// Affected signals name their signal by Planning position: removing a
+// signal moves the references behind it down and points those to it at 0.
+TEST(RemovePlanningSignal, RenumbersTheSignalFilesReferences) {
+  auto affected = [](Value position) { return L({3, position, 1, T("open")}); };
+  auto files = [&](Value a, Value b, Value c) {
+    return L({L({T("door.txt"), 5, L({affected(a), affected(b)}), 0}), L({T("bell.txt"), 0, L({affected(c)}), 2}),
+              L({T("empty.txt"), 0, L({}), 0})});
+  };
+  const Value planning = L({L({T("fire"), L({})}), L({T("zebra"), L({})}), L({T("alarm"), L({})})});
+  struct Case {
+    Value position;
+    Value planningAfter, filesAfter;
+    bool removed;
+  };
+  const Case cases[] = {
+      {1, L({planning.at1(2), planning.at1(3)}), files(0, 1, 2), true},
+      {2, L({planning.at1(1), planning.at1(3)}), files(1, 0, 2), true},
+      {3, L({planning.at1(1), planning.at1(2)}), files(1, 2, 0), true},
+      {2.0, L({planning.at1(1), planning.at1(3)}), files(1, 0, 2), true},
+      {0, planning, files(1, 2, 3), false},
+      {4, planning, files(1, 2, 3), false},
+      {T("zebra"), planning, files(1, 2, 3), false},
+  };
+  for (const Case& c : cases) {
+    Value p = planning, f = files(1, 2, 3);
+    EXPECT_EQ(removePlanningSignal(p, f, c.position), c.removed) << valueToText(c.position);
+    EXPECT_EQ(p, c.planningAfter) << valueToText(c.position);
+    EXPECT_EQ(valueToText(f), valueToText(c.filesAfter)) << valueToText(c.position);
+  }
+  // References to no signal (0, a text) and a damaged record stay as they are.
+  Value p = planning;
+  Value f = L({L({T("x"), 0, L({affected(0), L({1, T("fire"), 2, T("on")}), 7}), 0}), T("damaged")});
+  const Value before = f;
+  EXPECT_TRUE(removePlanningSignal(p, f, 1));
+  EXPECT_EQ(f, before);
+}
+
 }  // namespace
 }  // namespace quenlor

@@ -188,6 +188,7 @@ TEST_F(AddElementsTest, ComposingForTheIlfWindowAddsStatements) {
   EXPECT_FALSE(logicState->aeeStepMode) << "closing clears the mark";
   EXPECT_FALSE(toolkit::isVisible(window()));
   EXPECT_TRUE(toolkit::isVisible(id("ilfWindow"))) << "back to the ILF window";
+  EXPECT_TRUE(toolkit::isVisible(id("temporaryFunctionsWindow"))) << "with the statements shown";
 }
 
 TEST_F(AddElementsTest, SendRemoveObject) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/agent.hpp"
+#include "engine/ilf/interpreter.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/environment/active_signals_window.hpp"
 #include "ui/environment/add_elements_window.hpp"
@@ -327,6 +328,28 @@ TEST_F(EnvWindow, EveryBoundNameResolvesOrWaitsForTheSignalEditors) {
   std::cout << "Environment names still without a handler (" << waiting.size() << "):";
   for (std::string_view name : waiting) std::cout << ' ' << name;
   std::cout << '\n';
+}
+
+// The internal-function statements that change what the window shows refresh it.
+TEST_F(EnvWindow, StatementsReachTheWindow) {
+  Agent& a = s.app->workbench.agent;
+  a[TableId::AspectualLogic] = L({L({T("toy"), L({}), L({})})});
+  auto run = [&](Value statement) {
+    a[TableId::ILExtensions] = L({L({T("f"), T("zz never typed zz"), L({statement})})});
+    s.app->engine().performInternalFunctions(L({T("CF"), T("f")}));
+  };
+  Id flux = c(Layout::Physical, physical::Flux);
+  run(L({10132, L({})}));
+  EXPECT_FALSE(s.app->workbench.runtime.emotionalFluxOn);
+  EXPECT_EQ(toolkit::getText(flux), "Enable Emotional Flu&x");
+  run(L({10131, L({})}));
+  EXPECT_EQ(toolkit::getText(flux), "Disable Emotional Flu&x");
+  run(L({10134, L({0, T("STM"), T("20")})}));
+  EXPECT_EQ(toolkit::getScrollPosition(c(Layout::Physical, physical::ShortTerm)), 27);
+  EXPECT_EQ(toolkit::getText(c(Layout::Physical, physical::ShortTermPercent)), "27%");
+  run(L({10219, L({T("ball"), T("toy"), L({T("red"), 3})})}));
+  EXPECT_EQ(td::shownItems(c(Layout::Observation, observation::Elements)),
+            (std::vector<std::string>{"ball -> toy - red @ 3"}));
 }
 
 TEST_F(EnvWindow, AllWindowsOpensAllFiveMainWindows) {

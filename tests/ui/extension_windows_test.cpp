@@ -12,6 +12,7 @@
 
 #include "ui/app_fixture.hpp"
 #include "ui/extensions/extension_windows.hpp"
+#include "ui/extensions/set_editor.hpp"
 #include "ui/gadget_support.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
@@ -36,6 +37,10 @@ struct ExtensionWindowsTest : ::testing::Test {
     s.start();
     w = findExtensionWindows(*s.app);
     ASSERT_NE(w, nullptr);
+    // The set window shows the mode last chosen (effects at start-up, whose
+    // global refresh retitles it); its table holds condition mode's captions.
+    findSetEditor(*s.app)->conditionMode = true;
+    s.app->runRenderer("refresh_DECS");
     s.prompter.clear();
     s.clearLog();
   }
@@ -202,22 +207,23 @@ TEST_F(ExtensionWindowsTest, StartUpFillsTheirListsAndFont) {
 }
 
 TEST_F(ExtensionWindowsTest, HandlersAreBoundByNameAndTheLaterOnesWaitForTheirEditors) {
-  // The editors of the custom-action, set, association and concept windows.
-  const std::set<std::string_view> later = {
-      "refreshAPop_all", "ViewActionAP",  "apAa",       "ViewCustomFuncAP", "apAcf",         "apcaC",
-      "apcaA",           "RemCA",         "RemNA",      "apcaB",            "refresh_DECS",  "CLOSEDECS",
-      "refreshSubEC",    "removeECSet",   "removeECSetPart", "addDECS",    "openDECSA",     "refreshDeCsa",
-      "closeDecsa",      "ToggleDecsa",   "ToggleDecsa2", "Sdesca",         "Rtd"};
+  // Every editor of these windows is built.
+  const std::set<std::string_view> later = {};
   std::set<std::string_view> resolved;
   for (const Binding& b : w->bindings) {
     if (later.count(b.handler)) continue;
     EXPECT_GE(app().routines.routineId(b.handler, toolkit::kMainProgram), 0) << b.handler;
     resolved.insert(b.handler);
   }
-  EXPECT_EQ(resolved, (std::set<std::string_view>{"fTypeSele", "RemoveILP", "SendILe", "RemoveILe", "ClearILe",
-                                                   "RemoveAssociative", "updatel2", "screenL4", "assignNow",
-                                                   "assPop", "assPop2", "addAEXT", "clsALP", "refreshAss_Sub",
-                                                   "resetAssSub", "DASB"}));
+  EXPECT_EQ(resolved,
+            (std::set<std::string_view>{
+                "fTypeSele",    "RemoveILP",    "SendILe",       "RemoveILe",        "ClearILe",  "RemoveAssociative",
+                "refreshAPop_all", "ViewActionAP", "apAa",        "ViewCustomFuncAP", "apAcf",     "apcaC",
+                "apcaA",        "RemCA",        "RemNA",         "apcaB",            "refresh_DECS", "CLOSEDECS",
+                "refreshSubEC", "removeECSet",  "removeECSetPart", "addDECS",        "openDECSA", "refreshDeCsa",
+                "closeDecsa",   "ToggleDecsa",  "ToggleDecsa2",  "Sdesca",           "Rtd",       "updatel2",
+                "screenL4",     "assignNow",    "assPop",        "assPop2",          "addAEXT",   "clsALP",
+                "refreshAss_Sub", "resetAssSub", "DASB"}));
   // Neither "&Browse" of the sub-window has a handler: a click does nothing.
   toolkit::openWindow(w->window(kAssociateObjectsSubWindow));
   for (auto [group, key] : {std::pair{associatesub::Group1, associatesub::Group1Browse},

@@ -1,9 +1,8 @@
 #pragma once
 // A started workbench for the tests of the temporary functions and the
-// inductive-learning editors: the Logic Window's Inductive Learning panel,
-// the Define Custom Function window, the Temporary Functions window and the
-// ILF window (its own when built, else a stand-in under its names whose
-// close event runs closeILF as the real one's does).
+// inductive-learning editors: the Logic Window's Inductive Learning panel
+// shown, the Define Custom Function window open, the Temporary Functions
+// window and the ILF window at hand.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 
 #include "core/agent.hpp"
 #include "ui/app_fixture.hpp"
+#include "ui/extensions/extension_windows.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/logic_window.hpp"
@@ -32,13 +32,6 @@ struct IlfEditorsFixture : ::testing::Test {
     logicWindow = logic::findLogicWindow(a);
     ASSERT_NE(tf, nullptr);
     ASSERT_NE(logicWindow, nullptr);
-    if (a.id(ilf::kIlfWindow) == 0) {
-      const Id ilf = a.create(ilf::kIlfWindow, toolkit::Kind::Window, "ILF", 0, 0, 0, 400, 300);
-      a.bind(ilf, toolkit::Event::Close, "closeILF");
-      a.create(logic::kSortMapList, toolkit::Kind::List, "", ilf, 10, 10, 100, 60, toolkit::style::kSorted);
-      a.create(logic::kSortMapAscending, toolkit::Kind::Radio, "Ascending", ilf, 10, 80, 100, 20);
-      a.create(logic::kNewFuzzyField, toolkit::Kind::EditText, "", ilf, 10, 110, 100, 20);
-    }
     // The editors as the user meets them: the panel shown, the window open.
     toolkit::openWindow(logicWindow->window);
     if (!logicWindow->flag(logic::Panel::Inductive)) logicWindow->toggle(logic::Panel::Inductive);
@@ -53,7 +46,11 @@ struct IlfEditorsFixture : ::testing::Test {
   Id tfWindow() { return tf->window; }
   Id tfList() { return tf->control(ilf::tempfunctions::Statements); }
   Id panel(int key) { return logicWindow->control(logic::Panel::Inductive, key); }
-  Id customFunction(std::string_view name) { return s.id(name); }
+  // A control of the Define Custom Function window by its key.
+  Id customFunction(int key) {
+    extensions::ExtensionWindows* w = extensions::findExtensionWindows(app());
+    return w ? w->control(logic::kDefineCustomFunctionWindow, key) : 0;
+  }
   void compose(const Value& statement) {
     app().temporaryFunctions = ilf::addTempFunction(std::move(app().temporaryFunctions), statement);
   }

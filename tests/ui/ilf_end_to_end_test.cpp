@@ -1,31 +1,46 @@
-// Rules and custom functions from composing to running: statements of
-// three categories composed for the Logic Window's rule, sent with a
-// pattern, and run by typing a matching sentence into the Direct
-// Interaction window; then a custom function composed in its own window and
-// reached through a "CF" effect of a statement of a rule.
+// Rules and custom functions from composing to running, through the
+// windows: statements of three categories composed in the ILF window for the
+// Logic Window's rule, sent with a pattern, and run by typing a matching
+// sentence into the Direct Interaction window; then a custom function
+// composed from its own window and reached through a "CF" effect of a
+// statement of a rule.
 
 #include <gtest/gtest.h>
 
 #include "core/record_list.hpp"
 #include "dialogue/filter_switches.hpp"
 #include "engine/ilf/opcodes.hpp"
+#include "ui/ilf/ilf_window.hpp"
 #include "ui/ilf_editors_fixture.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
 
 namespace td = toolkit::testdriver;
+namespace ind = logic::inductive;
 
 Value T(std::string_view text) { return Value::text(text); }
 Value L(std::initializer_list<Value> items) { return Value::list(items); }
-namespace ind = logic::inductive;
 
 struct IlfEndToEnd : IlfEditorsFixture {
+  ilf::IlfWindow* ilfw = nullptr;
   void SetUp() override {
     IlfEditorsFixture::SetUp();
+    ilfw = ilf::findIlfWindow(app());
+    ASSERT_NE(ilfw, nullptr);
     app().session.filters.setChecked(FilterItem::InductiveLearning, true);
     toolkit::openWindow(s.id(names::kDirectInteractionWindow));
   }
+  void choose(Id list, std::string_view item) {
+    for (int i = 1; i <= toolkit::getCount(list); ++i) {
+      if (toolkit::getItem(list, i) == item) {
+        td::selectItem(list, i);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << item;
+  }
+  Id group(std::string_view g, std::string_view key) { return ilfw->control(g, key); }
   void say(std::string_view sentence) {
     const Id box = s.id(names::kDirectInteractionInput);
     toolkit::setText(box, "");
@@ -33,61 +48,80 @@ struct IlfEndToEnd : IlfEditorsFixture {
     td::keyDown(box, toolkit::kKeyEnter);
   }
   bool has(TableId table, std::string_view title) { return findByKey(agent()[table], T(title)) > 0; }
-  // A category picked in the Logic Window's panel, as its picker does.
-  void pickForRule() {
-    app().ilfTarget = 1;
-    toolkit::openWindow(ilfWindow());
-  }
 };
 
 TEST_F(IlfEndToEnd, ARuleRunsEachOfItsStatementsWhenItsSentenceIsTyped) {
-  pickForRule();
-  toolkit::setText(s.id(logic::kNewFuzzyField), "size");
-  press("ILF_NewFuzzy");                      // Fuzzy
-  compose(L({Value(1069), T("animal")}));     // Classification
-  compose(L({Value(10226), L({T("Rule ran")})}));  // Conversional: a reply
+  const Id categories = panel(ind::Category);
+  const Id forms = s.id(ilf::kFormsList);
+  choose(categories, "Fuzzy");
+  ASSERT_TRUE(toolkit::isVisible(ilfWindow()));
+  choose(forms, "Add Fuzzy Field");
+  toolkit::setText(group("addFuzzyField", "field"), "size");
+  td::click(group("addFuzzyField", "send"));
+  choose(categories, "Aspectual");
+  choose(forms, "Standard Aspectual Form");
+  toolkit::setText(group("standardAspectual", "title"), "tree");
+  td::click(group("standardAspectual", "addTitle"));
+  choose(categories, "Mimic");
+  choose(forms, "Add Link");
+  choose(group("addLink", "map"), "VocSyn");
+  toolkit::setText(group("addLink", "parameter1"), "cat");
+  toolkit::setText(group("addLink", "parameter2"), "kitten");
+  td::click(group("addLink", "send"));
+  EXPECT_EQ(lines(tfList()).size(), 3u);
+
   toolkit::setText(panel(ind::Input), "make it so");
   td::click(panel(ind::Send));
   ASSERT_EQ(agent()[TableId::InductiveLearning].size(), 1u);
+  EXPECT_EQ(agent()[TableId::InductiveLearning][0][1].size(), 3u);
+  EXPECT_FALSE(toolkit::isVisible(ilfWindow()));
   ASSERT_FALSE(has(TableId::FuzzyLogic, "size"));
+  const std::size_t links = agent()[TableId::VocSyn].size();
 
   say("make it so");
   EXPECT_TRUE(has(TableId::FuzzyLogic, "size"));
-  EXPECT_TRUE(has(TableId::Classifications, "animal"));
-  EXPECT_NE(toolkit::getText(s.id(names::kDirectInteractionRecord)).find("Agent: Rule ran\n"), std::string::npos);
+  EXPECT_TRUE(has(TableId::AspectualLogic, "tree"));
+  EXPECT_EQ(agent()[TableId::VocSyn].size(), links + 1);
   // Another sentence runs nothing.
-  agent()[TableId::Classifications] = Value::list();
+  agent()[TableId::FuzzyLogic] = Value::list();
   say("something else");
-  EXPECT_FALSE(has(TableId::Classifications, "animal"));
+  EXPECT_FALSE(has(TableId::FuzzyLogic, "size"));
 }
 
 TEST_F(IlfEndToEnd, ACustomFunctionRunsThroughACfEffect) {
   // The custom function, composed from its own window.
-  toolkit::openWindow(s.id(logic::kDefineCustomFunctionWindow));
-  td::selectItem(s.id(logic::kCustomFunctionCategory), 5);  // "Classification"
+  const Id forms = s.id(ilf::kFormsList);
+  choose(s.id(logic::kCustomFunctionCategory), "Fuzzy");
   ASSERT_EQ(app().ilfTarget, 0);
-  compose(L({Value(1069), T("tree")}));
-  toolkit::setText(s.id(logic::kNewFuzzyField), "height");
-  press("ILF_NewFuzzy");
+  ASSERT_TRUE(toolkit::isVisible(ilfWindow()));
+  choose(forms, "Add Fuzzy Field");
+  toolkit::setText(group("addFuzzyField", "field"), "height");
+  td::click(group("addFuzzyField", "send"));
+  choose(s.id(logic::kCustomFunctionCategory), "Aspectual");
+  choose(forms, "Standard Aspectual Form");
+  toolkit::setText(group("standardAspectual", "title"), "oak");
+  td::click(group("standardAspectual", "addTitle"));
   toolkit::setText(s.id(logic::kCustomFunctionTitle), "Grow");
   toolkit::setText(s.id(logic::kCustomFunctionInput), "zz never typed zz");
-  press("SendILe");
+  td::click(customFunction(extensions::customfunction::Send));
   ASSERT_EQ(agent()[TableId::ILExtensions].size(), 1u);
+  EXPECT_EQ(agent()[TableId::ILExtensions][0][2].size(), 2u);
 
-  // A rule whose statement runs a condition set and, as it holds, the
-  // effect set {"CF", "Grow"}.
+  // A rule whose one statement runs a condition set and, as it holds, the
+  // effect set {"CF", "Grow"}. Its sender belongs to a later group: the
+  // statement is composed as that sender will build it.
   agent()[TableId::CSets] = L({L({T("~~~Yes"), T("RETTRUE")})});
   agent()[TableId::ESets] = L({L({T("GrowSet"), L({L({T("CF"), T("Grow")})})})});
   app().session.filters.setChecked(FilterItem::Conditions, true);
-  pickForRule();
+  choose(panel(ind::Category), "Omega");
   compose(L({Value(kIlfRunConditionSet), L({T("~~~Yes"), T("GrowSet"), T("GrowSet")})}));
   toolkit::setText(panel(ind::Input), "grow now");
-  press("SendIL");
+  td::click(panel(ind::Send));
   ASSERT_EQ(agent()[TableId::InductiveLearning].size(), 1u);
 
   say("grow now");
-  EXPECT_TRUE(has(TableId::Classifications, "tree"));
   EXPECT_TRUE(has(TableId::FuzzyLogic, "height"));
+  EXPECT_TRUE(has(TableId::AspectualLogic, "oak"));
 }
 
 }  // namespace

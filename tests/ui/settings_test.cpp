@@ -2,11 +2,14 @@
 
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
+#include "files/package_file.hpp"
 #include "files/profile_file.hpp"
 #include "ui/app_fixture.hpp"
+#include "ui/gadget_support.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/settings/settings_live.hpp"
+#include "ui/settings/settings_window.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -31,11 +34,12 @@ TEST(Settings, SaveThenStartRestoresTheState) {
     std::string environmentLayer, logicLayer;
     int mapFocusCode;
     bool saveToDoList;
+    bool throughWindow;  // "Save" in the Settings window, else the close handler at exit
   };
   const Case cases[] = {
-      {"Observational", "Modivations", 100, true},
-      {"<None>", "Ethics", 9, false},
-      {"Time", "Fuzzy", 0, true},
+      {"Observational", "Modivations", 100, true, false},
+      {"<None>", "Ethics", 9, false, true},
+      {"Time", "Fuzzy", 0, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logicLayer);
@@ -58,13 +62,22 @@ TEST(Settings, SaveThenStartRestoresTheState) {
       app.session.filters.setChecked(FilterItem::PropositionalLogics, true);
       app.session.filters.setChecked(FilterItem::Mimic, false);
       app.autoloadPaths = {"auto.qnx", "", ""};
-      app.saveSettingsOnExit = true;
-      app.saveToDoListOnExit = c.saveToDoList;
+      toolkit::setCheckState(app.id(names::kSaveSettingsOnExitBox), true);
+      toolkit::setCheckState(app.id(names::kSaveToDoListBox), c.saveToDoList);
       app.toDoList = toDo;
       app.workbench.agent[TableId::TickRate] = Value::list({Value(7), Value(500)});
       app.session.dianeticReversal = 1;
       saved = liveSettings(app);
-      ASSERT_TRUE(app.call("saveSettings"));
+      if (c.throughWindow) {
+        ASSERT_TRUE(app.call("openVSW"));
+        // The window shows the package path only; the agent path is typed in.
+        toolkit::setText(app.id(names::kAutoloadAgentEdit), "auto.qnx");
+        toolkit::testdriver::click(boundControl(findSettingsWindow(app)->bindings, "saveSettings"));
+        EXPECT_FALSE(toolkit::isVisible(app.id(names::kSettingsWindow)));
+      } else {
+        // At exit: the main window's close handler saves the running program's settings.
+        ASSERT_TRUE(app.call("checkToSave"));
+      }
       fileText = readFile(s.folder.path("bin/settings.ini"));
     }
     EXPECT_NE(fileText.find("[Windows]\nAutomap           =1\n"), std::string::npos) << fileText;
@@ -89,6 +102,29 @@ TEST(Settings, SaveThenStartRestoresTheState) {
   }
 }
 
+TEST(Settings, ThePackageAutoloadCombinesThePackageWithTheAgent) {
+  StartedApp s;
+  Agent package;
+  package[TableId::Vocabulary] = Value::list({Value::list({Value::text("eel"), Value(1)})});
+  ASSERT_TRUE(writePackageFile(package, s.folder.path("bin/pack.qpk"), {"Vocabulary"}));
+  writeFile(s.folder.path("bin/settings.ini"), "[Autoload]\nPackage=pack.qpk\n");
+  s.start();
+  App& app = *s.app;
+  EXPECT_EQ(s.prompter.messageCount(), 0u);
+  const Value& vocabulary = app.workbench.agent[TableId::Vocabulary];
+  ASSERT_FALSE(vocabulary.empty());
+  EXPECT_EQ(toString(vocabulary[0][0]), "eel");
+  EXPECT_EQ(app.autoloadPaths[2], "pack.qpk");
+  EXPECT_EQ(toolkit::getText(app.id(names::kAutoloadPackageEdit)), "pack.qpk");
+
+  // A package that cannot be read is reported and changes nothing.
+  StartedApp t;
+  writeFile(t.folder.path("bin/settings.ini"), "[Autoload]\nPackage=missing.qpk\n");
+  t.start();
+  EXPECT_EQ(t.prompter.messageCount(), 1u);
+  EXPECT_EQ(t.app->workbench.agent[TableId::Vocabulary], Agent{}[TableId::Vocabulary]);
+}
+
 TEST(Settings, UnreadableListsLeaveToDoListAndTickRate) {
   StartedApp s;
   writeFile(s.folder.path("bin/settings.ini"),
@@ -96,7 +132,7 @@ TEST(Settings, UnreadableListsLeaveToDoListAndTickRate) {
   s.start();
   App& app = *s.app;
   EXPECT_EQ(app.toDoList, Value::list());
-  EXPECT_TRUE(app.saveToDoListOnExit);
+  EXPECT_TRUE(toolkit::getCheckState(app.id(names::kSaveToDoListBox)));
   EXPECT_EQ(app.workbench.agent[TableId::TickRate], Value::list({Value(10), Value(1000)}));
 }
 

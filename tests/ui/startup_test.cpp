@@ -13,6 +13,7 @@
 #include "ui/main/main_window.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/startup/fixed_lists.hpp"
+#include "ui/settings/settings_window.hpp"
 #include "ui/startup/settings_load.hpp"
 #include "ui/startup/startup_handler.hpp"
 
@@ -136,7 +137,7 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   s.runStartup();
   App& app = *s.app;
   // Handlers of windows and Parts that later families bring.
-  const std::set<std::string_view> later = {"openVSW", "activateTooltips"};
+  const std::set<std::string_view> later = {"activateTooltips", "toggleToolTips"};
   std::vector<std::string_view> bound;
   auto fromMenus = [&](const std::vector<MenuEntry>& rows) {
     for (const MenuEntry& r : rows) {
@@ -157,6 +158,8 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   for (const HelpBox& h : helpBoxes()) bound.push_back(h.handler);
   for (const PopupHandler& p : popupHandlers()) bound.push_back(p.handler);
   for (int i = 0; i < kFilterItemCount; ++i) bound.push_back(filterHandlerName(static_cast<FilterItem>(i)));
+  ASSERT_NE(findSettingsWindow(app), nullptr);
+  for (const Binding& b : findSettingsWindow(app)->bindings) bound.push_back(b.handler);
 
   int checked = 0;
   for (std::string_view name : bound) {

@@ -81,6 +81,7 @@ void detail::prepareFileDialog(QFileDialog& dialog, const FileRequest& request) 
   QStringList filters;
   for (const FileFilter& f : request.filters) filters << fromBytes(qtFilterLine(f));
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.folder.empty()) dialog.setDirectory(fromPath(request.folder));
   if (!request.initialName.empty()) dialog.selectFile(fromPath(request.initialName));
 }
 
@@ -106,19 +107,22 @@ int showMessageBox(std::string_view text, std::string_view title, int styleBits,
 
 namespace {
 
-std::string chooseFile(bool save, Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
+std::string chooseFile(bool save, Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
+                       std::string_view folder = {}) {
   FileRequest request;
   request.save = save;
   request.owner = owner;
   request.initialName = platform::normalizePath(initialName);
   request.filters = filters;
+  request.folder = platform::normalizePath(folder);
   return prompter().file(request);
 }
 
 }  // namespace
 
-std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
-  return chooseFile(false, owner, initialName, filters);
+std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
+                           std::string_view folder) {
+  return chooseFile(false, owner, initialName, filters, folder);
 }
 
 std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {

@@ -8,6 +8,7 @@
 #include "toolkit/prompter.hpp"
 #include "ui/environment/add_elements_model.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
+#include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/list_fillers.hpp"
 #include "ui/logic/logic_window.hpp"
 
@@ -150,11 +151,11 @@ void resetComposition(App& app) {
     return;
   }
   s->aeeStepMode = false;
-  Id tempWindow = app.id("temporaryFunctionsWindow");
+  Id tempWindow = app.id(ilf::kTemporaryFunctionsWindow);
   if (!toolkit::isVisible(tempWindow) && !app.temporaryFunctions.empty()) toolkit::openWindow(tempWindow);
-  Id ilf = app.id("ilfWindow");
-  toolkit::openWindow(ilf);
-  toolkit::setFocus(ilf);
+  Id ilfWindow = app.id(ilf::kIlfWindow);
+  toolkit::openWindow(ilfWindow);
+  toolkit::setFocus(ilfWindow);
   app.runRenderer("refreshTF");
 }
 
@@ -165,7 +166,7 @@ void openForEnvironment(App& app) {
 
 void openForStatement(App& app) {
   if (logic::LogicWindow* s = state(app)) s->aeeStepMode = true;
-  toolkit::requestClose(app.id("ilfWindow"));
+  toolkit::requestClose(app.id(ilf::kIlfWindow));
   toolkit::openWindow(app.id(names::kAddElementsWindow), toolkit::Modal);
 }
 
@@ -221,12 +222,7 @@ const std::vector<ControlRow>& addElementsControls() {
 }
 
 void addTemporaryStatement(App& app, const Value& statement) {
-  RoutineRegistry& routines = app.workbench.routines;
-  if (routines.routineId("addTempFunction")) {
-    routines.callByName("addTempFunction", Value::list({statement}));
-    return;
-  }
-  app.temporaryFunctions = addUnique(std::move(app.temporaryFunctions), statement);
+  app.temporaryFunctions = ilf::addTempFunction(std::move(app.temporaryFunctions), statement);
 }
 
 void buildAddElementsWindow(App& app, Id owner) {

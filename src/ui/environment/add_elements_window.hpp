@@ -35,9 +35,7 @@ void bindAddElementsWindow(App& app);
 // The controls in row order (empty before the window is built).
 const std::vector<Id>& addElementsControlIds(App& app);
 
-// A statement for the temporary functions: through the "addTempFunction"
-// routine once the Temporary Functions window registers it, else added to
-// App::temporaryFunctions directly (unless an equal one is there).
+// A statement for the temporary functions (unless an equal one is there).
 void addTemporaryStatement(App& app, const Value& statement);
 
 }  // namespace quenlor::ui::environment

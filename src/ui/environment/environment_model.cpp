@@ -46,17 +46,31 @@ class LineBuilder {
       : aspectual_(aspectualLogic), vocabulary_(vocabulary), normal_(normalMode) {}
 
   std::string line(const Value& element) {
-    Value aspect = element[2];
-    const std::string& word = wordOf(aspect[0]);
-    std::string degree = valueToText(aspect[1]);
-    const std::optional<ReferenceTexts>& ref = referenceOf(element[1]);
+    // The fields read in place: a refill touches each element once.
+    const Value* fields = element.size() >= 3 ? element.elementsData() : nullptr;
+    if (!fields) return lineOf(element[0], element[1], element[2]);
+    return lineOf(fields[0], fields[1], fields[2]);
+  }
+
+ private:
+  std::string lineOf(const Value& name, const Value& reference, const Value& aspect) {
+    const Value* pair = aspect.size() >= 2 ? aspect.elementsData() : nullptr;
+    const std::string& word = wordOf(pair ? pair[0] : aspect[0]);
+    std::string degree = valueToText(pair ? pair[1] : aspect[1]);
+    const std::optional<ReferenceTexts>& ref = referenceOf(reference);
     std::string out;
     if (!ref) {
       out.reserve(kFlawLine.size() + word.size() + degree.size() + 6);
       out.append(kFlawLine).append(" - ").append(word).append(" @ ").append(degree);
       return out;
     }
-    std::string object = textOf(element[0]);
+    std::string_view bytes;
+    std::string owned;
+    if (!name.bytesView(bytes)) {
+      owned = textOf(name);
+      bytes = owned;
+    }
+    const std::string_view object = bytes;
     out.reserve(object.size() + ref->part.size() + ref->title.size() + word.size() + degree.size() + 24);
     if (normal_) {
       out.append(object).append(" -> ");
@@ -70,7 +84,6 @@ class LineBuilder {
     return out;
   }
 
- private:
   const std::string& wordOf(const Value& index) {
     std::int64_t key = index.isNumber() ? index.asInt() : 0;
     auto it = words_.find(key);
@@ -89,6 +102,13 @@ class LineBuilder {
       scratch_ = resolveReference(aspectual_, reference);
       return scratch_;
     }
+    // Title references, the usual kind, by position.
+    if (key.first == 0 && key.second >= 1 && static_cast<std::uint64_t>(key.second) <= aspectual_.size()) {
+      auto at = static_cast<std::size_t>(key.second);
+      if (titles_.empty()) titles_.resize(aspectual_.size() + 1);
+      if (!titles_[at]) titles_[at] = resolveReference(aspectual_, reference);
+      return *titles_[at];
+    }
     auto it = references_.find(key);
     if (it == references_.end()) it = references_.emplace(key, resolveReference(aspectual_, reference)).first;
     return it->second;
@@ -105,6 +125,7 @@ class LineBuilder {
   std::unordered_map<std::int64_t, std::string> words_;
   std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::optional<ReferenceTexts>, PairHash> references_;
   std::optional<ReferenceTexts> scratch_;
+  std::vector<std::optional<std::optional<ReferenceTexts>>> titles_;
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "core/workbench.hpp"
+#include "ui/extensions/custom_action_editor.hpp"
+#include "ui/extensions/omega_ilf_groups.hpp"
+#include "ui/extensions/set_editor.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/remove_logic_window.hpp"
@@ -108,6 +111,9 @@ void buildExtensionWindows(App& app) {
   app.addHandler("showAssociationBlocks", [w] { w->showAssociationBlocks(); });
   app.setRenderer("showAssociationBlocks", [w] { w->showAssociationBlocks(); });
   app.addHandler("RemoveAssociative", [w] { w->removeAssociative(); });
+  registerSetEditor(app, *w);
+  registerCustomActionEditor(app, *w);
+  registerIlfOmegaGroups(app);
   gadgets::holdGadget(app, kHolder, std::move(holder));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/workbench.hpp"
 #include "engine/ilf/interpreter.hpp"
+#include "ui/ilf/catalogue.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_model.hpp"
 #include "ui/logic/logic_window.hpp"
@@ -95,10 +96,22 @@ void openRemover(App& app, const RemoveLogicOpener& opener) {
   if (RemoveLogicWindow* remover = findRemoveLogicWindow(app)) remover->open(opener);
 }
 
-// fTypeSele: the category as the panel's picker reads it (its position in
-// the sorted list), the custom function as the target, and the ILF window.
+// The chosen category's code, found by its text as the panel's picker
+// finds it (the toolkit's sort need not be the catalogue's); 0 for none.
+int chosenCategory(Id list) {
+  const int index = toolkit::getIndex(list);
+  if (index <= 0) return 0;
+  const std::string item = toolkit::getItem(list, index);
+  const auto& all = ilf::ilfCategories();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].item == item) return static_cast<int>(i) + 1;
+  return index;
+}
+
+// fTypeSele: the category, the custom function as the target, and the ILF
+// window.
 void chooseFunctionCategory(App& app) {
-  app.ilfCategory = toolkit::getIndex(app.id(kCustomFunctionCategory));
+  app.ilfCategory = chosenCategory(app.id(kCustomFunctionCategory));
   app.ilfTarget = 0;
   if (app.ilfCategory > 0) toolkit::openWindow(app.id(ilf::kIlfWindow));
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/logic/omega_panel.hpp"
 #include "ui/logic/panel_editor_handlers.hpp"
 #include "ui/logic/personality_handlers.hpp"
 
@@ -134,6 +135,7 @@ LogicWindow& buildLogicWindow(App& app) {
   registerListEditors(app, *logic);
   registerEditorHandlers(app, *logic);
   registerPersonalityHandlers(app, *logic);
+  registerOmegaPanel(app, *logic);
   app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{logic}, 0);
   return *logic;
 }

@@ -106,9 +106,7 @@ void SaveBinaryAgent(App& app) {
 void checkToSave(App& app) {
   app.workbench.logAction("Check To Save On Exit\n");
   if (app.saveOnExit) saveAgentFile(app.workbench, app.agentFiles);
-  // The settings writer belongs to the Settings window; without it there is
-  // nothing to write.
-  if (app.saveSettingsOnExit) app.call("saveSettings");
+  if (toolkit::getCheckState(app.id(names::kSaveSettingsOnExitBox))) app.call("saveSettings");
 }
 
 void SaveSession(App& app) {

@@ -146,7 +146,7 @@ void writeSettingsKeys(ProfileFile& f, const SettingsState& s) {
   for (std::size_t i = 0; i < kSettingsWindowCount; ++i) put("Windows", filled(settingsWindowKeys()[i].key), check(s.windows[i]));
   put("Focus", filled("Environment Window"), Value::text(s.environmentLayer));
   put("Focus", filled("Logic Window"), Value::text(s.logicLayer));
-  std::string_view item = mapFocusItemAt(mapFocusPosition(s.mapFocusCode));
+  std::string_view item = s.mapFocusItem.empty() ? mapFocusItemAt(mapFocusPosition(s.mapFocusCode)) : s.mapFocusItem;
   if (item.empty()) item = mapFocusItemAt(1);  // nothing selected reads as the first item
   put("Focus", filled("Map Viewer"), Value::text(std::to_string(s.mapFocusCode) + "-" + std::string(item)));
   for (std::size_t i = 0; i < kSettingsFilterCount; ++i) put("Filters", filled(settingsFilterKeys()[i].key), check(s.filters[i]));

@@ -46,6 +46,7 @@ struct SettingsState {
   std::string environmentLayer = "<None>";  // an item of envLayerNames
   std::string logicLayer = "<None>";        // an item of logicLayerNames
   int mapFocusCode = 0;
+  std::string mapFocusItem;  // the focus list's chosen item; "" names the code's own
   std::array<bool, kSettingsFilterCount> filters{};
   std::array<std::string, 3> autoload;  // agent, map, package
   bool saveOnExit = false;

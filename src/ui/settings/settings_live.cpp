@@ -2,6 +2,7 @@
 
 #include "dialogue/filter_switches.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/settings/settings_window.hpp"
 
 namespace quenlor::ui {
 
@@ -83,12 +84,14 @@ SettingsState liveSettings(App& app) {
     if (auto item = filterItemByCaption(settingsFilterKeys()[i].caption)) s.filters[i] = app.session.filters.isChecked(*item);
   }
   s.autoload = app.autoloadPaths;
-  s.saveOnExit = app.saveOnExit;
-  s.saveSettingsOnExit = app.saveSettingsOnExit;
-  s.saveToDoList = app.saveToDoListOnExit;
+  // The exit options and these two boxes are their own state (the toggles
+  // keep them in step with their options; a loaded file sets the boxes only).
+  s.saveOnExit = toolkit::getCheckState(app.id(names::kSaveOnExitBox));
+  s.saveSettingsOnExit = toolkit::getCheckState(app.id(names::kSaveSettingsOnExitBox));
+  s.saveToDoList = toolkit::getCheckState(app.id(names::kSaveToDoListBox));
   s.toDoList = app.toDoList;
-  s.messages = app.workbench.messages.messagesOn != 0;
-  s.tooltips = app.tooltipsOn;
+  s.messages = toolkit::getCheckState(app.id(names::kMessagesOnBox));
+  s.tooltips = toolkit::getCheckState(app.id(names::kTooltipsOnBox));
   s.emotionalFlux = app.workbench.runtime.emotionalFluxOn;
   s.realTimeMap = toolkit::getCheckState(app.id(names::kMapViewerRealTimeItem));
   s.largeMap = toolkit::getCheckState(app.id(names::kMapViewerLargeItem));
@@ -134,20 +137,6 @@ void setEnvironmentLayer(App& app, std::string_view name) {
 void setEnvironmentMode(App& app, bool normal) {
   toolkit::setCheckState(app.id(kNormalModeItem), normal);
   toolkit::setCheckState(app.id(kOutputModeItem), !normal);
-}
-
-void saveSettings(App& app) {
-  const std::string path = app.programFolder + "settings.ini";
-  ProfileFile file;
-  file.load(path);  // a missing file is written new
-  writeSettingsKeys(file, liveSettings(app));
-  std::string error;
-  if (!file.save(path, &error)) app.workbench.logMessageBox("Settings not saved: " + error, "Save Settings");
-}
-
-void registerSettingsHandlers(App& app) {
-  App* a = &app;
-  app.addHandler("saveSettings", [a] { saveSettings(*a); });
 }
 
 }  // namespace quenlor::ui

@@ -1,6 +1,6 @@
 #pragma once
-// The settings as the running program holds them, saveSettings, and the
-// parts of applying a loaded file that touch the live state.
+// The settings as the running program holds them (what the Settings window
+// shows when it opens), and the layer setters of a loaded file.
 
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace quenlor::ui {
 std::string inProgramFolder(const App& app, std::string_view name);
 
 // The settings the program runs with now: open windows, layers, filters,
-// exit options, display options.
+// start-up paths, the exit and display boxes, TickRate and the options.
 SettingsState liveSettings(App& app);
 
 // Logic Window: clears the panel flags except the Personality one and the
@@ -29,11 +29,5 @@ void setEnvironmentLayer(App& app, std::string_view name);
 
 // The Environment Window's "&Normal Mode" and "&Output Mode" checks.
 void setEnvironmentMode(App& app, bool normal);
-
-// Writes keys 1-57 of settings.ini in the program folder in one rewrite; a
-// failure is reported through the log's message box.
-void saveSettings(App& app);
-
-void registerSettingsHandlers(App& app);
 
 }  // namespace quenlor::ui

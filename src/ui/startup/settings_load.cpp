@@ -1,11 +1,11 @@
 #include "ui/startup/settings_load.hpp"
 
-#include "dialogue/filter_switches.hpp"
 #include "dialogue/mapping.hpp"
 #include "files/agent_commands.hpp"
 #include "files/mimic_file.hpp"
 #include "files/safe_write.hpp"
-#include "ui/dialogue/direct_interaction.hpp"
+#include "ui/packages/load_package_window.hpp"
+#include "ui/settings/settings_apply.hpp"
 #include "ui/settings/settings_file.hpp"
 #include "ui/settings/settings_live.hpp"
 
@@ -33,16 +33,14 @@ void loadSettings(App& app) {
   }
   Workbench& wb = app.workbench;
   const SettingsState s = readSettingsKeys(file);
+  // The boxes and edits the file fills (windows, filters, start-up paths,
+  // exit options, display boxes); applySettings below carries them over.
+  showLoadedSettings(app, s);
 
   setEnvironmentLayer(app, s.environmentLayer);
   setLogicLayer(app, s.logicLayer);
   app.mapView.focusCode = s.mapFocusCode;
   setEnvironmentMode(app, s.normalMode);
-
-  for (std::size_t i = 0; i < kSettingsFilterCount; ++i) {
-    if (auto item = filterItemByCaption(settingsFilterKeys()[i].caption)) app.session.filters.setChecked(*item, s.filters[i]);
-  }
-  showFilterChecks(app);
 
   app.autoloadPaths = s.autoload;
   const std::string agentPath = inProgramFolder(app, s.autoload[0]);
@@ -54,29 +52,14 @@ void loadSettings(App& app) {
   if (!mapPath.empty() && fileOpensForReading(mapPath)) {
     replayMimicFile(mapPath, [&wb](const Value& record) { mapWeightedInput(wb.agent, record); });
   }
-  const std::string packagePath = inProgramFolder(app, s.autoload[2]);
-  if (!packagePath.empty()) {
-    // Combining packages is not built yet: a combine-load fails as such.
-    auto noCombining = [](const std::vector<std::string>&, const std::string&) { return false; };
-    if (Beginl1(wb, packagePath, noCombining)) agentReplaced(app);
-  }
+  packages::loadPackageCombining(app, inProgramFolder(app, s.autoload[2]));
 
-  toolkit::setCheckState(app.id(names::kSaveOnExitBox), s.saveOnExit);
-  app.saveSettingsOnExit = s.saveSettingsOnExit;
-  toolkit::setCheckState(app.id(names::kSaveSettingsOnExitBox), s.saveSettingsOnExit);
-  app.saveToDoListOnExit = s.saveToDoList;
   if (s.toDoListRead) app.toDoList = s.toDoList;
-
-  toolkit::setCheckState(app.id(names::kMessagesOnBox), s.messages);
-  toolkit::setCheckState(app.id(names::kTooltipsOnBox), s.tooltips);
-
   if (s.tickRateRead) wb.agent[TableId::TickRate] = s.tickRate;
   app.session.dianeticReversal = s.dianetics;
 
-  // The windows the file names open.
-  for (std::size_t i = 1; i < kSettingsWindowCount; ++i) {
-    if (s.windows[i]) toolkit::openWindow(app.id(settingsWindowKeys()[i].window), toolkit::Normal);
-  }
+  applySettings(app);
+  toolkit::requestClose(app.id(names::kSettingsWindow));
 }
 
 }  // namespace quenlor::ui

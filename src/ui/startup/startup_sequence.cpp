@@ -18,6 +18,7 @@
 #include "ui/gadgets/activemath/active_math.hpp"
 #include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
+#include "ui/environment/signal_handlers.hpp"
 #include "ui/gadgets/clock/clock_widget.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
@@ -30,6 +31,7 @@
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/logic/planning_handlers.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 #include "ui/navigation/file_browse.hpp"
 #include "ui/packages/combine_window.hpp"
@@ -44,7 +46,7 @@
 #include "ui/mapview/map_viewer.hpp"
 #include "ui/navigation/navigation.hpp"
 #include "ui/scratchpad/scratch_pad.hpp"
-#include "ui/settings/settings_live.hpp"
+#include "ui/settings/settings_window.hpp"
 #include "ui/startup/carried_pictures.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 #include "ui/startup/settings_load.hpp"
@@ -127,7 +129,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"main", buildMainWindow, {}},
       {"navigation", registerNavigationHandlers, {}},
       {"startup", registerStartupHandlers, {}},
-      {"settings", registerSettingsHandlers, {}},
+      {"settings", buildSettingsWindow, bindSettingsWindow},
       {"mapViewer", [](App& app) { mapview::buildMapViewer(app); }, mapview::bindMapViewer},
       {"defineWindows", mapping::buildDefineWindows, mapping::bindDefineWindows},
       {"findLink", mapview::buildFindLinkWindow, mapview::bindFindLinkWindow},
@@ -147,6 +149,14 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"logic", [](App& app) { logic::buildLogicWindow(app); }, logic::bindLogicWindow},
       {"removeLogic", [](App& app) { logic::buildRemoveLogicWindow(app); }, logic::bindRemoveLogicWindow},
       {"ilf", [](App& app) { ilf::buildIlfWindow(app); }, ilf::bindIlfWindow},
+      // After the Logic Window and the ILF window, whose lists they fill.
+      {"signalEditors",
+       [](App& app) {
+         logic::registerPlanningEditor(app);
+         environment::registerSignalFileHandlers(app);
+         environment::registerActiveSignalHandlers(app);
+       },
+       {}},
       {"combinePackageFiles", packages::buildCombinePackageFilesWindow, packages::bindCombinePackageFilesWindow},
       {"loadPackageFile", packages::buildLoadPackageFileWindow, packages::bindLoadPackageFileWindow},
       {"createOutputFile", packages::buildCreateOutputFileWindows, packages::bindCreateOutputFileWindows},
