@@ -194,6 +194,11 @@ Id createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int wi
 void destroy(Id id);
 bool exists(Id id);
 Kind kindOf(Id id);  // Kind::Window for an id that names nothing
+// The live controls of a window (inside its group boxes and tab pages too,
+// no menus), in creation order; the caption each was created with. Tables
+// that name controls the way a person reads a window find them this way.
+std::vector<Id> controlsOf(Id window);
+std::string createdCaption(Id id);
 
 // --- handlers ---
 

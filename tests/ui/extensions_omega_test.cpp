@@ -15,7 +15,9 @@
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/logic_panels.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/omega_panel.hpp"
+#include "ui/logic/remove_logic_window.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -131,8 +133,8 @@ TEST_F(OmegaTest, PanelRefusalsChangeNothing) {
   }
 }
 
-// The groups' buttons are bound by name (the ILF window's own tests); their
-// handlers are called here the way a click reaches them.
+// The refusals and field rules; the handlers are called by name here, and
+// reached by clicks in extensions_omega_ilf_test.
 TEST_F(OmegaTest, TheIlfGroupsComposeStatements) {
   PendingOmegaSets* p = extensions::findIlfOmegaPending(app());
   ASSERT_NE(p, nullptr);
@@ -190,6 +192,35 @@ TEST_F(OmegaTest, TheIlfGroupsComposeStatements) {
   EXPECT_EQ(app().temporaryFunctions[2], L({Value(10227.9), L({T("<Set Title>"), T(""), T("Warm")})}));
   EXPECT_EQ(toolkit::getText(ilf(r, "ifFalse")), "");
   EXPECT_TRUE(toolkit::isVisible(s.id(ilf::kTemporaryFunctionsWindow)));
+}
+
+TEST_F(OmegaTest, LogicExtensionsOpensTheChosenWindow) {
+  using namespace extensions;
+  ExtensionWindows* w = findExtensionWindows(app());
+  RemoveLogicWindow* remover = findRemoveLogicWindow(app());
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(remover, nullptr);
+  agent()[TableId::CActions] = L({L({T("Wave"), L({L({T("Action"), T("Greet")})})})});
+  const struct {
+    std::string item;
+    Id window;
+  } cases[] = {
+      {"Actions", w->window(kDefineCustomActionWindow)},
+      {"Associative", w->window(kAssociateObjectsWindow)},
+      {"Conditions", w->window(kDefineConditionSetWindow)},
+      {"Effects", w->window(kDefineConditionSetWindow)},
+      {"Inductive Learning", s.id(kDefineCustomFunctionWindow)},
+  };
+  for (const auto& k : cases) {
+    remover->assocForStatement = true;
+    choose(c(omega::Extensions), k.item);
+    EXPECT_TRUE(toolkit::isVisible(k.window)) << k.item;
+    if (k.item == "Associative") EXPECT_FALSE(remover->assocForStatement) << "opened to edit, not to compose";
+    toolkit::requestClose(k.window);
+  }
+  // The custom-action window's open handler filled its lists.
+  EXPECT_EQ(td::shownItems(w->control(kDefineCustomActionWindow, customaction::CustomActions)), Lines{"Wave"});
+  EXPECT_EQ(s.prompter.messageCount(), 0u);
 }
 
 // Kept as the engine runs sets: a "~~~" set answers by its script even with

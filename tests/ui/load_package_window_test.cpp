@@ -128,6 +128,8 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
       {"Browse_Sig", false, {{"Signal Files [*.qsg]", "*.qsg"}, {"All Files", "*.*"}}},
       {"BrowseWTCF", true, comm},
       {"BrowseRFCF", false, comm},
+      // The ILF window's signal-file group names its filter without the pattern.
+      {"bSig2", false, {{"Signal Files", "*.qsg"}, {"All Files", "*.*"}}},
       // Its window's mode chooses filter and extension (output mode here).
       {"BrowseCPO", true, {{"Output File [*.qof]", "*.qof"}, {"All Files", "*.*"}}, ".qof"},
   };

@@ -146,6 +146,7 @@ Id createMenu(Kind kind, std::string_view caption, Id parent) {
   Control& c = newControl(kind, 0, parent);
   c.window = windowId;
   c.caption.assign(caption);
+  c.createdCaption.assign(caption);
   QString text = fromBytes(caption);
   if (kind == Kind::PopupMenu) {
     c.menu = new QMenu(win->widget);
@@ -367,6 +368,7 @@ Id createControl(Kind kind, std::string_view caption, Id parent, int x, int y, i
     Control& c = newControl(kind, styleBits, parent);
     c.window = p->window;
     c.caption.assign(caption);
+    c.createdCaption.assign(caption);
     QWidget* page = tabs->addPage(fromBytes(caption));
     c.widget = page;
     c.container = page;
@@ -381,6 +383,7 @@ Id createControl(Kind kind, std::string_view caption, Id parent, int x, int y, i
   Control& c = newControl(kind, styleBits, parent);
   c.window = windowId;
   c.caption.assign(caption);
+  c.createdCaption.assign(caption);
   c.rect = Rect{x, y, width, height};
   QWidget* w = makeControlWidget(c, p->container, caption);
   if (!w) {

@@ -266,6 +266,23 @@ void start(int& argc, char** argv) { detail::startApp(argc, argv); }
 
 bool exists(Id id) { return detail::find(id) != nullptr; }
 
+std::vector<Id> controlsOf(Id window) {
+  std::vector<Id> ids;
+  if (!detail::find(window) || kindOf(window) != Kind::Window) return ids;
+  for (const auto& c : detail::registry().controls) {
+    if (!c || c->window != window || c->id == window) continue;
+    if (c->kind == Kind::Menu || c->kind == Kind::MenuItem || c->kind == Kind::PopupMenu) continue;
+    ids.push_back(c->id);
+  }
+  return ids;
+}
+
+std::string createdCaption(Id id) {
+  detail::Control* c = detail::find(id);
+  if (!c) return {};
+  return c->kind == Kind::Window ? c->caption : c->createdCaption;
+}
+
 Kind kindOf(Id id) {
   detail::Control* c = detail::find(id);
   return c ? c->kind : Kind::Window;

@@ -39,6 +39,7 @@ struct Control {
   Id window = 0;  // the window it belongs to; itself for windows
   Rect rect;      // windows: outer on the screen; controls: in the parent
   std::string caption;
+  std::string createdCaption;  // controls: the caption they were created with
 
   // Windows: the top-level widget. Controls: the control's widget.
   QPointer<QWidget> widget;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/qt/access.hpp"
+#include "toolkit/qt/state.hpp"
 #include "toolkit/qt/widgets.hpp"
 
 namespace quenlor::toolkit::testdriver {
@@ -445,6 +446,13 @@ std::string hoverTooltip(Id id) {
   hideTooltipNow();
   return shown;
 }
+
+std::string attachedTooltip(Id id) {
+  const detail::Control* c = detail::find(id);
+  return c ? c->tooltip : std::string();
+}
+
+bool tooltipsShown() { return detail::tooltipsOn(); }
 
 std::string fontOf(Id id) {
   QWidget* w = widgetOf(id);

@@ -68,6 +68,10 @@ int shownSelection(Id id);
 // "family,points" with ",bold" and ",italic" when so.
 std::string shownText(Id id);
 std::string hoverTooltip(Id id);
+// The hint text attached to a control or window ("" when none), shown or not;
+// whether the one tooltip switch lets hints show.
+std::string attachedTooltip(Id id);
+bool tooltipsShown();
 std::string fontOf(Id id);
 // Whether the window has an icon of its own.
 bool hasIcon(Id window);

@@ -6,6 +6,7 @@
 #include "core/workbench.hpp"
 #include "ui/ilf/flow_placer.hpp"
 #include "ui/ilf/form_groups.hpp"
+#include "ui/ilf/senders_pattern.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 
@@ -189,6 +190,7 @@ IlfWindow& buildIlfWindow(App& app) {
   registerListHandlers(app, *i);
   registerAspectGroup(app, *i);
   registerActionGroup(app, *i);
+  registerSenders(app, *i);
   app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{w}, 0);
   return *w;
 }

@@ -18,6 +18,8 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
   static const std::vector<toolkit::FileFilter> package = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> signalFile = {{"Signal Files [*.qsg]", "*.qsg"},
                                                               {"All Files", "*.*"}};
+  // The ILF window's signal-file group names its filter without the pattern.
+  static const std::vector<toolkit::FileFilter> ilfSignalFile = {{"Signal Files", "*.qsg"}, {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> packageOutput = {{"Package File [*.qpk]", "*.qpk"},
                                                                  {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> reportOutput = {{"Output File [*.qof]", "*.qof"}, {"All Files", "*.*"}};
@@ -26,6 +28,7 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
     case BrowseFilter::CommFile: return commFile;
     case BrowseFilter::Package: return package;
     case BrowseFilter::SignalFile: return signalFile;
+    case BrowseFilter::IlfSignalFile: return ilfSignalFile;
     case BrowseFilter::PackageOutput: return packageOutput;
     case BrowseFilter::ReportOutput: return reportOutput;
   }
@@ -43,6 +46,7 @@ const std::vector<BrowseButton>& browseButtons() {
       {"Browse_Sig", false, names::kLogicWindow, F::SignalFile, kSignalFile},
       {"BrowseWTCF", true, "ilfWindow", F::CommFile, kWriteFileLine},
       {"BrowseRFCF", false, "ilfWindow", F::CommFile, kReadFileLine},
+      {"bSig2", false, "ilfWindow", F::IlfSignalFile, kIlfSignalFile},
       {"BrowseCPO", true, packages::kCreateOutputFileWindow, F::PackageOutput, packages::kOutputFileName, true},
   };
   return table;

@@ -11,7 +11,7 @@
 
 namespace quenlor::ui {
 
-enum class BrowseFilter { Program, CommFile, Package, SignalFile, PackageOutput, ReportOutput };
+enum class BrowseFilter { Program, CommFile, Package, SignalFile, IlfSignalFile, PackageOutput, ReportOutput };
 
 struct BrowseButton {
   std::string_view routine;
@@ -32,6 +32,7 @@ inline constexpr std::string_view kActionCommFile = "logicWindow.actions.commFil
 inline constexpr std::string_view kSignalFile = "environmentWindow.signalFile";
 inline constexpr std::string_view kWriteFileLine = "ilfWindow.writeFileLine.file";
 inline constexpr std::string_view kReadFileLine = "ilfWindow.readFileLine.file";
+inline constexpr std::string_view kIlfSignalFile = "ilfWindow.addAffectedSignal.file";
 }  // namespace browse_targets
 
 const std::vector<BrowseButton>& browseButtons();

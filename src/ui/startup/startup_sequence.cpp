@@ -39,6 +39,7 @@
 #include "ui/packages/load_package_window.hpp"
 #include "ui/tools/tool_windows.hpp"
 #include "ui/tools/tools_commands.hpp"
+#include "ui/tooltips/tooltips.hpp"
 #include "ui/reports/debug_commands.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/mapping/define_windows.hpp"
@@ -170,6 +171,7 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},
       {"toolsCommands", tools::registerToolsCommands, {}},
+      {"tooltips", tooltips::registerTooltipHandlers, {}},
       // Last: the flux gadget's construction ends the chain before the loop.
       {"emoFlux", [](App& app) { emoflux::buildEmoFlux(app); }, emoflux::bindEmoFlux},
   };
