@@ -3,23 +3,20 @@
 #include "companion/description/self_description.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
 namespace n = description_names;
 
 namespace {
 
 constexpr std::string_view kPartWindow = "Describing a Part of Your Agent";
 constexpr std::string_view kTraitWindow = "Creating Your Agent's Traits and Characteristics";
-
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
 
 }  // namespace
 

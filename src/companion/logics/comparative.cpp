@@ -4,24 +4,21 @@
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
+using rows::label;
 namespace n = logic_names;
 
 namespace {
 
 constexpr std::string_view kComparative = "Comparative Logic";
 
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
-
-ControlRow label(std::string_view caption, int x, int y, int w, int h) { return {Kind::LText, caption, x, y, w, h}; }
 ControlRow field(std::string_view caption, int x, int y, int w, std::string_view name) {
   return ControlRow{Kind::EditText, caption, x, y, w, 20}.named(name);
 }

@@ -1,22 +1,19 @@
 #include "companion/description/self_description.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_records.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
 namespace n = logic_names;
 
 namespace {
 
 constexpr std::string_view kConversional = "Conversional Logic";
-
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
 
 }  // namespace
 

@@ -1,24 +1,21 @@
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
+using rows::label;
 namespace n = logic_names;
 
 namespace {
 
 constexpr std::string_view kDirect = "Direct Logic";
 
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
-
-ControlRow label(std::string_view caption, int x, int y, int w, int h) { return {Kind::LText, caption, x, y, w, h}; }
 ControlRow object(int x, int y, std::string_view name) { return ControlRow{Kind::EditText, "Object", x, y, 48, 20}.named(name); }
 ControlRow relation(int x, int y, int w, std::string_view name) { return ControlRow{Kind::List, "", x, y, w, 28}.named(name); }
 

@@ -2,12 +2,15 @@
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
+using rows::label;
 namespace n = logic_names;
 
 namespace {
@@ -15,13 +18,6 @@ namespace {
 constexpr std::string_view kPlanning = "Planning";
 constexpr std::string_view kQuantum = "Quantum Logic.";
 constexpr std::string_view kEnvironmentLogics = "Logics that are based on Environment Objects";
-
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
-
-ControlRow label(std::string_view caption, int x, int y, int w, int h) { return {Kind::LText, caption, x, y, w, h}; }
 
 }  // namespace
 

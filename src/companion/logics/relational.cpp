@@ -3,27 +3,21 @@
 #include "core/code_tables.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
+using rows::label;
+using rows::field;
 namespace n = logic_names;
 
 namespace {
 
 constexpr std::string_view kRelational = "Relational Logic";
-
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
-
-ControlRow label(std::string_view caption, int x, int y, int w, int h) { return {Kind::LText, caption, x, y, w, h}; }
-ControlRow field(std::string_view caption, int x, int y, int w, int h, std::string_view name) {
-  return ControlRow{Kind::EditText, caption, x, y, w, h}.named(name);
-}
 
 constexpr int kGeneral = 15;  // the group "General Descriptions"
 

@@ -1,20 +1,13 @@
 #include "companion/responses/response_windows.hpp"
+#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
+using rows::button;
 namespace n = response_names;
-
-namespace {
-
-ControlRow button(std::string_view caption, int x, int y, int w, int h, std::string_view name,
-                  std::string_view handler) {
-  return ControlRow{Kind::PushButton, caption, x, y, w, h}.named(name).onClick(handler);
-}
-
-}  // namespace
 
 std::vector<WizardWindow> responseWindowTables() {
   std::vector<WizardWindow> windows;
