@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/concept_assignment.hpp"
 #include "core/engine_defaults.hpp"
 #include "core/memory_store.hpp"
 #include "core/weighted.hpp"
@@ -141,6 +142,7 @@ void connectLogicEngine(App& app) {
   logic.registerRoutines(app.workbench.routines);
   Workbench* wb = &app.workbench;
   app.workbench.routines.add(kCleanUpRoutineName, [wb] { dCL(wb->agent); });
+  registerAssignConcept(app.workbench);
   registerTickRoutines(app);
   resolveEngineRoutines(app.workbench.engine, app.workbench.routines);
 }

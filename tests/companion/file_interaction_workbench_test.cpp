@@ -120,15 +120,17 @@ TEST(CompanionConceptAssignment, EveryTickHandsTheAssignmentToTheWorkbench) {
     s.click("PushButton47");
   }
   AtWorkbench wb(agent);
-  // Applying an assignment is the workbench's own routine; here a stand-in
-  // records what each tick hands it.
-  std::vector<Value> handed;
-  wb.app.app->workbench.routines.add(kAssignConceptRoutine, Routine([&](const Value& args) {
-                                       handed.push_back(args[0]);
-                                       return Value(0);
-                                     }));
+  // The workbench's own assignConcept applies it: the program path takes the
+  // variant's parameter on the first tick, and later ticks find the changed
+  // entry no more (the record holds the entry as it was chosen).
+  Workbench& bench = wb.app.app->workbench;
   for (int i = 0; i < 3; ++i) wb.tick();
-  EXPECT_EQ(handed, std::vector<Value>(3, L({0, T("Path"), 2, action})));
+  EXPECT_EQ(bench.agent[TableId::Actions], L({L({1, T("Editor"), T("c:\\new.exe"), T("c:\\ed.txt")})}));
+  std::string log = wb.app.log();
+  std::size_t lines = 0;
+  for (std::size_t at = log.find("Assign Concept\n"); at != std::string::npos; at = log.find("Assign Concept\n", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 3u) << log;
 }
 
 }  // namespace

@@ -207,9 +207,8 @@ TEST_F(ExtensionWindowsTest, StartUpFillsTheirListsAndFont) {
 }
 
 TEST_F(ExtensionWindowsTest, HandlersAreBoundByNameAndTheLaterOnesWaitForTheirEditors) {
-  // The editors of the association and concept windows.
-  const std::set<std::string_view> later = {"assPop",         "assPop2",     "addAEXT", "clsALP",   "refreshAss_Sub",
-                                            "resetAssSub",    "DASB",        "updatel2", "screenL4", "assignNow"};
+  // Every editor of these windows is built.
+  const std::set<std::string_view> later = {};
   std::set<std::string_view> resolved;
   for (const Binding& b : w->bindings) {
     if (later.count(b.handler)) continue;
@@ -222,7 +221,9 @@ TEST_F(ExtensionWindowsTest, HandlersAreBoundByNameAndTheLaterOnesWaitForTheirEd
                 "refreshAPop_all", "ViewActionAP", "apAa",        "ViewCustomFuncAP", "apAcf",     "apcaC",
                 "apcaA",        "RemCA",        "RemNA",         "apcaB",            "refresh_DECS", "CLOSEDECS",
                 "refreshSubEC", "removeECSet",  "removeECSetPart", "addDECS",        "openDECSA", "refreshDeCsa",
-                "closeDecsa",   "ToggleDecsa",  "ToggleDecsa2",  "Sdesca",           "Rtd"}));
+                "closeDecsa",   "ToggleDecsa",  "ToggleDecsa2",  "Sdesca",           "Rtd",       "updatel2",
+                "screenL4",     "assignNow",    "assPop",        "assPop2",          "addAEXT",   "clsALP",
+                "refreshAss_Sub", "resetAssSub", "DASB"}));
   // Neither "&Browse" of the sub-window has a handler: a click does nothing.
   toolkit::openWindow(w->window(kAssociateObjectsSubWindow));
   for (auto [group, key] : {std::pair{associatesub::Group1, associatesub::Group1Browse},
@@ -303,7 +304,10 @@ TEST_F(ExtensionWindowsTest, RemoveRecordsTheStatementWhileComposingOne) {
   // No block defined: the statement is recorded all the same.
   td::click(w->control(kAssociateObjectsWindow, associate::Remove));
   EXPECT_EQ(app().temporaryFunctions, L({L({Value(1080), L({T(""), T("")})})}));
-  EXPECT_EQ(s.actions(), (Texts{"Add ILF - Remove Associative\n", "Open Temporary Functions Window\n"}));
+  // Closing the window (clsALP) ends the composition and returns to the ILF window.
+  EXPECT_EQ(s.actions(), (Texts{"Add ILF - Remove Associative\n", "Clear Active Associative Logic\n",
+                                "Open Temporary Functions Window\n"}));
+  EXPECT_FALSE(remover->assocForStatement);
   EXPECT_FALSE(toolkit::isVisible(window));
   EXPECT_TRUE(toolkit::isVisible(s.id(ilf::kTemporaryFunctionsWindow)));
   EXPECT_FALSE(toolkit::isVisible(remover->window));
@@ -311,6 +315,7 @@ TEST_F(ExtensionWindowsTest, RemoveRecordsTheStatementWhileComposingOne) {
   // The blocks under construction go into the statement and are emptied.
   const Value block = L({Value(1.1), L({T("dog")})});
   w->associationBlocks = L({block, T("")});
+  remover->assocForStatement = true;
   toolkit::openWindow(window);
   td::click(w->control(kAssociateObjectsWindow, associate::Remove));
   EXPECT_EQ(app().temporaryFunctions,

@@ -218,6 +218,7 @@ TEST(IlfCatalogue, EveryCategoryAndFormAsTheUserMeetsIt) {
             EXPECT_EQ(others.assignCalls, assignBefore + 1);
           } else {
             EXPECT_TRUE(toolkit::isVisible(app.id("assignConceptWindow")));
+            toolkit::requestClose(app.id("assignConceptWindow"));
           }
           EXPECT_TRUE(f.shownGroups().empty());
           break;

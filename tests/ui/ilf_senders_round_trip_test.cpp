@@ -3,6 +3,7 @@
 // for the same fields, and the matching remove statement takes it out again.
 
 #include "core/agent.hpp"
+#include "core/record_list.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "ui/environment/signal_model.hpp"
 #include "ui/environment/timed_actions_model.hpp"
@@ -365,6 +366,29 @@ TEST(IlfSendersRoundTrip, ComparativeOneWordFields) {
   f.expectSame(editor, {TableId::ComparativeLogic});
   f.run(f.compose("ICSe", 2, "addComparativeLogic", fields));
   f.expectRemoved(TableId::ComparativeLogic);
+}
+
+// Where the two roads differ as built: the Comparative panel keeps a field of
+// several words as one word, the statement splits it into its words.
+TEST(IlfSendersRoundTrip, ComparativeFieldOfSeveralWords) {
+  RoundTrip f;
+  f.start();
+  f.run(f.compose("ICSe", 1, "addComparativeLogic",
+                  {E("addComparativeLogic.a4", "Big Dog"), P("addComparativeLogic.relation4", 2),
+                   E("addComparativeLogic.b4", "size"), E("addComparativeLogic.c4", "cat")}));
+  Agent editor = f.base;
+  EXPECT_FALSE(logic::sendComparative(
+      editor, {{{"", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"Always Has More", "Big Dog", "size", "cat"}}}));
+  const Value& viaStatement = f.agent()[TableId::Vocabulary];
+  const Value& viaEditor = editor[TableId::Vocabulary];
+  EXPECT_GT(findByKey(viaStatement, T("big")), 0);
+  EXPECT_GT(findByKey(viaStatement, T("dog")), 0);
+  EXPECT_EQ(findByKey(viaStatement, T("big dog")), 0);
+  EXPECT_GT(findByKey(viaEditor, T("big dog")), 0);
+  EXPECT_EQ(findByKey(viaEditor, T("big")), 0);
+  ASSERT_EQ(f.agent()[TableId::ComparativeLogic].size(), 1u);
+  ASSERT_EQ(editor[TableId::ComparativeLogic].size(), 1u);
+  EXPECT_FALSE(f.agent()[TableId::ComparativeLogic] == editor[TableId::ComparativeLogic]);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
   s.runStartup();
   App& app = *s.app;
   // Handlers of windows and Parts that later families bring.
-  const std::set<std::string_view> later = {"openAC"};
+  const std::set<std::string_view> later = {};
   std::vector<std::string_view> bound;
   auto fromMenus = [&](const std::vector<MenuEntry>& rows) {
     for (const MenuEntry& r : rows) {

@@ -23,7 +23,6 @@ std::string describe(const HintRow& r) {
   return std::string(r.window) + " [" + std::string(r.caption) + "] #" + std::to_string(r.occurrence);
 }
 
-// The Logic Window's control hints are not in the table yet.
 TEST(Tooltips, EveryRowOfTheTableIsAttachedToItsOwnControlWithItsText) {
   StartedApp s;
   s.start();

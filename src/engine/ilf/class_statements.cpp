@@ -1,6 +1,7 @@
 #include "engine/ilf/class_statements.hpp"
 
 #include "core/agent.hpp"
+#include "core/concept_assignment.hpp"
 #include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
 #include "core/logic_records.hpp"
@@ -132,6 +133,11 @@ void assignConceptStatement(InternalFunctions& engine, const Value& statement) {
     wb.logAction("Skip Internal Function - Assign Concept\n");
     return;
   }
+  // A path is the rule author's: a record that a reply marker filled in is
+  // refused for the path categories (the variant's own mark is checked by
+  // the routine).
+  Value code = statement[1].at1(3);
+  if (code.isNumber() && isPathCategory(code.asInt()) && !pathAsStored(engine, statement, kWholePayload)) return;
   wb.routines.callByName(kAssignConceptRoutine, Value::list({statement[1]}));
 }
 

@@ -24,6 +24,8 @@
 #include "ui/gadgets/encryptor/encryptor.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
 #include "ui/gadgets/companion_opener.hpp"
+#include "ui/extensions/assign_concept_window.hpp"
+#include "ui/extensions/associate_objects.hpp"
 #include "ui/extensions/extension_windows.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
@@ -163,6 +165,8 @@ const std::vector<WindowFamily>& windowFamilies() {
       {"toolWindows", tools::buildToolWindows, tools::bindToolWindows},
       // After the ILF window: the Temporary Functions window is its child.
       {"extensions", extensions::buildExtensionWindows, extensions::bindExtensionWindows},
+      {"assignConcept", extensions::registerAssignConceptWindow, {}},
+      {"associateObjects", extensions::registerAssociateObjects, {}},
       {"temporaryFunctions", [](App& app) { ilf::buildTemporaryFunctions(app); }, ilf::bindTemporaryFunctions},
       {"inductiveLearning", logic::registerInductiveEditors, {}},
       {"debugCommands", registerDebugCommands, {}},

@@ -1,4 +1,5 @@
 #include "ui/app.hpp"
+#include "ui/logic/logic_window.hpp"
 #include "ui/tooltips/hint_table.hpp"
 
 namespace quenlor::ui::tooltips {
@@ -22,11 +23,19 @@ bool isSort(Kind kind, Sort sort) {
   return false;
 }
 
-toolkit::Id hintTarget(const App& app, const HintRow& row) {
+toolkit::Id hintTarget(App& app, const HintRow& row) {
   toolkit::Id window = app.id(row.window);
   if (window == 0 || row.sort == Sort::Window) return window;
+  std::vector<toolkit::Id> candidates;
+  if (row.logicPanel < 0) {
+    candidates = toolkit::controlsOf(window);
+  } else {
+    const logic::LogicWindow* logicWindow = logic::findLogicWindow(app);
+    if (!logicWindow || row.logicPanel >= logic::kPanelCount) return 0;
+    candidates = logicWindow->controls(static_cast<logic::Panel>(row.logicPanel));
+  }
   int seen = 0;
-  for (toolkit::Id c : toolkit::controlsOf(window)) {
+  for (toolkit::Id c : candidates) {
     if (!isSort(toolkit::kindOf(c), row.sort) || toolkit::createdCaption(c) != row.caption) continue;
     if (++seen == row.occurrence) return c;
   }

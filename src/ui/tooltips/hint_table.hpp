@@ -24,6 +24,9 @@ struct HintRow {
   std::string_view caption;  // as created, "&" included; "" for edits and lists without one
   int occurrence;            // 1-based among the window's controls of this sort and caption
   std::string_view text;     // "\n" breaks the hint into lines
+  // The Logic Window's panel (its index) the control belongs to, whose
+  // controls alone count for the occurrence; -1: the whole window.
+  int logicPanel = -1;
 };
 
 const std::vector<HintRow>& hintTable();
@@ -32,6 +35,6 @@ const std::vector<HintRow>& hintTable();
 bool isSort(toolkit::Kind kind, Sort sort);
 
 // The control (or window) the row names; 0 when there is none.
-toolkit::Id hintTarget(const App& app, const HintRow& row);
+toolkit::Id hintTarget(App& app, const HintRow& row);
 
 }  // namespace quenlor::ui::tooltips
