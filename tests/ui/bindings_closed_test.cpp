@@ -1,11 +1,8 @@
 // Every handler name any window binds resolves to a routine once the
-// program has started, and every step of the global refresh is filled; the
-// only exceptions are listed here by name, with the part of the program
-// that brings them.
+// program has started, and every step of the global refresh is filled.
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,20 +14,21 @@ namespace {
 TEST(BindingsClosed, EveryBoundHandlerAndEveryRefreshStepIsThere) {
   StartedApp s;
   s.start();
-  // The Associate Objects and Assign Concept windows' handlers.
-  const std::set<std::string> waiting = {
-      "DASB (main)",   "IAC (main)",    "addAEXT (main)",   "assPop (main)",  "assPop2 (main)",
-      "assignNow (main)", "clsALP (main)", "openAC (main)", "refreshAss_Sub (main)", "resetAssSub (main)",
-      "screenL4 (main)", "updatel2 (main)",
-  };
-  const std::vector<std::string> unresolved = s.app->unresolvedBindings();
-  for (const std::string& name : unresolved) EXPECT_TRUE(waiting.count(name)) << "unresolved: " << name;
-  for (const std::string& name : waiting) {
-    EXPECT_NE(std::find(unresolved.begin(), unresolved.end(), name), unresolved.end())
-        << "resolves now, take it off the list: " << name;
-  }
-  const std::set<std::string_view> emptyWaiting = {"refreshAss_Sub"};
-  for (std::string_view slot : s.app->emptyRefreshSlots()) EXPECT_TRUE(emptyWaiting.count(slot)) << "empty: " << slot;
+  EXPECT_EQ(s.app->unresolvedBindings(), std::vector<std::string>{});
+  EXPECT_EQ(s.app->emptyRefreshSlots(), std::vector<std::string_view>{});
+}
+
+// The check sees a binding that names nothing, and forgets it once the same
+// control and event are bound to a routine.
+TEST(BindingsClosed, AnUnresolvedNameIsReportedUntilBoundAgain) {
+  StartedApp s;
+  s.start();
+  const Id button = s.app->id(names::kAutoMapWindow);
+  s.app->bind(button, toolkit::Event::Focus, "noSuchHandler");
+  EXPECT_EQ(s.app->unresolvedBindings(), std::vector<std::string>{"noSuchHandler (main)"});
+  s.app->addHandler("nowThereIsOne", [] {});
+  s.app->bind(button, toolkit::Event::Focus, "nowThereIsOne");
+  EXPECT_EQ(s.app->unresolvedBindings(), std::vector<std::string>{});
 }
 
 }  // namespace
