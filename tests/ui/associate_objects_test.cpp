@@ -218,7 +218,7 @@ TEST_F(AssociateObjectsTest, ClosingTheWindowEmptiesBothBlocks) {
 
 TEST_F(AssociateObjectsTest, TheSubWindowShowsOneLayoutForReview) {
   chooseKind(1, "Consequence ___");
-  grabForReview(sub(), "associate_objects_sub_consequences.png");
+  grabForReview(sub(), "associate_objects_sub_consequences");
   toolkit::requestClose(sub());
 }
 
