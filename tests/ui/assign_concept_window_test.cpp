@@ -278,7 +278,7 @@ TEST_F(AssignConceptTest, TheWindowShowsItsTable) {
   ASSERT_TRUE(app().call("openAC"));
   choose(1, 1, 2, 1);
   EXPECT_EQ(toolkit::getText(window()), "Assign Concept");
-  grabForReview(window(), "assign_concept_window.png");
+  grabForReview(window(), "assign_concept_window");
   toolkit::requestClose(window());
 }
 
