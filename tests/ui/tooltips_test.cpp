@@ -28,8 +28,9 @@ TEST(Tooltips, EveryRowOfTheTableIsAttachedToItsOwnControlWithItsText) {
   s.start();
   EXPECT_NE(s.log().find("Activate Tooltips\n"), std::string::npos);
   std::map<Id, std::string> seen;
-  std::set<std::string_view> windows;
+  std::set<std::string_view> windows, texts;
   for (const HintRow& r : hintTable()) {
+    texts.insert(r.text);
     Id target = hintTarget(*s.app, r);
     ASSERT_NE(target, 0) << "no control for " << describe(r);
     EXPECT_EQ(td::attachedTooltip(target), r.text) << describe(r);
@@ -37,6 +38,8 @@ TEST(Tooltips, EveryRowOfTheTableIsAttachedToItsOwnControlWithItsText) {
     EXPECT_TRUE(fresh) << describe(r) << " picks the control of " << it->second;
     windows.insert(r.window);
   }
+  EXPECT_EQ(hintTable().size(), 489u);
+  EXPECT_EQ(texts.size(), 321u);
   EXPECT_EQ(windows.size(), 29u);
   // Texts that stand as listed: the "Remove" buttons carry the "Add" hints.
   auto hintOf = [&](std::string_view window, tooltips::Sort sort, std::string_view caption, int n) {
