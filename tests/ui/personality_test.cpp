@@ -214,8 +214,12 @@ TEST_F(PersonalityPages, TheIlfGroupsAndTheGlobalRefreshShowTheSameSentences) {
   const Lines ethics = traitSentences(Trait::Ethics, agent[TableId::Ethics]);
   EXPECT_EQ(td::shownItems(logic->control(Panel::Personality, personality::LikesList)), likes);
   EXPECT_EQ(td::shownItems(logic->control(Panel::Personality, personality::EthicsList)), ethics);
-  if (Id ilfLikes = s.id("ilfWindow.likes.entries")) EXPECT_EQ(td::shownItems(ilfLikes), likes);
-  if (Id ilfEthics = s.id("ilfWindow.ethics.entries")) EXPECT_EQ(td::shownItems(ilfEthics), ethics);
+  const Id ilfLikes = s.id("ilfWindow.likes.entries");
+  const Id ilfEthics = s.id("ilfWindow.ethics.entries");
+  ASSERT_NE(ilfLikes, 0);
+  ASSERT_NE(ilfEthics, 0);
+  EXPECT_EQ(td::shownItems(ilfLikes), likes);
+  EXPECT_EQ(td::shownItems(ilfEthics), ethics);
 }
 
 }  // namespace

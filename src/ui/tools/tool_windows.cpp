@@ -1,7 +1,9 @@
 #include "ui/tools/tool_windows.hpp"
 
 #include <memory>
+#include <string>
 
+#include "core/record_list.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
 #include "ui/startup/carried_pictures.hpp"
 
@@ -44,11 +46,7 @@ void removeToDo(ToolWindows& w) {
   const Id list = app.id(kToDoList);
   const int index = toolkit::getIndex(list);
   if (index < 1 || static_cast<std::size_t>(index) > app.toDoList.size()) return;
-  Value rest = Value::list();
-  for (std::size_t i = 0; i < app.toDoList.size(); ++i) {
-    if (i + 1 != static_cast<std::size_t>(index)) rest.push(app.toDoList[i]);
-  }
-  app.toDoList = rest;
+  app.toDoList = clearSeq(app.toDoList, Value(index));
   toolkit::removeListItem(list, index);
 }
 
@@ -70,16 +68,6 @@ struct CalculatorKey {
 
 const std::vector<CalculatorKey>& calculatorKeys() {
   static const std::vector<CalculatorKey> keys = {
-      {"pressed0", [](ToolWindows& w) { w.calc.digit(0); showDisplay(w); }},
-      {"pressed1", [](ToolWindows& w) { w.calc.digit(1); showDisplay(w); }},
-      {"pressed2", [](ToolWindows& w) { w.calc.digit(2); showDisplay(w); }},
-      {"pressed3", [](ToolWindows& w) { w.calc.digit(3); showDisplay(w); }},
-      {"pressed4", [](ToolWindows& w) { w.calc.digit(4); showDisplay(w); }},
-      {"pressed5", [](ToolWindows& w) { w.calc.digit(5); showDisplay(w); }},
-      {"pressed6", [](ToolWindows& w) { w.calc.digit(6); showDisplay(w); }},
-      {"pressed7", [](ToolWindows& w) { w.calc.digit(7); showDisplay(w); }},
-      {"pressed8", [](ToolWindows& w) { w.calc.digit(8); showDisplay(w); }},
-      {"pressed9", [](ToolWindows& w) { w.calc.digit(9); showDisplay(w); }},
       {"pressedb1", [](ToolWindows& w) { w.calc.append('{'); showDisplay(w); }},
       {"pressedb2", [](ToolWindows& w) { w.calc.append('}'); showDisplay(w); }},
       {"pressedComma", [](ToolWindows& w) { w.calc.append(','); showDisplay(w); }},
@@ -207,6 +195,12 @@ void buildToolWindows(App& app) {
   app.addHandler("addTD", [w] { addToDo(*w); });
   app.addHandler("removeTD", [w] { removeToDo(*w); });
   app.addHandler("refresh_TD_List", [w] { refreshToDoList(*w); });
+  for (int d = 0; d <= 9; ++d) {
+    app.addHandler("pressed" + std::to_string(d), [w, d] {
+      w->calc.digit(d);
+      showDisplay(*w);
+    });
+  }
   for (const CalculatorKey& k : calculatorKeys()) {
     auto press = k.press;
     app.addHandler(k.handler, [w, press] { press(*w); });
