@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "host_memory.hpp"
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
 #include "files/binary_agent_file.hpp"
@@ -224,6 +225,7 @@ bool runMeasure(const fs::path& folder, const std::string& op, const std::string
   std::string self = fs::read_symlink("/proc/self/exe").string();
   std::string a0 = self, a1 = "--memory", a2 = op, a3 = file;
   char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+  bench::warmHostMemory();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, answer.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
