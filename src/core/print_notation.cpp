@@ -340,7 +340,7 @@ Plain readPlainDouble(const char* b, const char* e, bool expNeg, double& d) {
 // power of ten that scales them.
 struct Decimal {
   std::uint64_t digits = 0;  // significant digits, leading zeros left out
-  int count = 0;             // how many of them
+  int count = 0;             // how many of them (or more: leading zeros may count)
   std::int64_t exp10 = 0;
   bool lost = false;         // a digit did not fit, or the exponent was cut
 
@@ -391,6 +391,45 @@ inline ReadDouble& readSlot(const Decimal& dec) {
   const std::uint64_t h = (dec.digits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dec.exp10)) << 52)) *
                           0x9E3779B97F4A7C15ULL;
   return t_readCache[h >> (64 - kReadCacheBits)];
+}
+
+// The digits at q, up to eight, read at once (q must have 8 bytes at hand):
+// their count, and their value in v. Numbers in files are mostly short, and
+// a loop per digit costs a mispredicted branch where each number ends.
+inline int eightDigits(const char* q, std::uint64_t& v) {
+  std::uint64_t x;
+  std::memcpy(&x, q, 8);
+  // A byte is no digit when its high half is not 3 or its low half is over 9.
+  // Carries and borrows run only toward later bytes, past the first non-digit.
+  const std::uint64_t bad = ((x & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL) |
+                            (((x + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL);
+  const int n = bad ? std::countr_zero(bad) / 8 : 8;
+  if (n == 0) {
+    v = 0;
+    return 0;
+  }
+  // The n digits moved to the top, so that the bytes below them read as leading zeros.
+  std::uint64_t d = (x - 0x3030303030303030ULL) << (8 * (8 - n));
+  d = d * 10 + (d >> 8);
+  d = (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  v = d & 0xFFFFFFFFULL;
+  return n;
+}
+
+// Up to 19 digits from q on: their value and count; q ends after the digits
+// read (more may follow when 19 were read).
+inline int readDigits(const char*& q, const char* end, std::uint64_t& v) {
+  int n = 0;
+  v = 0;
+  if (end - q >= 8) {
+    n = eightDigits(q, v);
+    q += n;
+    if (n < 8) return n;
+  }
+  while (q != end && *q >= '0' && *q <= '9' && n < 19) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+  return n;
 }
 
 class Reader {
@@ -463,8 +502,7 @@ class Reader {
           // agent data. Read once here, as readNumber would read them.
           const char* q = p_;
           std::uint64_t v = 0;
-          int n = 0;
-          while (q != end_ && *q >= '0' && *q <= '9' && n < 19) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+          const int n = readDigits(q, end_, v);
           if (n <= 18 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
             p_ = q;
             if (open.back().packed && v <= 255) {
@@ -626,6 +664,12 @@ class Reader {
     // For doubles: the significant digits while they fit, and the power of
     // ten that scales them.
     Decimal dec;
+    if (end_ - p_ >= 8) {
+      digits = eightDigits(p_, mant);
+      p_ += digits;
+      dec.digits = mant;
+      dec.count = mant ? digits : 0;  // leading zeros counted: at worst the plain reading is taken
+    }
     while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
       const unsigned d = static_cast<unsigned>(*p_ - '0');
       if (digits < 19) mant = mant * 10 + d;
@@ -638,6 +682,16 @@ class Reader {
     if (p_ != end_ && *p_ == '.') {
       isFloat = true;
       ++p_;
+      if (end_ - p_ >= 8 && dec.count <= 11) {
+        static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        std::uint64_t v;
+        const int k = eightDigits(p_, v);
+        p_ += k;
+        fracDigits = k;
+        dec.digits = dec.digits * kScale[k] + v;
+        dec.count = dec.digits ? dec.count + k : 0;
+        dec.exp10 -= k;
+      }
       while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
         dec.addDigit(static_cast<unsigned>(*p_ - '0'));
         --dec.exp10;

@@ -342,6 +342,54 @@ TEST(PrintNotation, WholeNumbersInListsReadAsTheNumberReaderReadsThem) {
   for (const char* bad : {"{12x}", "{12 x}", "{300a,1}", "{7-}", "{1,2"}) EXPECT_EQ(parseValue(bad).status, 1) << bad;
 }
 
+TEST(PrintNotation, DigitsEndAtTheFirstByteThatIsNoDigit) {
+  // Digits are taken eight at a time where eight bytes are at hand: every
+  // byte value after every count of digits must end them exactly there.
+  const std::string all = "123456789012";
+  for (std::size_t k = 1; k <= all.size(); ++k) {
+    const std::string ds = all.substr(0, k);
+    const std::int64_t n = std::stoll(ds);
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const std::string text = "{" + ds + std::string(1, c) + "0000000}";
+      auto r = parseValue(text);
+      Value want;
+      int status = 0;
+      if (c == '}') {  // the value ends there; what follows is left unread
+        want = Value::list({Value(n)});
+      } else if (c == ',') {
+        want = Value::list({Value(n), Value(0)});
+      } else if (c == '.' || c == 'e' || c == 'E') {
+        want = Value::list({Value(static_cast<double>(n))});
+      } else if (c >= '0' && c <= '9') {
+        const std::string digits = ds + std::string(1, c) + "0000000";
+        if (digits.size() <= 18) {
+          want = Value::list({Value(std::stoll(digits))});
+        } else {
+          double d = 0;
+          std::from_chars(digits.data(), digits.data() + digits.size(), d);
+          want = Value::list({Value(d)});
+        }
+      } else {
+        status = 1;
+      }
+      if (c == '}') {
+        std::size_t pos = 0;
+        auto first = quenlor::readValue(text, pos);
+        ASSERT_EQ(first.status, 0) << b << " after " << ds;
+        EXPECT_EQ(first.value, want) << b << " after " << ds;
+        EXPECT_EQ(pos, ds.size() + 2) << b << " after " << ds;
+        continue;
+      }
+      ASSERT_EQ(r.status, status) << b << " after " << ds;
+      if (status == 0) {
+        EXPECT_EQ(r.value, want) << b << " after " << ds;
+        EXPECT_EQ(r.value[0].kind(), want[0].kind()) << b << " after " << ds;
+      }
+    }
+  }
+}
+
 TEST(PrintNotation, AppendsAfterWhatIsThereWhateverTheSize) {
   std::string big(200000, 'x');  // more than the writer gathers at once
   Value text = Value::text(big);
