@@ -106,7 +106,14 @@ class Decoder {
           in_.p = in_.end;
           return fail({-1, std::move(partial), true});
         }
-        for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
+        if (in_.end - in_.p >= 8) {
+          // One load instead of a loop whose length changes from number to number.
+          std::memcpy(&m, in_.p, 8);
+          if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+          if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
+        } else {
+          for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
+        }
         in_.p += size;
         isDouble = size == 8;
       } else if (size != 0) {
