@@ -62,40 +62,71 @@ char* writeDouble(char* w, double d) {
   return end;
 }
 
-char* formatDouble(char* w, double d) {
-  if (std::isnan(d)) {
-    const char* t = std::signbit(d) ? "-nan" : "nan";
-    std::size_t n = std::strlen(t);
-    std::memcpy(w, t, n);
-    return w + n;
+// Powers of ten up to 10^22 as 128-bit integers.
+struct Pow10Table {
+  unsigned __int128 p[23];
+  constexpr Pow10Table() : p() {
+    p[0] = 1;
+    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
   }
-  if (std::isinf(d)) {
-    const char* t = d < 0 ? "-inf" : "inf";
-    std::size_t n = std::strlen(t);
-    std::memcpy(w, t, n);
-    return w + n;
+};
+constexpr Pow10Table kPow10Exact;
+
+// The ten significant digits "%.10g" gives for a (positive, finite), trailing
+// zeros left out, and the power of ten of the first, worked out exactly in
+// integers: a = m * 2^e, and a * 10^s (s = 9 - that power) is m * 10^s, which
+// fits 128 bits for s <= 22, shifted right by -e, rounded half to even as
+// printf rounds the exact value. That covers 1e-13 <= a < 1e10, where most
+// weights lie; false elsewhere.
+bool tenDigits(double a, char* digits, int& nd, int& exp) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, not finite
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // a = m / 2^shift
+  // floor(log10(2^k)) for the power of two below a: the power of ten of a, or one less.
+  const int k = biased - 1023;
+  int e10 = (k * 78913) >> 18;
+  for (;;) {
+    const int s = 9 - e10;
+    if (s < 0 || s > 22 || shift <= 0 || shift >= 128) return false;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPow10Exact.p[s];
+    std::uint64_t q = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+    if (q >= 10000000000ULL) {  // the power of ten was one more, or rounding carried
+      ++e10;
+      continue;
+    }
+    if (q < 1000000000ULL) return false;  // not reached: the estimate is never too high
+    for (int i = 9; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    nd = 10;
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    exp = e10;
+    return true;
   }
-  // One shortest conversion per double: when its digits number ten or fewer
-  // they are exactly the digits "%.10g" gives (the value is far closer to
-  // them than half a unit of the tenth digit); longer ones are rounded below.
+}
+
+// The same from one shortest conversion: when its digits number ten or
+// fewer they are exactly the digits "%.10g" gives (the value is far closer to
+// them than half a unit of the tenth digit); longer ones are rounded here.
+// False for subnormals, which carry fewer bits than ten digits need, and for
+// eleven shortest digits, which may end exactly on a rounding midpoint.
+bool shortestTenDigits(double d, char* digits, int& nd, int& exp) {
   char buf[kNumberRoom];
   auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   const char* p = buf;
-  bool neg = *p == '-';
-  if (neg) ++p;
-  char digits[24];
-  int nd = 0;
+  if (*p == '-') ++p;
   while (*p != 'e') {
     if (*p != '.') digits[nd++] = *p;
     ++p;
   }
-  // Subnormals carry fewer bits than ten digits need, and eleven shortest
-  // digits may end exactly on a rounding midpoint: the exact path rounds those.
-  if (nd == 11 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
-    return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
-  }
+  if (nd == 11 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) return false;
   ++p;  // 'e'
-  int exp = 0;
   bool expNeg = *p == '-';
   ++p;
   for (; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
@@ -122,6 +153,28 @@ char* formatDouble(char* w, double d) {
     }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
   }
+  return true;
+}
+
+char* formatDouble(char* w, double d) {
+  if (std::isnan(d)) {
+    const char* t = std::signbit(d) ? "-nan" : "nan";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
+  }
+  if (std::isinf(d)) {
+    const char* t = d < 0 ? "-inf" : "inf";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
+  }
+  const bool neg = std::signbit(d);
+  char digits[24];
+  int nd = 0;
+  int exp = 0;
+  if (!tenDigits(std::fabs(d), digits, nd, exp) && !shortestTenDigits(d, digits, nd, exp))
+    return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
 
   if (neg) *w++ = '-';
   if (exp < -4 || exp >= 10) {
