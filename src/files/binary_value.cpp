@@ -56,7 +56,7 @@ struct OpenList {
   std::uint64_t count;  // elements placed
   std::uint64_t length; // elements announced
   std::uint64_t cap;    // slots allocated
-  bool allBytes;        // every element so far a whole number 0..255
+  bool allInts;         // every element so far an integer that fits 32 bits
   bool exact;           // allocated at the announced length
 };
 // Never freed: static values may be decoded during exit after thread-locals
@@ -156,13 +156,14 @@ class Decoder {
       for (;;) {
         if (open.size() == obase) return {0, std::move(v), true};
         OpenList& o = open.back();
-        if (o.allBytes && !(v.isInt() && static_cast<std::uint64_t>(v.rawInt()) <= 255)) o.allBytes = false;
+        if (o.allInts && !(v.isInt() && v.rawInt() >= INT32_MIN && v.rawInt() <= INT32_MAX)) o.allInts = false;
         if (o.count == o.cap) grow(o);
         // Over a placeholder, which owns nothing: no release, no read of the slot.
         new (&o.slots[o.count++]) Value(std::move(v));
         if (o.count < o.length) break;
-        // Lists of byte values take the packed form, as every other reader gives them.
-        v = o.allBytes ? Value::listMoving(o.slots, o.count) : std::move(o.list);
+        // Lists of integers take a packed form (bytes or 32-bit), as every
+        // other reader gives them.
+        v = o.allInts ? Value::listMoving(o.slots, o.count) : std::move(o.list);
         if (o.exact) reserved_ -= o.length;
         open.pop_back();
       }
@@ -216,6 +217,10 @@ bool encodeFlat(std::string& out, const Value& v) {
     return true;
   }
   writeNumber(out, Value(static_cast<std::int64_t>(n)), 1);
+  if (const std::int32_t* ints = v.int32Data()) {  // numbers only: written as the general form writes them
+    for (std::size_t i = 0; i < n; ++i) writeNumber(out, Value(ints[i]), 0);
+    return true;
+  }
   return false;
 }
 
