@@ -218,6 +218,19 @@ char* writeNumber(char* w, const Value& v) {
   return writeDouble(w, v.asDouble());
 }
 
+// A list kept as 32-bit integers, written as any list of those numbers.
+// Needs kIntRoom * n + 2 bytes of room.
+constexpr std::size_t kIntRoom = 12;  // "-2147483648,"
+char* writeInts(char* w, const std::int32_t* ints, std::size_t n) {
+  *w++ = '{';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i) *w++ = ',';
+    w = writeNumber(w, Value(ints[i]));
+  }
+  *w++ = '}';
+  return w;
+}
+
 // Needs 4 * bytes.size() + 2 bytes of room.
 char* writeBytes(char* w, std::string_view bytes) {
   *w++ = '{';
@@ -339,6 +352,10 @@ void appendValueText(std::string& out, const Value& v) {
     wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
     return;
   }
+  if (const std::int32_t* ints = v.int32Data()) {
+    wr.done(writeInts(wr.room(v.size() * kIntRoom + 2), ints, v.size()));
+    return;
+  }
   // Iterative walk: values built by scripts may nest deeper than the stack allows.
   std::vector<Frame>& stack = t_frames;
   const std::size_t base = stack.size();
@@ -357,6 +374,8 @@ void appendValueText(std::string& out, const Value& v) {
       wr.done(writeNumber(wr.room(kNumberRoom), e));
     } else if (e.bytesView(bytes)) {
       wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
+    } else if (const std::int32_t* ints = e.int32Data()) {
+      wr.done(writeInts(wr.room(e.size() * kIntRoom + 2), ints, e.size()));
     } else {
       wr.put('{');
       stack.push_back({e.elementsData(), e.size(), 0});  // may move f; not used after
