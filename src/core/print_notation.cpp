@@ -360,7 +360,31 @@ struct Open {
   std::size_t vbase, bbase;
   bool packed;  // every element so far is a byte: they sit on `bytes`
 };
-thread_local std::vector<Open> t_open;
+// The lists open in the reader: pushed for every list read, so the push is
+// inlined and growing is not.
+struct OpenStack {
+  Open* data = nullptr;
+  std::size_t used = 0;
+  std::size_t cap = 0;
+  void push_back(const Open& o) {
+    if (used == cap) [[unlikely]]
+      grow();
+    data[used++] = o;
+  }
+  void pop_back() { --used; }
+  Open& back() { return data[used - 1]; }
+  Open& operator[](std::size_t i) { return data[i]; }
+  std::size_t size() const { return used; }
+  void resize(std::size_t n) { used = n; }  // only ever shrinks
+  [[gnu::noinline]] void grow() {
+    std::size_t n = cap ? cap * 2 : 64;
+    auto* d = static_cast<Open*>(std::realloc(data, n * sizeof(Open)));
+    if (!d) throw std::bad_alloc();
+    data = d;
+    cap = n;
+  }
+};
+thread_local OpenStack t_open;  // its buffer is never freed: reused until exit
 
 }  // namespace
 
@@ -474,23 +498,29 @@ struct Decimal {
 // The same few thousand weights stand in agent files millions of times, with
 // powers of ten the shortcut above does not take: remember the doubles of
 // recently read numbers, keyed by their digits and power of ten (which name
-// the number exactly, whatever its text looked like).
+// the number exactly, whatever its text looked like). Two slots of 16 bytes
+// share one cache line, so a set of a few thousand weights seldom evicts its
+// own members and a look-up touches one line.
 struct ReadDouble {
-  std::uint64_t digits;
-  std::int32_t exp10;
+  std::uint64_t key;  // 0: empty
   double value;
 };
-constexpr std::size_t kReadCacheBits = 14;
-thread_local ReadDouble* t_readCache = nullptr;  // never freed: used until exit
+struct alignas(32) ReadSet {
+  ReadDouble way[2];  // the most recent first
+};
+constexpr std::size_t kReadCacheBits = 13;
+thread_local ReadSet* t_readCache = nullptr;  // never freed: used until exit
 
-inline ReadDouble& readSlot(const Decimal& dec) {
-  if (!t_readCache) {
-    t_readCache = new ReadDouble[std::size_t{1} << kReadCacheBits];
-    for (std::size_t i = 0; i < (std::size_t{1} << kReadCacheBits); ++i) t_readCache[i] = {0, INT32_MIN, 0};  // no key
-  }
-  const std::uint64_t h = (dec.digits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dec.exp10)) << 52)) *
-                          0x9E3779B97F4A7C15ULL;
-  return t_readCache[h >> (64 - kReadCacheBits)];
+// The key of a number the cache may hold (digits below 2^52 and a power of
+// ten that keyed() allows), or 0.
+inline std::uint64_t readKey(const Decimal& dec) {
+  if (!dec.keyed() || dec.digits >= (std::uint64_t{1} << 52)) return 0;
+  return (dec.digits << 11) | static_cast<std::uint64_t>(dec.exp10 + 1024);  // never 0: exp10 > -1000
+}
+
+inline ReadSet& readSet(std::uint64_t key) {
+  if (!t_readCache) t_readCache = new ReadSet[std::size_t{1} << kReadCacheBits]();  // every key 0
+  return t_readCache[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kReadCacheBits)];
 }
 
 // The digits at q, up to eight, read at once (q must have 8 bytes at hand):
@@ -573,7 +603,7 @@ class Reader {
     if (!t_vals) t_vals = new ValueStack();
     ValueStack& vals = *t_vals;
     ByteStack& bytes = t_bytes;
-    std::vector<Open>& open = t_open;
+    OpenStack& open = t_open;
     const std::size_t obase = open.size();
     auto fail = [&] {
       vals.truncate(open[obase].vbase);
@@ -829,13 +859,20 @@ class Reader {
       out = Value(neg ? -d : d);
       return true;
     }
-    ReadDouble* slot = dec.keyed() ? &readSlot(dec) : nullptr;
-    if (slot && slot->digits == dec.digits && slot->exp10 == dec.exp10) {
-      d = slot->value;
+    const std::uint64_t key = readKey(dec);
+    ReadSet* set = key ? &readSet(key) : nullptr;
+    if (set && set->way[0].key == key) {
+      d = set->way[0].value;
+    } else if (set && set->way[1].key == key) {
+      d = set->way[1].value;
+      std::swap(set->way[0], set->way[1]);
     } else {
       const Plain got = readPlainDouble(start, p_, expNeg, d);
       if (got == Plain::Bad) return false;
-      if (slot && got == Plain::Read) *slot = {dec.digits, static_cast<std::int32_t>(dec.exp10), d};
+      if (set && got == Plain::Read) {
+        set->way[1] = set->way[0];
+        set->way[0] = {key, d};
+      }
     }
     out = Value(neg ? -d : d);
     return true;
