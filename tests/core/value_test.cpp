@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <unordered_set>
+#include <vector>
 
 using quenlor::Value;
 
@@ -123,4 +124,35 @@ TEST(Value, DeepValuesCompareAndHashWithoutRecursion) {
   Value same = Value::list({Value(1.0), Value::list({Value(104), Value(105)}), Value::list({Value(2.5)})});
   EXPECT_EQ(flat.hash(), same.hash());
   EXPECT_TRUE(flat == same);
+}
+
+TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndSideBySide) {
+  // Six structures built side by side, as an agent's tables grow, so that
+  // each one's lists lie apart; then freed one after another (large frees).
+  // Lists built afterwards must lie side by side again as in fresh memory,
+  // every block must go out once only, and nothing alive may be touched.
+  const int n = 70000, parts = 6;  // each free larger than 65,536 lists
+  std::vector<Value> structures(parts, Value::list());
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < parts; ++k) structures[static_cast<std::size_t>(k)].push(Value::list({Value(i), Value(-k - 1000)}));
+  Value alive = Value::list({Value(7), Value(-7000)});
+  for (Value& s : structures) s = Value();
+  std::unordered_set<const void*> seen{alive.identity()};
+  Value built = Value::list();
+  std::size_t near = 0;
+  const char* last = nullptr;
+  for (int i = 0; i < parts * n; ++i) {
+    Value v = Value::list({Value(i), Value(-2 * i - 1000)});
+    const char* id = static_cast<const char*>(v.identity());
+    ASSERT_TRUE(seen.insert(id).second) << "block handed out twice at " << i;
+    if (last && id > last && id - last <= 64) ++near;
+    last = id;
+    built.push(std::move(v));
+  }
+  EXPECT_GT(near, static_cast<std::size_t>(parts * n) * 9 / 10);
+  EXPECT_EQ(alive, Value::list({Value(7), Value(-7000)}));
+  bool intact = true;
+  for (int i = 0; i < parts * n && intact; ++i)
+    intact = built[static_cast<std::size_t>(i)] == Value::list({Value(i), Value(-2 * i - 1000)});
+  EXPECT_TRUE(intact);
 }
