@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "host_memory.hpp"
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
 #include "files/binary_agent_file.hpp"
@@ -224,6 +225,7 @@ bool runMeasure(const fs::path& folder, const std::string& op, const std::string
   std::string self = fs::read_symlink("/proc/self/exe").string();
   std::string a0 = self, a1 = "--memory", a2 = op, a3 = file;
   char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+  bench::warmHostMemory();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, answer.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -329,11 +331,18 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--make") {
     // The summary's agents as files, to profile one operation by hand.
     const fs::path dir = argv[2];
-    Agent small = makeAgent(999, 23), wide = makeAgent(200000, 11);
-    return writeAgentFile(small, (dir / "small.qnx").string()) && writeBinaryAgentFile(small, (dir / "small.qnb").string()) &&
-                   writeAgentFile(wide, (dir / "wide.qnx").string()) && writeBinaryAgentFile(wide, (dir / "wide.qnb").string())
-               ? 0
-               : 1;
+    const struct {
+      const char* name;
+      int maxIndex;
+      unsigned seed;
+      bool distinct;
+    } shapes[] = {{"distinct", 200000, 31, true}, {"small", 999, 23, false}, {"wide", 200000, 11, false}};
+    for (const auto& s : shapes) {
+      Agent agent = makeAgent(s.maxIndex, s.seed, s.distinct);
+      const std::string base = (dir / s.name).string();
+      if (!writeAgentFile(agent, base + ".qnx") || !writeBinaryAgentFile(agent, base + ".qnb")) return 1;
+    }
+    return 0;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::RunSpecifiedBenchmarks() > 0) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "host_memory.hpp"
 #include "core/agent.hpp"
 #include "core/value.hpp"
 #include "core/weighted.hpp"
@@ -142,6 +143,7 @@ double learnSeconds(int n, unsigned seed) {
 double freshProcessSeconds(int n, unsigned seed) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::string cmd = self + " --run " + std::to_string(n) + " " + std::to_string(seed);
+  bench::warmHostMemory();
   FILE* child = ::popen(cmd.c_str(), "r");
   double s = -1;
   if (!child || std::fscanf(child, "%lf", &s) != 1) s = -1;

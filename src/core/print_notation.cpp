@@ -319,39 +319,78 @@ std::string valueToText(const Value& v) {
 
 namespace {
 
-// The same few thousand weights stand in agent files millions of times:
-// remember the doubles of recently read number texts.
+// The plain reading of an unsigned decimal text already checked to be one
+// number: correctly rounded. Out of range, it gives infinity, or 0 for a
+// negative exponent or zero digits (whatever the value), and says so: that
+// answer depends on the text, not only on the number it names.
+enum class Plain { Bad, Read, OutOfRange };
+Plain readPlainDouble(const char* b, const char* e, bool expNeg, double& d) {
+  auto r = std::from_chars(b, e, d, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    bool zeroMant = true;
+    for (const char* q = b; q != e && *q != 'e' && *q != 'E'; ++q)
+      if (*q >= '1' && *q <= '9') zeroMant = false;
+    d = (expNeg || zeroMant) ? 0.0 : std::numeric_limits<double>::infinity();
+    return Plain::OutOfRange;
+  }
+  return r.ec == std::errc() && r.ptr == e ? Plain::Read : Plain::Bad;
+}
+
+// A decimal number as the reader collects it: significant digits and the
+// power of ten that scales them.
+struct Decimal {
+  std::uint64_t digits = 0;  // significant digits, leading zeros left out
+  int count = 0;             // how many of them
+  std::int64_t exp10 = 0;
+  bool lost = false;         // a digit did not fit, or the exponent was cut
+
+  void addDigit(unsigned d) {
+    if (count < 19) {
+      digits = digits * 10 + d;
+      if (digits) ++count;
+    } else {
+      lost = true;
+    }
+  }
+
+  // Most doubles in files have ten significant digits or fewer and a small
+  // power of ten: both are exact doubles then, and one multiplication or
+  // division, rounded correctly by the hardware, gives the correctly rounded
+  // value the plain reading gives.
+  bool exact(double& out) const {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (lost || digits > (std::uint64_t{1} << 53) || exp10 < -22 || exp10 > 22) return false;
+    const double m = static_cast<double>(digits);
+    out = exp10 < 0 ? m / kPow10[-exp10] : m * kPow10[exp10];
+    return true;
+  }
+
+  // Whether digits and exp10 name the number exactly, so that they can key
+  // the cache of read numbers.
+  bool keyed() const { return !lost && exp10 > -1000 && exp10 < 1000; }  // fits the slot's 32 bits
+};
+
+// The same few thousand weights stand in agent files millions of times, with
+// powers of ten the shortcut above does not take: remember the doubles of
+// recently read numbers, keyed by their digits and power of ten (which name
+// the number exactly, whatever its text looked like).
 struct ReadDouble {
-  std::uint8_t len;
-  char text[23];
+  std::uint64_t digits;
+  std::int32_t exp10;
   double value;
 };
-constexpr std::size_t kReadCacheSize = 16384;
+constexpr std::size_t kReadCacheBits = 14;
 thread_local ReadDouble* t_readCache = nullptr;  // never freed: used until exit
 
-inline std::size_t numberSlot(const char* b, std::size_t n) {
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(b[i])) * 0x100000001b3ULL;
-  return static_cast<std::size_t>(h >> 50);
-}
-
-bool readCachedDouble(const char* b, const char* e, double& out) {
-  std::size_t n = static_cast<std::size_t>(e - b);
-  if (!t_readCache || n > sizeof(ReadDouble::text)) return false;
-  const ReadDouble& slot = t_readCache[numberSlot(b, n)];
-  if (slot.len != n || std::memcmp(slot.text, b, n) != 0) return false;
-  out = slot.value;
-  return true;
-}
-
-void rememberDouble(const char* b, const char* e, double value) {
-  std::size_t n = static_cast<std::size_t>(e - b);
-  if (n > sizeof(ReadDouble::text)) return;
-  if (!t_readCache) t_readCache = new ReadDouble[kReadCacheSize]();  // len 0 matches no number
-  ReadDouble& slot = t_readCache[numberSlot(b, n)];
-  slot.len = static_cast<std::uint8_t>(n);
-  std::memcpy(slot.text, b, n);
-  slot.value = value;
+inline ReadDouble& readSlot(const Decimal& dec) {
+  if (!t_readCache) {
+    t_readCache = new ReadDouble[std::size_t{1} << kReadCacheBits];
+    for (std::size_t i = 0; i < (std::size_t{1} << kReadCacheBits); ++i) t_readCache[i] = {0, INT32_MIN, 0};  // no key
+  }
+  const std::uint64_t h = (dec.digits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dec.exp10)) << 52)) *
+                          0x9E3779B97F4A7C15ULL;
+  return t_readCache[h >> (64 - kReadCacheBits)];
 }
 
 class Reader {
@@ -418,19 +457,26 @@ class Reader {
         e = Value::list();
       } else {
         justOpened = false;
-        if (open.back().packed && *p_ >= '0' && *p_ <= '9') {
-          // Character codes and small indexes: most elements of agent data.
+        bool haveScalar = false;
+        if (*p_ >= '0' && *p_ <= '9') {
+          // Character codes, indexes and whole weights: most elements of
+          // agent data. Read once here, as readNumber would read them.
           const char* q = p_;
-          unsigned v = 0;
+          std::uint64_t v = 0;
           int n = 0;
-          while (q != end_ && *q >= '0' && *q <= '9' && n < 4) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
-          if (v <= 255 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
-            bytes.push_back(static_cast<char>(v));
+          while (q != end_ && *q >= '0' && *q <= '9' && n < 19) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+          if (n <= 18 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
             p_ = q;
-            pushed = true;
+            if (open.back().packed && v <= 255) {
+              bytes.push_back(static_cast<char>(v));
+              pushed = true;
+            } else {
+              e = Value(static_cast<std::int64_t>(v));
+              haveScalar = true;
+            }
           }
         }
-        if (!pushed) {
+        if (!pushed && !haveScalar) {
           if (*p_ == '{') {
             if (open.size() - obase >= static_cast<std::size_t>(kMaxValueDepth)) return fail();
             ++p_;
@@ -575,10 +621,15 @@ class Reader {
       return false;
     }
     const char* start = p_;
-    std::uint64_t mant = 0;
+    std::uint64_t mant = 0;  // the first 19 digits, for integers
     int digits = 0;
+    // For doubles: the significant digits while they fit, and the power of
+    // ten that scales them.
+    Decimal dec;
     while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
-      if (digits < 19) mant = mant * 10 + static_cast<unsigned>(*p_ - '0');
+      const unsigned d = static_cast<unsigned>(*p_ - '0');
+      if (digits < 19) mant = mant * 10 + d;
+      dec.addDigit(d);
       ++digits;
       ++p_;
     }
@@ -588,6 +639,8 @@ class Reader {
       isFloat = true;
       ++p_;
       while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+        dec.addDigit(static_cast<unsigned>(*p_ - '0'));
+        --dec.exp10;
         ++fracDigits;
         ++p_;
       }
@@ -601,7 +654,14 @@ class Reader {
         ++e;
       }
       if (e == end_ || *e < '0' || *e > '9') return false;
-      while (e != end_ && *e >= '0' && *e <= '9') ++e;
+      int x = 0;
+      for (; e != end_ && *e >= '0' && *e <= '9'; ++e) {
+        if (x < 100000)
+          x = x * 10 + (*e - '0');
+        else
+          dec.lost = true;
+      }
+      dec.exp10 += expNeg ? -x : x;
       p_ = e;
       isFloat = true;
     }
@@ -611,20 +671,18 @@ class Reader {
       return true;
     }
     double d = 0;
-    if (readCachedDouble(start, p_, d)) {
+    if (dec.exact(d)) {
       out = Value(neg ? -d : d);
       return true;
     }
-    auto r = std::from_chars(start, p_, d, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) {
-      bool zeroMant = true;
-      for (const char* q = start; q != p_ && *q != 'e' && *q != 'E'; ++q)
-        if (*q >= '1' && *q <= '9') zeroMant = false;
-      d = (expNeg || zeroMant) ? 0.0 : std::numeric_limits<double>::infinity();
-    } else if (r.ec != std::errc() || r.ptr != p_) {
-      return false;
+    ReadDouble* slot = dec.keyed() ? &readSlot(dec) : nullptr;
+    if (slot && slot->digits == dec.digits && slot->exp10 == dec.exp10) {
+      d = slot->value;
+    } else {
+      const Plain got = readPlainDouble(start, p_, expNeg, d);
+      if (got == Plain::Bad) return false;
+      if (slot && got == Plain::Read) *slot = {dec.digits, static_cast<std::int32_t>(dec.exp10), d};
     }
-    rememberDouble(start, p_, d);
     out = Value(neg ? -d : d);
     return true;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -231,6 +232,114 @@ TEST(PrintNotation, RepeatedNumberTextsReadTheSameEveryTime) {
       EXPECT_EQ(r.value.asDouble(), want) << t;
     }
   }
+}
+
+// The plain reading of a number text with a '.' or an exponent: the
+// correctly rounded double, sign applied after; out of range, infinity, or 0
+// when the exponent is negative or every digit is 0.
+double plainDouble(const std::string& t) {
+  const bool neg = t[0] == '-';
+  const char* b = t.data() + (t[0] == '-' || t[0] == '+');
+  const char* e = t.data() + t.size();
+  double d = 0;
+  auto r = std::from_chars(b, e, d, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    const std::string_view s(b, static_cast<std::size_t>(e - b));
+    const std::size_t x = s.find_first_of("eE");
+    const bool expNeg = x != std::string_view::npos && x + 1 < s.size() && s[x + 1] == '-';
+    const bool zeroDigits = s.substr(0, x).find_first_of("123456789") == std::string_view::npos;
+    d = (expNeg || zeroDigits) ? 0.0 : std::numeric_limits<double>::infinity();
+  } else {
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == e) << t;
+  }
+  return neg ? -d : d;
+}
+
+TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
+  // Short decimals take a shortcut; it must give exactly the double the
+  // plain correctly rounded reading gives, at and beyond its edges.
+  std::vector<std::string> texts = {
+      "0.1", "0.3", "-0.0", "0.0", "0e0", "1.", ".5", "-.5e-3", "1E+5", "1e22", "1e23", "1e-22", "1e-23",
+      "9007199254740992.0", "9007199254740993.0", "9007199254740994.0", "9007199254740995.0",
+      "18014398509481985.0", "123456789012345678.5", "1234567890123456789.0", "0.1234567890123456789",
+      "4503599627370497.5", "0.000000000000000000001", "0.0000000000000000000001", "000000.000012345",
+      "00000000000000000000000000001.5", "1.0000000000000000000000000001", "3.0000000000000004",
+      "1.7976931348623157e308", "2.2250738585072014e-308", "2.2250738585072011e-308", "4.9406564584124654e-324",
+      "5e-324", "1e-320", "8.98846567431158e307", "0.1234567891", "4.321e-247", "2.5e-3", "1234567890.123456",
+      "9999999999999999.0", "99999999999999999e-22", "7.2057594037927933e16", "1e15", "123e20", "123e-20",
+      "2.2204460492503131e-16", "0.30000000000000004", "1.00000000000000011102230246251565404236316680908203125",
+      // One number in several texts: the reader remembers numbers by digits and power of ten.
+      "4.607e-247", "46.07e-248", "0.4607e-246", "4607e-250", "04.6070e-247", "4607.000e-250",
+      // Out of range: the plain reading answers by the text's form (a tiny number
+      // without a negative exponent reads as infinity), so such texts are never remembered.
+      "1e-401", "0." + std::string(400, '0') + "1", "1e-401", "1e400", "0." + std::string(400, '0') + "1e1",
+      "1e-" + std::string(30, '0') + "5", "1e" + std::string(7, '9'), "0.5e-" + std::string(8, '9'),
+  };
+  std::mt19937_64 rng(23);
+  for (int i = 0; i < 30000; ++i) {
+    // Random digit strings, a point anywhere, an exponent or none.
+    std::string t = (rng() & 1) ? "-" : "";
+    const int n = 1 + static_cast<int>(rng() % 20);
+    const int point = static_cast<int>(rng() % (n + 1));
+    for (int k = 0; k < n; ++k) {
+      if (k == point) t += '.';
+      t += static_cast<char>('0' + (k == 0 && (rng() & 3) == 0 ? 0 : rng() % 10));
+    }
+    const bool pointless = point == n && (rng() & 1);
+    if (point == n && !pointless) t += ".0";
+    if (pointless || (rng() & 1)) t += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+    texts.push_back(t);
+  }
+  for (int i = 0; i < 30000; ++i) {
+    // Doubles as writers print them: ten digits, shortest, and seventeen.
+    const double d = std::bit_cast<double>(rng() >> 1) * ((i & 1) ? 1 : -1);
+    if (!std::isfinite(d)) continue;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, (i % 3 == 0) ? "%.10g" : (i % 3 == 1) ? "%.17g" : "%.6e", d);
+    if (std::strpbrk(buf, ".e")) texts.push_back(buf);
+    std::snprintf(buf, sizeof buf, "%.10g", static_cast<double>(rng() % 100000000) / 1000000.0);
+    if (std::strpbrk(buf, ".e")) texts.push_back(buf);
+  }
+  for (int round = 0; round < 2; ++round)
+  for (const std::string& t : texts) {
+    auto r = parseValue(t);
+    ASSERT_EQ(r.status, 0) << t;
+    ASSERT_TRUE(r.value.isDouble()) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(r.value.rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t))) << t;
+    // The same inside a list, at its end and before a comma.
+    auto l = parseValue("{" + t + "," + t + "}");
+    ASSERT_EQ(l.status, 0) << t;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(l.value[1].rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t))) << t;
+  }
+}
+
+TEST(PrintNotation, WholeNumbersInListsReadAsTheNumberReaderReadsThem) {
+  // Elements made of digits alone are read in the list loop; they must come
+  // out as readNumber gives them alone (kind and value), however they end.
+  const char* texts[] = {"0", "7", "255", "256", "0255", "00000000000000000000007", "999999999999999999",
+                         "1000000000000000000", "12345678901234567890", "4294967296", "2147483648", "5.", "5e2",
+                         "5E2", "300.5", "18"};
+  for (const char* t : texts) {
+    auto alone = parseValue(t);
+    ASSERT_EQ(alone.status, 0) << t;
+    const std::string n = t;
+    const struct {
+      std::string text;
+      std::size_t outer, inner;  // where the number stands; inner ~0 when not nested
+    } forms[] = {{"{" + n + "}", 0, ~std::size_t{0}},
+                 {"{1," + n + ",1}", 1, ~std::size_t{0}},
+                 {"{{1000," + n + "}," + n + "}", 0, 1},
+                 {"{{1000," + n + "}," + n + "}", 1, ~std::size_t{0}}};
+    for (const auto& f : forms) {
+      auto r = parseValue(f.text);
+      ASSERT_EQ(r.status, 0) << f.text;
+      Value got = r.value[f.outer];
+      if (f.inner != ~std::size_t{0}) got = got[f.inner];
+      EXPECT_EQ(got.kind(), alone.value.kind()) << f.text;
+      EXPECT_EQ(got, alone.value) << f.text;
+    }
+  }
+  for (const char* bad : {"{12x}", "{12 x}", "{300a,1}", "{7-}", "{1,2"}) EXPECT_EQ(parseValue(bad).status, 1) << bad;
 }
 
 TEST(PrintNotation, AppendsAfterWhatIsThereWhateverTheSize) {
