@@ -62,40 +62,71 @@ char* writeDouble(char* w, double d) {
   return end;
 }
 
-char* formatDouble(char* w, double d) {
-  if (std::isnan(d)) {
-    const char* t = std::signbit(d) ? "-nan" : "nan";
-    std::size_t n = std::strlen(t);
-    std::memcpy(w, t, n);
-    return w + n;
+// Powers of ten up to 10^22 as 128-bit integers.
+struct Pow10Table {
+  unsigned __int128 p[23];
+  constexpr Pow10Table() : p() {
+    p[0] = 1;
+    for (int i = 1; i < 23; ++i) p[i] = p[i - 1] * 10;
   }
-  if (std::isinf(d)) {
-    const char* t = d < 0 ? "-inf" : "inf";
-    std::size_t n = std::strlen(t);
-    std::memcpy(w, t, n);
-    return w + n;
+};
+constexpr Pow10Table kPow10Exact;
+
+// The ten significant digits "%.10g" gives for a (positive, finite), trailing
+// zeros left out, and the power of ten of the first, worked out exactly in
+// integers: a = m * 2^e, and a * 10^s (s = 9 - that power) is m * 10^s, which
+// fits 128 bits for s <= 22, shifted right by -e, rounded half to even as
+// printf rounds the exact value. That covers 1e-13 <= a < 1e10, where most
+// weights lie; false elsewhere.
+bool tenDigits(double a, char* digits, int& nd, int& exp) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+  if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, not finite
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // a = m / 2^shift
+  // floor(log10(2^k)) for the power of two below a: the power of ten of a, or one less.
+  const int k = biased - 1023;
+  int e10 = (k * 78913) >> 18;
+  for (;;) {
+    const int s = 9 - e10;
+    if (s < 0 || s > 22 || shift <= 0 || shift >= 128) return false;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * kPow10Exact.p[s];
+    std::uint64_t q = static_cast<std::uint64_t>(scaled >> shift);
+    const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1))) ++q;
+    if (q >= 10000000000ULL) {  // the power of ten was one more, or rounding carried
+      ++e10;
+      continue;
+    }
+    if (q < 1000000000ULL) return false;  // not reached: the estimate is never too high
+    for (int i = 9; i >= 0; --i) {
+      digits[i] = static_cast<char>('0' + q % 10);
+      q /= 10;
+    }
+    nd = 10;
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    exp = e10;
+    return true;
   }
-  // One shortest conversion per double: when its digits number ten or fewer
-  // they are exactly the digits "%.10g" gives (the value is far closer to
-  // them than half a unit of the tenth digit); longer ones are rounded below.
+}
+
+// The same from one shortest conversion: when its digits number ten or
+// fewer they are exactly the digits "%.10g" gives (the value is far closer to
+// them than half a unit of the tenth digit); longer ones are rounded here.
+// False for subnormals, which carry fewer bits than ten digits need, and for
+// eleven shortest digits, which may end exactly on a rounding midpoint.
+bool shortestTenDigits(double d, char* digits, int& nd, int& exp) {
   char buf[kNumberRoom];
   auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
   const char* p = buf;
-  bool neg = *p == '-';
-  if (neg) ++p;
-  char digits[24];
-  int nd = 0;
+  if (*p == '-') ++p;
   while (*p != 'e') {
     if (*p != '.') digits[nd++] = *p;
     ++p;
   }
-  // Subnormals carry fewer bits than ten digits need, and eleven shortest
-  // digits may end exactly on a rounding midpoint: the exact path rounds those.
-  if (nd == 11 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) {
-    return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
-  }
+  if (nd == 11 || (d != 0 && std::fabs(d) < std::numeric_limits<double>::min())) return false;
   ++p;  // 'e'
-  int exp = 0;
   bool expNeg = *p == '-';
   ++p;
   for (; p != r.ptr; ++p) exp = exp * 10 + (*p - '0');
@@ -122,6 +153,28 @@ char* formatDouble(char* w, double d) {
     }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
   }
+  return true;
+}
+
+char* formatDouble(char* w, double d) {
+  if (std::isnan(d)) {
+    const char* t = std::signbit(d) ? "-nan" : "nan";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
+  }
+  if (std::isinf(d)) {
+    const char* t = d < 0 ? "-inf" : "inf";
+    std::size_t n = std::strlen(t);
+    std::memcpy(w, t, n);
+    return w + n;
+  }
+  const bool neg = std::signbit(d);
+  char digits[24];
+  int nd = 0;
+  int exp = 0;
+  if (!tenDigits(std::fabs(d), digits, nd, exp) && !shortestTenDigits(d, digits, nd, exp))
+    return std::to_chars(w, w + kNumberRoom, d, std::chars_format::general, 10).ptr;
 
   if (neg) *w++ = '-';
   if (exp < -4 || exp >= 10) {
@@ -163,6 +216,19 @@ char* writeNumber(char* w, const Value& v) {
     return writeDouble(w, static_cast<double>(i));
   }
   return writeDouble(w, v.asDouble());
+}
+
+// A list kept as 32-bit integers, written as any list of those numbers.
+// Needs kIntRoom * n + 2 bytes of room.
+constexpr std::size_t kIntRoom = 12;  // "-2147483648,"
+char* writeInts(char* w, const std::int32_t* ints, std::size_t n) {
+  *w++ = '{';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i) *w++ = ',';
+    w = writeNumber(w, Value(ints[i]));
+  }
+  *w++ = '}';
+  return w;
 }
 
 // Needs 4 * bytes.size() + 2 bytes of room.
@@ -286,6 +352,10 @@ void appendValueText(std::string& out, const Value& v) {
     wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
     return;
   }
+  if (const std::int32_t* ints = v.int32Data()) {
+    wr.done(writeInts(wr.room(v.size() * kIntRoom + 2), ints, v.size()));
+    return;
+  }
   // Iterative walk: values built by scripts may nest deeper than the stack allows.
   std::vector<Frame>& stack = t_frames;
   const std::size_t base = stack.size();
@@ -304,6 +374,8 @@ void appendValueText(std::string& out, const Value& v) {
       wr.done(writeNumber(wr.room(kNumberRoom), e));
     } else if (e.bytesView(bytes)) {
       wr.done(writeBytes(wr.room(bytes.size() * 4 + 2), bytes));
+    } else if (const std::int32_t* ints = e.int32Data()) {
+      wr.done(writeInts(wr.room(e.size() * kIntRoom + 2), ints, e.size()));
     } else {
       wr.put('{');
       stack.push_back({e.elementsData(), e.size(), 0});  // may move f; not used after
@@ -340,7 +412,7 @@ Plain readPlainDouble(const char* b, const char* e, bool expNeg, double& d) {
 // power of ten that scales them.
 struct Decimal {
   std::uint64_t digits = 0;  // significant digits, leading zeros left out
-  int count = 0;             // how many of them
+  int count = 0;             // how many of them (or more: leading zeros may count)
   std::int64_t exp10 = 0;
   bool lost = false;         // a digit did not fit, or the exponent was cut
 
@@ -391,6 +463,45 @@ inline ReadDouble& readSlot(const Decimal& dec) {
   const std::uint64_t h = (dec.digits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dec.exp10)) << 52)) *
                           0x9E3779B97F4A7C15ULL;
   return t_readCache[h >> (64 - kReadCacheBits)];
+}
+
+// The digits at q, up to eight, read at once (q must have 8 bytes at hand):
+// their count, and their value in v. Numbers in files are mostly short, and
+// a loop per digit costs a mispredicted branch where each number ends.
+inline int eightDigits(const char* q, std::uint64_t& v) {
+  std::uint64_t x;
+  std::memcpy(&x, q, 8);
+  // A byte is no digit when its high half is not 3 or its low half is over 9.
+  // Carries and borrows run only toward later bytes, past the first non-digit.
+  const std::uint64_t bad = ((x & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL) |
+                            (((x + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) ^ 0x3030303030303030ULL);
+  const int n = bad ? std::countr_zero(bad) / 8 : 8;
+  if (n == 0) {
+    v = 0;
+    return 0;
+  }
+  // The n digits moved to the top, so that the bytes below them read as leading zeros.
+  std::uint64_t d = (x - 0x3030303030303030ULL) << (8 * (8 - n));
+  d = d * 10 + (d >> 8);
+  d = (((d & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((d >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  v = d & 0xFFFFFFFFULL;
+  return n;
+}
+
+// Up to 19 digits from q on: their value and count; q ends after the digits
+// read (more may follow when 19 were read).
+inline int readDigits(const char*& q, const char* end, std::uint64_t& v) {
+  int n = 0;
+  v = 0;
+  if (end - q >= 8) {
+    n = eightDigits(q, v);
+    q += n;
+    if (n < 8) return n;
+  }
+  while (q != end && *q >= '0' && *q <= '9' && n < 19) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+  return n;
 }
 
 class Reader {
@@ -463,8 +574,7 @@ class Reader {
           // agent data. Read once here, as readNumber would read them.
           const char* q = p_;
           std::uint64_t v = 0;
-          int n = 0;
-          while (q != end_ && *q >= '0' && *q <= '9' && n < 19) v = v * 10 + static_cast<unsigned>(*q++ - '0'), ++n;
+          const int n = readDigits(q, end_, v);
           if (n <= 18 && (q == end_ || (*q != '.' && *q != 'e' && *q != 'E' && (*q < '0' || *q > '9')))) {
             p_ = q;
             if (open.back().packed && v <= 255) {
@@ -626,6 +736,12 @@ class Reader {
     // For doubles: the significant digits while they fit, and the power of
     // ten that scales them.
     Decimal dec;
+    if (end_ - p_ >= 8) {
+      digits = eightDigits(p_, mant);
+      p_ += digits;
+      dec.digits = mant;
+      dec.count = mant ? digits : 0;  // leading zeros counted: at worst the plain reading is taken
+    }
     while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
       const unsigned d = static_cast<unsigned>(*p_ - '0');
       if (digits < 19) mant = mant * 10 + d;
@@ -638,6 +754,16 @@ class Reader {
     if (p_ != end_ && *p_ == '.') {
       isFloat = true;
       ++p_;
+      if (end_ - p_ >= 8 && dec.count <= 11) {
+        static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        std::uint64_t v;
+        const int k = eightDigits(p_, v);
+        p_ += k;
+        fracDigits = k;
+        dec.digits = dec.digits * kScale[k] + v;
+        dec.count = dec.digits ? dec.count + k : 0;
+        dec.exp10 -= k;
+      }
       while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
         dec.addDigit(static_cast<unsigned>(*p_ - '0'));
         --dec.exp10;

@@ -15,8 +15,49 @@ namespace quenlor {
 
 namespace {
 
-inline bool isByteValue(const Value& v) noexcept {
-  return v.isInt() && static_cast<std::uint64_t>(v.rawInt()) <= 255;
+using Form = ListRep::Form;
+
+// The narrowest form that holds v.
+inline Form formOf(const Value& v) noexcept {
+  if (!v.isInt()) return Form::General;
+  const std::int64_t x = v.rawInt();
+  if (static_cast<std::uint64_t>(x) <= 255) return Form::Bytes;
+  if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max()) return Form::Int32;
+  return Form::General;
+}
+
+inline Form widest(Form a, Form b) noexcept { return a > b ? a : b; }
+
+inline std::size_t elementBytes(Form f) noexcept {
+  return f == Form::General ? sizeof(Value) : (f == Form::Int32 ? sizeof(std::int32_t) : 1);
+}
+
+// Element i of a rep in any form.
+inline Value elementOf(const ListRep* r, std::size_t i) noexcept {
+  switch (r->form) {
+    case Form::General:
+      return r->vals()[i];
+    case Form::Bytes:
+      return Value(static_cast<std::int64_t>(r->bytes()[i]));
+    default:
+      return Value(static_cast<std::int64_t>(r->ints()[i]));
+  }
+}
+
+// Places a number into slot i of a packed rep whose form holds it.
+inline void putPacked(ListRep* r, std::size_t i, std::int64_t x) noexcept {
+  if (r->form == Form::Bytes)
+    r->bytes()[i] = static_cast<unsigned char>(x);
+  else
+    r->ints()[i] = static_cast<std::int32_t>(x);
+}
+
+// Constructs slot i of a rep (of a form that holds v) from v.
+inline void placeAt(ListRep* r, std::size_t i, Value&& v) noexcept {
+  if (r->form == Form::General)
+    new (&r->vals()[i]) Value(std::move(v));
+  else
+    putPacked(r, i, v.rawInt());
 }
 
 // Destruction is iterative so that a deeply nested list cannot overflow the
@@ -88,8 +129,9 @@ namespace {
 // Small list storage comes from per-thread free lists by size class; agent
 // data is millions of tiny lists (words, index pairs), and malloc per list
 // dominated loading. Blocks are recycled, never returned to the system.
-constexpr std::size_t kClassStep = 16;
-constexpr std::size_t kClassCount = 16;  // up to 256 bytes
+// Steps of 8 bytes: a header and two 32-bit integers take 24, not 32.
+constexpr std::size_t kClassStep = 8;
+constexpr std::size_t kClassCount = 32;  // up to 256 bytes
 // Chunks start small (a thread that makes a few lists keeps little) and
 // double up to a huge page; from there on the kernel is asked to back them
 // with huge pages, so that a first load of a large agent takes a page fault
@@ -262,21 +304,21 @@ struct Pool {
 
 thread_local Pool t_pool;
 
-inline std::size_t storageBytes(bool packed, std::size_t cap) {
-  return sizeof(ListRep) + cap * (packed ? 1 : sizeof(Value));
+inline std::size_t storageBytes(Form form, std::size_t cap) {
+  return sizeof(ListRep) + cap * elementBytes(form);
 }
 
 }  // namespace
 
-ListRep* ListRep::create(bool packed, std::size_t cap) {
+ListRep* ListRep::create(Form form, std::size_t cap) {
   if (cap > kMaxElements) throw std::bad_alloc();
-  std::size_t bytes = storageBytes(packed, cap);
+  std::size_t bytes = storageBytes(form, cap);
   void* mem;
   if (bytes <= kClassStep * kClassCount) {
     std::size_t cls = (bytes + kClassStep - 1) / kClassStep - 1;
     mem = t_pool.take(cls);
     // Use the whole block: room to grow for free.
-    cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / (packed ? 1 : sizeof(Value));
+    cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / elementBytes(form);
   } else {
     mem = std::malloc(bytes);
     if (!mem) throw std::bad_alloc();
@@ -285,12 +327,12 @@ ListRep* ListRep::create(bool packed, std::size_t cap) {
   new (&r->refs) std::atomic<std::uint32_t>(1);
   r->size = 0;
   r->cap = static_cast<std::uint32_t>(cap);
-  r->packed = packed;
+  r->form = form;
   return r;
 }
 
 void ListRep::freeStorage(ListRep* r) noexcept {
-  std::size_t bytes = storageBytes(r->packed, r->cap);
+  std::size_t bytes = storageBytes(r->form, r->cap);
   if (bytes <= kClassStep * kClassCount)
     t_pool.give(r, (bytes + kClassStep - 1) / kClassStep - 1);
   else
@@ -306,7 +348,7 @@ void ListRep::destroy(ListRep* root) noexcept {
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
-    if (!r->packed) {
+    if (r->form == Form::General) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
         if (v[i].kind_ == Value::Kind::List) {
@@ -325,34 +367,35 @@ void ListRep::destroy(ListRep* root) noexcept {
 namespace {
 
 // Values are trivially relocatable (their bits and kind), so storage moves by memcpy.
-ListRep* relocate(ListRep* old, bool packed, std::size_t cap) {
-  ListRep* r = ListRep::create(packed, cap);
+ListRep* relocate(ListRep* old, std::size_t cap) {
+  ListRep* r = ListRep::create(old->form, cap);
   r->size = old->size;
-  if (packed)
-    std::memcpy(r->bytes(), old->bytes(), old->size);
-  else
-    std::memcpy(static_cast<void*>(r->vals()), static_cast<const void*>(old->vals()), old->size * sizeof(Value));
+  std::memcpy(static_cast<void*>(r + 1), static_cast<const void*>(old + 1), old->size * elementBytes(old->form));
   ListRep::freeStorage(old);
   return r;
 }
 
 ListRep* copyRep(const ListRep* o, std::size_t extra) {
-  ListRep* r = ListRep::create(o->packed, o->size + extra);
+  ListRep* r = ListRep::create(o->form, o->size + extra);
   r->size = o->size;
-  if (o->packed) {
-    std::memcpy(r->bytes(), o->bytes(), o->size);
+  if (o->packed()) {
+    std::memcpy(static_cast<void*>(r + 1), static_cast<const void*>(o + 1), o->size * elementBytes(o->form));
   } else {
     for (std::uint32_t i = 0; i < o->size; ++i) new (&r->vals()[i]) Value(o->vals()[i]);
   }
   return r;
 }
 
-// The general form of a unique packed rep, with room for `cap` elements.
-ListRep* unpackRep(ListRep* old, std::size_t cap) {
+// A unique packed rep in a wider form, with room for `cap` elements.
+ListRep* widenRep(ListRep* old, Form to, std::size_t cap) {
   if (cap < old->size) cap = old->size;
-  ListRep* r = ListRep::create(false, cap);
+  ListRep* r = ListRep::create(to, cap);
   r->size = old->size;
-  for (std::uint32_t i = 0; i < old->size; ++i) new (&r->vals()[i]) Value(static_cast<std::int64_t>(old->bytes()[i]));
+  if (to == Form::General) {
+    for (std::uint32_t i = 0; i < old->size; ++i) new (&r->vals()[i]) Value(elementOf(old, i));
+  } else {  // bytes to 32-bit integers
+    for (std::uint32_t i = 0; i < old->size; ++i) r->ints()[i] = old->bytes()[i];
+  }
   ListRep::freeStorage(old);
   return r;
 }
@@ -361,7 +404,7 @@ ListRep* unpackRep(ListRep* old, std::size_t cap) {
 
 ListRep* Value::own() {
   if (kind_ != Kind::List) {
-    p_ = ListRep::create(true, 0);
+    p_ = ListRep::create(Form::Bytes, 0);
     kind_ = Kind::List;
     return p_;
   }
@@ -374,15 +417,16 @@ ListRep* Value::own() {
   return p_;
 }
 
-// Makes the (unique) rep hold `need` elements and accept `v`'s form.
-// Returns the rep, which may have moved.
-static ListRep* prepare(ListRep* r, std::size_t need, bool needGeneral) {
-  if (r->packed && needGeneral) return unpackRep(r, need > r->cap ? grownCap(r->cap, need) : r->cap);
-  if (need > r->cap) return relocate(r, r->packed, grownCap(r->cap, need));
+// Makes the (unique) rep hold `need` elements in a form that holds `form`'s
+// elements too. Returns the rep, which may have moved.
+static ListRep* prepare(ListRep* r, std::size_t need, Form form) {
+  const Form to = widest(r->form, form);
+  if (to != r->form) return widenRep(r, to, need > r->cap ? grownCap(r->cap, need) : r->cap);
+  if (need > r->cap) return relocate(r, grownCap(r->cap, need));
   return r;
 }
 
-Value Value::list() { return adopt(ListRep::create(true, 0)); }
+Value Value::list() { return adopt(ListRep::create(Form::Bytes, 0)); }
 
 Value Value::list(std::initializer_list<Value> items) {
   // The elements are copied (an initializer list's elements are const);
@@ -402,15 +446,13 @@ Value Value::list(std::initializer_list<Value> items) {
 Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), items.size()); }
 
 Value Value::listMoving(Value* first, std::size_t n) {
-  bool allBytes = true;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!isByteValue(first[i])) {
-      allBytes = false;
-      break;
-    }
-  ListRep* r = ListRep::create(allBytes, n);
-  if (allBytes) {
+  Form form = Form::Bytes;
+  for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
+  ListRep* r = ListRep::create(form, n);
+  if (form == Form::Bytes) {
     for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i].rawInt());
+  } else if (form == Form::Int32) {
+    for (std::size_t i = 0; i < n; ++i) r->ints()[i] = static_cast<std::int32_t>(first[i].rawInt());
   } else {
     std::memcpy(static_cast<void*>(r->vals()), static_cast<const void*>(first), n * sizeof(Value));
     for (std::size_t i = 0; i < n; ++i) new (&first[i]) Value();  // relocated: the sources own nothing now
@@ -420,17 +462,20 @@ Value Value::listMoving(Value* first, std::size_t n) {
 }
 
 Value Value::text(std::string_view bytes) {
-  ListRep* r = ListRep::create(true, bytes.size());
+  ListRep* r = ListRep::create(Form::Bytes, bytes.size());
   if (!bytes.empty()) std::memcpy(r->bytes(), bytes.data(), bytes.size());
   r->size = static_cast<std::uint32_t>(bytes.size());
   return adopt(r);
 }
 
 Value Value::filled(std::size_t n, const Value& item) {
-  bool packed = isByteValue(item);
-  ListRep* r = ListRep::create(packed, n);
-  if (packed) {
+  const Form form = formOf(item);
+  ListRep* r = ListRep::create(form, n);
+  if (form == Form::Bytes) {
     if (n) std::memset(r->bytes(), static_cast<int>(item.rawInt()), n);
+    r->size = static_cast<std::uint32_t>(n);
+  } else if (form == Form::Int32) {
+    std::fill_n(r->ints(), n, static_cast<std::int32_t>(item.rawInt()));
     r->size = static_cast<std::uint32_t>(n);
   } else {
     for (std::size_t i = 0; i < n; ++i) new (&r->vals()[r->size++]) Value(item);
@@ -440,7 +485,13 @@ Value Value::filled(std::size_t n, const Value& item) {
 
 bool Value::isByteString() const noexcept {
   if (kind_ != Kind::List) return false;
-  if (p_->packed) return true;
+  if (p_->form == Form::Bytes) return true;
+  if (p_->form == Form::Int32) {
+    const std::int32_t* x = p_->ints();
+    for (std::uint32_t i = 0; i < p_->size; ++i)
+      if (static_cast<std::uint32_t>(x[i]) > 255) return false;
+    return true;
+  }
   const Value* v = p_->vals();
   for (std::uint32_t i = 0; i < p_->size; ++i) {
     if (v[i].isInt()) {
@@ -457,7 +508,7 @@ bool Value::isByteString() const noexcept {
 
 bool Value::isFlat() const noexcept {
   if (kind_ != Kind::List) return false;
-  if (p_->packed) return true;
+  if (p_->packed()) return true;
   const Value* v = p_->vals();
   for (std::uint32_t i = 0; i < p_->size; ++i)
     if (v[i].isList()) return false;
@@ -499,40 +550,29 @@ bool Value::isWhole() const noexcept {
 
 void Value::push(Value v) {
   ListRep* r = own();
-  bool general = !(r->packed && isByteValue(v)) && r->packed;
-  r = p_ = prepare(r, r->size + 1, general);
-  if (r->packed)
-    r->bytes()[r->size++] = static_cast<unsigned char>(v.rawInt());
-  else
-    new (&r->vals()[r->size++]) Value(std::move(v));
+  r = p_ = prepare(r, r->size + 1, formOf(v));
+  placeAt(r, r->size++, std::move(v));
 }
 
 void Value::set(std::size_t i, Value v) {
   if (i >= size()) return;
   ListRep* r = own();
-  if (r->packed) {
-    if (isByteValue(v)) {
-      r->bytes()[i] = static_cast<unsigned char>(v.rawInt());
-      return;
-    }
-    r = p_ = unpackRep(r, r->cap);
-  }
-  r->vals()[i] = std::move(v);
+  const Form form = widest(r->form, formOf(v));
+  if (form != r->form) r = p_ = widenRep(r, form, r->cap);
+  if (form == Form::General)
+    r->vals()[i] = std::move(v);
+  else
+    putPacked(r, i, v.rawInt());
 }
 
 void Value::insert(std::size_t i, Value v) {
   if (i > size()) return;
   ListRep* r = own();
-  bool general = r->packed && !isByteValue(v);
-  r = p_ = prepare(r, r->size + 1, general);
-  if (r->packed) {
-    std::memmove(r->bytes() + i + 1, r->bytes() + i, r->size - i);
-    r->bytes()[i] = static_cast<unsigned char>(v.rawInt());
-  } else {
-    std::memmove(static_cast<void*>(r->vals() + i + 1), static_cast<const void*>(r->vals() + i),
-                 (r->size - i) * sizeof(Value));
-    new (&r->vals()[i]) Value(std::move(v));
-  }
+  r = p_ = prepare(r, r->size + 1, formOf(v));
+  const std::size_t w = elementBytes(r->form);
+  char* base = reinterpret_cast<char*>(r + 1);
+  std::memmove(base + (i + 1) * w, base + i * w, (r->size - i) * w);
+  placeAt(r, i, std::move(v));
   ++r->size;
 }
 
@@ -546,13 +586,11 @@ void Value::eraseRange(std::size_t from, std::size_t to) {
   if (to > n) to = n;
   if (from >= to) return;
   ListRep* r = own();
-  if (r->packed) {
-    std::memmove(r->bytes() + from, r->bytes() + to, n - to);
-  } else {
+  if (r->form == Form::General)
     for (std::size_t k = from; k < to; ++k) r->vals()[k].~Value();
-    std::memmove(static_cast<void*>(r->vals() + from), static_cast<const void*>(r->vals() + to),
-                 (n - to) * sizeof(Value));
-  }
+  const std::size_t w = elementBytes(r->form);
+  char* base = reinterpret_cast<char*>(r + 1);
+  std::memmove(base + from * w, base + to * w, (n - to) * w);
   r->size = static_cast<std::uint32_t>(n - (to - from));
 }
 
@@ -563,10 +601,11 @@ void Value::resize(std::size_t n, const Value& fill) {
     eraseRange(n, cur);
     return;
   }
-  bool general = r->packed && !isByteValue(fill);
-  r = p_ = prepare(r, n, general);
-  if (r->packed) {
+  r = p_ = prepare(r, n, formOf(fill));
+  if (r->form == Form::Bytes) {
     std::memset(r->bytes() + cur, static_cast<int>(fill.rawInt()), n - cur);
+  } else if (r->form == Form::Int32) {
+    std::fill(r->ints() + cur, r->ints() + n, static_cast<std::int32_t>(fill.rawInt()));
   } else {
     for (std::size_t k = cur; k < n; ++k) new (&r->vals()[k]) Value(fill);
   }
@@ -575,7 +614,7 @@ void Value::resize(std::size_t n, const Value& fill) {
 
 void Value::reserve(std::size_t n) {
   ListRep* r = own();
-  if (n > r->cap) p_ = relocate(r, r->packed, n);
+  if (n > r->cap) p_ = relocate(r, n);
 }
 
 void Value::clear() {
@@ -592,14 +631,17 @@ void Value::append(const Value& other) {
   ListRep* r = own();
   const ListRep* o = keep.p_;
   std::size_t n = r->size, m = o->size;
-  bool general = r->packed && !o->packed;
-  r = p_ = prepare(r, n + m, general);
-  if (r->packed) {
-    std::memcpy(r->bytes() + n, o->bytes(), m);
-  } else if (o->packed) {
-    for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(static_cast<std::int64_t>(o->bytes()[k]));
-  } else {
-    for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(o->vals()[k]);
+  r = p_ = prepare(r, n + m, o->form);
+  if (r->form == o->form && r->packed()) {
+    std::memcpy(reinterpret_cast<char*>(r + 1) + n * elementBytes(r->form), static_cast<const void*>(o + 1),
+                m * elementBytes(o->form));
+  } else if (r->form == Form::General) {
+    if (o->form == Form::General)
+      for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(o->vals()[k]);
+    else
+      for (std::size_t k = 0; k < m; ++k) new (&r->vals()[n + k]) Value(elementOf(o, k));
+  } else {  // 32-bit integers after bytes
+    for (std::size_t k = 0; k < m; ++k) r->ints()[n + k] = o->bytes()[k];
   }
   r->size = static_cast<std::uint32_t>(n + m);
 }
@@ -609,9 +651,10 @@ Value Value::slice(std::size_t from, std::size_t to) const {
   if (to > n) to = n;
   if (from >= to) return list();
   const ListRep* o = p_;
-  ListRep* r = ListRep::create(o->packed, to - from);
-  if (o->packed) {
-    std::memcpy(r->bytes(), o->bytes() + from, to - from);
+  ListRep* r = ListRep::create(o->form, to - from);
+  if (o->packed()) {
+    const std::size_t w = elementBytes(o->form);
+    std::memcpy(static_cast<void*>(r + 1), reinterpret_cast<const char*>(o + 1) + from * w, (to - from) * w);
   } else {
     for (std::size_t k = from; k < to; ++k) new (&r->vals()[k - from]) Value(o->vals()[k]);
   }
@@ -622,7 +665,7 @@ Value Value::slice(std::size_t from, std::size_t to) const {
 Value* Value::mutableAt(std::size_t i) {
   if (i >= size()) return nullptr;
   ListRep* r = own();
-  if (r->packed) r = p_ = unpackRep(r, r->cap);
+  if (r->packed()) r = p_ = widenRep(r, Form::General, r->cap);
   return &r->vals()[i];
 }
 
@@ -663,19 +706,39 @@ class WalkStack {
   std::size_t cap_ = kInline;
 };
 
-inline Value byteValue(const ListRep* r, std::size_t i) noexcept { return Value(static_cast<std::int64_t>(r->bytes()[i])); }
+inline std::int64_t packedAt(const ListRep* r, std::size_t i) noexcept {
+  return r->form == Form::Bytes ? r->bytes()[i] : r->ints()[i];
+}
+
+inline int cmpSizes(const ListRep* x, const ListRep* y) noexcept {
+  return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
+}
 
 // Two lists of which at least one is packed: every element of the packed
 // one is a number, so no element pair needs a deeper walk.
 int compareMixed(const ListRep* x, const ListRep* y) noexcept {
   std::size_t n = std::min(x->size, y->size);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Value a = x->packed ? byteValue(x, i) : x->vals()[i];
-    const Value b = y->packed ? byteValue(y, i) : y->vals()[i];
-    if (a.isList() || b.isList()) return a.isList() ? 1 : -1;
-    if (int c = cmpNumbers(a, b)) return c;
+  if (x->packed() && y->packed()) {
+    if (x->form == Form::Bytes && y->form == Form::Bytes) {
+      int c = n ? std::memcmp(x->bytes(), y->bytes(), n) : 0;
+      if (c) return c < 0 ? -1 : 1;
+    } else {
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t a = packedAt(x, i), b = packedAt(y, i);
+        if (a != b) return a < b ? -1 : 1;
+      }
+    }
+    return cmpSizes(x, y);
   }
-  return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Value a = x->packed() ? Value(packedAt(x, i)) : Value();
+    const Value b = y->packed() ? Value(packedAt(y, i)) : Value();
+    const Value& ea = x->packed() ? a : x->vals()[i];
+    const Value& eb = y->packed() ? b : y->vals()[i];
+    if (ea.isList() || eb.isList()) return ea.isList() ? 1 : -1;
+    if (int c = cmpNumbers(ea, eb)) return c;
+  }
+  return cmpSizes(x, y);
 }
 
 }  // namespace
@@ -696,13 +759,7 @@ int Value::compare(const Value& a, const Value& b) noexcept {
   auto flat = [](const ListRep* x, const ListRep* y, bool& descend) -> int {
     descend = false;
     if (x == y) return 0;
-    if (x->packed && y->packed) {
-      std::size_t n = std::min(x->size, y->size);
-      int c = n ? std::memcmp(x->bytes(), y->bytes(), n) : 0;
-      if (c) return c < 0 ? -1 : 1;
-      return x->size < y->size ? -1 : (x->size > y->size ? 1 : 0);
-    }
-    if (x->packed || y->packed) return compareMixed(x, y);
+    if (x->packed() || y->packed()) return compareMixed(x, y);
     descend = true;
     return 0;
   };
@@ -741,7 +798,8 @@ bool operator==(const Value& a, const Value& b) noexcept {
   if (a.kind_ == Value::Kind::List && b.kind_ == Value::Kind::List) {
     if (a.p_ == b.p_) return true;
     if (a.p_->size != b.p_->size) return false;
-    if (a.p_->packed && b.p_->packed) return std::memcmp(a.p_->bytes(), b.p_->bytes(), a.p_->size) == 0;
+    if (a.p_->form == b.p_->form && a.p_->packed())
+      return std::memcmp(a.p_ + 1, b.p_ + 1, a.p_->size * elementBytes(a.p_->form)) == 0;
   }
   return Value::compare(a, b) == 0;
 }
@@ -760,13 +818,21 @@ std::size_t Value::hash() const noexcept {
     std::uint64_t h;
   };
   auto start = [](const ListRep* r) { return 0x9e3779b97f4a7c15ULL ^ r->size; };
+  // Each element hashes as the number it is, whatever the form: equal lists
+  // hash alike (indexes and files keep these hashes).
   auto packedHash = [&](const ListRep* r) {
     std::uint64_t h = start(r);
-    const unsigned char* b = r->bytes();
-    for (std::uint32_t i = 0; i < r->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
+    if (r->form == Form::Bytes) {
+      const unsigned char* b = r->bytes();
+      for (std::uint32_t i = 0; i < r->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
+    } else {
+      const std::int32_t* x = r->ints();
+      for (std::uint32_t i = 0; i < r->size; ++i)
+        h = (h ^ mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(x[i])))) * 0x100000001b3ULL;
+    }
     return mix(h ^ 0x5bd1e995ULL);
   };
-  if (p_->packed) return packedHash(p_);
+  if (p_->packed()) return packedHash(p_);
   WalkStack<Frame> stack;
   stack.push({p_, 0, start(p_)});
   std::uint64_t done = 0;
@@ -783,7 +849,7 @@ std::size_t Value::hash() const noexcept {
     const Value& e = f.r->vals()[f.i++];
     if (e.kind_ != Kind::List) {
       f.h = (f.h ^ hashNumber(e)) * 0x100000001b3ULL;
-    } else if (e.p_->packed) {
+    } else if (e.p_->packed()) {
       f.h = (f.h ^ packedHash(e.p_)) * 0x100000001b3ULL;
     } else {
       stack.push({e.p_, 0, start(e.p_)});  // may move f; not used after

@@ -2,7 +2,9 @@
 // The one datum of the program: an integer, a double, or a list of values.
 // Lists are shared and copy-on-write, so copying a whole agent table is O(1).
 // A text is a list of character codes 0..255; lists whose elements are all
-// integers 0..255 are kept packed as bytes, which is invisible to callers.
+// integers 0..255 are kept packed as bytes, and lists of other integers that
+// fit 32 bits as 32-bit numbers (index pairs, the bulk of agent data). The
+// storage form is invisible to callers, except through the raw views below.
 //
 // Values are not shared between threads: the reference count is atomic only
 // so that a value handed to a worker thread by copy stays sound.
@@ -124,8 +126,11 @@ class Value {
   // Packed byte view when the list is stored as bytes, else empty optional-like
   // (ok=false). Lets texts be read without touching every element.
   bool bytesView(std::string_view& out) const noexcept;
-  // Direct read of unpacked elements; nullptr when packed or not a list.
+  // Direct read of unpacked elements; nullptr when packed (numbers only, in
+  // either packed form) or not a list.
   const Value* elementsData() const noexcept;
+  // Direct read of a list kept as 32-bit integers; nullptr for any other form.
+  const std::int32_t* int32Data() const noexcept;
 
   // --- comparison by value: 3 == 3.0; numbers order before lists ---
   friend bool operator==(const Value& a, const Value& b) noexcept;
@@ -187,25 +192,31 @@ class Value {
 
 static_assert(sizeof(Value) == 16);
 
-// Shared list storage, one allocation: this header, then either `cap` Values or
-// `cap` bytes (the packed form, used while every element is an integer 0..255).
-// The packed form is an internal detail; callers only ever see Values.
+// Shared list storage, one allocation: this header, then `cap` elements in
+// one of three forms: bytes (every element an integer 0..255), 32-bit
+// integers (every element an integer that fits), or Values. The forms are
+// ordered by what they can hold; a list only ever widens as it changes.
 struct ListRep {
+  enum class Form : std::uint8_t { Bytes, Int32, General };
+
   std::atomic<std::uint32_t> refs;
   std::uint32_t size;
   std::uint32_t cap;
-  bool packed;
+  Form form;
 
+  bool packed() const noexcept { return form != Form::General; }
   Value* vals() noexcept { return reinterpret_cast<Value*>(this + 1); }
   const Value* vals() const noexcept { return reinterpret_cast<const Value*>(this + 1); }
   unsigned char* bytes() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
   const unsigned char* bytes() const noexcept { return reinterpret_cast<const unsigned char*>(this + 1); }
+  std::int32_t* ints() noexcept { return reinterpret_cast<std::int32_t*>(this + 1); }
+  const std::int32_t* ints() const noexcept { return reinterpret_cast<const std::int32_t*>(this + 1); }
 
-  static ListRep* create(bool packed, std::size_t cap);
+  static ListRep* create(Form form, std::size_t cap);
   static void destroy(ListRep* root) noexcept;
   static void freeStorage(ListRep* r) noexcept;
 };
-static_assert(sizeof(ListRep) == 16);
+static_assert(sizeof(ListRep) == 16 && alignof(ListRep) <= 8);
 
 inline void Value::retain() const noexcept {
   if (kind_ == Kind::List) p_->refs.fetch_add(1, std::memory_order_relaxed);
@@ -224,25 +235,42 @@ inline std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p
 
 inline Value Value::operator[](std::size_t i) const noexcept {
   if (kind_ != Kind::List || i >= p_->size) return Value();
-  if (p_->packed) return Value(static_cast<std::int64_t>(p_->bytes()[i]));
-  return p_->vals()[i];
+  switch (p_->form) {
+    case ListRep::Form::General:
+      return p_->vals()[i];
+    case ListRep::Form::Bytes:
+      return Value(static_cast<std::int64_t>(p_->bytes()[i]));
+    default:
+      return Value(static_cast<std::int64_t>(p_->ints()[i]));
+  }
 }
 
 inline bool Value::bytesView(std::string_view& out) const noexcept {
-  if (kind_ != Kind::List || !p_->packed) return false;
+  if (kind_ != Kind::List || p_->form != ListRep::Form::Bytes) return false;
   out = std::string_view(reinterpret_cast<const char*>(p_->bytes()), p_->size);
   return true;
 }
 
 inline const Value* Value::elementsData() const noexcept {
-  if (kind_ != Kind::List || p_->packed) return nullptr;
+  if (kind_ != Kind::List || p_->form != ListRep::Form::General) return nullptr;
   return p_->vals();
+}
+
+inline const std::int32_t* Value::int32Data() const noexcept {
+  if (kind_ != Kind::List || p_->form != ListRep::Form::Int32) return nullptr;
+  return p_->ints();
 }
 
 inline std::int64_t Value::intAt(std::size_t i) const noexcept {
   if (kind_ != Kind::List || i >= p_->size) return 0;
-  if (p_->packed) return p_->bytes()[i];
-  return p_->vals()[i].asInt();
+  switch (p_->form) {
+    case ListRep::Form::General:
+      return p_->vals()[i].asInt();
+    case ListRep::Form::Bytes:
+      return p_->bytes()[i];
+    default:
+      return p_->ints()[i];
+  }
 }
 
 // A stack on which readers collect the elements of the lists they build,

@@ -1,5 +1,6 @@
 #include "files/agent_file.hpp"
 
+#include <memory>
 #include <unordered_map>
 
 #include "core/print_notation.hpp"
@@ -94,15 +95,18 @@ class SectionScanner {
     bool started = false;
     bool taking = false;
     bool closed = false;
-    std::vector<Value> values;
+    // Grows by realloc (a large block moves by remapping, its values are not
+    // copied one by one); made at the first value.
+    std::unique_ptr<ValueStack> values;
     Value result;
   };
 
   // A block is made a list as soon as it ends, so that only the block being
   // read is held twice.
   static void close(Section& s) {
-    s.result = finishSection(s.values, s.name);
-    std::vector<Value>().swap(s.values);
+    Value list = s.values ? s.values->takeList(0) : Value::list();
+    s.values.reset();
+    s.result = isMemoryKeyword(s.name) && !list.empty() ? regroupMemoryStore(list) : std::move(list);
     s.closed = true;
   }
 
@@ -125,10 +129,11 @@ class SectionScanner {
       Section& s = sections_[open_[k]];
       s.taking = true;
       if (r.status != 0) continue;
+      if (!s.values) s.values = std::make_unique<ValueStack>();
       if (k + 1 == open_.size())
-        s.values.push_back(std::move(r.value));
+        s.values->push(std::move(r.value));
       else
-        s.values.push_back(r.value);
+        s.values->push(Value(r.value));
     }
   }
 

@@ -50,18 +50,24 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
 // length its header announces, and the elements are placed straight into it.
 // A damaged header may announce more elements than the input can hold; such
 // a list starts small and grows as its elements actually arrive.
+// Short lists (records, index pairs: most lists) collect their elements on a
+// shared stack instead and are built when they close, in their final form
+// (bytes or 32-bit integers when they hold only such numbers) at once.
 struct OpenList {
   Value list;           // placeholders until filled
-  Value* slots;         // list's elements
+  Value* slots;         // list's elements; nullptr when they collect on the stack
   std::uint64_t count;  // elements placed
   std::uint64_t length; // elements announced
   std::uint64_t cap;    // slots allocated
-  bool allBytes;        // every element so far a whole number 0..255
+  std::size_t stackBase;  // where a short list's elements start on the stack
+  bool allInts;         // every element so far an integer that fits 32 bits
   bool exact;           // allocated at the announced length
 };
 // Never freed: static values may be decoded during exit after thread-locals
 // are gone. Shared by nested decodes (each works above its own base).
 thread_local std::vector<OpenList>* t_open = nullptr;
+thread_local ValueStack* t_stack = nullptr;
+constexpr std::uint64_t kShortList = 32;
 
 // What unfilled slots hold: a number, so that a list given up part way frees
 // like any other.
@@ -76,12 +82,16 @@ class Decoder {
   // scripts may nest deeper than the stack allows in any build.
   BinaryResult read() {
     if (!t_open) t_open = new std::vector<OpenList>();
+    if (!t_stack) t_stack = new ValueStack();
     std::vector<OpenList>& open = *t_open;
+    ValueStack& stack = *t_stack;
     const std::size_t obase = open.size();
+    const std::size_t sbase = stack.size();
     const std::uint64_t reservedBase = reserved_;
     // A list whose element fails gives that element's result unchanged.
     auto fail = [&](BinaryResult r) {
       open.resize(obase);
+      stack.truncate(sbase);
       reserved_ = reservedBase;
       return r;
     };
@@ -106,7 +116,14 @@ class Decoder {
           in_.p = in_.end;
           return fail({-1, std::move(partial), true});
         }
-        for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
+        if (in_.end - in_.p >= 8) {
+          // One load instead of a loop whose length changes from number to number.
+          std::memcpy(&m, in_.p, 8);
+          if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+          if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
+        } else {
+          for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
+        }
         in_.p += size;
         isDouble = size == 8;
       } else if (size != 0) {
@@ -144,7 +161,7 @@ class Decoder {
           if (n == 0) {
             v = Value::list();
           } else {
-            openList(open, n);
+            openList(open, stack, n);
             continue;
           }
         }
@@ -156,13 +173,21 @@ class Decoder {
       for (;;) {
         if (open.size() == obase) return {0, std::move(v), true};
         OpenList& o = open.back();
-        if (o.allBytes && !(v.isInt() && static_cast<std::uint64_t>(v.rawInt()) <= 255)) o.allBytes = false;
+        if (!o.slots) {
+          stack.push(std::move(v));
+          if (++o.count < o.length) break;
+          v = stack.takeList(o.stackBase);
+          open.pop_back();
+          continue;
+        }
+        if (o.allInts && !(v.isInt() && v.rawInt() >= INT32_MIN && v.rawInt() <= INT32_MAX)) o.allInts = false;
         if (o.count == o.cap) grow(o);
         // Over a placeholder, which owns nothing: no release, no read of the slot.
         new (&o.slots[o.count++]) Value(std::move(v));
         if (o.count < o.length) break;
-        // Lists of byte values take the packed form, as every other reader gives them.
-        v = o.allBytes ? Value::listMoving(o.slots, o.count) : std::move(o.list);
+        // Lists of integers take a packed form (bytes or 32-bit), as every
+        // other reader gives them.
+        v = o.allInts ? Value::listMoving(o.slots, o.count) : std::move(o.list);
         if (o.exact) reserved_ -= o.length;
         open.pop_back();
       }
@@ -170,7 +195,11 @@ class Decoder {
   }
 
  private:
-  void openList(std::vector<OpenList>& open, std::uint64_t n) {
+  void openList(std::vector<OpenList>& open, ValueStack& stack, std::uint64_t n) {
+    if (n <= kShortList) {
+      open.push_back({Value(), nullptr, 0, n, 0, stack.size(), true, false});
+      return;
+    }
     // Every announced element of every open list takes at least one byte of
     // its own, so in an undamaged input the open lists together never
     // announce more than the input's size: within that the announced length
@@ -178,7 +207,7 @@ class Decoder {
     const bool exact = n <= in_.total && reserved_ <= in_.total - n;
     const std::uint64_t cap = exact ? n : std::min(n, kFirstGuessSlots);
     if (exact) reserved_ += n;
-    open.push_back({Value::filled(static_cast<std::size_t>(cap), kPlaceholder), nullptr, 0, n, cap, true, exact});
+    open.push_back({Value::filled(static_cast<std::size_t>(cap), kPlaceholder), nullptr, 0, n, cap, 0, true, exact});
     open.back().slots = open.back().list.mutableAt(0);
   }
 
@@ -216,6 +245,10 @@ bool encodeFlat(std::string& out, const Value& v) {
     return true;
   }
   writeNumber(out, Value(static_cast<std::int64_t>(n)), 1);
+  if (const std::int32_t* ints = v.int32Data()) {  // numbers only: written as the general form writes them
+    for (std::size_t i = 0; i < n; ++i) writeNumber(out, Value(ints[i]), 0);
+    return true;
+  }
   return false;
 }
 

@@ -5,11 +5,16 @@
 // empty line). The same view whether the file is taken whole or in pieces.
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quenlor {
 
@@ -21,6 +26,22 @@ std::vector<std::string_view> splitLines(std::string_view normalized);
 
 // The same lines from raw bytes given in pieces of any size; onLine(view) is
 // called for each line in order (the view lasts only for the call).
+// The first CR or LF in [p, end), or end.
+inline const char* findCrOrLf(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  while (end - p >= 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned m =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(c, cr))));
+    if (m) return p + std::countr_zero(m);
+    p += 16;
+  }
+#endif
+  while (p != end && *p != '\n' && *p != '\r') ++p;
+  return p;
+}
+
 template <class LineFn>
 class LineStream {
  public:
@@ -35,19 +56,32 @@ class LineStream {
     }
     const char* p = bytes.data();
     const char* end = p + bytes.size();
-    while (p < end) {
+    if (!partial_.empty()) {
       const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (!lf) {
+        partial_.append(p, static_cast<std::size_t>(end - p));
+        return;
+      }
+      partial_.append(p, static_cast<std::size_t>(lf - p));
+      emit(partial_);
+      partial_.clear();
+      p = lf + 1;
+    }
+    while (p < end) {
+      // One pass finds where the line stops: at its LF, or at the CR of the
+      // usual CR LF. Any other CR takes the general way below.
+      const char* q = findCrOrLf(p, end);
+      if (q != end && (*q == '\n' || (q + 1 != end && q[1] == '\n'))) {
+        onLine_(std::string_view(p, static_cast<std::size_t>(q - p)));
+        p = q + (*q == '\n' ? 1 : 2);
+        continue;
+      }
+      const char* lf = q == end ? nullptr : static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
       if (!lf) {
         partial_.append(p, static_cast<std::size_t>(end - p));
         break;
       }
-      if (partial_.empty()) {
-        emit(std::string_view(p, static_cast<std::size_t>(lf - p)));
-      } else {
-        partial_.append(p, static_cast<std::size_t>(lf - p));
-        emit(partial_);
-        partial_.clear();
-      }
+      emit(std::string_view(p, static_cast<std::size_t>(lf - p)));
       p = lf + 1;
     }
   }

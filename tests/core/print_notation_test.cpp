@@ -212,6 +212,42 @@ TEST(PrintNotation, NumbersMatchCPrintfTenG) {
   }
 }
 
+TEST(PrintNotation, TenDigitsWorkedOutInIntegersMatchCPrintf) {
+  // From 1e-13 to 1e10 the printer rounds the exact binary value itself:
+  // every bit pattern there, the powers of ten and their neighbours, and the
+  // exact midpoints (ten digits and a half) must print as "%.10g" does.
+  std::vector<double> values;
+  const std::uint64_t lo = std::bit_cast<std::uint64_t>(1e-14), hi = std::bit_cast<std::uint64_t>(2e10);
+  std::mt19937_64 rng(19);
+  for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(lo + rng() % (hi - lo)));
+  for (int p = -14; p <= 11; ++p) {
+    double x = std::strtod(("1e" + std::to_string(p)).c_str(), nullptr);
+    for (double f : {1.0, 0.99999999995, 0.999999999949999, 0.99999999995000001, 9.9999999995, 5.0, 0.5}) {
+      double y = x * f;
+      for (int k = 0; k < 4; ++k) {
+        values.push_back(y);
+        y = std::nextafter(y, 1e300);
+      }
+      y = x * f;
+      for (int k = 0; k < 4; ++k) values.push_back(y = std::nextafter(y, 0.0));
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double m = static_cast<double>(1000000000ULL + rng() % 9000000000ULL) + 0.5;  // a midpoint
+    values.push_back(m);
+    values.push_back(std::nextafter(m, 0.0));
+    values.push_back(std::nextafter(m, 1e300));
+  }
+  for (double v : {9999999999.5, 9999999998.5, 1000000000.5, 999999999.5, 0.1, 0.5, 1.0, 123456789.0}) values.push_back(v);
+  for (double d : values) {
+    for (double x : {d, -d}) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.10g", x);
+      ASSERT_EQ(valueToText(Value(x)), buf) << std::hexfloat << x;
+    }
+  }
+}
+
 TEST(PrintNotation, RepeatedNumberTextsReadTheSameEveryTime) {
   // The reader remembers recent number texts; what it answers from memory
   // must equal a fresh reading, including texts that share a slot.
@@ -340,6 +376,54 @@ TEST(PrintNotation, WholeNumbersInListsReadAsTheNumberReaderReadsThem) {
     }
   }
   for (const char* bad : {"{12x}", "{12 x}", "{300a,1}", "{7-}", "{1,2"}) EXPECT_EQ(parseValue(bad).status, 1) << bad;
+}
+
+TEST(PrintNotation, DigitsEndAtTheFirstByteThatIsNoDigit) {
+  // Digits are taken eight at a time where eight bytes are at hand: every
+  // byte value after every count of digits must end them exactly there.
+  const std::string all = "123456789012";
+  for (std::size_t k = 1; k <= all.size(); ++k) {
+    const std::string ds = all.substr(0, k);
+    const std::int64_t n = std::stoll(ds);
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      const std::string text = "{" + ds + std::string(1, c) + "0000000}";
+      auto r = parseValue(text);
+      Value want;
+      int status = 0;
+      if (c == '}') {  // the value ends there; what follows is left unread
+        want = Value::list({Value(n)});
+      } else if (c == ',') {
+        want = Value::list({Value(n), Value(0)});
+      } else if (c == '.' || c == 'e' || c == 'E') {
+        want = Value::list({Value(static_cast<double>(n))});
+      } else if (c >= '0' && c <= '9') {
+        const std::string digits = ds + std::string(1, c) + "0000000";
+        if (digits.size() <= 18) {
+          want = Value::list({Value(std::stoll(digits))});
+        } else {
+          double d = 0;
+          std::from_chars(digits.data(), digits.data() + digits.size(), d);
+          want = Value::list({Value(d)});
+        }
+      } else {
+        status = 1;
+      }
+      if (c == '}') {
+        std::size_t pos = 0;
+        auto first = quenlor::readValue(text, pos);
+        ASSERT_EQ(first.status, 0) << b << " after " << ds;
+        EXPECT_EQ(first.value, want) << b << " after " << ds;
+        EXPECT_EQ(pos, ds.size() + 2) << b << " after " << ds;
+        continue;
+      }
+      ASSERT_EQ(r.status, status) << b << " after " << ds;
+      if (status == 0) {
+        EXPECT_EQ(r.value, want) << b << " after " << ds;
+        EXPECT_EQ(r.value[0].kind(), want[0].kind()) << b << " after " << ds;
+      }
+    }
+  }
 }
 
 TEST(PrintNotation, AppendsAfterWhatIsThereWhateverTheSize) {

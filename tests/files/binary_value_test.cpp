@@ -195,3 +195,55 @@ TEST(BinaryValue, InputInPiecesReadsAsTheWhole) {
     }
   }
 }
+
+// Lists of integers are kept packed (bytes or 32-bit); whatever the form of a
+// list, its encoding is the one its elements have always had, and the decoder
+// gives integer lists back in the packed form.
+TEST(BinaryValue, PackedFormsEncodeAsTheGeneralFormAndDecodePacked) {
+  // The same elements in the general form: a double first, erased again.
+  auto general = [](std::vector<Value> elems) {
+    Value v = Value::list({Value(0.5)});
+    for (const Value& e : elems) v.push(e);
+    v.erase(0);
+    return v;
+  };
+  auto int32Form = [](std::vector<Value> elems) {
+    Value v = Value::list({Value(100000)});
+    for (const Value& e : elems) v.push(e);
+    v.erase(0);
+    return v;
+  };
+  const std::vector<std::vector<Value>> cases = {
+      {},
+      {Value(1), Value(255)},
+      {Value(256), Value(-1)},
+      {Value(2147483647), Value(-2147483647 - 1), Value(0)},
+      {Value(65536), Value(-65536), Value(70000)},
+  };
+  for (const auto& elems : cases) {
+    const Value g = general(elems);
+    const std::string want = encodeBinaryValue(g);
+    SCOPED_TRACE(quenlor::valueToText(g));
+    EXPECT_EQ(encodeBinaryValue(int32Form(elems)), want);
+    EXPECT_EQ(encodeBinaryValue(Value::list(std::vector<Value>(elems))), want);
+    EXPECT_EQ(encodeBinaryValue(Value::list({g, Value(0.25)})), encodeBinaryValue(Value::list({int32Form(elems), Value(0.25)})));
+    auto r = decode(want);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.value, g);
+    EXPECT_EQ(r.value.elementsData(), nullptr);  // a packed form
+    EXPECT_EQ(encodeBinaryValue(r.value), want);
+  }
+  // Beyond 32 bits, or a fraction among them: the general form.
+  for (const Value& wide : {Value(2147483648LL), Value(-2147483649LL), Value(2.5)}) {
+    auto r = decode(encodeBinaryValue(Value::list({Value(300), wide})));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.value.elementsData(), nullptr);
+    EXPECT_TRUE(r.value[1] == wide);
+  }
+  // A link record: the pair inside is packed as 32-bit integers.
+  auto rec = decode(encodeBinaryValue(Value::list({Value::list({Value(70000), Value(-3)}), Value(0.5)})));
+  ASSERT_EQ(rec.status, 0);
+  ASSERT_NE(rec.value[0].int32Data(), nullptr);
+  EXPECT_EQ(rec.value[0].int32Data()[0], 70000);
+  EXPECT_EQ(rec.value[0].int32Data()[1], -3);
+}

@@ -1,6 +1,8 @@
 #include "files/safe_write.hpp"
 
 #include <gtest/gtest.h>
+
+#include <random>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -166,9 +168,22 @@ TEST(SafeWrite, ExtensionIsAppendedUnlessItOccursWithItsCase) {
 }
 
 TEST(TextLines, PiecesGiveTheSameLinesAsTheWholeText) {
-  const std::string texts[] = {
+  std::vector<std::string> texts = {
       "", "a", "a\r\n", "a\n\nb", "a\r\nb\r\n\r\n", "ab\rc\r\n", "a\x1a" "b\nc", "\r", "\r\n\r", "x\n\r\r", "\n",
   };
+  // Lines long and short (line ends are looked for sixteen bytes at a time),
+  // with CRs alone, CR LF, LF CR, doubled CRs and an end of text anywhere.
+  std::mt19937 rng(5);
+  for (int i = 0; i < 150; ++i) {
+    std::string t;
+    const int n = static_cast<int>(rng() % 90);
+    for (int k = 0; k < n; ++k) {
+      const unsigned r = rng() % 40;
+      t += r == 0 ? '\r' : r == 1 ? '\n' : r == 2 ? (rng() % 4 ? '\r' : '\x1a') : r <= 5 ? '\n' : static_cast<char>('a' + r % 26);
+      if (r == 3 && (rng() & 1)) t += "\r\n";
+    }
+    texts.push_back(t);
+  }
   for (const std::string& text : texts) {
     std::string normalized = text;
     normalizeTextBytes(normalized);

@@ -39,6 +39,10 @@ bool readNumbers(const Value& list, std::size_t n, std::vector<double>& out) {
     return true;
   }
   const Value* e = list.elementsData();
+  if (!e) {  // the other packed form: numbers only
+    for (std::size_t i = 0; i < n; ++i) out[i] = list[i].asDouble();
+    return true;
+  }
   for (std::size_t i = 0; i < n; ++i) {
     if (!e[i].isNumber()) return false;
     out[i] = e[i].asDouble();

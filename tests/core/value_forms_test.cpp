@@ -1,0 +1,318 @@
+// Lists are stored in one of three forms (bytes, 32-bit integers, values).
+// Whatever the form, a list must behave as a plain vector of its elements:
+// the same elements, order, hash and printed text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/print_notation.hpp"
+#include "core/value.hpp"
+#include "value_support.hpp"
+
+namespace quenlor {
+namespace {
+
+enum class Form { Bytes, Int32, General };
+
+const char* nameOf(Form f) { return f == Form::Bytes ? "bytes" : f == Form::Int32 ? "int32" : "general"; }
+
+Form formOf(const Value& list) {
+  std::string_view b;
+  if (list.bytesView(b)) return Form::Bytes;
+  if (list.int32Data()) return Form::Int32;
+  EXPECT_NE(list.elementsData(), nullptr);
+  return Form::General;
+}
+
+constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
+
+// The elements in the form asked for (a wider form is reached by a wide
+// first element that is erased again; forms never narrow as lists change).
+Value inForm(const std::vector<Value>& elems, Form f) {
+  Value v = Value::list();
+  if (f == Form::Int32) v.push(Value(100000));
+  if (f == Form::General) v.push(Value(0.5));
+  for (const Value& e : elems) v.push(e);
+  if (f != Form::Bytes) v.erase(0);
+  return v;
+}
+
+// Same kind and value (3 and 3.0 differ here; NaN matches NaN).
+bool sameElement(const Value& a, const Value& b) {
+  if (a.kind() != b.kind()) return false;
+  if (a.isDouble()) return std::memcmp(&a, &b, 8) == 0 || (std::isnan(a.rawDouble()) && std::isnan(b.rawDouble()));
+  return a == b;
+}
+
+void expectMatches(const Value& v, const std::vector<Value>& ref, const std::string& where) {
+  SCOPED_TRACE(where);
+  ASSERT_EQ(v.size(), ref.size());
+  for (std::size_t i = 0; i < ref.size(); ++i) {
+    EXPECT_TRUE(sameElement(v[i], ref[i])) << "element " << i << ": " << testing::show(v[i]) << " vs "
+                                           << testing::show(ref[i]);
+    if (ref[i].isNumber()) EXPECT_EQ(v.intAt(i), ref[i].asInt());
+  }
+  const Value general = inForm(ref, Form::General);
+  const Value closed = Value::list(std::vector<Value>(ref));
+  for (const Value* other : {&general, &closed}) {
+    EXPECT_TRUE(v == *other);
+    EXPECT_TRUE(*other == v);
+    EXPECT_EQ(v <=> *other, std::weak_ordering::equivalent);
+    EXPECT_EQ(v.hash(), other->hash());
+    EXPECT_EQ(valueToText(v), valueToText(*other));
+  }
+  EXPECT_EQ(v.isByteString(), general.isByteString());
+  EXPECT_EQ(v.isFlat(), general.isFlat());
+}
+
+struct Op {
+  const char* name;
+  std::function<void(Value&, std::vector<Value>&)> run;
+};
+
+Value pairList() { return Value::list({Value(1), Value(300)}); }
+
+const std::vector<Op>& ops() {
+  static const std::vector<Op> table = {
+      {"push byte", [](Value& v, auto& r) { v.push(Value(7)); r.push_back(Value(7)); }},
+      {"push 256", [](Value& v, auto& r) { v.push(Value(256)); r.push_back(Value(256)); }},
+      {"push -1", [](Value& v, auto& r) { v.push(Value(-1)); r.push_back(Value(-1)); }},
+      {"push int32 max", [](Value& v, auto& r) { v.push(Value(kMax32)); r.push_back(Value(kMax32)); }},
+      {"push int32 min", [](Value& v, auto& r) { v.push(Value(kMin32)); r.push_back(Value(kMin32)); }},
+      {"push beyond int32", [](Value& v, auto& r) { v.push(Value(kMax32 + 1)); r.push_back(Value(kMax32 + 1)); }},
+      {"push whole double", [](Value& v, auto& r) { v.push(Value(3.0)); r.push_back(Value(3.0)); }},
+      {"push list", [](Value& v, auto& r) { v.push(pairList()); r.push_back(pairList()); }},
+      {"set 0 to 255", [](Value& v, auto& r) {
+         v.set(0, Value(255));
+         if (!r.empty()) r[0] = Value(255);
+       }},
+      {"set last to -70000", [](Value& v, auto& r) {
+         if (r.empty()) return;
+         v.set(r.size() - 1, Value(-70000));
+         r.back() = Value(-70000);
+       }},
+      {"set 1 to 2.5", [](Value& v, auto& r) {
+         v.set(1, Value(2.5));
+         if (r.size() > 1) r[1] = Value(2.5);
+       }},
+      {"insert at 0", [](Value& v, auto& r) { v.insert(0, Value(1000)); r.insert(r.begin(), Value(1000)); }},
+      {"insert in the middle", [](Value& v, auto& r) {
+         std::size_t at = r.size() / 2;
+         v.insert(at, Value(9));
+         r.insert(r.begin() + static_cast<std::ptrdiff_t>(at), Value(9));
+       }},
+      {"erase 0", [](Value& v, auto& r) {
+         v.erase(0);
+         if (!r.empty()) r.erase(r.begin());
+       }},
+      {"erase range 1..3", [](Value& v, auto& r) {
+         v.eraseRange(1, 3);
+         std::size_t to = std::min<std::size_t>(3, r.size());
+         if (to > 1) r.erase(r.begin() + 1, r.begin() + static_cast<std::ptrdiff_t>(to));
+       }},
+      {"resize up with 256", [](Value& v, auto& r) { v.resize(r.size() + 3, Value(256)); r.resize(r.size() + 3, Value(256)); }},
+      {"resize up with 0", [](Value& v, auto& r) { v.resize(r.size() + 2); r.resize(r.size() + 2, Value(0)); }},
+      {"resize down", [](Value& v, auto& r) {
+         std::size_t n = r.size() / 2;
+         v.resize(n);
+         r.resize(n);
+       }},
+      {"reserve", [](Value& v, auto&) { v.reserve(v.size() + 40); }},
+      {"append bytes", [](Value& v, auto& r) {
+         v.append(Value::text("ab"));
+         r.push_back(Value(97));
+         r.push_back(Value(98));
+       }},
+      {"append int32", [](Value& v, auto& r) {
+         v.append(Value::list({Value(-5), Value(70000)}));
+         r.push_back(Value(-5));
+         r.push_back(Value(70000));
+       }},
+      {"append general", [](Value& v, auto& r) {
+         v.append(Value::list({Value(1.5), Value(4)}));
+         r.push_back(Value(1.5));
+         r.push_back(Value(4));
+       }},
+      {"append itself", [](Value& v, auto& r) {
+         v.append(v);
+         std::vector<Value> copy = r;
+         r.insert(r.end(), copy.begin(), copy.end());
+       }},
+      {"mutableAt 0 made 12", [](Value& v, auto& r) {
+         if (Value* e = v.mutableAt(0)) *e = Value(12);
+         if (!r.empty()) r[0] = Value(12);
+       }},
+      {"slice 1..4", [](Value& v, auto& r) {
+         v = v.slice(1, 4);
+         std::size_t from = std::min<std::size_t>(1, r.size()), to = std::min<std::size_t>(4, r.size());
+         r = std::vector<Value>(r.begin() + static_cast<std::ptrdiff_t>(from), r.begin() + static_cast<std::ptrdiff_t>(to));
+       }},
+      {"clear", [](Value& v, auto& r) { v.clear(); r.clear(); }},
+  };
+  return table;
+}
+
+// Starting elements: each holdable by the forms listed.
+struct Start {
+  std::vector<Value> elems;
+  std::vector<Form> forms;
+};
+
+const std::vector<Start>& starts() {
+  static const std::vector<Start> table = {
+      {{}, {Form::Bytes, Form::Int32, Form::General}},
+      {{Value(0), Value(255), Value(1), Value(2)}, {Form::Bytes, Form::Int32, Form::General}},
+      {{Value(256), Value(-1), Value(kMax32), Value(kMin32)}, {Form::Int32, Form::General}},
+      {{Value(5), Value(3.0), Value(1)}, {Form::General}},
+  };
+  return table;
+}
+
+TEST(ValueForms, EveryOperationBehavesAsOnAPlainVectorInEveryForm) {
+  // Every op after every op, from every start and form, on unshared and
+  // shared lists (the snapshot must not change).
+  for (const Start& s : starts()) {
+    for (Form f : s.forms) {
+      for (const Op& first : ops()) {
+        for (const Op& second : ops()) {
+          Value v = inForm(s.elems, f);
+          ASSERT_EQ(formOf(v), f);
+          std::vector<Value> ref = s.elems;
+          const Value snapshot = v;
+          const std::string where = std::string(nameOf(f)) + " start of " + std::to_string(s.elems.size()) +
+                                    ", " + first.name + " then " + second.name;
+          first.run(v, ref);
+          expectMatches(v, ref, where + " (after the first)");
+          second.run(v, ref);
+          expectMatches(v, ref, where);
+          expectMatches(snapshot, s.elems, where + " (snapshot)");
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
+  struct Case {
+    std::vector<Value> elems;
+    Form form;
+  } cases[] = {
+      {{}, Form::Bytes},
+      {{Value(0), Value(255)}, Form::Bytes},
+      {{Value(256)}, Form::Int32},
+      {{Value(-1)}, Form::Int32},
+      {{Value(1), Value(kMax32)}, Form::Int32},
+      {{Value(kMin32), Value(4)}, Form::Int32},
+      {{Value(kMax32 + 1)}, Form::General},
+      {{Value(kMin32 - 1)}, Form::General},
+      {{Value(3.0)}, Form::General},
+      {{Value(1), Value(300), Value::list()}, Form::General},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::show(inForm(c.elems, Form::General)));
+    EXPECT_EQ(formOf(Value::list(std::vector<Value>(c.elems))), c.form);
+    std::vector<Value> moved = c.elems;
+    EXPECT_EQ(formOf(Value::listMoving(moved.data(), moved.size())), c.form);
+    if (c.elems.size() == 1) {
+      EXPECT_EQ(formOf(Value::list({c.elems[0]})), c.form);
+      EXPECT_EQ(formOf(Value::filled(3, c.elems[0])), c.form);
+    }
+    // The text reader closes lists into the same form, and reads what it
+    // wrote ("3.0" prints as 3 and reads back as an integer: skipped).
+    if (std::any_of(c.elems.begin(), c.elems.end(), [](const Value& e) { return e.isDouble(); })) continue;
+    const std::string text = valueToText(inForm(c.elems, Form::General));
+    ParseResult read = parseValue(text);
+    ASSERT_EQ(read.status, 0) << text;
+    EXPECT_EQ(formOf(read.value), c.form) << text;
+    EXPECT_EQ(valueToText(read.value), text);
+    expectMatches(read.value, c.elems, text);
+  }
+  // Inside other lists too: a link record.
+  ParseResult rec = parseValue("{{70000,-3},0.25}");
+  ASSERT_EQ(rec.status, 0);
+  EXPECT_EQ(formOf(rec.value), Form::General);
+  EXPECT_EQ(formOf(rec.value[0]), Form::Int32);
+  EXPECT_EQ(valueToText(rec.value), "{{70000,-3},0.25}");
+}
+
+TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
+  const std::vector<std::vector<Value>> lists = {
+      {},
+      {Value(0)},
+      {Value(1), Value(2)},
+      {Value(1), Value(2), Value(0)},
+      {Value(2)},
+      {Value(1), Value(256)},
+      {Value(1), Value(-1)},
+      {Value(kMin32)},
+      {Value(kMax32)},
+      {Value(255)},
+      {Value(256)},
+  };
+  const Form forms[] = {Form::Bytes, Form::Int32, Form::General};
+  auto holds = [](const std::vector<Value>& l, Form f) {
+    for (const Value& e : l)
+      if (f == Form::Bytes && (e.rawInt() < 0 || e.rawInt() > 255)) return false;
+    return true;
+  };
+  for (const auto& a : lists) {
+    for (const auto& b : lists) {
+      // The reference: both in the form of values, as before packed forms.
+      const int expected = Value::compare(inForm(a, Form::General), inForm(b, Form::General));
+      for (Form fa : forms) {
+        for (Form fb : forms) {
+          if (!holds(a, fa) || !holds(b, fb)) continue;
+          const Value x = inForm(a, fa), y = inForm(b, fb);
+          SCOPED_TRACE(testing::show(x) + " " + nameOf(fa) + " vs " + testing::show(y) + " " + nameOf(fb));
+          EXPECT_EQ(Value::compare(x, y), expected);
+          EXPECT_EQ(x == y, expected == 0);
+          if (expected == 0) EXPECT_EQ(x.hash(), y.hash());
+          // Nested one level down, the walk meets the forms as elements.
+          const Value nx = Value::list({Value(1), x}), ny = Value::list({Value(1), y});
+          EXPECT_EQ(Value::compare(nx, ny), expected);
+          if (expected == 0) EXPECT_EQ(nx.hash(), ny.hash());
+        }
+      }
+    }
+  }
+}
+
+TEST(ValueForms, RawViewsAndByteStrings) {
+  Value pair = Value::list({Value(70000), Value(-2)});
+  ASSERT_NE(pair.int32Data(), nullptr);
+  EXPECT_EQ(pair.elementsData(), nullptr);
+  std::string_view b;
+  EXPECT_FALSE(pair.bytesView(b));
+  EXPECT_EQ(pair.int32Data()[0], 70000);
+  EXPECT_EQ(pair.intAt(1), -2);
+  EXPECT_FALSE(pair.isByteString());
+  EXPECT_TRUE(pair.isFlat());
+  pair.erase(0);
+  pair.set(0, Value(65));
+  EXPECT_TRUE(pair.isByteString());  // still the 32-bit form, holding a byte
+  EXPECT_EQ(toString(pair), "A");
+  EXPECT_EQ(pair, Value::text("A"));
+  // A copy changed is unshared first; the original keeps its elements.
+  Value table = Value::list({Value(300), Value(301)});
+  Value copy = table;
+  copy.set(0, Value(-9));
+  EXPECT_EQ(table, Value::list({Value(300), Value(301)}));
+  EXPECT_EQ(copy, Value::list({Value(-9), Value(301)}));
+  Value* e = copy.mutableAt(1);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(copy.elementsData(), nullptr);  // handed out a Value: the general form
+  *e = Value::text("x");
+  EXPECT_EQ(copy, Value::list({Value(-9), Value::text("x")}));
+}
+
+}  // namespace
+}  // namespace quenlor
