@@ -213,7 +213,7 @@ bool alreadyNear(void* const* s, std::size_t n) noexcept {
   for (std::size_t i = 0; i + 1 < n; i += step, ++seen) {
     const auto a = reinterpret_cast<std::uintptr_t>(s[i]);
     const auto b = reinterpret_cast<std::uintptr_t>(s[i + 1]);
-    if ((a > b ? a - b : b - a) <= 256) ++near;
+    if ((a > b ? a - b : b - a) <= 128) ++near;
   }
   return near * 2 >= seen;
 }
