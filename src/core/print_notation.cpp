@@ -34,12 +34,16 @@ char* formatDouble(char* w, double d);
 
 // Weights are whole multiples of a small step, so agent data repeats a few
 // thousand distinct doubles millions of times: remember recent prints.
+// Slots of 32 bytes (a printed double takes at most 17 characters), enough
+// of them that a few thousand weights seldom share one.
 struct PrintedDouble {
   std::uint64_t bits;
   std::uint8_t len;
-  char text[kNumberRoom - 1];
+  char text[23];
 };
-constexpr std::size_t kPrintCacheSize = 4096;
+static_assert(sizeof(PrintedDouble) == 32 && sizeof(PrintedDouble::text) < kNumberRoom);
+constexpr int kPrintCacheBits = 14;
+constexpr std::size_t kPrintCacheSize = std::size_t{1} << kPrintCacheBits;
 thread_local PrintedDouble* t_printCache = nullptr;  // never freed: used until exit
 
 char* writeDouble(char* w, double d) {
@@ -48,13 +52,13 @@ char* writeDouble(char* w, double d) {
     t_printCache = new PrintedDouble[kPrintCacheSize];
     for (std::size_t i = 0; i < kPrintCacheSize; ++i) t_printCache[i].bits = ~std::uint64_t{0};  // a NaN: never looked up
   }
-  PrintedDouble& slot = t_printCache[(bits * 0x9E3779B97F4A7C15ULL) >> 52];
+  PrintedDouble& slot = t_printCache[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPrintCacheBits)];
   if (slot.bits == bits) {
     std::memcpy(w, slot.text, sizeof slot.text);
     return w + slot.len;
   }
   char* end = formatDouble(w, d);
-  if (!std::isnan(d)) {
+  if (!std::isnan(d) && static_cast<std::size_t>(end - w) <= sizeof slot.text) {
     slot.bits = bits;
     slot.len = static_cast<std::uint8_t>(end - w);
     std::memcpy(slot.text, w, slot.len);
@@ -262,13 +266,8 @@ class Writer {
     t_used = base_;
   }
   char* room(std::size_t n) {
-    if (static_cast<std::size_t>(t_buffer + kBufferBytes - w_) < n) {
-      flush();
-      if (n > kBufferBytes - base_) {  // larger than the buffer: write into the string itself
-        big_.resize(n);
-        return big_.data();
-      }
-    }
+    if (static_cast<std::size_t>(t_buffer + kBufferBytes - w_) < n) [[unlikely]]
+      return roomAfterFlush(n);
     return w_;
   }
   void done(char* end) {
@@ -282,6 +281,14 @@ class Writer {
   void put(char c) { *room(1) = c, ++w_; }
 
  private:
+  [[gnu::noinline]] char* roomAfterFlush(std::size_t n) {
+    flush();
+    if (n > kBufferBytes - base_) {  // larger than the buffer: write into the string itself
+      big_.resize(n);
+      return big_.data();
+    }
+    return w_;
+  }
   void flush() {
     s_.append(t_buffer + base_, static_cast<std::size_t>(w_ - (t_buffer + base_)));
     w_ = t_buffer + base_;
@@ -301,7 +308,28 @@ struct Frame {
   std::size_t n;
   std::size_t i;
 };
-thread_local std::vector<Frame> t_frames;
+// The writer's walk: a push is inlined, growing is not.
+struct FrameStack {
+  Frame* data = nullptr;
+  std::size_t used = 0;
+  std::size_t cap = 0;
+  void push_back(const Frame& f) {
+    if (used == cap) [[unlikely]]
+      grow();
+    data[used++] = f;
+  }
+  void pop_back() { --used; }
+  Frame& back() { return data[used - 1]; }
+  std::size_t size() const { return used; }
+  [[gnu::noinline]] void grow() {
+    std::size_t n = cap ? cap * 2 : 64;
+    auto* d = static_cast<Frame*>(std::realloc(data, n * sizeof(Frame)));
+    if (!d) throw std::bad_alloc();
+    data = d;
+    cap = n;
+  }
+};
+thread_local FrameStack t_frames;  // its buffer is never freed: reused until exit
 thread_local ValueStack* t_vals = nullptr;  // never freed: reused until exit
 // A plain growing byte stack: std::string's push_back is not inlined here,
 // and the reader pushes every character code of a file through it.
@@ -357,7 +385,7 @@ void appendValueText(std::string& out, const Value& v) {
     return;
   }
   // Iterative walk: values built by scripts may nest deeper than the stack allows.
-  std::vector<Frame>& stack = t_frames;
+  FrameStack& stack = t_frames;
   const std::size_t base = stack.size();
   wr.put('{');
   stack.push_back({v.elementsData(), v.size(), 0});
