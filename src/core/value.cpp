@@ -170,6 +170,10 @@ struct FreeStack {
   void** slots = nullptr;
   std::size_t size = 0;
   std::size_t cap = 0;
+  // The blocks below `settled` have been seen by settle(); a large free
+  // marks the blocks above it for settling before the next one is taken.
+  std::size_t settled = 0;
+  bool unsettled = false;
 
   void push(void* p) noexcept {
     if (size == cap) {
@@ -181,7 +185,86 @@ struct FreeStack {
     }
     slots[size++] = p;
   }
+  void* pop() noexcept {
+    if (unsettled) settle();
+    void* p = slots[--size];
+    if (settled > size) settled = size;
+    return p;
+  }
+  void settle() noexcept;
 };
+
+// A large free leaves each size class with its blocks in the order the
+// structure was torn down. Where that order is scattered (the tables of an
+// agent grew side by side, so one table's records lie far apart), the next
+// structure built took its blocks from all over the memory and every new list
+// missed the cache: eight runs of learning in one process slowed down run
+// after run. Such blocks are put in address order before the next one is
+// taken, so that new lists lie side by side as in fresh memory. A tear-down
+// order that is already near (a value read in one go frees its lists next to
+// each other) is kept, at the cost of a sample.
+constexpr std::size_t kLargeFree = 65536;
+
+// True when most neighbours in a sample of the blocks lie next to each other.
+bool alreadyNear(void* const* s, std::size_t n) noexcept {
+  constexpr std::size_t kSamples = 256;
+  const std::size_t step = n / kSamples ? n / kSamples : 1;
+  std::size_t near = 0, seen = 0;
+  for (std::size_t i = 0; i + 1 < n; i += step, ++seen) {
+    const auto a = reinterpret_cast<std::uintptr_t>(s[i]);
+    const auto b = reinterpret_cast<std::uintptr_t>(s[i + 1]);
+    if ((a > b ? a - b : b - a) <= 128) ++near;
+  }
+  return near * 2 >= seen;
+}
+
+// Highest address first, so that taking from the top goes up through
+// memory: a radix sort on the address (blocks are at least 16 bytes apart),
+// 12 bits a pass, at most three passes; a wider spread is sorted outright.
+void orderByAddress(void** s, std::size_t n) {
+  std::uintptr_t lo = UINTPTR_MAX, hi = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto a = reinterpret_cast<std::uintptr_t>(s[i]);
+    lo = std::min(lo, a);
+    hi = std::max(hi, a);
+  }
+  constexpr unsigned kDigit = 12;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  const unsigned bits = static_cast<unsigned>(std::bit_width((hi - lo) >> 4));
+  const unsigned passes = (bits + kDigit - 1) / kDigit;
+  if (passes > 3) {
+    std::sort(s, s + n, [](void* a, void* b) { return a > b; });
+    return;
+  }
+  std::vector<void*> other(n);
+  void** from = s;
+  void** to = other.data();
+  std::vector<std::size_t> start(kBuckets);
+  for (unsigned pass = 0; pass < passes; ++pass) {
+    const unsigned shift = 4 + pass * kDigit;
+    auto digit = [&](void* p) { return ((hi - reinterpret_cast<std::uintptr_t>(p)) >> shift) & (kBuckets - 1); };
+    std::fill(start.begin(), start.end(), 0);
+    for (std::size_t i = 0; i < n; ++i) ++start[digit(from[i])];
+    std::size_t sum = 0;
+    for (std::size_t& c : start) sum += std::exchange(c, sum);
+    for (std::size_t i = 0; i < n; ++i) to[start[digit(from[i])]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != s) std::memcpy(s, from, n * sizeof(void*));
+}
+
+void FreeStack::settle() noexcept {
+  unsettled = false;
+  const std::size_t n = size - settled;
+  if (n >= kLargeFree && !alreadyNear(slots + settled, n)) {
+    try {
+      orderByAddress(slots + settled, n);
+    } catch (const std::bad_alloc&) {
+      // no room to order them: the blocks are reused as they are
+    }
+  }
+  settled = size;
+}
 
 struct Pool {
   FreeStack free[kClassCount];
@@ -191,7 +274,7 @@ struct Pool {
 
   void* take(std::size_t cls) {
     FreeStack& f = free[cls];
-    if (f.size) return f.slots[--f.size];
+    if (f.size) return f.pop();
     std::size_t bytes = (cls + 1) * kClassStep;
     if (left < bytes) {
       // The tail of the old chunk goes to the free lists rather than to waste.
@@ -211,6 +294,12 @@ struct Pool {
     return p;
   }
   void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
+  // After a large free: the classes it filled are settled before their
+  // next block is taken (see FreeStack::settle).
+  void largeFree() noexcept {
+    for (FreeStack& f : free)
+      if (f.size - f.settled >= kLargeFree) f.unsettled = true;
+  }
 };
 
 thread_local Pool t_pool;
@@ -255,6 +344,7 @@ void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
+  std::size_t freed = 0;
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
@@ -268,7 +358,9 @@ void ListRep::destroy(ListRep* root) noexcept {
       }
     }
     freeStorage(r);
+    ++freed;
   }
+  if (freed >= kLargeFree) t_pool.largeFree();
   g_draining = false;
 }
 

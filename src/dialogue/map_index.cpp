@@ -33,24 +33,17 @@ struct MapIndex {
 
   void prefetch(std::uint32_t h) const { __builtin_prefetch(&slots[home(h)]); }
 
-  // Once the slots are near: starts loading the record that the first slot
-  // with a matching hash names, and its key. Only a hint.
-  void prefetchRecord(const Value* recs, std::size_t n, std::uint32_t h, bool deep) const {
-    if (!recs) return;
+  // The record that the first slot with a matching hash names (nullptr when
+  // none): the one a probe will most likely compare against.
+  const Value* likelyRecord(const Value* recs, std::size_t n, std::uint32_t h) const {
+    if (!recs) return nullptr;
     std::size_t mask = slots.size() - 1;
     for (std::size_t i = home(h);; i = (i + 1) & mask) {
       std::uint64_t s = slots[i];
-      if (s == 0) return;
+      if (s == 0) return nullptr;
       if (static_cast<std::uint32_t>(s >> 32) != h) continue;
       std::uint32_t pos = static_cast<std::uint32_t>(s);
-      if (pos == 0 || pos > n) return;
-      const Value& rec = recs[pos - 1];
-      if (!deep) {
-        __builtin_prefetch(&rec);
-      } else if (const void* rep = rec.identity()) {
-        __builtin_prefetch(rep);
-      }
-      return;
+      return pos == 0 || pos > n ? nullptr : &recs[pos - 1];
     }
   }
 
@@ -64,7 +57,7 @@ struct MapIndex {
       std::uint32_t pos = static_cast<std::uint32_t>(s);
       if (pos > n) continue;
       const Value* k = keyOf(recs[pos - 1]);
-      if (k ? *k == key : recs[pos - 1][0] == key) return pos;
+      if (k ? sameMapKey(*k, key) : recs[pos - 1][0] == key) return pos;
     }
   }
 
@@ -147,12 +140,21 @@ void raiseAt(Value& table, std::int64_t pos) {
   rec->set(1, Value(w.asDouble() + kWeightStep));
 }
 
-// The records that a batch of probes will most likely compare against: the
-// table's element, then the record's own storage.
+// Starts loading what a batch of probes will most likely compare against,
+// one level per pass so that the loads of a level overlap: the table's
+// element, the record's storage, its key's storage. Only hints.
 void prefetchRecords(const MapIndex& ix, const Value& table, const std::vector<std::uint32_t>& h) {
   const Value* recs = table.elementsData();
-  for (std::uint32_t x : h) ix.prefetchRecord(recs, table.size(), x, false);
-  for (std::uint32_t x : h) ix.prefetchRecord(recs, table.size(), x, true);
+  const std::size_t n = table.size();
+  for (std::uint32_t x : h)
+    if (const Value* rec = ix.likelyRecord(recs, n, x)) __builtin_prefetch(rec);
+  for (std::uint32_t x : h)
+    if (const Value* rec = ix.likelyRecord(recs, n, x))
+      if (const void* rep = rec->identity()) __builtin_prefetch(rep);
+  for (std::uint32_t x : h)
+    if (const Value* rec = ix.likelyRecord(recs, n, x))
+      if (const Value* key = MapIndex::keyOf(*rec))
+        if (const void* rep = key->identity()) __builtin_prefetch(rep);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 // before the first is needed, which matters once the maps outgrow the
 // processor's caches.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,22 @@
 #include "core/value.hpp"
 
 namespace quenlor {
+
+// Value equality, with the keys of links (a few integers) compared in place
+// rather than through the general comparison.
+inline bool sameMapKey(const Value& stored, const Value& key) {
+  const Value* a = stored.elementsData();
+  const Value* b = key.elementsData();
+  if (a && b && stored.size() <= 4) {
+    const std::size_t n = stored.size();
+    if (n != key.size()) return false;
+    std::size_t i = 0;
+    for (; i < n && a[i].isInt() && b[i].isInt(); ++i)
+      if (a[i].rawInt() != b[i].rawInt()) return false;
+    if (i == n) return true;
+  }
+  return stored == key;
+}
 
 // The first position of key in the map (0 when absent, and for 0, 0.0 and {}).
 std::int64_t findInMap(const Agent& agent, TableId map, const Value& key);

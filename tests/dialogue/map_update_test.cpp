@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/value.hpp"
 #include "dialogue/learning_fixtures.hpp"
 #include "dialogue/link_cleaning.hpp"
+#include "dialogue/map_index.hpp"
 #include "dialogue/mapping.hpp"
 
 namespace quenlor {
@@ -164,6 +166,66 @@ TEST(AddToLanguageMap, KeysMatchByValueAndTheFirstRecordWins) {
   agent[T::Vocabulary] = Value::list({Value::list({Value::list({Value(104.0), Value(105)}), Value(kWeightStep)})});
   addToLanguageMap(agent, 26, words({"hi"}));
   EXPECT_EQ(testing_learning::words(agent[T::Vocabulary]), (Lines{"hi:2"}));
+}
+
+TEST(AddToLanguageMap, LinkKeysOfEveryFormMatchAsTheFullComparisonDoes) {
+  // The learner compares links of plain integers in place; keys written with
+  // doubles, nested, longer or shorter must still match exactly as a full
+  // comparison finds them. Code 32 learns {1, 1} and {2, 2}.
+  const std::vector<Value> stored[] = {
+      {pairOf(Value(1.0), Value(1))},
+      {ints({1, 1, 0}), ints({1}), ints({1, 1})},
+      {pairOf(Value(1), ints({1})), ints({2, 2})},
+      {pairOf(Value(1), Value(1.5)), pairOf(Value(2.0), Value(2.0)), ints({2, 2})},
+      {ints({2, 2}), ints({1, 1}), ints({2, 2}), ints({1, 1})},
+      {pairOf(Value(1), Value(1)), pairOf(ints({1}), Value(1))},
+  };
+  for (std::size_t c = 0; c < std::size(stored); ++c) {
+    Agent fast, plain;
+    for (Agent* a : {&fast, &plain}) {
+      (*a)[T::Vocabulary] = Value::list({Value::list({Value::text("a"), Value(kWeightStep)}),
+                                         Value::list({Value::text("b"), Value(kWeightStep)})});
+      Value table = Value::list();
+      for (const Value& key : stored[c]) table.push(Value::list({key, Value(kWeightStep)}));
+      (*a)[T::InputPositions] = table;
+    }
+    for (int round = 0; round < 2; ++round) addToLanguageMap(fast, 32, words({"a", "b"}));
+    setLearningShortcuts(false);
+    for (int round = 0; round < 2; ++round) addToLanguageMap(plain, 32, words({"a", "b"}));
+    setLearningShortcuts(true);
+    EXPECT_EQ(fast[T::InputPositions], plain[T::InputPositions]) << "case " << c;
+  }
+}
+
+TEST(AddToLanguageMap, TheQuickKeyComparisonAgreesWithValueEquality) {
+  const Value keys[] = {ints({1, 1}),
+                        pairOf(Value(1), Value(1.0)),
+                        pairOf(Value(1.0), Value(1)),
+                        ints({1}),
+                        ints({1, 1, 0}),
+                        ints({1, 1, 1, 1}),
+                        ints({1, 1, 1, 1, 1}),
+                        pairOf(Value(1), ints({1})),
+                        ints({1, 2}),
+                        ints({2, 1}),
+                        ints({-1, 1}),
+                        pairOf(Value(1.5), Value(1)),
+                        pairOf(Value(std::nan("")), Value(1)),
+                        ints({97, 98}),
+                        Value::text("ab"),
+                        pairOf(Value(300), Value(-7)),
+                        pairOf(Value(300.0), Value(-7)),
+                        Value::list(),
+                        Value(3),
+                        Value(3.0)};
+  for (const Value& x : keys) {
+    Value unpacked = x;
+    if (x.isList()) unpacked.push(Value::list()), unpacked.erase(unpacked.size() - 1);  // the same, unpacked
+    for (const Value& y : keys) {
+      EXPECT_EQ(sameMapKey(x, y), x == y) << valueToText(x) << " / " << valueToText(y);
+      EXPECT_EQ(sameMapKey(unpacked, y), x == y) << valueToText(x) << " / " << valueToText(y);
+    }
+  }
 }
 
 TEST(AddToLanguageMap, CodesWithoutAMapLearnNothingButStillClean) {
