@@ -492,7 +492,7 @@ struct Decimal {
 
   // Whether digits and exp10 name the number exactly, so that they can key
   // the cache of read numbers.
-  bool keyed() const { return !lost && exp10 > -1000 && exp10 < 1000; }  // fits the slot's 32 bits
+  bool keyed() const { return !lost && exp10 > -1000 && exp10 < 1000; }  // fits the key's 11 bits
 };
 
 // The same few thousand weights stand in agent files millions of times, with
