@@ -518,9 +518,15 @@ inline std::uint64_t readKey(const Decimal& dec) {
   return (dec.digits << 11) | static_cast<std::uint64_t>(dec.exp10 + 1024);  // never 0: exp10 > -1000
 }
 
-inline ReadSet& readSet(std::uint64_t key) {
+// The set is chosen by the digits alone, so that it can be fetched while the
+// exponent is still being read.
+inline std::size_t readSetIndex(std::uint64_t digits) {
+  return static_cast<std::size_t>((digits * 0x9E3779B97F4A7C15ULL) >> (64 - kReadCacheBits));
+}
+
+inline ReadSet& readSet(const Decimal& dec) {
   if (!t_readCache) t_readCache = new ReadSet[std::size_t{1} << kReadCacheBits]();  // every key 0
-  return t_readCache[(key * 0x9E3779B97F4A7C15ULL) >> (64 - kReadCacheBits)];
+  return t_readCache[readSetIndex(dec.digits)];
 }
 
 // The digits at q, up to eight, read at once (q must have 8 bytes at hand):
@@ -832,6 +838,8 @@ class Reader {
     if (digits == 0 && fracDigits == 0) return false;
     bool expNeg = false;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      // Large and small weights, looked up in the cache below: start fetching.
+      if (t_readCache) __builtin_prefetch(&t_readCache[readSetIndex(dec.digits)]);
       const char* e = p_ + 1;
       if (e != end_ && (*e == '+' || *e == '-')) {
         expNeg = *e == '-';
@@ -860,7 +868,7 @@ class Reader {
       return true;
     }
     const std::uint64_t key = readKey(dec);
-    ReadSet* set = key ? &readSet(key) : nullptr;
+    ReadSet* set = key ? &readSet(dec) : nullptr;
     if (set && set->way[0].key == key) {
       d = set->way[0].value;
     } else if (set && set->way[1].key == key) {
