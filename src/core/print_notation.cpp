@@ -443,18 +443,45 @@ std::string valueToText(const Value& v) {
 
 namespace {
 
+// Whether a decimal text (unsigned, checked to be one number) names a number
+// of 1 or more: the place of its first significant digit plus its exponent.
+// Out of range, that alone tells infinity from 0.
+bool namesLargeNumber(const char* b, const char* e) {
+  const char* x = b;
+  while (x != e && *x != 'e' && *x != 'E') ++x;
+  std::int64_t exp = 0;
+  if (x != e) {
+    const char* q = x + 1;
+    bool neg = false;
+    if (q != e && (*q == '-' || *q == '+')) neg = *q++ == '-';
+    for (; q != e; ++q)
+      if (exp < 1000000000) exp = exp * 10 + (*q - '0');
+    if (neg) exp = -exp;
+  }
+  bool point = false, found = false;
+  std::int64_t whole = 0, zerosAfterPoint = 0;
+  for (const char* q = b; q != x; ++q) {
+    if (*q == '.') {
+      point = true;
+    } else if (!found && *q == '0') {
+      if (point) ++zerosAfterPoint;
+    } else {
+      found = true;
+      if (!point) ++whole;
+    }
+  }
+  if (!found) return false;  // zero, whatever the exponent
+  return (whole > 0 ? whole : -zerosAfterPoint) + exp > 0;
+}
+
 // The plain reading of an unsigned decimal text already checked to be one
-// number: correctly rounded. Out of range, it gives infinity, or 0 for a
-// negative exponent or zero digits (whatever the value), and says so: that
-// answer depends on the text, not only on the number it names.
+// number: correctly rounded. Out of range it gives infinity or 0 and says so
+// (such readings are not remembered).
 enum class Plain { Bad, Read, OutOfRange };
-Plain readPlainDouble(const char* b, const char* e, bool expNeg, double& d) {
+Plain readPlainDouble(const char* b, const char* e, double& d) {
   auto r = std::from_chars(b, e, d, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    bool zeroMant = true;
-    for (const char* q = b; q != e && *q != 'e' && *q != 'E'; ++q)
-      if (*q >= '1' && *q <= '9') zeroMant = false;
-    d = (expNeg || zeroMant) ? 0.0 : std::numeric_limits<double>::infinity();
+    d = namesLargeNumber(b, e) ? std::numeric_limits<double>::infinity() : 0.0;
     return Plain::OutOfRange;
   }
   return r.ec == std::errc() && r.ptr == e ? Plain::Read : Plain::Bad;
@@ -875,7 +902,7 @@ class Reader {
       d = set->way[1].value;
       std::swap(set->way[0], set->way[1]);
     } else {
-      const Plain got = readPlainDouble(start, p_, expNeg, d);
+      const Plain got = readPlainDouble(start, p_, d);
       if (got == Plain::Bad) return false;
       if (set && got == Plain::Read) {
         set->way[1] = set->way[0];
