@@ -308,83 +308,52 @@ struct Frame {
   std::size_t n;
   std::size_t i;
 };
-// The writer's walk: a push is inlined, growing is not.
-struct FrameStack {
-  Frame* data = nullptr;
+// A growing stack of plain records for the walks below, which push for
+// every value: the push is inlined, growing is not. The thread_local ones
+// are never freed: their buffers are reused until exit.
+template <class T, std::size_t kFirst>
+struct PodStack {
+  T* data = nullptr;
   std::size_t used = 0;
   std::size_t cap = 0;
-  void push_back(const Frame& f) {
+  void push_back(const T& x) {
     if (used == cap) [[unlikely]]
       grow();
-    data[used++] = f;
+    data[used++] = x;
   }
   void pop_back() { --used; }
-  Frame& back() { return data[used - 1]; }
-  std::size_t size() const { return used; }
-  [[gnu::noinline]] void grow() {
-    std::size_t n = cap ? cap * 2 : 64;
-    auto* d = static_cast<Frame*>(std::realloc(data, n * sizeof(Frame)));
-    if (!d) throw std::bad_alloc();
-    data = d;
-    cap = n;
-  }
-};
-thread_local FrameStack t_frames;  // its buffer is never freed: reused until exit
-thread_local ValueStack* t_vals = nullptr;  // never freed: reused until exit
-// A plain growing byte stack: std::string's push_back is not inlined here,
-// and the reader pushes every character code of a file through it.
-struct ByteStack {
-  char* data = nullptr;
-  std::size_t used = 0;
-  std::size_t cap = 0;
-  void push_back(char c) {
-    if (used == cap) grow();
-    data[used++] = c;
-  }
+  T& back() { return data[used - 1]; }
+  T& operator[](std::size_t i) { return data[i]; }
+  T operator[](std::size_t i) const { return data[i]; }
   std::size_t size() const { return used; }
   void resize(std::size_t n) { used = n; }  // only ever shrinks
-  std::string_view view(std::size_t from) const { return std::string_view(data + from, used - from); }
-  char operator[](std::size_t i) const { return data[i]; }
-  void grow() {
-    std::size_t n = cap ? cap * 2 : 4096;
-    char* d = static_cast<char*>(std::realloc(data, n));
+  [[gnu::noinline]] void grow() {
+    std::size_t n = cap ? cap * 2 : kFirst;
+    auto* d = static_cast<T*>(std::realloc(static_cast<void*>(data), n * sizeof(T)));
     if (!d) throw std::bad_alloc();
     data = d;
     cap = n;
   }
 };
-thread_local ByteStack t_bytes;  // its buffer is never freed: reused until exit
+
+// The writer's walk.
+using FrameStack = PodStack<Frame, 64>;
+thread_local FrameStack t_frames;
+thread_local ValueStack* t_vals = nullptr;  // never freed: reused until exit
+// The reader pushes every character code of a file through this one.
+struct ByteStack : PodStack<char, 4096> {
+  std::string_view view(std::size_t from) const { return std::string_view(data + from, used - from); }
+};
+thread_local ByteStack t_bytes;
 
 // A list the reader has opened and not yet closed.
 struct Open {
   std::size_t vbase, bbase;
   bool packed;  // every element so far is a byte: they sit on `bytes`
 };
-// The lists open in the reader: pushed for every list read, so the push is
-// inlined and growing is not.
-struct OpenStack {
-  Open* data = nullptr;
-  std::size_t used = 0;
-  std::size_t cap = 0;
-  void push_back(const Open& o) {
-    if (used == cap) [[unlikely]]
-      grow();
-    data[used++] = o;
-  }
-  void pop_back() { --used; }
-  Open& back() { return data[used - 1]; }
-  Open& operator[](std::size_t i) { return data[i]; }
-  std::size_t size() const { return used; }
-  void resize(std::size_t n) { used = n; }  // only ever shrinks
-  [[gnu::noinline]] void grow() {
-    std::size_t n = cap ? cap * 2 : 64;
-    auto* d = static_cast<Open*>(std::realloc(data, n * sizeof(Open)));
-    if (!d) throw std::bad_alloc();
-    data = d;
-    cap = n;
-  }
-};
-thread_local OpenStack t_open;  // its buffer is never freed: reused until exit
+// The lists open in the reader.
+using OpenStack = PodStack<Open, 64>;
+thread_local OpenStack t_open;
 
 }  // namespace
 
