@@ -360,7 +360,31 @@ struct Open {
   std::size_t vbase, bbase;
   bool packed;  // every element so far is a byte: they sit on `bytes`
 };
-thread_local std::vector<Open> t_open;
+// The lists open in the reader: pushed for every list read, so the push is
+// inlined and growing is not.
+struct OpenStack {
+  Open* data = nullptr;
+  std::size_t used = 0;
+  std::size_t cap = 0;
+  void push_back(const Open& o) {
+    if (used == cap) [[unlikely]]
+      grow();
+    data[used++] = o;
+  }
+  void pop_back() { --used; }
+  Open& back() { return data[used - 1]; }
+  Open& operator[](std::size_t i) { return data[i]; }
+  std::size_t size() const { return used; }
+  void resize(std::size_t n) { used = n; }  // only ever shrinks
+  [[gnu::noinline]] void grow() {
+    std::size_t n = cap ? cap * 2 : 64;
+    auto* d = static_cast<Open*>(std::realloc(data, n * sizeof(Open)));
+    if (!d) throw std::bad_alloc();
+    data = d;
+    cap = n;
+  }
+};
+thread_local OpenStack t_open;  // its buffer is never freed: reused until exit
 
 }  // namespace
 
@@ -419,18 +443,45 @@ std::string valueToText(const Value& v) {
 
 namespace {
 
+// Whether a decimal text (unsigned, checked to be one number) names a number
+// of 1 or more: the place of its first significant digit plus its exponent.
+// Out of range, that alone tells infinity from 0.
+bool namesLargeNumber(const char* b, const char* e) {
+  const char* x = b;
+  while (x != e && *x != 'e' && *x != 'E') ++x;
+  std::int64_t exp = 0;
+  if (x != e) {
+    const char* q = x + 1;
+    bool neg = false;
+    if (q != e && (*q == '-' || *q == '+')) neg = *q++ == '-';
+    for (; q != e; ++q)
+      if (exp < 1000000000) exp = exp * 10 + (*q - '0');
+    if (neg) exp = -exp;
+  }
+  bool point = false, found = false;
+  std::int64_t whole = 0, zerosAfterPoint = 0;
+  for (const char* q = b; q != x; ++q) {
+    if (*q == '.') {
+      point = true;
+    } else if (!found && *q == '0') {
+      if (point) ++zerosAfterPoint;
+    } else {
+      found = true;
+      if (!point) ++whole;
+    }
+  }
+  if (!found) return false;  // zero, whatever the exponent
+  return (whole > 0 ? whole : -zerosAfterPoint) + exp > 0;
+}
+
 // The plain reading of an unsigned decimal text already checked to be one
-// number: correctly rounded. Out of range, it gives infinity, or 0 for a
-// negative exponent or zero digits (whatever the value), and says so: that
-// answer depends on the text, not only on the number it names.
+// number: correctly rounded. Out of range it gives infinity or 0 and says so
+// (such readings are not remembered).
 enum class Plain { Bad, Read, OutOfRange };
-Plain readPlainDouble(const char* b, const char* e, bool expNeg, double& d) {
+Plain readPlainDouble(const char* b, const char* e, double& d) {
   auto r = std::from_chars(b, e, d, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    bool zeroMant = true;
-    for (const char* q = b; q != e && *q != 'e' && *q != 'E'; ++q)
-      if (*q >= '1' && *q <= '9') zeroMant = false;
-    d = (expNeg || zeroMant) ? 0.0 : std::numeric_limits<double>::infinity();
+    d = namesLargeNumber(b, e) ? std::numeric_limits<double>::infinity() : 0.0;
     return Plain::OutOfRange;
   }
   return r.ec == std::errc() && r.ptr == e ? Plain::Read : Plain::Bad;
@@ -468,29 +519,41 @@ struct Decimal {
 
   // Whether digits and exp10 name the number exactly, so that they can key
   // the cache of read numbers.
-  bool keyed() const { return !lost && exp10 > -1000 && exp10 < 1000; }  // fits the slot's 32 bits
+  bool keyed() const { return !lost && exp10 > -1000 && exp10 < 1000; }  // fits the key's 11 bits
 };
 
 // The same few thousand weights stand in agent files millions of times, with
 // powers of ten the shortcut above does not take: remember the doubles of
 // recently read numbers, keyed by their digits and power of ten (which name
-// the number exactly, whatever its text looked like).
+// the number exactly, whatever its text looked like). Two slots of 16 bytes
+// share one cache line, so a set of a few thousand weights seldom evicts its
+// own members and a look-up touches one line.
 struct ReadDouble {
-  std::uint64_t digits;
-  std::int32_t exp10;
+  std::uint64_t key;  // 0: empty
   double value;
 };
-constexpr std::size_t kReadCacheBits = 14;
-thread_local ReadDouble* t_readCache = nullptr;  // never freed: used until exit
+struct alignas(32) ReadSet {
+  ReadDouble way[2];  // the most recent first
+};
+constexpr std::size_t kReadCacheBits = 13;
+thread_local ReadSet* t_readCache = nullptr;  // never freed: used until exit
 
-inline ReadDouble& readSlot(const Decimal& dec) {
-  if (!t_readCache) {
-    t_readCache = new ReadDouble[std::size_t{1} << kReadCacheBits];
-    for (std::size_t i = 0; i < (std::size_t{1} << kReadCacheBits); ++i) t_readCache[i] = {0, INT32_MIN, 0};  // no key
-  }
-  const std::uint64_t h = (dec.digits ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dec.exp10)) << 52)) *
-                          0x9E3779B97F4A7C15ULL;
-  return t_readCache[h >> (64 - kReadCacheBits)];
+// The key of a number the cache may hold (digits below 2^52 and a power of
+// ten that keyed() allows), or 0.
+inline std::uint64_t readKey(const Decimal& dec) {
+  if (!dec.keyed() || dec.digits >= (std::uint64_t{1} << 52)) return 0;
+  return (dec.digits << 11) | static_cast<std::uint64_t>(dec.exp10 + 1024);  // never 0: exp10 > -1000
+}
+
+// The set is chosen by the digits alone, so that it can be fetched while the
+// exponent is still being read.
+inline std::size_t readSetIndex(std::uint64_t digits) {
+  return static_cast<std::size_t>((digits * 0x9E3779B97F4A7C15ULL) >> (64 - kReadCacheBits));
+}
+
+inline ReadSet& readSet(const Decimal& dec) {
+  if (!t_readCache) t_readCache = new ReadSet[std::size_t{1} << kReadCacheBits]();  // every key 0
+  return t_readCache[readSetIndex(dec.digits)];
 }
 
 // The digits at q, up to eight, read at once (q must have 8 bytes at hand):
@@ -573,7 +636,7 @@ class Reader {
     if (!t_vals) t_vals = new ValueStack();
     ValueStack& vals = *t_vals;
     ByteStack& bytes = t_bytes;
-    std::vector<Open>& open = t_open;
+    OpenStack& open = t_open;
     const std::size_t obase = open.size();
     auto fail = [&] {
       vals.truncate(open[obase].vbase);
@@ -802,6 +865,8 @@ class Reader {
     if (digits == 0 && fracDigits == 0) return false;
     bool expNeg = false;
     if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+      // Large and small weights, looked up in the cache below: start fetching.
+      if (t_readCache) __builtin_prefetch(&t_readCache[readSetIndex(dec.digits)]);
       const char* e = p_ + 1;
       if (e != end_ && (*e == '+' || *e == '-')) {
         expNeg = *e == '-';
@@ -829,13 +894,20 @@ class Reader {
       out = Value(neg ? -d : d);
       return true;
     }
-    ReadDouble* slot = dec.keyed() ? &readSlot(dec) : nullptr;
-    if (slot && slot->digits == dec.digits && slot->exp10 == dec.exp10) {
-      d = slot->value;
+    const std::uint64_t key = readKey(dec);
+    ReadSet* set = key ? &readSet(dec) : nullptr;
+    if (set && set->way[0].key == key) {
+      d = set->way[0].value;
+    } else if (set && set->way[1].key == key) {
+      d = set->way[1].value;
+      std::swap(set->way[0], set->way[1]);
     } else {
-      const Plain got = readPlainDouble(start, p_, expNeg, d);
+      const Plain got = readPlainDouble(start, p_, d);
       if (got == Plain::Bad) return false;
-      if (slot && got == Plain::Read) *slot = {dec.digits, static_cast<std::int32_t>(dec.exp10), d};
+      if (set && got == Plain::Read) {
+        set->way[1] = set->way[0];
+        set->way[0] = {key, d};
+      }
     }
     out = Value(neg ? -d : d);
     return true;

@@ -139,14 +139,9 @@ constexpr std::size_t kClassCount = 32;  // up to 256 bytes
 constexpr std::size_t kFirstChunkBytes = 256 * 1024;
 constexpr std::size_t kHugeChunkBytes = 2 * 1024 * 1024;
 
-char* newChunk(std::size_t bytes) {
-  if (bytes < kHugeChunkBytes) {
-    void* p = std::malloc(bytes);
-    if (!p) throw std::bad_alloc();
-    return static_cast<char*>(p);
-  }
-  // Straight from the system, aligned to a huge page (chunks are never
-  // given back, so nothing needs to remember the mapping).
+// `bytes` (a multiple of the page size) straight from the system, aligned to
+// a huge page and asked to be backed by huge pages.
+void* mapHuge(std::size_t bytes) {
   void* raw = ::mmap(nullptr, bytes + kHugeChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
   auto start = reinterpret_cast<std::uintptr_t>(raw);
@@ -158,8 +153,26 @@ char* newChunk(std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
   ::madvise(p, bytes, MADV_HUGEPAGE);
 #endif
-  return static_cast<char*>(p);
+  return p;
 }
+
+char* newChunk(std::size_t bytes) {
+  if (bytes < kHugeChunkBytes) {
+    void* p = std::malloc(bytes);
+    if (!p) throw std::bad_alloc();
+    return static_cast<char*>(p);
+  }
+  // Chunks are never given back, so nothing needs to remember the mapping.
+  return static_cast<char*>(mapHuge(bytes));
+}
+
+// The storage of a list of a huge page or more (a table of an agent: half a
+// million slots) is mapped on its own with huge pages, like the chunks: from
+// malloc it took a page fault per 4 kB, most of the faults of a first load.
+constexpr std::size_t kMappedListBytes = kHugeChunkBytes;
+constexpr std::size_t kPageBytes = 4096;
+
+inline std::size_t mappedLength(std::size_t bytes) noexcept { return (bytes + kPageBytes - 1) & ~(kPageBytes - 1); }
 
 // The free blocks of one size class, as addresses in an array: taking one
 // does not read the block itself. Once a large structure has been freed its
@@ -310,6 +323,8 @@ ListRep* ListRep::create(Form form, std::size_t cap) {
     mem = t_pool.take(cls);
     // Use the whole block: room to grow for free.
     cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / elementBytes(form);
+  } else if (bytes >= kMappedListBytes) {
+    mem = mapHuge(mappedLength(bytes));
   } else {
     mem = std::malloc(bytes);
     if (!mem) throw std::bad_alloc();
@@ -326,6 +341,8 @@ void ListRep::freeStorage(ListRep* r) noexcept {
   std::size_t bytes = storageBytes(r->form, r->cap);
   if (bytes <= kClassStep * kClassCount)
     t_pool.give(r, (bytes + kClassStep - 1) / kClassStep - 1);
+  else if (bytes >= kMappedListBytes)
+    ::munmap(r, mappedLength(bytes));
   else
     std::free(r);
 }

@@ -39,11 +39,16 @@ Value regroupMemoryStore(const Value& values) {
   return Value::list({values[0], std::move(units)});
 }
 
+// A block's list of values as its table keeps it.
+Value finishSection(Value values, std::string_view keyword) {
+  if (isMemoryKeyword(keyword) && !values.empty()) return regroupMemoryStore(values);
+  return values;
+}
+
 Value finishSection(std::vector<Value>& values, std::string_view keyword) {
   Value result = Value::listMoving(values.data(), values.size());
   values.clear();
-  if (isMemoryKeyword(keyword) && !result.empty()) return regroupMemoryStore(result);
-  return result;
+  return finishSection(std::move(result), keyword);
 }
 
 // Reads every block of interest in one pass over the lines, as readSection
@@ -106,7 +111,7 @@ class SectionScanner {
   static void close(Section& s) {
     Value list = s.values ? s.values->takeList(0) : Value::list();
     s.values.reset();
-    s.result = isMemoryKeyword(s.name) && !list.empty() ? regroupMemoryStore(list) : std::move(list);
+    s.result = finishSection(std::move(list), s.name);
     s.closed = true;
   }
 

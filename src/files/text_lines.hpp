@@ -24,8 +24,6 @@ void normalizeTextBytes(std::string& bytes);
 // The lines of a normalized text; views into it.
 std::vector<std::string_view> splitLines(std::string_view normalized);
 
-// The same lines from raw bytes given in pieces of any size; onLine(view) is
-// called for each line in order (the view lasts only for the call).
 // The first CR or LF in [p, end), or end.
 inline const char* findCrOrLf(const char* p, const char* end) {
 #if defined(__SSE2__)
@@ -42,6 +40,8 @@ inline const char* findCrOrLf(const char* p, const char* end) {
   return p;
 }
 
+// The same lines from raw bytes given in pieces of any size; onLine(view) is
+// called for each line in order (the view lasts only for the call).
 template <class LineFn>
 class LineStream {
  public:

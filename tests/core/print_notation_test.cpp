@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <bit>
 #include <charconv>
 #include <string>
@@ -271,8 +273,9 @@ TEST(PrintNotation, RepeatedNumberTextsReadTheSameEveryTime) {
 }
 
 // The plain reading of a number text with a '.' or an exponent: the
-// correctly rounded double, sign applied after; out of range, infinity, or 0
-// when the exponent is negative or every digit is 0.
+// correctly rounded double, sign applied after; out of range, infinity for a
+// number of 1 or more and 0 below (told apart with long double arithmetic on
+// the place of the first significant digit).
 double plainDouble(const std::string& t) {
   const bool neg = t[0] == '-';
   const char* b = t.data() + (t[0] == '-' || t[0] == '+');
@@ -282,13 +285,49 @@ double plainDouble(const std::string& t) {
   if (r.ec == std::errc::result_out_of_range) {
     const std::string_view s(b, static_cast<std::size_t>(e - b));
     const std::size_t x = s.find_first_of("eE");
-    const bool expNeg = x != std::string_view::npos && x + 1 < s.size() && s[x + 1] == '-';
-    const bool zeroDigits = s.substr(0, x).find_first_of("123456789") == std::string_view::npos;
-    d = (expNeg || zeroDigits) ? 0.0 : std::numeric_limits<double>::infinity();
+    const std::string_view digits = s.substr(0, x);
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+      d = 0.0;
+    } else {
+      const std::size_t point = std::min(digits.find('.'), digits.size());
+      const long double place = point > first ? static_cast<long double>(point - first)
+                                              : -static_cast<long double>(first - point - 1);
+      const long double exp = x == std::string_view::npos ? 0.0L : std::strtold(std::string(s.substr(x + 1)).c_str(), nullptr);
+      d = place + exp > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
   } else {
     EXPECT_TRUE(r.ec == std::errc() && r.ptr == e) << t;
   }
   return neg ? -d : d;
+}
+
+TEST(PrintNotation, NumbersOutOfRangeReadAsInfinityOrZeroBySize) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::string text;
+    double expected;
+  } cases[] = {
+      {"1e400", inf},
+      {"-1e400", -inf},
+      {"1e-401", 0.0},
+      {"0." + std::string(400, '0') + "1", 0.0},  // tiny without an exponent
+      {"0." + std::string(400, '0') + "1e1", 0.0},
+      {"1" + std::string(400, '0') + ".5", inf},  // huge without an exponent
+      {"1" + std::string(400, '0') + ".0e-50", inf},  // huge with a negative exponent
+      {"0." + std::string(400, '0') + "1e" + std::string(8, '9'), inf},
+      {"0.5e-" + std::string(8, '9'), 0.0},
+      {"-0." + std::string(400, '0') + "7", -0.0},
+  };
+  for (const auto& c : cases) {
+    const auto r = parseValue(c.text);
+    ASSERT_EQ(r.status, 0) << c.text.substr(0, 40);
+    const Value v = r.value;
+    ASSERT_TRUE(v.isDouble()) << c.text.substr(0, 40);
+    EXPECT_EQ(v.rawDouble(), c.expected) << c.text.substr(0, 40);
+    EXPECT_EQ(std::signbit(v.rawDouble()), std::signbit(c.expected)) << c.text.substr(0, 40);
+    EXPECT_EQ(v.rawDouble(), plainDouble(c.text)) << c.text.substr(0, 40);
+  }
 }
 
 TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
@@ -306,8 +345,7 @@ TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
       "2.2204460492503131e-16", "0.30000000000000004", "1.00000000000000011102230246251565404236316680908203125",
       // One number in several texts: the reader remembers numbers by digits and power of ten.
       "4.607e-247", "46.07e-248", "0.4607e-246", "4607e-250", "04.6070e-247", "4607.000e-250",
-      // Out of range: the plain reading answers by the text's form (a tiny number
-      // without a negative exponent reads as infinity), so such texts are never remembered.
+      // Out of range: infinity or 0 by the number's size; such texts are never remembered.
       "1e-401", "0." + std::string(400, '0') + "1", "1e-401", "1e400", "0." + std::string(400, '0') + "1e1",
       "1e-" + std::string(30, '0') + "5", "1e" + std::string(7, '9'), "0.5e-" + std::string(8, '9'),
   };

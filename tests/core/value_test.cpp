@@ -161,3 +161,41 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
     intact = built[static_cast<std::size_t>(i)] == Value::list({Value(i), Value(-2 * i - 1000)});
   EXPECT_TRUE(intact);
 }
+
+TEST(Value, ListsOfAHugePageOrMoreGrowShrinkCopyAndFreeInEveryForm) {
+  // Storage of 2 MB and more is mapped on its own; sizes on both sides of
+  // that, in each storage form, must behave as any other list.
+  struct Case {
+    const char* name;
+    Value item;
+    std::size_t n;
+  };
+  const Case cases[] = {
+      {"bytes", Value(200), (std::size_t{2} << 20) + 5},
+      {"int32", Value(70000), (std::size_t{1} << 19) + 3},
+      {"general", Value(0.5), (std::size_t{1} << 17) + 1},
+      {"general, just below", Value(0.5), (std::size_t{1} << 17) - 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value big = Value::filled(c.n, c.item);
+    Value copy = big;
+    big.push(Value(1));
+    big.set(0, Value(2));
+    ASSERT_EQ(big.size(), c.n + 1);
+    EXPECT_EQ(copy.size(), c.n);
+    EXPECT_EQ(copy[0], c.item);
+    EXPECT_EQ(big[0], Value(2));
+    EXPECT_EQ(big[c.n - 1], c.item);
+    EXPECT_EQ(big[c.n], Value(1));
+    big.push(Value::list({Value(3)}));  // every form turns general
+    EXPECT_EQ(big.back(), Value::list({Value(3)}));
+    big.resize(10);
+    EXPECT_EQ(big.size(), 10u);
+    big.resize(c.n * 2, Value(9));
+    EXPECT_EQ(big[c.n * 2 - 1], Value(9));
+    EXPECT_EQ(big.slice(c.n, c.n * 2), Value::filled(c.n, Value(9)));
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved, Value::filled(c.n, c.item));
+  }
+}
