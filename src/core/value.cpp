@@ -183,10 +183,6 @@ struct FreeStack {
   void** slots = nullptr;
   std::size_t size = 0;
   std::size_t cap = 0;
-  // The blocks below `settled` have been seen by settle(); a large free
-  // marks the blocks above it for settling before the next one is taken.
-  std::size_t settled = 0;
-  bool unsettled = false;
 
   void push(void* p) noexcept {
     if (size == cap) {
@@ -198,27 +194,24 @@ struct FreeStack {
     }
     slots[size++] = p;
   }
-  void* pop() noexcept {
-    if (unsettled) settle();
-    void* p = slots[--size];
-    if (settled > size) settled = size;
-    return p;
-  }
-  void settle() noexcept;
+  void order() noexcept;
 };
 
-// A large free leaves each size class with its blocks in the order the
-// structure was torn down. Where that order is scattered (the tables of an
-// agent grew side by side, so one table's records lie far apart), the next
-// structure built took its blocks from all over the memory and every new list
-// missed the cache: eight runs of learning in one process slowed down run
-// after run. Such blocks are put in address order before the next one is
-// taken, so that new lists lie side by side as in fresh memory. A tear-down
-// order that is already near (a value read in one go frees its lists next to
-// each other) is kept, at the cost of a sample.
+// When a large structure whose lists grew side by side has gone (an agent's
+// tables after learning: one table's records lie far apart), its blocks wait
+// in the order it was torn down, and the next structure built would take
+// them from all over the memory: every new list missed the cache, and eight
+// runs of learning in one process slowed down run after run. orderFreeBlocks
+// puts such blocks in address order, so that new lists lie side by side as in
+// fresh memory. A tear-down order that is already near (an agent read from a
+// file) is kept, at the cost of a sample. It is not done after every large
+// free: a value read in one go and freed reads fastest when its blocks are
+// taken again as they were given back.
 constexpr std::size_t kLargeFree = 65536;
 
-// True when most neighbours in a sample of the blocks lie next to each other.
+// True when nearly all neighbours in a sample of the blocks lie next to each
+// other (an agent read from a file: all of them; tables learned side by
+// side: four in five at first, fewer with every run).
 bool alreadyNear(void* const* s, std::size_t n) noexcept {
   constexpr std::size_t kSamples = 256;
   const std::size_t step = n / kSamples ? n / kSamples : 1;
@@ -228,7 +221,7 @@ bool alreadyNear(void* const* s, std::size_t n) noexcept {
     const auto b = reinterpret_cast<std::uintptr_t>(s[i + 1]);
     if ((a > b ? a - b : b - a) <= 128) ++near;
   }
-  return near * 2 >= seen;
+  return near * 10 >= seen * 9;
 }
 
 // Highest address first, so that taking from the top goes up through
@@ -266,17 +259,15 @@ void orderByAddress(void** s, std::size_t n) {
   if (from != s) std::memcpy(s, from, n * sizeof(void*));
 }
 
-void FreeStack::settle() noexcept {
-  unsettled = false;
-  const std::size_t n = size - settled;
-  if (n >= kLargeFree && !alreadyNear(slots + settled, n)) {
-    try {
-      orderByAddress(slots + settled, n);
-    } catch (const std::bad_alloc&) {
-      // no room to order them: the blocks are reused as they are
-    }
+void FreeStack::order() noexcept {
+  // The top is what the next lists take, and what the last frees left.
+  const std::size_t top = std::min(size, 4 * kLargeFree);
+  if (size < kLargeFree || alreadyNear(slots + size - top, top)) return;
+  try {
+    orderByAddress(slots, size);
+  } catch (const std::bad_alloc&) {
+    // no room to order them: the blocks are reused as they are
   }
-  settled = size;
 }
 
 struct Pool {
@@ -287,7 +278,7 @@ struct Pool {
 
   void* take(std::size_t cls) {
     FreeStack& f = free[cls];
-    if (f.size) return f.pop();
+    if (f.size) return f.slots[--f.size];
     std::size_t bytes = (cls + 1) * kClassStep;
     if (left < bytes) {
       // The tail of the old chunk goes to the free lists rather than to waste.
@@ -307,11 +298,9 @@ struct Pool {
     return p;
   }
   void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
-  // After a large free: the classes it filled are settled before their
-  // next block is taken (see FreeStack::settle).
-  void largeFree() noexcept {
-    for (FreeStack& f : free)
-      if (f.size - f.settled >= kLargeFree) f.unsettled = true;
+  // See orderFreeBlocks.
+  void orderFreed() noexcept {
+    for (FreeStack& f : free) f.order();
   }
 };
 
@@ -322,6 +311,8 @@ inline std::size_t storageBytes(Form form, std::size_t cap) {
 }
 
 }  // namespace
+
+void orderFreeBlocks() noexcept { t_pool.orderFreed(); }
 
 ListRep* ListRep::create(Form form, std::size_t cap) {
   if (cap > kMaxElements) throw std::bad_alloc();
@@ -361,7 +352,6 @@ void ListRep::destroy(ListRep* root) noexcept {
   g_pending.push_back(root);
   if (g_draining) return;
   g_draining = true;
-  std::size_t freed = 0;
   while (!g_pending.empty()) {
     ListRep* r = g_pending.back();
     g_pending.pop_back();
@@ -375,9 +365,7 @@ void ListRep::destroy(ListRep* root) noexcept {
       }
     }
     freeStorage(r);
-    ++freed;
   }
-  if (freed >= kLargeFree) t_pool.largeFree();
   g_draining = false;
 }
 

@@ -322,6 +322,11 @@ std::string toString(const Value& text);
 inline Value toText(std::string_view s) { return Value::text(s); }
 // A list of texts.
 Value textList(std::initializer_list<std::string_view> words);
+// After a large structure whose lists were built side by side with others
+// has gone (an agent replaced): has its free list storage reused in address
+// order, so that lists built next lie together. Cheap when the blocks are in
+// a good order already.
+void orderFreeBlocks() noexcept;
 // A value that is never freed: fixed tables built once and used until exit.
 inline const Value& keepForever(Value v) { return *new Value(std::move(v)); }
 

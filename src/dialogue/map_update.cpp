@@ -520,6 +520,9 @@ void setLearningShortcuts(bool on) {
 void forgetLearningIndexes() {
   forgetMapIndexes();
   forgetCleanLinkTables();
+  // The indexes held the learned tables: those have gone now, and the next
+  // agent should not build its tables from their scattered blocks.
+  orderFreeBlocks();
 }
 
 std::int64_t addToLanguageMap(Agent& agent, const Value& code, const Value& argument) {
