@@ -166,13 +166,22 @@ char* newChunk(std::size_t bytes) {
   return static_cast<char*>(mapHuge(bytes));
 }
 
-// The storage of a list of a huge page or more (a table of an agent: half a
-// million slots) is mapped on its own with huge pages, like the chunks: from
-// malloc it took a page fault per 4 kB, most of the faults of a first load.
-constexpr std::size_t kMappedListBytes = kHugeChunkBytes;
-constexpr std::size_t kPageBytes = 4096;
+// The storage of a list of two huge pages or more (a table of an agent: half a
+// million slots) is asked to be backed by huge pages where it covers whole
+// ones: from plain malloc it took a page fault per 4 kB, most of the faults
+// of a first load. It stays malloc's, so that storage freed when a table
+// grows is reused rather than faulted in again (mapping such lists on their
+// own made growing a large table slower).
+constexpr std::size_t kHugeListBytes = 2 * kHugeChunkBytes;
 
-inline std::size_t mappedLength(std::size_t bytes) noexcept { return (bytes + kPageBytes - 1) & ~(kPageBytes - 1); }
+inline void adviseHuge(void* p, std::size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+  const auto start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t from = (start + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  const std::uintptr_t to = (start + bytes) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
 
 // The free blocks of one size class, as addresses in an array: taking one
 // does not read the block itself. Once a large structure has been freed its
@@ -323,11 +332,10 @@ ListRep* ListRep::create(Form form, std::size_t cap) {
     mem = t_pool.take(cls);
     // Use the whole block: room to grow for free.
     cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / elementBytes(form);
-  } else if (bytes >= kMappedListBytes) {
-    mem = mapHuge(mappedLength(bytes));
   } else {
     mem = std::malloc(bytes);
     if (!mem) throw std::bad_alloc();
+    if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
   }
   auto* r = static_cast<ListRep*>(mem);
   new (&r->refs) std::atomic<std::uint32_t>(1);
@@ -341,8 +349,6 @@ void ListRep::freeStorage(ListRep* r) noexcept {
   std::size_t bytes = storageBytes(r->form, r->cap);
   if (bytes <= kClassStep * kClassCount)
     t_pool.give(r, (bytes + kClassStep - 1) / kClassStep - 1);
-  else if (bytes >= kMappedListBytes)
-    ::munmap(r, mappedLength(bytes));
   else
     std::free(r);
 }

@@ -162,8 +162,8 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
   EXPECT_TRUE(intact);
 }
 
-TEST(Value, ListsOfAHugePageOrMoreGrowShrinkCopyAndFreeInEveryForm) {
-  // Storage of 2 MB and more is mapped on its own; sizes on both sides of
+TEST(Value, ListsOfHugePagesGrowShrinkCopyAndFreeInEveryForm) {
+  // Storage of 4 MB and more is backed by huge pages; sizes on both sides of
   // that, in each storage form, must behave as any other list.
   struct Case {
     const char* name;
@@ -171,10 +171,10 @@ TEST(Value, ListsOfAHugePageOrMoreGrowShrinkCopyAndFreeInEveryForm) {
     std::size_t n;
   };
   const Case cases[] = {
-      {"bytes", Value(200), (std::size_t{2} << 20) + 5},
-      {"int32", Value(70000), (std::size_t{1} << 19) + 3},
-      {"general", Value(0.5), (std::size_t{1} << 17) + 1},
-      {"general, just below", Value(0.5), (std::size_t{1} << 17) - 8},
+      {"bytes", Value(200), (std::size_t{4} << 20) + 5},
+      {"int32", Value(70000), (std::size_t{1} << 20) + 3},
+      {"general", Value(0.5), (std::size_t{1} << 18) + 1},
+      {"general, just below", Value(0.5), (std::size_t{1} << 18) - 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,5 +197,14 @@ TEST(Value, ListsOfAHugePageOrMoreGrowShrinkCopyAndFreeInEveryForm) {
     EXPECT_EQ(big.slice(c.n, c.n * 2), Value::filled(c.n, Value(9)));
     Value moved = std::move(copy);
     EXPECT_EQ(moved, Value::filled(c.n, c.item));
+    // Unshared and growing one element at a time: its storage moves several times.
+    Value grown = Value::filled(c.n, c.item);
+    for (std::size_t i = 0; i < c.n + 3; ++i) grown.push(i % 7 == 0 ? Value(5) : c.item);
+    ASSERT_EQ(grown.size(), 2 * c.n + 3);
+    bool same = true;
+    for (std::size_t i = 0; i < grown.size() && same; i += 97)
+      same = grown[i] == (i < c.n || (i - c.n) % 7 != 0 ? c.item : Value(5));
+    EXPECT_TRUE(same);
+    EXPECT_EQ(grown.back(), (c.n + 2) % 7 == 0 ? Value(5) : c.item);
   }
 }
