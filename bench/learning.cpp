@@ -143,7 +143,7 @@ double learnSeconds(int n, unsigned seed) {
 double freshProcessSeconds(int n, unsigned seed) {
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::string cmd = self + " --run " + std::to_string(n) + " " + std::to_string(seed);
-  bench::warmHostMemory();
+  bench::warmHostMemory(std::size_t{1536} << 20);  // a run of 20,000 pairs holds about 650 MB
   FILE* child = ::popen(cmd.c_str(), "r");
   double s = -1;
   if (!child || std::fscanf(child, "%lf", &s) != 1) s = -1;
