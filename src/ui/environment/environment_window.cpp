@@ -1,3 +1,4 @@
+#include "ui/held_state.hpp"
 #include "ui/environment/environment_window.hpp"
 
 #include <memory>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr std::string_view kModule = "environment";
 constexpr std::string_view kStateRoutine = "EnvironmentWindow";
-
-// Holds the window's state in the App's routine table; running it binds the
-// controls (the binding step).
-struct StateRoutine {
-  std::shared_ptr<EnvironmentWindow> env;
-  void operator()(const toolkit::EventInfo&) const { bindAll(env->app(), env->bindings); }
-};
 
 }  // namespace
 
@@ -123,19 +117,16 @@ EnvironmentWindow& buildEnvironmentWindow(App& app) {
   registerTimeHandlers(app, *env);
   buildAddElementsWindow(app, window);
   buildActiveSignalsWindow(app, window);
-  app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{env}, 0);
+  holdState(app, kStateRoutine, kModule, env);
   return *env;
 }
 
 EnvironmentWindow* findEnvironmentWindow(App& app) {
-  int id = app.routines.routineId(kStateRoutine, kModule);
-  toolkit::Handler routine = app.routines.routine(id);
-  const StateRoutine* held = routine.target<StateRoutine>();
-  return held ? held->env.get() : nullptr;
+  return findState<EnvironmentWindow>(app, kStateRoutine, kModule);
 }
 
 void bindEnvironmentWindow(App& app) {
-  app.routines.call(app.routines.routineId(kStateRoutine, kModule));
+  bindState(app, kStateRoutine, kModule);
   bindAddElementsWindow(app);
   bindActiveSignalsWindow(app);
 }

@@ -1,3 +1,4 @@
+#include "ui/held_state.hpp"
 #include "ui/ilf/ilf_window.hpp"
 
 #include <memory>
@@ -20,11 +21,6 @@ namespace {
 constexpr std::string_view kModule = "ilf";
 constexpr std::string_view kStateRoutine = "IlfWindow";
 constexpr std::string_view kCategoryList = "logicWindow.inductive.category";
-
-struct StateRoutine {
-  std::shared_ptr<IlfWindow> window;
-  void operator()(const toolkit::EventInfo&) const { bindAll(window->app, window->bindings); }
-};
 
 std::string chosenText(Id list) {
   int index = toolkit::getIndex(list);
@@ -191,17 +187,12 @@ IlfWindow& buildIlfWindow(App& app) {
   registerAspectGroup(app, *i);
   registerActionGroup(app, *i);
   registerSenders(app, *i);
-  app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{w}, 0);
+  holdState(app, kStateRoutine, kModule, w);
   return *w;
 }
 
-IlfWindow* findIlfWindow(App& app) {
-  int id = app.routines.routineId(kStateRoutine, kModule);
-  toolkit::Handler routine = app.routines.routine(id);
-  const StateRoutine* held = routine.target<StateRoutine>();
-  return held ? held->window.get() : nullptr;
-}
+IlfWindow* findIlfWindow(App& app) { return findState<IlfWindow>(app, kStateRoutine, kModule); }
 
-void bindIlfWindow(App& app) { app.routines.call(app.routines.routineId(kStateRoutine, kModule)); }
+void bindIlfWindow(App& app) { bindState(app, kStateRoutine, kModule); }
 
 }  // namespace quenlor::ui::ilf

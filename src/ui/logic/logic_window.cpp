@@ -1,3 +1,4 @@
+#include "ui/held_state.hpp"
 #include "ui/logic/logic_window.hpp"
 
 #include <memory>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr std::string_view kModule = "logic";
 constexpr std::string_view kStateRoutine = "LogicWindow";
-
-// Holds the window's state in the App's routine table; running it binds the
-// controls (the binding step).
-struct StateRoutine {
-  std::shared_ptr<LogicWindow> logic;
-  void operator()(const toolkit::EventInfo&) const { bindAll(logic->app(), logic->bindings); }
-};
 
 }  // namespace
 
@@ -136,18 +130,12 @@ LogicWindow& buildLogicWindow(App& app) {
   registerEditorHandlers(app, *logic);
   registerPersonalityHandlers(app, *logic);
   registerOmegaPanel(app, *logic);
-  app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{logic}, 0);
+  holdState(app, kStateRoutine, kModule, logic);
   return *logic;
 }
 
-LogicWindow* findLogicWindow(App& app) {
-  int id = app.routines.routineId(kStateRoutine, kModule);
-  toolkit::Handler routine = app.routines.routine(id);
-  const StateRoutine* held = routine.target<StateRoutine>();
-  // The copy shares the state with the table's routine, which outlives it.
-  return held ? held->logic.get() : nullptr;
-}
+LogicWindow* findLogicWindow(App& app) { return findState<LogicWindow>(app, kStateRoutine, kModule); }
 
-void bindLogicWindow(App& app) { app.routines.call(app.routines.routineId(kStateRoutine, kModule)); }
+void bindLogicWindow(App& app) { bindState(app, kStateRoutine, kModule); }
 
 }  // namespace quenlor::ui::logic

@@ -1,3 +1,4 @@
+#include "ui/held_state.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 
 #include <memory>
@@ -14,11 +15,6 @@ namespace {
 
 constexpr std::string_view kModule = "removeLogic";
 constexpr std::string_view kStateRoutine = "RemoveLogicWindow";
-
-struct StateRoutine {
-  std::shared_ptr<RemoveLogicWindow> window;
-  void operator()(const toolkit::EventInfo&) const { bindAll(window->app, window->bindings); }
-};
 
 std::vector<std::string> texts(const std::vector<Value>& lines) {
   std::vector<std::string> out;
@@ -134,17 +130,14 @@ RemoveLogicWindow& buildRemoveLogicWindow(App& app) {
     const RemoveLogicOpener* o = &opener;
     app.addHandler(opener.handler, [r, o] { r->open(*o); });
   }
-  app.routines.add(kStateRoutine, kModule, toolkit::Visibility::Private, StateRoutine{w}, 0);
+  holdState(app, kStateRoutine, kModule, w);
   return *w;
 }
 
 RemoveLogicWindow* findRemoveLogicWindow(App& app) {
-  int id = app.routines.routineId(kStateRoutine, kModule);
-  toolkit::Handler routine = app.routines.routine(id);
-  const StateRoutine* held = routine.target<StateRoutine>();
-  return held ? held->window.get() : nullptr;
+  return findState<RemoveLogicWindow>(app, kStateRoutine, kModule);
 }
 
-void bindRemoveLogicWindow(App& app) { app.routines.call(app.routines.routineId(kStateRoutine, kModule)); }
+void bindRemoveLogicWindow(App& app) { bindState(app, kStateRoutine, kModule); }
 
 }  // namespace quenlor::ui::logic
