@@ -472,6 +472,16 @@ Value Value::listMoving(Value* first, std::size_t n) {
   return adopt(r);
 }
 
+Value Value::listWithRoom(std::size_t n) { return adopt(ListRep::create(Form::General, n)); }
+
+void Value::narrowForm() {
+  if (kind_ != Kind::List || p_->form != Form::General || p_->refs.load(std::memory_order_acquire) != 1) return;
+  Value* v = p_->vals();
+  for (std::uint32_t i = 0; i < p_->size; ++i)
+    if (formOf(v[i]) == Form::General) return;
+  *this = listMoving(v, p_->size);
+}
+
 Value Value::text(std::string_view bytes) {
   ListRep* r = ListRep::create(Form::Bytes, bytes.size());
   if (!bytes.empty()) std::memcpy(r->bytes(), bytes.data(), bytes.size());

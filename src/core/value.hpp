@@ -71,6 +71,15 @@ class Value {
   static Value filled(std::size_t n, const Value& item); // n copies
   // A list of n elements moved out of first[0..n); the sources become 0.
   static Value listMoving(Value* first, std::size_t n);
+  // For readers that know how many elements a list will get before they
+  // have them: an empty list of the general form with room for n, filled
+  // with placeBack. Pages are touched once, as the elements arrive.
+  static Value listWithRoom(std::size_t n);
+  // Appends to a list from listWithRoom, unshared and within its room.
+  inline void placeBack(Value&& v) noexcept;
+  // A list built with placeBack whose elements turned out all integers: to
+  // the packed form every other way of building it gives.
+  void narrowForm();
 
   // --- kind ---
   Kind kind() const noexcept { return kind_; }
@@ -229,6 +238,11 @@ inline void Value::release() noexcept {
     i_ = 0;
     if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) ListRep::destroy(r);
   }
+}
+
+inline void Value::placeBack(Value&& v) noexcept {
+  ListRep* r = p_;
+  new (&r->vals()[r->size++]) Value(std::move(v));
 }
 
 inline std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p_->size : 0; }

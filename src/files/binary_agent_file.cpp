@@ -145,7 +145,10 @@ class LineEndInput : public BinaryInput {
   bool failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kPieceBytes = 1 << 20;
+  // Small enough that a piece is still in the core's own cache when the
+  // decoder reads it (pieces of 1 MB were read back from memory: a load
+  // writes far more than that between two refills).
+  static constexpr std::size_t kPieceBytes = 1 << 16;
 
   // Writes raw[0, n) after the first `used` bytes, dropping each 13 that a 10
   // follows; a 13 at the very end waits for the next piece. Writing never

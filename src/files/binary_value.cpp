@@ -50,12 +50,14 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
 // length its header announces, and the elements are placed straight into it.
 // A damaged header may announce more elements than the input can hold; such
 // a list starts small and grows as its elements actually arrive.
-// Short lists (records, index pairs: most lists) collect their elements on a
-// shared stack instead and are built when they close, in their final form
-// (bytes or 32-bit integers when they hold only such numbers) at once.
+// Short lists (records, index pairs: most lists) are read straight from the
+// bytes at hand where they can be (readShort); where those end first, their
+// elements collect on a shared stack and the list is built when it closes,
+// in its final form (bytes or 32-bit integers when it holds only such
+// numbers) at once.
 struct OpenList {
-  Value list;           // placeholders until filled
-  Value* slots;         // list's elements; nullptr when they collect on the stack
+  Value list;           // the elements placed so far
+  bool inPlace;         // placed into list; false when they collect on the stack
   std::uint64_t count;  // elements placed
   std::uint64_t length; // elements announced
   std::uint64_t cap;    // slots allocated
@@ -68,10 +70,10 @@ struct OpenList {
 thread_local std::vector<OpenList>* t_open = nullptr;
 thread_local ValueStack* t_stack = nullptr;
 constexpr std::uint64_t kShortList = 32;
+// How deep short lists inside a short list are read in one go (a link
+// record's index pair is one level down).
+constexpr int kShortDepth = 3;
 
-// What unfilled slots hold: a number, so that a list given up part way frees
-// like any other.
-const Value kPlaceholder(0.5);
 constexpr std::uint64_t kFirstGuessSlots = 16;
 
 class Decoder {
@@ -160,6 +162,9 @@ class Decoder {
             return fail({1, Value(static_cast<int>(header)), true});
           if (n == 0) {
             v = Value::list();
+          } else if (n <= kShortList && open.size() - obase + kShortDepth < static_cast<std::size_t>(kMaxValueDepth) &&
+                     readShort(in_.p, in_.end, n, kShortDepth, v)) {
+            // read whole
           } else {
             openList(open, stack, n);
             continue;
@@ -173,7 +178,7 @@ class Decoder {
       for (;;) {
         if (open.size() == obase) return {0, std::move(v), true};
         OpenList& o = open.back();
-        if (!o.slots) {
+        if (!o.inPlace) {
           stack.push(std::move(v));
           if (++o.count < o.length) break;
           v = stack.takeList(o.stackBase);
@@ -182,12 +187,12 @@ class Decoder {
         }
         if (o.allInts && !(v.isInt() && v.rawInt() >= INT32_MIN && v.rawInt() <= INT32_MAX)) o.allInts = false;
         if (o.count == o.cap) grow(o);
-        // Over a placeholder, which owns nothing: no release, no read of the slot.
-        new (&o.slots[o.count++]) Value(std::move(v));
-        if (o.count < o.length) break;
+        o.list.placeBack(std::move(v));
+        if (++o.count < o.length) break;
         // Lists of integers take a packed form (bytes or 32-bit), as every
         // other reader gives them.
-        v = o.allInts ? Value::listMoving(o.slots, o.count) : std::move(o.list);
+        if (o.allInts) o.list.narrowForm();
+        v = std::move(o.list);
         if (o.exact) reserved_ -= o.length;
         open.pop_back();
       }
@@ -195,9 +200,72 @@ class Decoder {
   }
 
  private:
+  // A short list whose encoding is all at hand, with the short lists and
+  // texts inside it (to `depth` levels), read straight into storage of its
+  // final size and form: no stack, no open list, no copy. False, with
+  // nothing consumed, when the bytes at hand end first or anything is out of
+  // the ordinary (a bad header, a length given as a double, a longer or
+  // deeper list inside): the plain path then reads the list, and reports
+  // what it finds.
+  static bool readShort(const unsigned char*& at, const unsigned char* end, std::uint64_t n, int depth, Value& out) {
+    // Raw storage: constructing and destroying 32 Values per list would cost
+    // more than the list.
+    alignas(Value) unsigned char room[kShortList * sizeof(Value)];
+    Value* const items = reinterpret_cast<Value*>(room);
+    const unsigned char* p = at;
+    std::uint64_t k = 0;
+    auto giveUp = [&] {
+      for (std::uint64_t i = 0; i < k; ++i) items[i].~Value();
+      return false;
+    };
+    for (; k < n; ++k) {
+      if (p == end) return giveUp();
+      const unsigned header = *p;
+      const unsigned kind = header >> 4;
+      unsigned size = header & 0x0F;
+      const bool negative = size >= 9;
+      if (negative) size = 16 - size;
+      if (kind > 2 || !(size <= 2 || size == 4 || (size == 8 && !negative))) return giveUp();
+      if (static_cast<std::size_t>(end - p) <= size) return giveUp();
+      std::uint64_t m = 0;
+      if (end - p > 8) {
+        std::memcpy(&m, p + 1, 8);
+        if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+        if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
+      } else {
+        for (unsigned b = 0; b < size; ++b) m |= static_cast<std::uint64_t>(p[1 + b]) << (8 * b);
+      }
+      p += 1 + size;
+      if (kind == 0) {
+        if (size == 8)
+          new (&items[k]) Value(std::bit_cast<double>(m));
+        else
+          new (&items[k]) Value(negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+        continue;
+      }
+      if (size == 8 || (negative && m != 0)) return giveUp();
+      if (kind == 2) {
+        if (static_cast<std::uint64_t>(end - p) < m) return giveUp();
+        new (&items[k]) Value(Value::text(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(m))));
+        p += m;
+        continue;
+      }
+      if (m == 0) {
+        new (&items[k]) Value(Value::list());
+        continue;
+      }
+      Value inner;
+      if (m > kShortList || depth == 0 || !readShort(p, end, m, depth - 1, inner)) return giveUp();
+      new (&items[k]) Value(std::move(inner));
+    }
+    out = Value::listMoving(items, static_cast<std::size_t>(n));
+    at = p;
+    return true;
+  }
+
   void openList(std::vector<OpenList>& open, ValueStack& stack, std::uint64_t n) {
     if (n <= kShortList) {
-      open.push_back({Value(), nullptr, 0, n, 0, stack.size(), true, false});
+      open.push_back({Value(), false, 0, n, 0, stack.size(), true, false});
       return;
     }
     // Every announced element of every open list takes at least one byte of
@@ -207,14 +275,12 @@ class Decoder {
     const bool exact = n <= in_.total && reserved_ <= in_.total - n;
     const std::uint64_t cap = exact ? n : std::min(n, kFirstGuessSlots);
     if (exact) reserved_ += n;
-    open.push_back({Value::filled(static_cast<std::size_t>(cap), kPlaceholder), nullptr, 0, n, cap, 0, true, exact});
-    open.back().slots = open.back().list.mutableAt(0);
+    open.push_back({Value::listWithRoom(static_cast<std::size_t>(cap)), true, 0, n, cap, 0, true, exact});
   }
 
   static void grow(OpenList& o) {
     o.cap = std::min(o.length, o.cap * 2);
-    o.list.resize(static_cast<std::size_t>(o.cap), kPlaceholder);
-    o.slots = o.list.mutableAt(0);
+    o.list.reserve(static_cast<std::size_t>(o.cap));
   }
 
   BinaryInput& in_;

@@ -222,6 +222,16 @@ TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
     EXPECT_EQ(formOf(Value::list(std::vector<Value>(c.elems))), c.form);
     std::vector<Value> moved = c.elems;
     EXPECT_EQ(formOf(Value::listMoving(moved.data(), moved.size())), c.form);
+    // Built in place by a reader, then narrowed; a shared list is left as it is.
+    Value placed = Value::listWithRoom(c.elems.size());
+    for (const Value& e : c.elems) placed.placeBack(Value(e));
+    Value shared = placed;
+    shared.narrowForm();
+    EXPECT_EQ(formOf(shared), Form::General);
+    shared = Value();
+    placed.narrowForm();
+    EXPECT_EQ(formOf(placed), c.form);
+    expectMatches(placed, c.elems, "placed");
     if (c.elems.size() == 1) {
       EXPECT_EQ(formOf(Value::list({c.elems[0]})), c.form);
       EXPECT_EQ(formOf(Value::filled(3, c.elems[0])), c.form);

@@ -25,6 +25,17 @@ BinaryResult decode(const std::string& s) {
   std::size_t pos = 0;
   return decodeBinaryValue(s, pos);
 }
+// The storage form of every list inside a value, in order: what the readers
+// must agree on beyond equality (forms are invisible to == and hashing).
+std::string formsOf(const Value& v) {
+  if (!v.isList()) return "";
+  std::string_view bv;
+  if (v.bytesView(bv)) return "b";
+  if (v.int32Data()) return "i";
+  std::string out = "(";
+  for (std::size_t i = 0; i < v.size(); ++i) out += formsOf(v[i]);
+  return out + ")";
+}
 }  // namespace
 
 TEST(BinaryValue, KnownEncodings) {
@@ -134,8 +145,17 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
   Value mixed = Value::list({Value::text("a\nb"), Value::list(), bytesList, Value(1.0), Value(-70000), record});
   Value table = Value::list();
   for (int i = 0; i < 40; ++i) table.push(Value::list({Value(i * 1000), Value::text("w" + std::to_string(i)), record}));
+  // Long lists of integers (built in place, then packed), short lists nested
+  // deeper than one read takes them, and a long list inside a short one.
+  Value ints = Value::list(), smallInts = Value::list(), deep = Value::list({Value(1), Value(-1)});
+  for (int i = 0; i < 40; ++i) {
+    ints.push(Value(i * 70001 - 900000));
+    smallInts.push(Value(i * 6));
+  }
+  for (int i = 0; i < 6; ++i) deep = Value::list({Value(0.5), deep, Value::text("d")});
+  Value odd = Value::list({ints, smallInts, deep, Value::list({Value(3), ints}), Value::list({Value(2147483648LL)})});
   std::vector<std::string> inputs;
-  for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})})}) {
+  for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})}), odd}) {
     const std::string good = encodeBinaryValue(v);
     for (std::size_t cut = 0; cut <= good.size(); ++cut) inputs.push_back(good.substr(0, cut));
     std::mt19937 rng(5);
@@ -152,6 +172,13 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
   inputs.push_back(bytes({17, 3, 1, 7, 2, 44, 1, 0}));
   inputs.push_back(bytes({0x18, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 4, 1, 5}));
   inputs.push_back(bytes({18, 0x10, 0x27, 0, 1, 2}));
+  // Inside a short list: a length as a double, a length of -0, a number of
+  // -0, a text running past the end.
+  inputs.push_back(bytes({17, 2, 0x18, 0, 0, 0, 0, 0, 0, 0, 0x40, 1, 4, 1, 5, 0}));
+  inputs.push_back(bytes({17, 2, 0x18, 2, 0, 0, 0, 0, 0, 0, 0, 1, 4, 1, 5, 0}));
+  inputs.push_back(bytes({17, 2, 0x1F, 0, 0x2F, 0, 0x0F, 0}));
+  inputs.push_back(bytes({17, 2, 0x0F, 0, 0x0E, 0, 0}));
+  inputs.push_back(bytes({17, 2, 1, 7, 33, 9, 104}));
   for (const std::string& in : inputs) {
     std::size_t pos = 0, refPos = 0;
     BinaryResult got = decodeBinaryValue(in, pos);
@@ -159,6 +186,7 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
     ASSERT_EQ(got.toPair(), want.toPair()) << ::testing::PrintToString(std::vector<unsigned char>(in.begin(), in.end()));
     ASSERT_EQ(pos, refPos);
     if (got.status == 0) ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value));
+    ASSERT_EQ(formsOf(got.value), formsOf(want.value));
   }
 }
 
