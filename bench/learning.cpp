@@ -8,6 +8,7 @@
 //   bench_learning --benchmark_filter=NONE   the comparison and the summary
 //   bench_learning --run N SEED              one run (used by the summary)
 //   bench_learning --eight                   the eight runs in one process alone
+//   bench_learning --tables N                the sizes of the maps N pairs learn
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -190,6 +191,16 @@ void summary() {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--run") {
     std::printf("%.6f\n", learnSeconds(std::atoi(argv[2]), static_cast<unsigned>(std::atoi(argv[3]))));
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--tables") {  // the sizes of the maps learned from N pairs
+    Agent agent;
+    learnAll(agent, makePairs(std::atoi(argv[2]), 29));
+    for (int t = 0; t < kTableCount; ++t)
+      if (!agent.tables[t].empty()) {
+        const std::string_view name = tableInfo(static_cast<TableId>(t)).name;
+        std::printf("%.*s %zu\n", static_cast<int>(name.size()), name.data(), agent.tables[t].size());
+      }
     return 0;
   }
   if (argc == 2 && std::string(argv[1]) == "--eight") return eightRuns() <= 1.10 ? 0 : 1;

@@ -1,7 +1,13 @@
 #include "dialogue/map_index.hpp"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
 #include "core/character_tables.hpp"
 #include "core/record_list.hpp"
@@ -11,72 +17,142 @@ namespace quenlor {
 
 namespace {
 
-// Open addressing: each slot is hash << 32 | position, 0 for empty; at most
-// three quarters full.
+// What a probe looks for: a key's tag (its hash, odd for a key kept as two
+// halves, even for any other), and the halves.
+struct Probe {
+  std::uint32_t tag;
+  std::int32_t a, b;
+  bool halves;
+};
+
+Probe probeOf(const Value& key) {
+  Probe p{0, 0, 0, false};
+  if (linkKeyHalves(key, p.a, p.b)) {
+    std::uint64_t x = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.a)) << 32) | static_cast<std::uint32_t>(p.b);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    p.tag = static_cast<std::uint32_t>(x) | 1u;
+    p.halves = true;
+  } else {
+    std::uint64_t h = key.hash();
+    p.tag = static_cast<std::uint32_t>(h ^ (h >> 32)) & ~1u;
+  }
+  return p;
+}
+
+// A slot: the position (0 for empty), the key's tag and, for a key kept as
+// halves, the key itself, so that probing for a link reads no record.
+struct Slot {
+  std::uint32_t pos;
+  std::uint32_t tag;
+  std::int32_t a, b;
+};
+static_assert(sizeof(Slot) == 16);
+
+// Zeroed slots; large arrays on huge pages, since probes land anywhere in them
+// and would otherwise miss the address cache as well as the data cache.
+class SlotArray {
+ public:
+  SlotArray() = default;
+  explicit SlotArray(std::size_t n) : n_(n) {
+    const std::size_t bytes = n * sizeof(Slot);
+    if (bytes >= kHuge) {
+      const std::size_t rounded = (bytes + kHuge - 1) & ~(kHuge - 1);
+      p_ = static_cast<Slot*>(std::aligned_alloc(kHuge, rounded));
+#ifdef MADV_HUGEPAGE
+      if (p_) ::madvise(p_, rounded, MADV_HUGEPAGE);
+#endif
+    } else {
+      p_ = static_cast<Slot*>(std::malloc(bytes));
+    }
+    if (!p_) throw std::bad_alloc();
+    std::memset(static_cast<void*>(p_), 0, bytes);
+  }
+  SlotArray(SlotArray&& o) noexcept : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)) {}
+  SlotArray& operator=(SlotArray&& o) noexcept {
+    if (this != &o) {
+      std::free(p_);
+      p_ = std::exchange(o.p_, nullptr);
+      n_ = std::exchange(o.n_, 0);
+    }
+    return *this;
+  }
+  ~SlotArray() { std::free(p_); }
+  std::size_t size() const noexcept { return n_; }
+  bool empty() const noexcept { return n_ == 0; }
+  Slot& operator[](std::size_t i) noexcept { return p_[i]; }
+  const Slot& operator[](std::size_t i) const noexcept { return p_[i]; }
+
+ private:
+  static constexpr std::size_t kHuge = std::size_t{2} << 20;
+  Slot* p_ = nullptr;
+  std::size_t n_ = 0;
+};
+
+// Open addressing, at most three quarters full.
 struct MapIndex {
   Value held;  // the storage the slots describe
   const void* id = nullptr;
-  std::vector<std::uint64_t> slots;
+  SlotArray slots;
   std::size_t count = 0;
-
-  static std::uint32_t hashOf(const Value& key) {
-    std::uint64_t h = key.hash();
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-  }
 
   static const Value* keyOf(const Value& record) {
     const Value* d = record.elementsData();
     return d && record.size() ? d : nullptr;
   }
 
-  std::size_t home(std::uint32_t h) const { return h & (slots.size() - 1); }
+  std::size_t home(std::uint32_t tag) const { return tag & (slots.size() - 1); }
 
-  void prefetch(std::uint32_t h) const { __builtin_prefetch(&slots[home(h)]); }
+  void prefetch(const Probe& p) const { __builtin_prefetch(&slots[home(p.tag)]); }
 
-  // The record that the first slot with a matching hash names (nullptr when
-  // none): the one a probe will most likely compare against.
-  const Value* likelyRecord(const Value* recs, std::size_t n, std::uint32_t h) const {
-    if (!recs) return nullptr;
+  // The record that the first slot with a matching tag names (nullptr when
+  // none): the one a probe for a key not kept in the slots will most likely
+  // compare against.
+  const Value* likelyRecord(const Value* recs, std::size_t n, const Probe& p) const {
+    if (!recs || p.halves) return nullptr;
     std::size_t mask = slots.size() - 1;
-    for (std::size_t i = home(h);; i = (i + 1) & mask) {
-      std::uint64_t s = slots[i];
-      if (s == 0) return nullptr;
-      if (static_cast<std::uint32_t>(s >> 32) != h) continue;
-      std::uint32_t pos = static_cast<std::uint32_t>(s);
-      return pos == 0 || pos > n ? nullptr : &recs[pos - 1];
+    for (std::size_t i = home(p.tag);; i = (i + 1) & mask) {
+      const Slot& s = slots[i];
+      if (s.pos == 0) return nullptr;
+      if (s.tag != p.tag) continue;
+      return s.pos > n ? nullptr : &recs[s.pos - 1];
     }
   }
 
-  std::int64_t find(const Value* recs, std::size_t n, const Value& key, std::uint32_t h) const {
+  std::int64_t find(const Value* recs, std::size_t n, const Value& key, const Probe& p) const {
     if (!recs) return 0;  // a packed list holds numbers only: no record has a key
     std::size_t mask = slots.size() - 1;
-    for (std::size_t i = home(h);; i = (i + 1) & mask) {
-      std::uint64_t s = slots[i];
-      if (s == 0) return 0;
-      if (static_cast<std::uint32_t>(s >> 32) != h) continue;
-      std::uint32_t pos = static_cast<std::uint32_t>(s);
-      if (pos > n) continue;
-      const Value* k = keyOf(recs[pos - 1]);
-      if (k ? sameMapKey(*k, key) : recs[pos - 1][0] == key) return pos;
+    for (std::size_t i = home(p.tag);; i = (i + 1) & mask) {
+      const Slot& s = slots[i];
+      if (s.pos == 0) return 0;
+      if (s.tag != p.tag || s.pos > n) continue;
+      if (p.halves) {
+        if (s.a == p.a && s.b == p.b) return s.pos;
+        continue;
+      }
+      const Value* k = keyOf(recs[s.pos - 1]);
+      if (k ? sameMapKey(*k, key) : recs[s.pos - 1][0] == key) return s.pos;
     }
   }
 
-  void place(std::uint64_t slot) {
+  void place(const Slot& slot) {
     std::size_t mask = slots.size() - 1;
-    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
-    while (slots[i] != 0) i = (i + 1) & mask;
+    std::size_t i = slot.tag & mask;
+    while (slots[i].pos != 0) i = (i + 1) & mask;
     slots[i] = slot;
   }
 
-  void insert(std::uint32_t h, std::int64_t pos) {
+  void insert(const Probe& p, std::int64_t pos) {
     if ((count + 1) * 4 > slots.size() * 3) {
-      std::vector<std::uint64_t> old;
-      old.swap(slots);
-      slots.assign(old.size() * 2, 0);
-      for (std::uint64_t s : old)
-        if (s) place(s);
+      SlotArray old(std::move(slots));
+      slots = SlotArray(old.size() * 2);
+      for (std::size_t i = 0; i < old.size(); ++i)
+        if (old[i].pos) place(old[i]);
     }
-    place((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos));
+    place(Slot{static_cast<std::uint32_t>(pos), p.tag, p.a, p.b});
     ++count;
   }
 
@@ -84,7 +160,7 @@ struct MapIndex {
     std::size_t n = table.size();
     std::size_t cap = 16;
     while (cap * 3 < n * 4 + 4) cap *= 2;
-    slots.assign(cap, 0);
+    slots = SlotArray(cap);
     count = 0;
     const Value* recs = table.elementsData();
     if (recs) {
@@ -93,8 +169,8 @@ struct MapIndex {
         if (!rec.isList() || rec.empty()) continue;
         Value key = rec[0];
         if (isGuardedKey(key)) continue;
-        std::uint32_t h = hashOf(key);
-        if (find(recs, i, key, h) == 0) insert(h, static_cast<std::int64_t>(i + 1));
+        Probe p = probeOf(key);
+        if (find(recs, i, key, p) == 0) insert(p, static_cast<std::int64_t>(i + 1));
       }
     }
     hold(table);
@@ -115,8 +191,9 @@ struct MapIndexes {
 
 thread_local MapIndexes g_indexes;
 
-// The hashes of one batch; kept to save an allocation per update.
-thread_local std::vector<std::uint32_t> g_hashes;
+// The probes and first lookups of one batch; kept to save allocations per update.
+thread_local std::vector<Probe> g_probes;
+thread_local std::vector<std::int64_t> g_found;
 
 // The index of the map's current storage, rebuilt when the table is another
 // storage than the one it describes (a first use, a loaded agent, an edit
@@ -140,19 +217,31 @@ void raiseAt(Value& table, std::int64_t pos) {
   rec->set(1, Value(w.asDouble() + kWeightStep));
 }
 
-// Starts loading what a batch of probes will most likely compare against,
-// one level per pass so that the loads of a level overlap: the table's
-// element, the record's storage, its key's storage. Only hints.
-void prefetchRecords(const MapIndex& ix, const Value& table, const std::vector<std::uint32_t>& h) {
+// The probes of a batch, their slots' loads started.
+const std::vector<Probe>& probesOf(const MapIndex& ix, const std::vector<Value>& keys) {
+  std::vector<Probe>& probes = g_probes;
+  probes.resize(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    probes[i] = probeOf(keys[i]);
+    ix.prefetch(probes[i]);
+  }
+  return probes;
+}
+
+// Starts loading what the probes for keys not kept in the slots will most
+// likely compare against, one level per pass so that the loads of a level
+// overlap: the table's element, the record's storage, its key's storage.
+// Only hints.
+void prefetchRecords(const MapIndex& ix, const Value& table, const std::vector<Probe>& probes) {
   const Value* recs = table.elementsData();
   const std::size_t n = table.size();
-  for (std::uint32_t x : h)
-    if (const Value* rec = ix.likelyRecord(recs, n, x)) __builtin_prefetch(rec);
-  for (std::uint32_t x : h)
-    if (const Value* rec = ix.likelyRecord(recs, n, x))
+  for (const Probe& p : probes)
+    if (const Value* rec = ix.likelyRecord(recs, n, p)) __builtin_prefetch(rec);
+  for (const Probe& p : probes)
+    if (const Value* rec = ix.likelyRecord(recs, n, p))
       if (const void* rep = rec->identity()) __builtin_prefetch(rep);
-  for (std::uint32_t x : h)
-    if (const Value* rec = ix.likelyRecord(recs, n, x))
+  for (const Probe& p : probes)
+    if (const Value* rec = ix.likelyRecord(recs, n, p))
       if (const Value* key = MapIndex::keyOf(*rec))
         if (const void* rep = key->identity()) __builtin_prefetch(rep);
 }
@@ -164,7 +253,7 @@ std::int64_t findInMap(const Agent& agent, TableId map, const Value& key) {
   MapIndex& ix = indexOf(agent, map);
   if (ix.slots.empty()) return findByKey(agent[map], key);
   const Value& table = agent[map];
-  return ix.find(table.elementsData(), table.size(), key, MapIndex::hashOf(key));
+  return ix.find(table.elementsData(), table.size(), key, probeOf(key));
 }
 
 std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const std::vector<Value>& keys) {
@@ -175,16 +264,11 @@ std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const st
     for (std::size_t i = 0; i < keys.size(); ++i) out[i] = findByKey(table, keys[i]);
     return out;
   }
-  std::vector<std::uint32_t>& h = g_hashes;
-  h.resize(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    h[i] = MapIndex::hashOf(keys[i]);
-    ix.prefetch(h[i]);
-  }
-  prefetchRecords(ix, table, h);
+  const std::vector<Probe>& probes = probesOf(ix, keys);
+  prefetchRecords(ix, table, probes);
   const Value* recs = table.elementsData();
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (!isGuardedKey(keys[i])) out[i] = ix.find(recs, table.size(), keys[i], h[i]);
+    if (!isGuardedKey(keys[i])) out[i] = ix.find(recs, table.size(), keys[i], probes[i]);
   return out;
 }
 
@@ -196,13 +280,28 @@ void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
     for (const Value& v : values) table = addOrRaise(std::move(table), v);
     return;
   }
-  std::vector<std::uint32_t>& h = g_hashes;
-  h.resize(values.size());
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    h[i] = MapIndex::hashOf(values[i]);
-    ix.prefetch(h[i]);
+  const std::vector<Probe>& probes = probesOf(ix, values);
+  prefetchRecords(ix, table, probes);
+  // The keys already in the table, looked up before anything is added: a
+  // position found stays the first match, since learning only appends. Then
+  // the records to raise are fetched, a level per pass, before the first is
+  // raised.
+  std::vector<std::int64_t>& found = g_found;
+  found.resize(values.size());
+  {
+    const Value* recs = table.elementsData();
+    const std::size_t n = table.size();
+    for (std::size_t i = 0; i < values.size(); ++i)
+      found[i] = isGuardedKey(values[i]) ? 0 : ix.find(recs, n, values[i], probes[i]);
+    for (std::int64_t pos : found)
+      if (pos) __builtin_prefetch(&recs[pos - 1]);
+    for (std::int64_t pos : found)
+      if (pos)
+        if (const void* rep = recs[pos - 1].identity()) {
+          __builtin_prefetch(rep);
+          __builtin_prefetch(static_cast<const char*>(rep) + 47);  // the weight
+        }
   }
-  prefetchRecords(ix, table, h);
   // Let go of the storage so that the table changes in place.
   ix.held = Value();
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -211,12 +310,13 @@ void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
       table.push(Value::list({v, Value(kWeightStep)}));
       continue;
     }
-    std::int64_t pos = ix.find(table.elementsData(), table.size(), v, h[i]);
+    // Not found before: an earlier value of this batch may have added it.
+    std::int64_t pos = found[i] ? found[i] : ix.find(table.elementsData(), table.size(), v, probes[i]);
     if (pos) {
       raiseAt(table, pos);
     } else {
       table.push(Value::list({v, Value(kWeightStep)}));
-      ix.insert(h[i], static_cast<std::int64_t>(table.size()));
+      ix.insert(probes[i], static_cast<std::int64_t>(table.size()));
     }
   }
   ix.hold(table);

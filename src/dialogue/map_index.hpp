@@ -12,7 +12,8 @@
 //
 // Values are learned in batches: the probes of a whole batch are started
 // before the first is needed, which matters once the maps outgrow the
-// processor's caches.
+// processor's caches. A link's key (two integers) is kept in its slot, so
+// that probing for one reads no record.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,38 @@ inline bool sameMapKey(const Value& stored, const Value& key) {
     if (i == n) return true;
   }
   return stored == key;
+}
+
+// The key as two 32-bit integers when it is a list of two whole numbers that
+// fit (as every link is, whatever form its storage takes): the learner's
+// index keeps such keys in its slots. Two such keys are equal exactly when
+// their halves are, and such a key never equals one that is not.
+inline bool linkKeyHalves(const Value& key, std::int32_t& a, std::int32_t& b) {
+  if (key.size() != 2) return false;
+  if (const std::int32_t* x = key.int32Data()) {
+    a = x[0];
+    b = x[1];
+    return true;
+  }
+  const Value* v = key.elementsData();
+  if (!v) {  // bytes
+    a = static_cast<std::int32_t>(key.intAt(0));
+    b = static_cast<std::int32_t>(key.intAt(1));
+    return true;
+  }
+  auto half = [](const Value& e, std::int32_t& out) {
+    if (e.isInt()) {
+      const std::int64_t x = e.rawInt();
+      out = static_cast<std::int32_t>(x);
+      return x == out;
+    }
+    if (!e.isDouble()) return false;
+    const double d = e.rawDouble();  // 1.0 == 1; NaN and fractions are no halves
+    if (!(d >= -2147483648.0 && d <= 2147483647.0)) return false;
+    out = static_cast<std::int32_t>(d);
+    return out == d;
+  };
+  return half(v[0], a) && half(v[1], b);
 }
 
 // The first position of key in the map (0 when absent, and for 0, 0.0 and {}).

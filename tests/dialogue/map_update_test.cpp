@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -179,6 +181,9 @@ TEST(AddToLanguageMap, LinkKeysOfEveryFormMatchAsTheFullComparisonDoes) {
       {pairOf(Value(1), Value(1.5)), pairOf(Value(2.0), Value(2.0)), ints({2, 2})},
       {ints({2, 2}), ints({1, 1}), ints({2, 2}), ints({1, 1})},
       {pairOf(Value(1), Value(1)), pairOf(ints({1}), Value(1))},
+      // Beyond 32 bits: no truncation may make these {1, 1}.
+      {pairOf(Value((std::int64_t{1} << 32) | 1), Value(1)), pairOf(Value(4294967297.0), Value(1)), ints({2, 2})},
+      {pairOf(Value(1), Value(-0.0)), pairOf(Value(1.0), Value(1.0))},
   };
   for (std::size_t c = 0; c < std::size(stored); ++c) {
     Agent fast, plain;
@@ -197,7 +202,10 @@ TEST(AddToLanguageMap, LinkKeysOfEveryFormMatchAsTheFullComparisonDoes) {
   }
 }
 
-TEST(AddToLanguageMap, TheQuickKeyComparisonAgreesWithValueEquality) {
+TEST(AddToLanguageMap, TheQuickKeyComparisonsAgreeWithValueEquality) {
+  // sameMapKey must answer as ==; and the index keeps a key as two 32-bit
+  // halves only where comparing halves answers as == too, and a key so kept
+  // never equals one that is not.
   const Value keys[] = {ints({1, 1}),
                         pairOf(Value(1), Value(1.0)),
                         pairOf(Value(1.0), Value(1)),
@@ -217,15 +225,40 @@ TEST(AddToLanguageMap, TheQuickKeyComparisonAgreesWithValueEquality) {
                         pairOf(Value(300.0), Value(-7)),
                         Value::list(),
                         Value(3),
-                        Value(3.0)};
+                        Value(3.0),
+                        pairOf(Value(INT32_MAX), Value(INT32_MIN)),
+                        pairOf(Value(2147483647.0), Value(-2147483648.0)),
+                        pairOf(Value(std::int64_t{INT32_MAX} + 1), Value(0)),
+                        pairOf(Value(2147483648.0), Value(0)),
+                        pairOf(Value(std::int64_t{INT32_MIN} - 1), Value(0)),
+                        pairOf(Value(-2147483649.0), Value(0)),
+                        pairOf(Value(std::int64_t{1} << 32), Value(0)),
+                        pairOf(Value(0), Value(0)),
+                        pairOf(Value(-0.0), Value(0)),
+                        pairOf(Value(0.5), Value(0)),
+                        pairOf(Value(std::numeric_limits<double>::infinity()), Value(0))};
   for (const Value& x : keys) {
     Value unpacked = x;
     if (x.isList()) unpacked.push(Value::list()), unpacked.erase(unpacked.size() - 1);  // the same, unpacked
     for (const Value& y : keys) {
       EXPECT_EQ(sameMapKey(x, y), x == y) << valueToText(x) << " / " << valueToText(y);
       EXPECT_EQ(sameMapKey(unpacked, y), x == y) << valueToText(x) << " / " << valueToText(y);
+      std::int32_t xa, xb, ya, yb;
+      for (const Value* stored : {&x, static_cast<const Value*>(&unpacked)}) {
+        const bool xHalves = linkKeyHalves(*stored, xa, xb), yHalves = linkKeyHalves(y, ya, yb);
+        if (xHalves && yHalves) {
+          EXPECT_EQ(xa == ya && xb == yb, x == y) << valueToText(x) << " / " << valueToText(y);
+        } else if (xHalves != yHalves) {
+          EXPECT_FALSE(x == y) << valueToText(x) << " / " << valueToText(y);
+        }
+      }
     }
   }
+  // Every pair of whole numbers in 32 bits is kept as halves, whatever its form.
+  std::int32_t a, b;
+  for (const Value& k : {ints({1, 2}), ints({97, 98}), ints({300, -7}), pairOf(Value(1.0), Value(2)),
+                         pairOf(Value(INT32_MIN), Value(-0.0))})
+    EXPECT_TRUE(linkKeyHalves(k, a, b)) << valueToText(k);
 }
 
 TEST(AddToLanguageMap, CodesWithoutAMapLearnNothingButStillClean) {
