@@ -336,7 +336,11 @@ namespace {
 
 }  // namespace
 
-ListRep* ListRep::create(Form form, std::size_t cap) {
+namespace {
+
+// ListRep::create, inlined where lists are built by the million (the
+// readers' lists close through listMoving).
+[[gnu::always_inline]] inline ListRep* createRep(Form form, std::size_t cap) {
   if (cap > kMaxElements) throw std::bad_alloc();
   const std::size_t bytes = storageBytes(form, cap);
   void* mem;
@@ -355,6 +359,10 @@ ListRep* ListRep::create(Form form, std::size_t cap) {
   r->form = form;
   return r;
 }
+
+}  // namespace
+
+ListRep* ListRep::create(Form form, std::size_t cap) { return createRep(form, cap); }
 
 void ListRep::freeStorage(ListRep* r) noexcept {
   std::size_t bytes = storageBytes(r->form, r->cap);
@@ -470,7 +478,7 @@ Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), 
 Value Value::listMoving(Value* first, std::size_t n) {
   Form form = Form::Bytes;
   for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
-  ListRep* r = ListRep::create(form, n);
+  ListRep* r = createRep(form, n);
   if (form == Form::Bytes) {
     for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i].rawInt());
   } else if (form == Form::Int32) {
@@ -480,6 +488,20 @@ Value Value::listMoving(Value* first, std::size_t n) {
     // call to memcpy cost more than the copy.
     Value* to = r->vals();
     for (std::size_t i = 0; i < n; ++i) new (&to[i]) Value(std::move(first[i]));
+  }
+  r->size = static_cast<std::uint32_t>(n);
+  return adopt(r);
+}
+
+Value Value::listOfInt32(const std::int32_t* first, std::size_t n) {
+  std::uint32_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
+  const Form form = any <= 255 ? Form::Bytes : Form::Int32;
+  ListRep* r = createRep(form, n);
+  if (form == Form::Bytes) {
+    for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) r->ints()[i] = first[i];
   }
   r->size = static_cast<std::uint32_t>(n);
   return adopt(r);

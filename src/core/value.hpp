@@ -71,6 +71,8 @@ class Value {
   static Value filled(std::size_t n, const Value& item); // n copies
   // A list of n elements moved out of first[0..n); the sources become 0.
   static Value listMoving(Value* first, std::size_t n);
+  // A list of these integers, in the narrowest form (bytes when all are 0..255).
+  static Value listOfInt32(const std::int32_t* first, std::size_t n);
   // For readers that know how many elements a list will get before they
   // have them: an empty list of the general form with room for n, filled
   // with placeBack. Pages are touched once, as the elements arrive.

@@ -213,7 +213,46 @@ class Decoder {
   // the ordinary (a bad header, a length given as a double, a longer or
   // deeper list inside): the plain path then reads the list, and reports
   // what it finds.
+  // A short list of integers that fit 32 bits (an index pair: most short
+  // lists), all at hand, straight into its packed form. False, with nothing
+  // consumed, for any other list.
+  static bool readIntList(const unsigned char*& at, const unsigned char* end, std::uint64_t n, Value& out) {
+    std::int32_t ints[kShortList];
+    const unsigned char* p = at;
+    if (static_cast<std::uint64_t>(end - p) < n) return false;  // every element takes a byte at least
+    for (std::uint64_t k = 0; k < n; ++k) {
+      const unsigned header = *p;
+      unsigned size = header & 0x0F;
+      const bool negative = size >= 9;
+      if (negative) size = 16 - size;
+      // Numbers other than doubles only (a double has size 8).
+      if ((header >> 4) != 0 || !(size <= 2 || size == 4)) return false;
+      if (static_cast<std::size_t>(end - p) <= size) return false;
+      std::uint64_t m = 0;
+      if (end - p > 8) {
+        std::memcpy(&m, p + 1, 8);
+        if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+        m &= (std::uint64_t{1} << (8 * size)) - 1;
+      } else {
+        for (unsigned b = 0; b < size; ++b) m |= static_cast<std::uint64_t>(p[1 + b]) << (8 * b);
+      }
+      const std::int64_t x = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+      if (x < INT32_MIN || x > INT32_MAX) return false;
+      ints[k] = static_cast<std::int32_t>(x);
+      p += 1 + size;
+      if (p == end && k + 1 < n) return false;
+    }
+    out = Value::listOfInt32(ints, static_cast<std::size_t>(n));
+    at = p;
+    return true;
+  }
+
   static bool readShort(const unsigned char*& at, const unsigned char* end, std::uint64_t n, int depth, Value& out) {
+    return readIntList(at, end, n, out) || readMixed(at, end, n, depth, out);
+  }
+
+  // readShort's way for a list of anything but 32-bit integers alone.
+  static bool readMixed(const unsigned char*& at, const unsigned char* end, std::uint64_t n, int depth, Value& out) {
     // Raw storage: constructing and destroying 32 Values per list would cost
     // more than the list.
     alignas(Value) unsigned char room[kShortList * sizeof(Value)];
@@ -261,7 +300,8 @@ class Decoder {
         continue;
       }
       Value inner;
-      if (m > kShortList || depth == 0 || !readShort(p, end, m, depth - 1, inner)) return giveUp();
+      if (m > kShortList || depth == 0 || !(readIntList(p, end, m, inner) || readMixed(p, end, m, depth - 1, inner)))
+        return giveUp();
       new (&items[k]) Value(std::move(inner));
     }
     out = Value::listMoving(items, static_cast<std::size_t>(n));
