@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -161,6 +162,10 @@ int measure(const std::string& op, const std::string& file) {
     if (readBinaryAgentFile(agent, file) != BinaryAgentStatus::Loaded) return 1;
   }
   resetPeak();
+  struct rusage before;
+  getrusage(RUSAGE_SELF, &before);
+  timespec cpu0;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
   const long base = statusKb("VmRSS:");
   bool ok = false;
   const std::string out = file + ".measure";
@@ -179,11 +184,18 @@ int measure(const std::string& op, const std::string& file) {
   if (op == "save-text") ok = writeAgentFile(agent, out);
   if (op == "save-binary") ok = writeBinaryAgentFile(agent, out);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  timespec cpu1;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
   std::printf("%ld %ld %ld %.6f\n", base, statusKb("VmHWM:"), statusKb("VmRSS:"), seconds);
   if (const char* keep = std::getenv("QUENLOR_BENCH_FAULTS")) {
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);
-    std::fprintf(stderr, "%s %s: %ld minor faults\n", keep, op.c_str(), ru.ru_minflt);
+    auto cpu = [](const timeval& a, const timeval& b) {
+      return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_usec - a.tv_usec) * 1e-6;
+    };
+    const double onCpu = static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
+    std::fprintf(stderr, "%s %s: %ld minor faults, %.4f s on the CPU (%.3f s user, %.3f s system)\n", keep, op.c_str(),
+                 ru.ru_minflt - before.ru_minflt, onCpu, cpu(before.ru_utime, ru.ru_utime), cpu(before.ru_stime, ru.ru_stime));
   }
   std::remove(out.c_str());
   return ok ? 0 : 1;

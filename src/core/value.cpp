@@ -288,23 +288,25 @@ struct Pool {
   void* take(std::size_t cls) {
     FreeStack& f = free[cls];
     if (f.size) return f.slots[--f.size];
-    std::size_t bytes = (cls + 1) * kClassStep;
-    if (left < bytes) {
-      // The tail of the old chunk goes to the free lists rather than to waste.
-      while (left >= kClassStep) {
-        std::size_t c = std::min(left / kClassStep, kClassCount) - 1;
-        give(bump, c);
-        bump += (c + 1) * kClassStep;
-        left -= (c + 1) * kClassStep;
-      }
-      bump = newChunk(nextChunk);
-      left = nextChunk;
-      if (nextChunk < kHugeChunkBytes) nextChunk *= 2;
-    }
+    const std::size_t bytes = (cls + 1) * kClassStep;
+    if (left < bytes) startChunk();
     void* p = bump;
     bump += bytes;
     left -= bytes;
     return p;
+  }
+  // Out of the way of take, which runs millions of times per load.
+  [[gnu::noinline]] void startChunk() {
+    // The tail of the old chunk goes to the free lists rather than to waste.
+    while (left >= kClassStep) {
+      std::size_t c = std::min(left / kClassStep, kClassCount) - 1;
+      give(bump, c);
+      bump += (c + 1) * kClassStep;
+      left -= (c + 1) * kClassStep;
+    }
+    bump = newChunk(nextChunk);
+    left = nextChunk;
+    if (nextChunk < kHugeChunkBytes) nextChunk *= 2;
   }
   void give(void* p, std::size_t cls) noexcept { free[cls].push(p); }
   // See orderFreeBlocks.
@@ -323,19 +325,28 @@ inline std::size_t storageBytes(Form form, std::size_t cap) {
 
 void orderFreeBlocks() noexcept { t_pool.orderFreed(); }
 
+namespace {
+
+[[gnu::noinline]] void* largeStorage(std::size_t bytes) {
+  void* mem = std::malloc(bytes);
+  if (!mem) throw std::bad_alloc();
+  if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
+  return mem;
+}
+
+}  // namespace
+
 ListRep* ListRep::create(Form form, std::size_t cap) {
   if (cap > kMaxElements) throw std::bad_alloc();
-  std::size_t bytes = storageBytes(form, cap);
+  const std::size_t bytes = storageBytes(form, cap);
   void* mem;
-  if (bytes <= kClassStep * kClassCount) {
+  if (bytes <= kClassStep * kClassCount) [[likely]] {
     std::size_t cls = (bytes + kClassStep - 1) / kClassStep - 1;
     mem = t_pool.take(cls);
     // Use the whole block: room to grow for free.
     cap = ((cls + 1) * kClassStep - sizeof(ListRep)) / elementBytes(form);
   } else {
-    mem = std::malloc(bytes);
-    if (!mem) throw std::bad_alloc();
-    if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
+    mem = largeStorage(bytes);
   }
   auto* r = static_cast<ListRep*>(mem);
   new (&r->refs) std::atomic<std::uint32_t>(1);
@@ -465,8 +476,10 @@ Value Value::listMoving(Value* first, std::size_t n) {
   } else if (form == Form::Int32) {
     for (std::size_t i = 0; i < n; ++i) r->ints()[i] = static_cast<std::int32_t>(first[i].rawInt());
   } else {
-    std::memcpy(static_cast<void*>(r->vals()), static_cast<const void*>(first), n * sizeof(Value));
-    for (std::size_t i = 0; i < n; ++i) new (&first[i]) Value();  // relocated: the sources own nothing now
+    // Moved one by one: most such lists are records of two or three, where a
+    // call to memcpy cost more than the copy.
+    Value* to = r->vals();
+    for (std::size_t i = 0; i < n; ++i) new (&to[i]) Value(std::move(first[i]));
   }
   r->size = static_cast<std::uint32_t>(n);
   return adopt(r);

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "files/binary_value.hpp"
 #include "files/safe_write.hpp"
 
@@ -150,6 +154,34 @@ class LineEndInput : public BinaryInput {
   // writes far more than that between two refills).
   static constexpr std::size_t kPieceBytes = 1 << 16;
 
+  // Copies [r, stop) to w up to the first 13, which it returns (stop when
+  // there is none); w moves on past what was copied. 13s are one byte in a
+  // few hundred, so blocks of 16 go without a search and a call each. w
+  // never passes r, and a block is stored only after it has been read whole.
+  static const unsigned char* copyToCr(unsigned char*& w, const unsigned char* r, const unsigned char* stop) {
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r');
+    while (stop - r >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, crs)));
+      if (mask) {
+        const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
+        for (unsigned k = 0; k < i; ++k) w[k] = r[k];  // forward: w is never after r
+        w += i;
+        return r + i;
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      w += 16;
+      r += 16;
+    }
+#endif
+    const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
+    const unsigned char* to = cr ? cr : stop;
+    if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
+    w += to - r;
+    return to;
+  }
+
   // Writes raw[0, n) after the first `used` bytes, dropping each 13 that a 10
   // follows; a 13 at the very end waits for the next piece. Writing never
   // overtakes reading: raw starts one byte after the write position.
@@ -161,11 +193,8 @@ class LineEndInput : public BinaryInput {
       if (*r != '\n') *w++ = '\r';
     }
     while (r < stop) {
-      const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
-      const unsigned char* to = cr ? cr : stop;
-      if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
-      w += to - r;
-      if (!cr) break;
+      const unsigned char* cr = copyToCr(w, r, stop);
+      if (cr == stop) break;
       r = cr + 1;
       if (r == stop) {
         heldCr_ = true;

@@ -188,7 +188,13 @@ class Decoder {
         if (o.allInts && !(v.isInt() && v.rawInt() >= INT32_MIN && v.rawInt() <= INT32_MAX)) o.allInts = false;
         if (o.count == o.cap) grow(o);
         o.list.placeBack(std::move(v));
-        if (++o.count < o.length) break;
+        if (++o.count < o.length) {
+          // The records of a table, one short list after another, go in
+          // without a turn through the loop above each.
+          if (!o.allInts && open.size() - obase + kShortDepth < static_cast<std::size_t>(kMaxValueDepth))
+            readShortRun(o);
+          if (o.count < o.length) break;
+        }
         // Lists of integers take a packed form (bytes or 32-bit), as every
         // other reader gives them.
         if (o.allInts) o.list.narrowForm();
@@ -261,6 +267,21 @@ class Decoder {
     out = Value::listMoving(items, static_cast<std::size_t>(n));
     at = p;
     return true;
+  }
+
+  // Places the short lists that follow in the input into o (a list filled
+  // in place) while they are all at hand and o has room; stops, with nothing
+  // of the next one consumed, at anything else.
+  void readShortRun(OpenList& o) {
+    while (o.count < o.cap && in_.end - in_.p >= 2 && in_.p[0] == 0x11) {  // a list, its length in one byte
+      const std::uint64_t n = in_.p[1];
+      const unsigned char* p = in_.p + 2;
+      Value item;
+      if (n == 0 || n > kShortList || !readShort(p, in_.end, n, kShortDepth, item)) return;
+      in_.p = p;
+      o.list.placeBack(std::move(item));
+      ++o.count;
+    }
   }
 
   void openList(std::vector<OpenList>& open, ValueStack& stack, std::uint64_t n) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/print_notation.hpp"
 #include "file_test_support.hpp"
 #include "files/binary_value.hpp"
@@ -108,16 +110,22 @@ TEST(BinaryAgentFile, MissingFileCannotBeOpenedAndWriteFailureKeepsOldFile) {
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"old.qnb"});
 }
 
-// The file is read in pieces of a megabyte with CR LF collapsed on the way
-// in: a CR at the end of one piece and its LF at the start of the next, or
-// a file cut anywhere, read as the same bytes read whole.
+// The file is read in pieces with CR LF collapsed on the way in: a CR at the
+// end of one piece and its LF at the start of the next, CRs dense and
+// sparse, at every place in a block, or a file cut anywhere, read as the
+// same bytes read whole.
 TEST(BinaryAgentFile, FileReadInPiecesGivesWhatTheWholeBytesGive) {
   ScratchDir dir;
+  std::mt19937 rng(3);
   for (int shift = 0; shift < 3; ++shift) {
     std::string text(std::string::size_type(shift), 'x');
-    for (int i = 0; i < 900000; ++i) text += "\r\n";  // stored as 13 13 10 each
+    for (int i = 0; i < 600000; ++i) text += "\r\n";  // stored as 13 13 10 each
+    for (int i = 0; i < 600000; ++i) {
+      const unsigned r = rng() % 64;
+      text += r == 0 ? '\r' : r == 1 ? '\n' : static_cast<char>('a' + r % 26);
+    }
     Agent agent;
-    agent[TableId::RecursiveWords] = Value::list({Value::text(text), Value(2.5)});
+    agent[TableId::RecursiveWords] = Value::list({Value::text(text), Value(2.5), Value::text(text.substr(1200000))});
     agent.stmr = Value(13);
     const std::string path = dir.file("big" + std::to_string(shift) + ".qnb");
     ASSERT_TRUE(writeBinaryAgentFile(agent, path));
@@ -127,7 +135,8 @@ TEST(BinaryAgentFile, FileReadInPiecesGivesWhatTheWholeBytesGive) {
     EXPECT_EQ(back.stmr, Value(13));
 
     const std::string whole = slurp(path);
-    for (std::size_t cut : {std::size_t{1} << 20, (std::size_t{1} << 20) + 1, whole.size() - 1, whole.size() / 2}) {
+    for (std::size_t cut : {std::size_t{1} << 16, (std::size_t{1} << 16) + 1, std::size_t{1} << 20,
+                            (std::size_t{1} << 20) + 1, whole.size() - 1, whole.size() / 2, whole.size() - 99999}) {
       const std::string part = whole.substr(0, cut);
       spit(dir.file("cut.qnb"), part);
       Agent fromFile = populatedAgent(), fromBytes = populatedAgent();
