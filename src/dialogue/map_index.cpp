@@ -209,6 +209,12 @@ MapIndex& indexOf(const Agent& agent, TableId map) {
   return ix;
 }
 
+// {key, weight step}: a new record, the key moved in.
+Value newRecord(Value& key) {
+  Value rec[2] = {std::move(key), Value(kWeightStep)};
+  return Value::listMoving(rec, 2);
+}
+
 void raiseAt(Value& table, std::int64_t pos) {
   Value* rec = table.mutableAt(static_cast<std::size_t>(pos - 1));
   if (!rec || !rec->isList() || rec->size() < 2) return;
@@ -272,7 +278,7 @@ std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const st
   return out;
 }
 
-void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
+void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
   if (values.empty()) return;
   MapIndex& ix = indexOf(agent, map);
   Value& table = agent[map];
@@ -305,9 +311,9 @@ void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
   // Let go of the storage so that the table changes in place.
   ix.held = Value();
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const Value& v = values[i];
+    Value& v = values[i];
     if (isGuardedKey(v)) {
-      table.push(Value::list({v, Value(kWeightStep)}));
+      table.push(newRecord(v));
       continue;
     }
     // Not found before: an earlier value of this batch may have added it.
@@ -315,7 +321,7 @@ void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values) {
     if (pos) {
       raiseAt(table, pos);
     } else {
-      table.push(Value::list({v, Value(kWeightStep)}));
+      table.push(newRecord(v));
       ix.insert(probes[i], static_cast<std::int64_t>(table.size()));
     }
   }

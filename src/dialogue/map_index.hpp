@@ -79,8 +79,9 @@ std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const st
 
 // addOrRaise of each value in turn: the weight step added to the first
 // record holding it, or {value, weight step} appended. A damaged record (no
-// numeric weight) keeps what it has.
-void learnIntoMap(Agent& agent, TableId map, const std::vector<Value>& values);
+// numeric weight) keeps what it has. The values are used up: those that
+// start a record are moved into it.
+void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values);
 
 // Lets go of every index (an agent thrown away is then not kept alive).
 void forgetMapIndexes();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/record_list.hpp"
@@ -51,8 +52,11 @@ Value triple(const Value& v) { return v.isList() ? v : Value::list(); }
 // maps from learning the part.
 bool isFlag(const Value& v) { return v.isNumber(); }
 
-Value pair(std::int64_t a, std::int64_t b) { return Value::list({Value(a), Value(b)}); }
-Value pair(std::int64_t a, const Value& b) { return Value::list({Value(a), b}); }
+Value pair(std::int64_t a, const Value& b) {
+  Value both[2] = {Value(a), b};
+  return Value::listMoving(both, 2);
+}
+Value pair(std::int64_t a, std::int64_t b) { return pair(a, Value(b)); }
 
 Value count(const Value& list) { return Value(static_cast<std::int64_t>(list.size())); }
 
@@ -170,9 +174,9 @@ class Update {
 
   // Values are gathered and learned together at the end of the update (no
   // update looks up the map it learns into).
-  void learn(const Value& value) {
+  void learn(Value value) {
     if (g_shortcuts)
-      pending_.push_back(value);
+      pending_.push_back(std::move(value));
     else
       learnValue(a_[table_], value);
   }
