@@ -248,7 +248,8 @@ class Decoder {
   }
 
   static bool readShort(const unsigned char*& at, const unsigned char* end, std::uint64_t n, int depth, Value& out) {
-    return readIntList(at, end, n, out) || readMixed(at, end, n, depth, out);
+    // A list that starts with a list or a text (a record) is not tried as integers.
+    return (at != end && (*at >> 4) == 0 && readIntList(at, end, n, out)) || readMixed(at, end, n, depth, out);
   }
 
   // readShort's way for a list of anything but 32-bit integers alone.
