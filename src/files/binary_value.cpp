@@ -206,13 +206,6 @@ class Decoder {
   }
 
  private:
-  // A short list whose encoding is all at hand, with the short lists and
-  // texts inside it (to `depth` levels), read straight into storage of its
-  // final size and form: no stack, no open list, no copy. False, with
-  // nothing consumed, when the bytes at hand end first or anything is out of
-  // the ordinary (a bad header, a length given as a double, a longer or
-  // deeper list inside): the plain path then reads the list, and reports
-  // what it finds.
   // A short list of integers that fit 32 bits (an index pair: most short
   // lists), all at hand, straight into its packed form. False, with nothing
   // consumed, for any other list.
@@ -247,6 +240,13 @@ class Decoder {
     return true;
   }
 
+  // A short list whose encoding is all at hand, with the short lists and
+  // texts inside it (to `depth` levels), read straight into storage of its
+  // final size and form: no stack, no open list, no copy. False, with
+  // nothing consumed, when the bytes at hand end first or anything is out of
+  // the ordinary (a bad header, a length given as a double, a longer or
+  // deeper list inside): the plain path then reads the list, and reports
+  // what it finds.
   static bool readShort(const unsigned char*& at, const unsigned char* end, std::uint64_t n, int depth, Value& out) {
     // A list that starts with a list or a text (a record) is not tried as integers.
     return (at != end && (*at >> 4) == 0 && readIntList(at, end, n, out)) || readMixed(at, end, n, depth, out);
