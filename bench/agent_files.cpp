@@ -11,6 +11,8 @@
 //   bench_agent_files --benchmark_filter=NONE   the summary alone
 //   bench_agent_files --memory OP F   one measurement (used by the summary)
 //   bench_agent_files --make DIR      the summary's agents as files in DIR
+//   QUENLOR_BENCH_FAULTS=TAG with --memory: also the page faults and CPU time
+//   (user, system) of the operation on standard error, after TAG
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
