@@ -71,14 +71,6 @@ std::vector<ListRep*>& pendingList() {
   return *g_pendingList;
 }
 
-inline std::uint64_t mix(std::uint64_t x) noexcept {
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
-}
 
 // A double that holds an exact int64 value, as that int64.
 inline bool doubleAsInt(double d, std::int64_t& out) noexcept {
@@ -89,12 +81,12 @@ inline bool doubleAsInt(double d, std::int64_t& out) noexcept {
 }
 
 inline std::uint64_t hashNumber(const Value& v) noexcept {
-  if (v.isInt()) return mix(static_cast<std::uint64_t>(v.rawInt()));
+  if (v.isInt()) return hashMix(static_cast<std::uint64_t>(v.rawInt()));
   double d = v.rawDouble();
   std::int64_t i;
-  if (doubleAsInt(d, i)) return mix(static_cast<std::uint64_t>(i));
-  if (std::isnan(d)) return mix(0x7ff8000000000000ULL);
-  return mix(std::bit_cast<std::uint64_t>(d));
+  if (doubleAsInt(d, i)) return hashMix(static_cast<std::uint64_t>(i));
+  if (std::isnan(d)) return hashMix(0x7ff8000000000000ULL);
+  return hashMix(std::bit_cast<std::uint64_t>(d));
 }
 
 inline int cmpNumbers(const Value& a, const Value& b) noexcept {
@@ -327,16 +319,13 @@ void orderFreeBlocks() noexcept { t_pool.orderFreed(); }
 
 namespace {
 
+// Out of the way of createRep: lists above the pool's classes are few.
 [[gnu::noinline]] void* largeStorage(std::size_t bytes) {
   void* mem = std::malloc(bytes);
   if (!mem) throw std::bad_alloc();
   if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
   return mem;
 }
-
-}  // namespace
-
-namespace {
 
 // ListRep::create, inlined where lists are built by the million (the
 // readers' lists close through listMoving).
@@ -880,13 +869,13 @@ std::size_t Value::hash() const noexcept {
     std::uint64_t h = start(r);
     if (r->form == Form::Bytes) {
       const unsigned char* b = r->bytes();
-      for (std::uint32_t i = 0; i < r->size; ++i) h = (h ^ mix(b[i])) * 0x100000001b3ULL;
+      for (std::uint32_t i = 0; i < r->size; ++i) h = (h ^ hashMix(b[i])) * 0x100000001b3ULL;
     } else {
       const std::int32_t* x = r->ints();
       for (std::uint32_t i = 0; i < r->size; ++i)
-        h = (h ^ mix(static_cast<std::uint64_t>(static_cast<std::int64_t>(x[i])))) * 0x100000001b3ULL;
+        h = (h ^ hashMix(static_cast<std::uint64_t>(static_cast<std::int64_t>(x[i])))) * 0x100000001b3ULL;
     }
-    return mix(h ^ 0x5bd1e995ULL);
+    return hashMix(h ^ 0x5bd1e995ULL);
   };
   if (p_->packed()) return packedHash(p_);
   WalkStack<Frame> stack;
@@ -895,7 +884,7 @@ std::size_t Value::hash() const noexcept {
   for (;;) {
     Frame& f = stack.top();
     if (f.i == f.r->size) {
-      done = mix(f.h ^ 0x5bd1e995ULL);
+      done = hashMix(f.h ^ 0x5bd1e995ULL);
       stack.pop();
       if (stack.empty()) return done;
       Frame& parent = stack.top();

@@ -24,6 +24,17 @@ namespace quenlor {
 
 struct ListRep;
 
+// Spreads the bits of x over the whole word (a 64-bit finaliser): what
+// Value::hash builds on, for indexes that hash numbers of their own.
+inline std::uint64_t hashMix(std::uint64_t x) noexcept {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
+  x ^= x >> 33;
+  return x;
+}
+
 class Value {
  public:
   enum class Kind : std::uint8_t { Int, Double, List };

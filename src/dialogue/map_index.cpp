@@ -28,12 +28,8 @@ struct Probe {
 Probe probeOf(const Value& key) {
   Probe p{0, 0, 0, false};
   if (linkKeyHalves(key, p.a, p.b)) {
-    std::uint64_t x = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.a)) << 32) | static_cast<std::uint32_t>(p.b);
-    x ^= x >> 33;
-    x *= 0xff51afd7ed558ccdULL;
-    x ^= x >> 33;
-    x *= 0xc4ceb9fe1a85ec53ULL;
-    x ^= x >> 33;
+    const std::uint64_t x =
+        hashMix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.a)) << 32) | static_cast<std::uint32_t>(p.b));
     p.tag = static_cast<std::uint32_t>(x) | 1u;
     p.halves = true;
   } else {

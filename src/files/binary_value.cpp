@@ -46,6 +46,31 @@ void writeNumber(std::string& out, const Value& v, unsigned kind) {
   for (int k = 0; k < size; ++k) out.push_back(static_cast<char>((m >> (8 * k)) & 0xFF));
 }
 
+// A header's low four bits: how many bytes the magnitude takes, and whether
+// the number is negative (codes 9 to 15 are the sizes 7 to 1, negative).
+// False for a size no writer gives: 3, 5 to 7, or a negative double.
+inline bool magnitudeField(unsigned header, unsigned& size, bool& negative) {
+  size = header & 0x0F;
+  negative = size >= 9;
+  if (negative) size = 16 - size;
+  return size <= 2 || size == 4 || (size == 8 && !negative);
+}
+
+// The little-endian magnitude of `size` bytes at p, where `avail` bytes can
+// be read.
+inline std::uint64_t loadMagnitude(const unsigned char* p, std::size_t avail, unsigned size) {
+  std::uint64_t m = 0;
+  if (avail >= 8) {
+    // One load instead of a loop whose length changes from number to number.
+    std::memcpy(&m, p, 8);
+    if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
+    if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
+  } else {
+    for (unsigned k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+  }
+  return m;
+}
+
 // A list the decoder is filling: its storage is allocated once, at the
 // length its header announces, and the elements are placed straight into it.
 // A damaged header may announce more elements than the input can hold; such
@@ -100,37 +125,20 @@ class Decoder {
     for (;;) {
       if (in_.p == in_.end && !in_.refill(1)) return fail({-1, Value(), false});
       const unsigned char header = *in_.p++;
-      int size = header & 0x0F;
       const int kind = header >> 4;
-      bool negative = false;
-      if (size >= 9) {
-        negative = true;
-        size = 16 - size;
+      unsigned size;
+      bool negative;
+      if (!magnitudeField(header, size, negative)) return fail({1, Value(static_cast<int>(header)), true});
+      if (static_cast<std::size_t>(in_.end - in_.p) < size && !in_.refill(size)) {
+        // Input ending inside a magnitude gives the bytes read so far (0 when none).
+        const std::size_t got = static_cast<std::size_t>(in_.end - in_.p);
+        Value partial = got ? Value::text(std::string_view(reinterpret_cast<const char*>(in_.p), got)) : Value(0);
+        in_.p = in_.end;
+        return fail({-1, std::move(partial), true});
       }
-      std::uint64_t m = 0;
-      bool isDouble = false;
-      if (size == 1 || size == 2 || size == 4 || (size == 8 && !negative)) {
-        if (static_cast<std::size_t>(in_.end - in_.p) < static_cast<std::size_t>(size) &&
-            !in_.refill(static_cast<std::size_t>(size))) {
-          // Input ending inside a magnitude gives the bytes read so far (0 when none).
-          const std::size_t got = static_cast<std::size_t>(in_.end - in_.p);
-          Value partial = got ? Value::text(std::string_view(reinterpret_cast<const char*>(in_.p), got)) : Value(0);
-          in_.p = in_.end;
-          return fail({-1, std::move(partial), true});
-        }
-        if (in_.end - in_.p >= 8) {
-          // One load instead of a loop whose length changes from number to number.
-          std::memcpy(&m, in_.p, 8);
-          if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
-          if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
-        } else {
-          for (int k = 0; k < size; ++k) m |= static_cast<std::uint64_t>(in_.p[k]) << (8 * k);
-        }
-        in_.p += size;
-        isDouble = size == 8;
-      } else if (size != 0) {
-        return fail({1, Value(static_cast<int>(header)), true});
-      }
+      const std::uint64_t m = loadMagnitude(in_.p, static_cast<std::size_t>(in_.end - in_.p), size);
+      in_.p += size;
+      const bool isDouble = size == 8;
       Value v;
       if (kind == 0) {
         if (isDouble)
@@ -215,20 +223,12 @@ class Decoder {
     if (static_cast<std::uint64_t>(end - p) < n) return false;  // every element takes a byte at least
     for (std::uint64_t k = 0; k < n; ++k) {
       const unsigned header = *p;
-      unsigned size = header & 0x0F;
-      const bool negative = size >= 9;
-      if (negative) size = 16 - size;
+      unsigned size;
+      bool negative;
       // Numbers other than doubles only (a double has size 8).
-      if ((header >> 4) != 0 || !(size <= 2 || size == 4)) return false;
+      if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
       if (static_cast<std::size_t>(end - p) <= size) return false;
-      std::uint64_t m = 0;
-      if (end - p > 8) {
-        std::memcpy(&m, p + 1, 8);
-        if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
-        m &= (std::uint64_t{1} << (8 * size)) - 1;
-      } else {
-        for (unsigned b = 0; b < size; ++b) m |= static_cast<std::uint64_t>(p[1 + b]) << (8 * b);
-      }
+      const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
       const std::int64_t x = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
       if (x < INT32_MIN || x > INT32_MAX) return false;
       ints[k] = static_cast<std::int32_t>(x);
@@ -268,19 +268,11 @@ class Decoder {
       if (p == end) return giveUp();
       const unsigned header = *p;
       const unsigned kind = header >> 4;
-      unsigned size = header & 0x0F;
-      const bool negative = size >= 9;
-      if (negative) size = 16 - size;
-      if (kind > 2 || !(size <= 2 || size == 4 || (size == 8 && !negative))) return giveUp();
+      unsigned size;
+      bool negative;
+      if (kind > 2 || !magnitudeField(header, size, negative)) return giveUp();
       if (static_cast<std::size_t>(end - p) <= size) return giveUp();
-      std::uint64_t m = 0;
-      if (end - p > 8) {
-        std::memcpy(&m, p + 1, 8);
-        if constexpr (std::endian::native == std::endian::big) m = __builtin_bswap64(m);
-        if (size < 8) m &= (std::uint64_t{1} << (8 * size)) - 1;
-      } else {
-        for (unsigned b = 0; b < size; ++b) m |= static_cast<std::uint64_t>(p[1 + b]) << (8 * b);
-      }
+      const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
       p += 1 + size;
       if (kind == 0) {
         if (size == 8)
