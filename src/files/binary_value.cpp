@@ -302,15 +302,71 @@ class Decoder {
     return true;
   }
 
+  // The longest encoding of a pair record whose first element is an index
+  // pair: two list headers, two 32-bit integers and a double, each with its
+  // header byte.
+  static constexpr std::ptrdiff_t kPairRecordBytes = 2 + 2 + 5 + 5 + 9;
+
+  // A record of two, [[i, j], w] or [text, w], with i and j integers that
+  // fit 32 bits, a text of up to 255 bytes and w a number: the records of an
+  // agent's link tables and of its vocabulary. Read as readMixed reads them,
+  // without its general loop. False, with nothing consumed, for anything
+  // else or when the longest such record may not be at hand (every
+  // magnitude below is then loaded whole).
+  static bool readPairRecord(const unsigned char*& at, const unsigned char* end, Value& out) {
+    const unsigned char* p = at;
+    if (end - p < kPairRecordBytes || p[1] != 2) return false;
+    p += 2;
+    Value first;
+    if (p[0] == 0x11 && p[1] == 2) {  // an index pair
+      p += 2;
+      std::int32_t ints[2];
+      for (std::int32_t& x : ints) {
+        const unsigned header = *p;
+        unsigned size;
+        bool negative;
+        if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
+        const std::uint64_t m = loadMagnitude(p + 1, 8, size);
+        const std::int64_t v = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        x = static_cast<std::int32_t>(v);
+        p += 1 + size;
+      }
+      first = Value::listOfInt32(ints, 2);
+    } else if (p[0] == 0x21) {  // a text, its length in one byte
+      const std::size_t n = p[1];
+      if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
+      first = Value::text(std::string_view(reinterpret_cast<const char*>(p + 2), n));
+      p += 2 + n;
+    } else {
+      return false;
+    }
+    const unsigned header = *p;
+    unsigned size;
+    bool negative;
+    if ((header >> 4) != 0 || !magnitudeField(header, size, negative)) return false;
+    const std::uint64_t m = loadMagnitude(p + 1, 8, size);
+    p += 1 + size;
+    Value items[2] = {std::move(first), size == 8 ? Value(std::bit_cast<double>(m))
+                                                  : Value(negative ? -static_cast<std::int64_t>(m)
+                                                                   : static_cast<std::int64_t>(m))};
+    out = Value::listMoving(items, 2);
+    at = p;
+    return true;
+  }
+
   // Places the short lists that follow in the input into o (a list filled
   // in place) while they are all at hand and o has room; stops, with nothing
   // of the next one consumed, at anything else.
   void readShortRun(OpenList& o) {
     while (o.count < o.cap && in_.end - in_.p >= 2 && in_.p[0] == 0x11) {  // a list, its length in one byte
       const std::uint64_t n = in_.p[1];
-      const unsigned char* p = in_.p + 2;
+      const unsigned char* p = in_.p;
       Value item;
-      if (n == 0 || n > kShortList || !readShort(p, in_.end, n, kShortDepth, item)) return;
+      if (!readPairRecord(p, in_.end, item)) {
+        p += 2;
+        if (n == 0 || n > kShortList || !readShort(p, in_.end, n, kShortDepth, item)) return;
+      }
       in_.p = p;
       o.list.placeBack(std::move(item));
       ++o.count;

@@ -154,8 +154,21 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
   }
   for (int i = 0; i < 6; ++i) deep = Value::list({Value(0.5), deep, Value::text("d")});
   Value odd = Value::list({ints, smallInts, deep, Value::list({Value(3), ints}), Value::list({Value(2147483648LL)})});
+  // Tables of records of two as agents have them, [[i, j], w] and [text, w],
+  // with indexes of every size and at the 32-bit bounds and beyond, weights
+  // as doubles and as integers, and texts of every length of one byte.
+  const std::vector<std::int64_t> indexes = {0, 7, 255, 300, 70000, -5, INT32_MAX, INT32_MIN, 2147483648LL,
+                                             -2147483649LL, 4294967295LL};
+  const std::vector<Value> weights = {Value(2.5e-247), Value(0), Value(-3), Value(70000), Value(1.0), Value(-0.0)};
+  Value links = Value::list(), words = Value::list();
+  for (std::size_t i = 0; i < 44; ++i) {
+    links.push(Value::list({Value::list({Value(indexes[i % indexes.size()]), Value(indexes[(i * 7 + 3) % indexes.size()])}),
+                            weights[i % weights.size()]}));
+    const std::size_t length = i < 4 ? std::size_t{255} + i - 2 : i * 5;
+    words.push(Value::list({Value::text(std::string(length, static_cast<char>('a' + i % 26))), weights[i % weights.size()]}));
+  }
   std::vector<std::string> inputs;
-  for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})}), odd}) {
+  for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})}), odd, links, words}) {
     const std::string good = encodeBinaryValue(v);
     for (std::size_t cut = 0; cut <= good.size(); ++cut) inputs.push_back(good.substr(0, cut));
     std::mt19937 rng(5);
