@@ -464,7 +464,11 @@ Value Value::list(std::initializer_list<Value> items) {
 
 Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), items.size()); }
 
-Value Value::listMoving(Value* first, std::size_t n) {
+namespace {
+
+// listMoving and listOfInt32, inlined where the count is known (records
+// and index pairs of two).
+[[gnu::always_inline]] inline ListRep* buildMoving(Value* first, std::size_t n) {
   Form form = Form::Bytes;
   for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
   ListRep* r = createRep(form, n);
@@ -479,10 +483,10 @@ Value Value::listMoving(Value* first, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) new (&to[i]) Value(std::move(first[i]));
   }
   r->size = static_cast<std::uint32_t>(n);
-  return adopt(r);
+  return r;
 }
 
-Value Value::listOfInt32(const std::int32_t* first, std::size_t n) {
+[[gnu::always_inline]] inline ListRep* buildInt32(const std::int32_t* first, std::size_t n) {
   std::uint32_t any = 0;
   for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
   const Form form = any <= 255 ? Form::Bytes : Form::Int32;
@@ -493,7 +497,23 @@ Value Value::listOfInt32(const std::int32_t* first, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) r->ints()[i] = first[i];
   }
   r->size = static_cast<std::uint32_t>(n);
-  return adopt(r);
+  return r;
+}
+
+}  // namespace
+
+Value Value::listMoving(Value* first, std::size_t n) { return adopt(buildMoving(first, n)); }
+
+Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return adopt(buildInt32(first, n)); }
+
+Value Value::pairMoving(Value&& a, Value&& b) {
+  Value items[2] = {std::move(a), std::move(b)};
+  return adopt(buildMoving(items, 2));
+}
+
+Value Value::pairOfInt32(std::int32_t a, std::int32_t b) {
+  const std::int32_t items[2] = {a, b};
+  return adopt(buildInt32(items, 2));
 }
 
 Value Value::listWithRoom(std::size_t n) { return adopt(ListRep::create(Form::General, n)); }

@@ -84,6 +84,9 @@ class Value {
   static Value listMoving(Value* first, std::size_t n);
   // A list of these integers, in the narrowest form (bytes when all are 0..255).
   static Value listOfInt32(const std::int32_t* first, std::size_t n);
+  // The same for two elements (records and index pairs, built by the million).
+  static Value pairMoving(Value&& a, Value&& b);
+  static Value pairOfInt32(std::int32_t a, std::int32_t b);
   // For readers that know how many elements a list will get before they
   // have them: an empty list of the general form with room for n, filled
   // with placeBack. Pages are touched once, as the elements arrive.

@@ -332,7 +332,7 @@ class Decoder {
         x = static_cast<std::int32_t>(v);
         p += 1 + size;
       }
-      first = Value::listOfInt32(ints, 2);
+      first = Value::pairOfInt32(ints[0], ints[1]);
     } else if (p[0] == 0x21) {  // a text, its length in one byte
       const std::size_t n = p[1];
       if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
@@ -347,10 +347,9 @@ class Decoder {
     if ((header >> 4) != 0 || !magnitudeField(header, size, negative)) return false;
     const std::uint64_t m = loadMagnitude(p + 1, 8, size);
     p += 1 + size;
-    Value items[2] = {std::move(first), size == 8 ? Value(std::bit_cast<double>(m))
-                                                  : Value(negative ? -static_cast<std::int64_t>(m)
-                                                                   : static_cast<std::int64_t>(m))};
-    out = Value::listMoving(items, 2);
+    out = Value::pairMoving(std::move(first), size == 8 ? Value(std::bit_cast<double>(m))
+                                                       : Value(negative ? -static_cast<std::int64_t>(m)
+                                                                        : static_cast<std::int64_t>(m)));
     at = p;
     return true;
   }

@@ -216,6 +216,9 @@ TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
       {{Value(kMin32 - 1)}, Form::General},
       {{Value(3.0)}, Form::General},
       {{Value(1), Value(300), Value::list()}, Form::General},
+      {{Value(255), Value(256)}, Form::Int32},
+      {{Value(0), Value(-1)}, Form::Int32},
+      {{Value::list(), Value(0.5)}, Form::General},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::show(inForm(c.elems, Form::General)));
@@ -232,6 +235,17 @@ TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
     placed.narrowForm();
     EXPECT_EQ(formOf(placed), c.form);
     expectMatches(placed, c.elems, "placed");
+    if (c.elems.size() == 2) {  // the readers' builders for records and index pairs
+      Value pair = Value::pairMoving(Value(c.elems[0]), Value(c.elems[1]));
+      EXPECT_EQ(formOf(pair), c.form);
+      expectMatches(pair, c.elems, "pair");
+      if (c.form != Form::General) {
+        Value ints = Value::pairOfInt32(static_cast<std::int32_t>(c.elems[0].rawInt()),
+                                        static_cast<std::int32_t>(c.elems[1].rawInt()));
+        EXPECT_EQ(formOf(ints), c.form);
+        expectMatches(ints, c.elems, "ints");
+      }
+    }
     if (c.elems.size() == 1) {
       EXPECT_EQ(formOf(Value::list({c.elems[0]})), c.form);
       EXPECT_EQ(formOf(Value::filled(3, c.elems[0])), c.form);
