@@ -507,8 +507,20 @@ Value Value::listMoving(Value* first, std::size_t n) { return adopt(buildMoving(
 Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return adopt(buildInt32(first, n)); }
 
 Value Value::pairMoving(Value&& a, Value&& b) {
-  Value items[2] = {std::move(a), std::move(b)};
-  return adopt(buildMoving(items, 2));
+  const Form form = widest(formOf(a), formOf(b));
+  ListRep* r = createRep(form, 2);
+  if (form == Form::General) {
+    new (&r->vals()[0]) Value(std::move(a));
+    new (&r->vals()[1]) Value(std::move(b));
+  } else if (form == Form::Int32) {
+    r->ints()[0] = static_cast<std::int32_t>(a.rawInt());
+    r->ints()[1] = static_cast<std::int32_t>(b.rawInt());
+  } else {
+    r->bytes()[0] = static_cast<unsigned char>(a.rawInt());
+    r->bytes()[1] = static_cast<unsigned char>(b.rawInt());
+  }
+  r->size = 2;
+  return adopt(r);
 }
 
 Value Value::pairOfInt32(std::int32_t a, std::int32_t b) {
@@ -527,9 +539,21 @@ void Value::narrowForm() {
 }
 
 Value Value::text(std::string_view bytes) {
-  ListRep* r = ListRep::create(Form::Bytes, bytes.size());
-  if (!bytes.empty()) std::memcpy(r->bytes(), bytes.data(), bytes.size());
-  r->size = static_cast<std::uint32_t>(bytes.size());
+  const std::size_t n = bytes.size();
+  ListRep* r = createRep(Form::Bytes, n);
+  unsigned char* to = r->bytes();
+  const char* from = bytes.data();
+  // Words are short: two overlapping fixed-size copies instead of a call.
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n != 0) {
+    std::memcpy(to, from, n);
+  }
+  r->size = static_cast<std::uint32_t>(n);
   return adopt(r);
 }
 

@@ -336,6 +336,18 @@ TEST(ValueForms, RawViewsAndByteStrings) {
   EXPECT_NE(copy.elementsData(), nullptr);  // handed out a Value: the general form
   *e = Value::text("x");
   EXPECT_EQ(copy, Value::list({Value(-9), Value::text("x")}));
+  // Texts of every short length (copied in fixed-size pieces) hold exactly
+  // their bytes, as a text built code by code does.
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string_view want(source.data() + 3, n);
+    Value text = Value::text(want);
+    Value byCodes = Value::list();
+    for (char c : want) byCodes.push(Value(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(text.bytesView(b)) << n;
+    EXPECT_EQ(b, want);
+    EXPECT_EQ(text, byCodes) << n;
+  }
 }
 
 }  // namespace
