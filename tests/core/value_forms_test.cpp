@@ -350,5 +350,38 @@ TEST(ValueForms, RawViewsAndByteStrings) {
   }
 }
 
+// Lists of several megabytes (an agent's tables) take storage of their own,
+// laid out on huge pages; growing, copying and freeing them keeps every
+// element, in every form.
+TEST(ValueForms, ListsOfSeveralMegabytesKeepTheirElements) {
+  struct Case {
+    const char* name;
+    std::size_t n;
+    Value (*element)(std::size_t);
+  } cases[] = {
+      {"general", 300000, [](std::size_t i) { return i % 3 ? Value(static_cast<double>(i) + 0.5) : Value::text("w"); }},
+      {"32-bit", 1100000, [](std::size_t i) { return Value(static_cast<std::int64_t>(i) * 3 - 7); }},
+      {"bytes", 4500000, [](std::size_t i) { return Value(static_cast<int>(i % 256)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value grown = Value::list();
+    for (std::size_t i = 0; i < c.n; ++i) grown.push(c.element(i));
+    Value placed = Value::listWithRoom(c.n);
+    for (std::size_t i = 0; i < c.n; ++i) placed.placeBack(c.element(i));
+    placed.narrowForm();
+    EXPECT_EQ(grown, placed);
+    Value copy = grown;
+    copy.set(c.n - 1, Value(-1));
+    copy.reserve(c.n * 2);
+    for (std::size_t i = 0; i < c.n; i += 997) {
+      ASSERT_EQ(grown[i], c.element(i)) << i;
+      if (i != c.n - 1) ASSERT_EQ(copy[i], c.element(i)) << i;
+    }
+    EXPECT_EQ(grown[c.n - 1], c.element(c.n - 1));
+    EXPECT_EQ(copy[c.n - 1], Value(-1));
+  }
+}
+
 }  // namespace
 }  // namespace quenlor
