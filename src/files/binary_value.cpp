@@ -315,7 +315,7 @@ class Decoder {
   // magnitude below is then loaded whole).
   static bool readPairRecord(const unsigned char*& at, const unsigned char* end, Value& out) {
     const unsigned char* p = at;
-    if (end - p < kPairRecordBytes || p[1] != 2) return false;
+    if (end - p < kPairRecordBytes || p[0] != 0x11 || p[1] != 2) return false;
     p += 2;
     Value first;
     if (p[0] == 0x11 && p[1] == 2) {  // an index pair
