@@ -320,20 +320,10 @@ void orderFreeBlocks() noexcept { t_pool.orderFreed(); }
 namespace {
 
 // Out of the way of createRep: lists above the pool's classes are few.
-// Those of two huge pages or more start on a huge page and end on one, so
-// that every page of them is a huge page: the parts before the first and
-// after the last whole one took a fault per 4 kB (half of a first load's
-// faults).
 [[gnu::noinline]] void* largeStorage(std::size_t bytes) {
-  if (bytes < kHugeListBytes) {
-    void* mem = std::malloc(bytes);
-    if (!mem) throw std::bad_alloc();
-    return mem;
-  }
-  const std::size_t whole = (bytes + kHugeChunkBytes - 1) & ~(kHugeChunkBytes - 1);
-  void* mem = std::aligned_alloc(kHugeChunkBytes, whole);
+  void* mem = std::malloc(bytes);
   if (!mem) throw std::bad_alloc();
-  adviseHuge(mem, whole);
+  if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
   return mem;
 }
 
