@@ -71,7 +71,6 @@ std::vector<ListRep*>& pendingList() {
   return *g_pendingList;
 }
 
-
 // A double that holds an exact int64 value, as that int64.
 inline bool doubleAsInt(double d, std::int64_t& out) noexcept {
   if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
@@ -506,6 +505,8 @@ Value Value::listMoving(Value* first, std::size_t n) { return adopt(buildMoving(
 
 Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return adopt(buildInt32(first, n)); }
 
+// Written out rather than through buildMoving: moving the two into an array
+// first cost a binary load of an agent about a tenth of its time.
 Value Value::pairMoving(Value&& a, Value&& b) {
   const Form form = widest(formOf(a), formOf(b));
   ListRep* r = createRep(form, 2);

@@ -206,10 +206,7 @@ MapIndex& indexOf(const Agent& agent, TableId map) {
 }
 
 // {key, weight step}: a new record, the key moved in.
-Value newRecord(Value& key) {
-  Value rec[2] = {std::move(key), Value(kWeightStep)};
-  return Value::listMoving(rec, 2);
-}
+Value newRecord(Value& key) { return Value::pairMoving(std::move(key), Value(kWeightStep)); }
 
 void raiseAt(Value& table, std::int64_t pos) {
   Value* rec = table.mutableAt(static_cast<std::size_t>(pos - 1));

@@ -52,10 +52,7 @@ Value triple(const Value& v) { return v.isList() ? v : Value::list(); }
 // maps from learning the part.
 bool isFlag(const Value& v) { return v.isNumber(); }
 
-Value pair(std::int64_t a, const Value& b) {
-  Value both[2] = {Value(a), b};
-  return Value::listMoving(both, 2);
-}
+Value pair(std::int64_t a, const Value& b) { return Value::pairMoving(Value(a), Value(b)); }
 Value pair(std::int64_t a, std::int64_t b) { return pair(a, Value(b)); }
 
 Value count(const Value& list) { return Value(static_cast<std::int64_t>(list.size())); }

@@ -94,18 +94,43 @@ bool writeBinaryAgentFile(const Agent& agent, const std::string& path, std::stri
 
 namespace {
 
+// Copies [r, stop) to w up to the first 13, which it returns (stop when
+// there is none); w moves on past what was copied. 13s are one byte in a
+// few hundred, so blocks of 16 go without a search and a call each. w
+// never passes r, and a block is stored only after it has been read whole.
+const unsigned char* copyToCr(unsigned char*& w, const unsigned char* r, const unsigned char* stop) {
+#if defined(__SSE2__)
+  const __m128i crs = _mm_set1_epi8('\r');
+  while (stop - r >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, crs)));
+    if (mask) {
+      const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
+      for (unsigned k = 0; k < i; ++k) w[k] = r[k];  // forward: w is never after r
+      w += i;
+      return r + i;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+    w += 16;
+    r += 16;
+  }
+#endif
+  const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
+  const unsigned char* to = cr ? cr : stop;
+  if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
+  w += to - r;
+  return to;
+}
+
 // In place: a 13 directly followed by a 10 is dropped.
 void collapseLineEnds(std::string& bytes) {
-  char* base = bytes.data();
-  const char* r = base;
-  const char* end = base + bytes.size();
-  char* w = base;
+  auto* base = reinterpret_cast<unsigned char*>(bytes.data());
+  const unsigned char* r = base;
+  const unsigned char* end = base + bytes.size();
+  unsigned char* w = base;
   for (;;) {
-    const char* cr = static_cast<const char*>(std::memchr(r, '\r', static_cast<std::size_t>(end - r)));
-    const char* stop = cr ? cr : end;
-    if (w != r) std::memmove(w, r, static_cast<std::size_t>(stop - r));
-    w += stop - r;
-    if (!cr) break;
+    const unsigned char* cr = copyToCr(w, r, end);
+    if (cr == end) break;
     r = cr + 1;
     if (r == end || *r != '\n') *w++ = '\r';
   }
@@ -153,34 +178,6 @@ class LineEndInput : public BinaryInput {
   // decoder reads it (pieces of 1 MB were read back from memory: a load
   // writes far more than that between two refills).
   static constexpr std::size_t kPieceBytes = 1 << 16;
-
-  // Copies [r, stop) to w up to the first 13, which it returns (stop when
-  // there is none); w moves on past what was copied. 13s are one byte in a
-  // few hundred, so blocks of 16 go without a search and a call each. w
-  // never passes r, and a block is stored only after it has been read whole.
-  static const unsigned char* copyToCr(unsigned char*& w, const unsigned char* r, const unsigned char* stop) {
-#if defined(__SSE2__)
-    const __m128i crs = _mm_set1_epi8('\r');
-    while (stop - r >= 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, crs)));
-      if (mask) {
-        const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
-        for (unsigned k = 0; k < i; ++k) w[k] = r[k];  // forward: w is never after r
-        w += i;
-        return r + i;
-      }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
-      w += 16;
-      r += 16;
-    }
-#endif
-    const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
-    const unsigned char* to = cr ? cr : stop;
-    if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
-    w += to - r;
-    return to;
-  }
 
   // Writes raw[0, n) after the first `used` bytes, dropping each 13 that a 10
   // follows; a 13 at the very end waits for the next piece. Writing never

@@ -71,6 +71,32 @@ inline std::uint64_t loadMagnitude(const unsigned char* p, std::size_t avail, un
   return m;
 }
 
+// The number a kind-0 header and its magnitude give: a double when the
+// magnitude takes eight bytes, else a whole number.
+inline Value numberOf(unsigned size, bool negative, std::uint64_t m) {
+  if (size == 8) return Value(std::bit_cast<double>(m));
+  return Value(negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+}
+
+// A whole number that fits 32 bits, with its header, at p (p moves past
+// it): false, with p unchanged, for anything else or when its bytes are not
+// all at hand.
+inline bool readInt32(const unsigned char*& p, const unsigned char* end, std::int32_t& out) {
+  if (p == end) return false;
+  const unsigned header = *p;
+  unsigned size;
+  bool negative;
+  // Numbers other than doubles only (a double has size 8).
+  if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
+  if (static_cast<std::size_t>(end - p) <= size) return false;
+  const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
+  const std::int64_t x = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+  if (x < INT32_MIN || x > INT32_MAX) return false;
+  out = static_cast<std::int32_t>(x);
+  p += 1 + size;
+  return true;
+}
+
 // A list the decoder is filling: its storage is allocated once, at the
 // length its header announces, and the elements are placed straight into it.
 // A damaged header may announce more elements than the input can hold; such
@@ -141,10 +167,7 @@ class Decoder {
       const bool isDouble = size == 8;
       Value v;
       if (kind == 0) {
-        if (isDouble)
-          v = Value(std::bit_cast<double>(m));
-        else
-          v = Value(negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+        v = numberOf(size, negative, m);
       } else if (kind == 1 || kind == 2) {
         // A length must be a whole number of at least 0.
         std::uint64_t n = m;
@@ -221,20 +244,8 @@ class Decoder {
     std::int32_t ints[kShortList];
     const unsigned char* p = at;
     if (static_cast<std::uint64_t>(end - p) < n) return false;  // every element takes a byte at least
-    for (std::uint64_t k = 0; k < n; ++k) {
-      const unsigned header = *p;
-      unsigned size;
-      bool negative;
-      // Numbers other than doubles only (a double has size 8).
-      if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
-      if (static_cast<std::size_t>(end - p) <= size) return false;
-      const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
-      const std::int64_t x = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
-      if (x < INT32_MIN || x > INT32_MAX) return false;
-      ints[k] = static_cast<std::int32_t>(x);
-      p += 1 + size;
-      if (p == end && k + 1 < n) return false;
-    }
+    for (std::uint64_t k = 0; k < n; ++k)
+      if (!readInt32(p, end, ints[k])) return false;
     out = Value::listOfInt32(ints, static_cast<std::size_t>(n));
     at = p;
     return true;
@@ -275,10 +286,7 @@ class Decoder {
       const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
       p += 1 + size;
       if (kind == 0) {
-        if (size == 8)
-          new (&items[k]) Value(std::bit_cast<double>(m));
-        else
-          new (&items[k]) Value(negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m));
+        new (&items[k]) Value(numberOf(size, negative, m));
         continue;
       }
       if (size == 8 || (negative && m != 0)) return giveUp();
@@ -320,19 +328,9 @@ class Decoder {
     Value first;
     if (p[0] == 0x11 && p[1] == 2) {  // an index pair
       p += 2;
-      std::int32_t ints[2];
-      for (std::int32_t& x : ints) {
-        const unsigned header = *p;
-        unsigned size;
-        bool negative;
-        if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
-        const std::uint64_t m = loadMagnitude(p + 1, 8, size);
-        const std::int64_t v = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
-        if (v < INT32_MIN || v > INT32_MAX) return false;
-        x = static_cast<std::int32_t>(v);
-        p += 1 + size;
-      }
-      first = Value::pairOfInt32(ints[0], ints[1]);
+      std::int32_t i, j;
+      if (!readInt32(p, end, i) || !readInt32(p, end, j)) return false;
+      first = Value::pairOfInt32(i, j);
     } else if (p[0] == 0x21) {  // a text, its length in one byte
       const std::size_t n = p[1];
       if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
@@ -347,9 +345,7 @@ class Decoder {
     if ((header >> 4) != 0 || !magnitudeField(header, size, negative)) return false;
     const std::uint64_t m = loadMagnitude(p + 1, 8, size);
     p += 1 + size;
-    out = Value::pairMoving(std::move(first), size == 8 ? Value(std::bit_cast<double>(m))
-                                                       : Value(negative ? -static_cast<std::int64_t>(m)
-                                                                        : static_cast<std::int64_t>(m)));
+    out = Value::pairMoving(std::move(first), numberOf(size, negative, m));
     at = p;
     return true;
   }
