@@ -158,21 +158,17 @@ char* newChunk(std::size_t bytes) {
 }
 
 // The storage of a list of two huge pages or more (a table of an agent: half a
-// million slots) is asked to be backed by huge pages where it covers whole
-// ones: from plain malloc it took a page fault per 4 kB, most of the faults
-// of a first load. It stays malloc's, so that storage freed when a table
-// grows is reused rather than faulted in again (mapping such lists on their
-// own made growing a large table slower).
+// million slots) lies on whole huge pages: from plain malloc, the parts before
+// its first and after its last whole huge page took a page fault per 4 kB,
+// most of the faults of a first load. It is still taken from malloc, with a
+// huge page of slack to align it in, so that storage freed when a table grows
+// or a large value goes is reused rather than faulted in again (mapping such
+// lists on their own made growing a large table slower; aligned_alloc of
+// them, a third slower to read a large value again and again, as malloc then
+// mapped every one afresh). Where malloc's block starts is kept in the word
+// just before the list.
 constexpr std::size_t kHugeListBytes = 2 * kHugeChunkBytes;
-
-inline void adviseHuge(void* p, std::size_t bytes) noexcept {
-#ifdef MADV_HUGEPAGE
-  const auto start = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t from = (start + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
-  const std::uintptr_t to = (start + bytes) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#endif
-}
+constexpr std::size_t kLargeSlack = kHugeChunkBytes + 16;
 
 // The free blocks of one size class, as addresses in an array: taking one
 // does not read the block itself. Once a large structure has been freed its
@@ -320,10 +316,27 @@ namespace {
 
 // Out of the way of createRep: lists above the pool's classes are few.
 [[gnu::noinline]] void* largeStorage(std::size_t bytes) {
-  void* mem = std::malloc(bytes);
-  if (!mem) throw std::bad_alloc();
-  if (bytes >= kHugeListBytes) adviseHuge(mem, bytes);
+  if (bytes < kHugeListBytes) {
+    void* mem = std::malloc(bytes);
+    if (!mem) throw std::bad_alloc();
+    return mem;
+  }
+  const std::size_t whole = (bytes + kHugeChunkBytes - 1) & ~(kHugeChunkBytes - 1);
+  if (whole > std::numeric_limits<std::size_t>::max() - kLargeSlack) throw std::bad_alloc();
+  void* block = std::malloc(whole + kLargeSlack);
+  if (!block) throw std::bad_alloc();
+  const std::uintptr_t at =
+      (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  reinterpret_cast<void**>(at)[-1] = block;
+  void* mem = reinterpret_cast<void*>(at);
+#ifdef MADV_HUGEPAGE
+  ::madvise(mem, whole, MADV_HUGEPAGE);
+#endif
   return mem;
+}
+
+inline void freeLarge(ListRep* r, std::size_t bytes) noexcept {
+  std::free(bytes < kHugeListBytes ? static_cast<void*>(r) : reinterpret_cast<void**>(r)[-1]);
 }
 
 // ListRep::create, inlined where lists are built by the million (the
@@ -357,7 +370,7 @@ void ListRep::freeStorage(ListRep* r) noexcept {
   if (bytes <= kClassStep * kClassCount)
     t_pool.give(r, (bytes + kClassStep - 1) / kClassStep - 1);
   else
-    std::free(r);
+    freeLarge(r, bytes);
 }
 
 void ListRep::destroy(ListRep* root) noexcept {
