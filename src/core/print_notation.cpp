@@ -1,6 +1,7 @@
 #include "core/print_notation.hpp"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -564,6 +565,8 @@ inline int readDigits(const char*& q, const char* end, std::uint64_t& v) {
   return n;
 }
 
+std::atomic<bool> g_recordShortcut{true};
+
 class Reader {
  public:
   Reader(std::string_view text, std::size_t pos) : s_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
@@ -586,8 +589,53 @@ class Reader {
 
   bool readOne(Value& out) {
     char c = *p_;
-    if (c == '{') return readLists(out);
+    if (c == '{') return (g_recordShortcut.load(std::memory_order_relaxed) && readRecord(out)) || readLists(out);
     return readScalar(out);
+  }
+
+  // Nearly every line of an agent's tables is a record of a short list of
+  // small whole numbers (a word's codes, an index pair) and a weight:
+  // {{a,b,...},w}. Such a line is read straight into its two lists, in the
+  // forms readLists gives them. Anything else (blanks, signs, another shape,
+  // a damaged line) is left to readLists with nothing consumed.
+  bool readRecord(Value& out) {
+    constexpr std::size_t kMost = 48;
+    const char* const start = p_;
+    const char* q = p_ + 1;
+    if (q == end_ || *q != '{') return false;
+    ++q;
+    std::int32_t items[kMost];
+    std::size_t n = 0;
+    if (q != end_ && *q == '}') {
+      ++q;
+    } else {
+      for (;;) {
+        std::uint64_t v;
+        const int k = readDigits(q, end_, v);
+        // Nine digits or fewer fit 32 bits; a longer run, a fraction or an
+        // exponent is the general reader's.
+        if (k == 0 || k > 9 || q == end_ || n == kMost) return false;
+        items[n++] = static_cast<std::int32_t>(v);
+        if (*q == '}') {
+          ++q;
+          break;
+        }
+        if (*q != ',') return false;
+        ++q;
+      }
+    }
+    if (q == end_ || *q != ',') return false;
+    ++q;
+    if (q == end_ || *q == '{' || static_cast<unsigned char>(*q) <= ' ') return false;
+    p_ = q;
+    Value weight;
+    if (!readScalar(weight) || p_ == end_ || *p_ != '}') {
+      p_ = start;
+      return false;
+    }
+    ++p_;
+    out = Value::pairMoving(Value::listOfInt32(items, n), std::move(weight));
+    return true;
   }
 
   bool readScalar(Value& out) {
@@ -888,6 +936,8 @@ class Reader {
 };
 
 }  // namespace
+
+void useRecordShortcut(bool on) { g_recordShortcut.store(on, std::memory_order_relaxed); }
 
 ParseResult readValue(std::string_view text, std::size_t& pos) {
   if (pos > text.size()) pos = text.size();

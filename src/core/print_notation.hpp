@@ -30,6 +30,11 @@ ParseResult parseValue(std::string_view text);
 // offending character on a syntax error, at the end when nothing was read).
 ParseResult readValue(std::string_view text, std::size_t& pos);
 
+// Lines of agent tables shaped {{a,b,...},w} are read by a shortcut that
+// gives exactly what the general reading gives; tests turn it off to compare
+// the two. On unless turned off.
+void useRecordShortcut(bool on);
+
 // A number stays as it is; a text is read as one value in print notation;
 // a text that holds no readable value gives 0.
 Value toNumber(const Value& v);

@@ -477,3 +477,71 @@ TEST(PrintNotation, AppendsAfterWhatIsThereWhateverTheSize) {
   EXPECT_EQ(r.value, Value::list({Value(1), text, Value(2.5)}));
   EXPECT_EQ(out.substr(pos), "-7");
 }
+
+namespace {
+
+// Kinds and storage forms of a value, element by element: what two readings
+// must agree on beyond equality (1 equals 1.0, and forms are invisible to ==).
+std::string shapeOf(const Value& v) {
+  if (v.isInt()) return "i" + std::to_string(v.rawInt());
+  if (v.isDouble()) return "d" + valueToText(v);
+  std::string_view bytes;
+  std::string out = v.bytesView(bytes) ? "b(" : (v.int32Data() ? "w(" : "(");
+  for (std::size_t i = 0; i < v.size(); ++i) out += shapeOf(v[i]) + ",";
+  return out + ")";
+}
+
+struct Reading {
+  int status;
+  std::size_t pos;
+  std::string shape;
+};
+
+Reading readWith(bool shortcut, const std::string& text) {
+  quenlor::useRecordShortcut(shortcut);
+  std::size_t pos = 0;
+  ParseResult r = quenlor::readValue(text, pos);
+  quenlor::useRecordShortcut(true);
+  return {r.status, pos, shapeOf(r.value)};
+}
+
+}  // namespace
+
+TEST(PrintNotation, RecordLinesReadAsTheGeneralReadingReadsThem) {
+  // Lines shaped like an agent's records take a shortcut; on every input,
+  // whole, cut or damaged, it must give what the general reading gives:
+  // status, position, kinds and storage forms.
+  std::string longCodes = "{{", tooLongCodes;
+  for (int i = 0; i < 48; ++i) longCodes += std::to_string(i * 5) + (i < 47 ? "," : "");
+  tooLongCodes = longCodes + ",1},2}";
+  longCodes += "},2}";
+  const std::vector<std::string> records = {
+      "{{85,570},1.398e-247}", "{{1,2},0.5}", "{{114,121,101,116},2.21e-247}", "{{},3}", "{{0},0}",
+      "{{999999999,5},1}", "{{1000000000,5},1}", "{{4294967295,1},1}", "{{2147483647,2147483648},7}",
+      "{{-5,3},1}", "{{+5,3},1}", "{{1,2},-1}", "{{1,2},\"ab\"}", "{{1,2},'x'}", "{{1,2},{3}}", "{{1,2},1,2}",
+      "{{1,2}, 1}", "{ {1,2},1}", "{{1 ,2},1}", "{{1,2},1 }", "{{1.5,2},1}", "{{1e2,2},1}", "{{1,2},inf}",
+      "{{1,2},-nan}", "{{1,2},1e400}", "{{007,0255},12345678901234567890}", "{{1,2}}", "{{1,2},}",
+      "{{1,2},1}trailing", "{{1,2},1}}", "{{1,,2},1}", "{{1,2},,1}", "{{255,256},1}", "{{256,255},0.25}",
+      "{{1,2},\"a\\\"}", "{1,2}", "{{}}", longCodes, tooLongCodes};
+  std::vector<std::string> inputs;
+  std::mt19937 rng(11);
+  const std::string noise = "{},0123456789.e-+\" 'x\\";
+  for (const std::string& good : records) {
+    for (std::size_t cut = 0; cut <= good.size(); ++cut) inputs.push_back(good.substr(0, cut));
+    for (int k = 0; k < 60; ++k) {
+      std::string bad = good;
+      for (int flips = 1 + static_cast<int>(rng() % 2); flips > 0; --flips)
+        bad[rng() % bad.size()] = noise[rng() % noise.size()];
+      inputs.push_back(bad);
+    }
+  }
+  for (const std::string& in : inputs) {
+    const Reading got = readWith(true, in), want = readWith(false, in);
+    EXPECT_EQ(got.status, want.status) << in;
+    EXPECT_EQ(got.pos, want.pos) << in;
+    EXPECT_EQ(got.shape, want.shape) << in;
+  }
+  // The shortcut is taken where it applies: the shapes it builds.
+  EXPECT_EQ(readWith(true, "{{85,570},0.5}").shape, "(w(i85,i570,),d0.5,)");
+  EXPECT_EQ(readWith(true, "{{104,105},2}").shape, "(b(i104,i105,),i2,)");
+}
