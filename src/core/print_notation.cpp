@@ -634,7 +634,7 @@ class Reader {
       return false;
     }
     ++p_;
-    out = Value::pairMoving(Value::listOfInt32(items, n), std::move(weight));
+    out = Value::recordOfInt32(items, n, std::move(weight));
     return true;
   }
 

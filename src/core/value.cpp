@@ -537,9 +537,28 @@ Value Value::pairMoving(Value&& a, Value&& b) {
   return adopt(r);
 }
 
-Value Value::pairOfInt32(std::int32_t a, std::int32_t b) {
-  const std::int32_t items[2] = {a, b};
-  return adopt(buildInt32(items, 2));
+namespace {
+
+// [first, w], first a list just built; recordOfInt32 and recordOfText.
+[[gnu::always_inline]] inline ListRep* buildRecord(Value&& first, Value&& w) {
+  ListRep* r = createRep(Form::General, 2);
+  new (&r->vals()[0]) Value(std::move(first));
+  new (&r->vals()[1]) Value(std::move(w));
+  r->size = 2;
+  return r;
+}
+
+}  // namespace
+
+Value Value::recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w) {
+  // Index pairs, nearly all such records, built with their count known.
+  Value ints = adopt(n == 2 ? buildInt32(first, 2) : buildInt32(first, n));
+  return adopt(buildRecord(std::move(ints), std::move(w)));
+}
+
+Value Value::recordOfText(std::string_view bytes, Value&& w) {
+  Value text = Value::text(bytes);
+  return adopt(buildRecord(std::move(text), std::move(w)));
 }
 
 Value Value::listWithRoom(std::size_t n) { return adopt(ListRep::create(Form::General, n)); }

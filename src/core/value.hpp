@@ -84,15 +84,22 @@ class Value {
   static Value listMoving(Value* first, std::size_t n);
   // A list of these integers, in the narrowest form (bytes when all are 0..255).
   static Value listOfInt32(const std::int32_t* first, std::size_t n);
-  // The same for two elements (records and index pairs, built by the million).
+  // listMoving of two elements (records and index pairs, built by the million).
   static Value pairMoving(Value&& a, Value&& b);
-  static Value pairOfInt32(std::int32_t a, std::int32_t b);
+  // The records agents hold by the million, built in one go: [ints, w] with
+  // ints the list listOfInt32 gives, and [text, w] with text as Value::text
+  // gives it.
+  static Value recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w);
+  static Value recordOfText(std::string_view bytes, Value&& w);
   // For readers that know how many elements a list will get before they
   // have them: an empty list of the general form with room for n, filled
   // with placeBack. Pages are touched once, as the elements arrive.
   static Value listWithRoom(std::size_t n);
   // Appends to a list from listWithRoom, unshared and within its room.
   inline void placeBack(Value&& v) noexcept;
+  // The same for the value make() returns, built straight into its place.
+  template <class Make>
+  void placeBackMade(Make&& make);
   // A list built with placeBack whose elements turned out all integers: to
   // the packed form every other way of building it gives.
   void narrowForm();
@@ -259,6 +266,13 @@ inline void Value::release() noexcept {
 inline void Value::placeBack(Value&& v) noexcept {
   ListRep* r = p_;
   new (&r->vals()[r->size++]) Value(std::move(v));
+}
+
+template <class Make>
+void Value::placeBackMade(Make&& make) {
+  ListRep* r = p_;
+  new (&r->vals()[r->size]) Value(make());
+  ++r->size;
 }
 
 inline std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p_->size : 0; }

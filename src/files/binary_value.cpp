@@ -318,23 +318,24 @@ class Decoder {
   // A record of two, [[i, j], w] or [text, w], with i and j integers that
   // fit 32 bits, a text of up to 255 bytes and w a number: the records of an
   // agent's link tables and of its vocabulary. Read as readMixed reads them,
-  // without its general loop. False, with nothing consumed, for anything
+  // without its general loop, and built straight into the next place of
+  // list (filled in place, with room). False, with nothing consumed, for anything
   // else or when the longest such record may not be at hand (every
   // magnitude below is then loaded whole).
-  static bool readPairRecord(const unsigned char*& at, const unsigned char* end, Value& out) {
+  static bool readPairRecord(const unsigned char*& at, const unsigned char* end, Value& list) {
     const unsigned char* p = at;
     if (end - p < kPairRecordBytes || p[0] != 0x11 || p[1] != 2) return false;
     p += 2;
-    Value first;
+    std::int32_t ij[2];
+    const unsigned char* text = nullptr;
+    std::size_t n = 0;
     if (p[0] == 0x11 && p[1] == 2) {  // an index pair
       p += 2;
-      std::int32_t i, j;
-      if (!readInt32(p, end, i) || !readInt32(p, end, j)) return false;
-      first = Value::pairOfInt32(i, j);
+      if (!readInt32(p, end, ij[0]) || !readInt32(p, end, ij[1])) return false;
     } else if (p[0] == 0x21) {  // a text, its length in one byte
-      const std::size_t n = p[1];
+      n = p[1];
       if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
-      first = Value::text(std::string_view(reinterpret_cast<const char*>(p + 2), n));
+      text = p + 2;
       p += 2 + n;
     } else {
       return false;
@@ -345,7 +346,12 @@ class Decoder {
     if ((header >> 4) != 0 || !magnitudeField(header, size, negative)) return false;
     const std::uint64_t m = loadMagnitude(p + 1, 8, size);
     p += 1 + size;
-    out = Value::pairMoving(std::move(first), numberOf(size, negative, m));
+    if (text)
+      list.placeBackMade([&] {
+        return Value::recordOfText(std::string_view(reinterpret_cast<const char*>(text), n), numberOf(size, negative, m));
+      });
+    else
+      list.placeBackMade([&] { return Value::recordOfInt32(ij, 2, numberOf(size, negative, m)); });
     at = p;
     return true;
   }
@@ -357,13 +363,13 @@ class Decoder {
     while (o.count < o.cap && in_.end - in_.p >= 2 && in_.p[0] == 0x11) {  // a list, its length in one byte
       const std::uint64_t n = in_.p[1];
       const unsigned char* p = in_.p;
-      Value item;
-      if (!readPairRecord(p, in_.end, item)) {
+      if (!readPairRecord(p, in_.end, o.list)) {
         p += 2;
+        Value item;
         if (n == 0 || n > kShortList || !readShort(p, in_.end, n, kShortDepth, item)) return;
+        o.list.placeBack(std::move(item));
       }
       in_.p = p;
-      o.list.placeBack(std::move(item));
       ++o.count;
     }
   }

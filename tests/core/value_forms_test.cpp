@@ -235,15 +235,26 @@ TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
     placed.narrowForm();
     EXPECT_EQ(formOf(placed), c.form);
     expectMatches(placed, c.elems, "placed");
-    if (c.elems.size() == 2) {  // the readers' builders for records and index pairs
+    if (c.elems.size() == 2) {  // the builder of records and index pairs
       Value pair = Value::pairMoving(Value(c.elems[0]), Value(c.elems[1]));
       EXPECT_EQ(formOf(pair), c.form);
       expectMatches(pair, c.elems, "pair");
-      if (c.form != Form::General) {
-        Value ints = Value::pairOfInt32(static_cast<std::int32_t>(c.elems[0].rawInt()),
-                                        static_cast<std::int32_t>(c.elems[1].rawInt()));
-        EXPECT_EQ(formOf(ints), c.form);
-        expectMatches(ints, c.elems, "ints");
+    }
+    if (c.form != Form::General) {  // the readers' record builders, around these integers
+      std::vector<std::int32_t> ints;
+      std::string bytes;
+      for (const Value& e : c.elems) {
+        ints.push_back(static_cast<std::int32_t>(e.rawInt()));
+        bytes.push_back(static_cast<char>(e.rawInt()));
+      }
+      std::vector<Value> records = {Value::recordOfInt32(ints.data(), ints.size(), Value(0.5))};
+      if (c.form == Form::Bytes) records.push_back(Value::recordOfText(bytes, Value(0.5)));
+      for (const Value& rec : records) {
+        EXPECT_EQ(formOf(rec), Form::General);
+        ASSERT_EQ(rec.size(), 2u);
+        EXPECT_EQ(formOf(rec[0]), c.form);
+        expectMatches(rec[0], c.elems, "record");
+        EXPECT_TRUE(rec[1].isDouble() && rec[1].rawDouble() == 0.5);
       }
     }
     if (c.elems.size() == 1) {
