@@ -4,7 +4,8 @@
 // The plain reading (every update rescans all thirty link tables) runs beside
 // it on a few hundred pairs as the peer, and the two end states are compared.
 // The summary at the end measures on pairs of its own: fresh processes per
-// run, and eight runs in one process (the later ones must not slow down).
+// run, and eight runs in one process (the later ones must not slow down),
+// in five fresh processes.
 //   bench_learning --benchmark_filter=NONE   the comparison and the summary
 //   bench_learning --run N SEED              one run (used by the summary)
 //   bench_learning --eight                   the eight runs in one process alone
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -157,8 +159,8 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Eight runs of 5,000 pairs one after another in this process; the eighth's
-// time over the first's.
+// Eight runs of 5,000 pairs one after another in this process, printed on
+// one line; the eighth's time over the first's.
 double eightRuns() {
   std::vector<double> runs;
   for (int i = 0; i < 8; ++i) runs.push_back(learnSeconds(5000, 29));
@@ -168,9 +170,30 @@ double eightRuns() {
   return runs[7] / runs[0];
 }
 
+// The eight runs in a fresh process (this program with --eight): the
+// eighth's time over the first's, or -1 when the child failed.
+double freshEightRunsRatio() {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  bench::warmHostMemory(std::size_t{1536} << 20);
+  FILE* child = ::popen((self + " --eight").c_str(), "r");
+  if (!child) return -1;
+  char line[512];
+  std::vector<double> runs;
+  if (std::fgets(line, sizeof line, child)) {
+    std::fputs(line, stdout);
+    const char* at = std::strchr(line, ':');
+    char* next = nullptr;
+    for (double r; at && (r = std::strtod(at + 1, &next), next != at + 1); at = next) runs.push_back(r);
+  }
+  ::pclose(child);
+  return runs.size() == 8 && runs[0] > 0 ? runs[7] / runs[0] : -1;
+}
+
 // On pairs of their own (seed 29; the benchmarks above learn seed 7): 5,000
 // and 20,000 pairs, each run in a fresh process, interleaved, medians of 5;
-// then eight runs of 5,000 pairs one after another in this process.
+// then eight runs of 5,000 pairs one after another in one process, in five
+// fresh processes: the median of their eighth-over-first ratios (one such
+// ratio alone swings by a third with the host).
 void summary() {
   std::vector<double> small, large;
   for (int round = 0; round < 5; ++round) {
@@ -180,8 +203,9 @@ void summary() {
   const double a = median(small), b = median(large);
   std::printf("\nfresh process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s)\n", a,
               5000 / a, b, 20000 / b);
-  const double eighth = eightRuns();
-  std::printf("eighth run / first %.2f (goal <= 1.10)\n", eighth);
+  std::vector<double> ratios;
+  for (int round = 0; round < 5; ++round) ratios.push_back(freshEightRunsRatio());
+  std::printf("eighth run / first, median of 5 processes %.2f (goal <= 1.10)\n", median(ratios));
   std::printf("20,000 pairs %.0f pairs/s (goal >= 5,000); 4x the pairs %.2fx the time (goal <= 4.5)\n", 20000 / b,
               b / a);
 }
