@@ -325,8 +325,8 @@ namespace {
   if (whole > std::numeric_limits<std::size_t>::max() - kLargeSlack) throw std::bad_alloc();
   void* block = std::malloc(whole + kLargeSlack);
   if (!block) throw std::bad_alloc();
-  const std::uintptr_t at =
-      (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kHugeChunkBytes - 1) & ~(std::uintptr_t{kHugeChunkBytes} - 1);
+  constexpr std::uintptr_t kMask = kHugeChunkBytes - 1;
+  const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(block) + sizeof(void*) + kMask) & ~kMask;
   reinterpret_cast<void**>(at)[-1] = block;
   void* mem = reinterpret_cast<void*>(at);
 #ifdef MADV_HUGEPAGE

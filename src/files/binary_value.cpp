@@ -319,8 +319,8 @@ class Decoder {
   // fit 32 bits, a text of up to 255 bytes and w a number: the records of an
   // agent's link tables and of its vocabulary. Read as readMixed reads them,
   // without its general loop, and built straight into the next place of
-  // list (filled in place, with room). False, with nothing consumed, for anything
-  // else or when the longest such record may not be at hand (every
+  // list (filled in place, with room). False, with nothing consumed, for
+  // anything else or when the longest such record may not be at hand (every
   // magnitude below is then loaded whole).
   static bool readPairRecord(const unsigned char*& at, const unsigned char* end, Value& list) {
     const unsigned char* p = at;
@@ -346,12 +346,12 @@ class Decoder {
     if ((header >> 4) != 0 || !magnitudeField(header, size, negative)) return false;
     const std::uint64_t m = loadMagnitude(p + 1, 8, size);
     p += 1 + size;
-    if (text)
-      list.placeBackMade([&] {
-        return Value::recordOfText(std::string_view(reinterpret_cast<const char*>(text), n), numberOf(size, negative, m));
-      });
-    else
+    if (text) {
+      const std::string_view bytes(reinterpret_cast<const char*>(text), n);
+      list.placeBackMade([&] { return Value::recordOfText(bytes, numberOf(size, negative, m)); });
+    } else {
       list.placeBackMade([&] { return Value::recordOfInt32(ij, 2, numberOf(size, negative, m)); });
+    }
     at = p;
     return true;
   }
