@@ -512,6 +512,20 @@ namespace {
   return r;
 }
 
+// buildInt32 of two integers whose form the caller has worked out.
+[[gnu::always_inline]] inline ListRep* buildPair(const std::int32_t* ab, Form form) {
+  ListRep* r = createRep(form, 2);
+  if (form == Form::Bytes) {
+    r->bytes()[0] = static_cast<unsigned char>(ab[0]);
+    r->bytes()[1] = static_cast<unsigned char>(ab[1]);
+  } else {
+    r->ints()[0] = ab[0];
+    r->ints()[1] = ab[1];
+  }
+  r->size = 2;
+  return r;
+}
+
 }  // namespace
 
 Value Value::listMoving(Value* first, std::size_t n) { return adopt(buildMoving(first, n)); }
@@ -551,8 +565,16 @@ namespace {
 }  // namespace
 
 Value Value::recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w) {
-  // Index pairs, nearly all such records, built with their count known.
-  Value ints = adopt(n == 2 ? buildInt32(first, 2) : buildInt32(first, n));
+  // Index pairs, nearly all such records, built with their count and form
+  // known (the pool class and room of each form then fold away).
+  ListRep* r;
+  if (n != 2)
+    r = buildInt32(first, n);
+  else if ((static_cast<std::uint32_t>(first[0]) | static_cast<std::uint32_t>(first[1])) <= 255)
+    r = buildPair(first, Form::Bytes);
+  else
+    r = buildPair(first, Form::Int32);
+  Value ints = adopt(r);
   return adopt(buildRecord(std::move(ints), std::move(w)));
 }
 

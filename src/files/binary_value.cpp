@@ -80,16 +80,18 @@ inline Value numberOf(unsigned size, bool negative, std::uint64_t m) {
 
 // A whole number that fits 32 bits, with its header, at p (p moves past
 // it): false, with p unchanged, for anything else or when its bytes are not
-// all at hand.
+// all at hand. With kAtHand the caller knows that nine bytes (the longest
+// encoding of any number) are at hand, and no bound is checked.
+template <bool kAtHand = false>
 inline bool readInt32(const unsigned char*& p, const unsigned char* end, std::int32_t& out) {
-  if (p == end) return false;
+  if (!kAtHand && p == end) return false;
   const unsigned header = *p;
   unsigned size;
   bool negative;
   // Numbers other than doubles only (a double has size 8).
   if ((header >> 4) != 0 || !magnitudeField(header, size, negative) || size == 8) return false;
-  if (static_cast<std::size_t>(end - p) <= size) return false;
-  const std::uint64_t m = loadMagnitude(p + 1, static_cast<std::size_t>(end - p) - 1, size);
+  if (!kAtHand && static_cast<std::size_t>(end - p) <= size) return false;
+  const std::uint64_t m = loadMagnitude(p + 1, kAtHand ? 8 : static_cast<std::size_t>(end - p) - 1, size);
   const std::int64_t x = negative ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
   if (x < INT32_MIN || x > INT32_MAX) return false;
   out = static_cast<std::int32_t>(x);
@@ -331,7 +333,8 @@ class Decoder {
     std::size_t n = 0;
     if (p[0] == 0x11 && p[1] == 2) {  // an index pair
       p += 2;
-      if (!readInt32(p, end, ij[0]) || !readInt32(p, end, ij[1])) return false;
+      // Both indexes and the weight lie within kPairRecordBytes.
+      if (!readInt32<true>(p, end, ij[0]) || !readInt32<true>(p, end, ij[1])) return false;
     } else if (p[0] == 0x21) {  // a text, its length in one byte
       n = p[1];
       if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
