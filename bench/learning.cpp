@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -142,15 +141,24 @@ double learnSeconds(int n, unsigned seed) {
   return s;
 }
 
+// The first line this program prints when run with `args` in a fresh
+// process, after warming the host's memory ("" when the child failed).
+std::string freshProcessLine(const std::string& args) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  bench::warmHostMemory(std::size_t{1536} << 20);  // a run of 20,000 pairs holds about 650 MB
+  FILE* child = ::popen((self + " " + args).c_str(), "r");
+  if (!child) return "";
+  char line[512];
+  std::string out = std::fgets(line, sizeof line, child) ? line : "";
+  ::pclose(child);
+  return out;
+}
+
 // One run of n pairs in a fresh process (this program with --run); its seconds.
 double freshProcessSeconds(int n, unsigned seed) {
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string cmd = self + " --run " + std::to_string(n) + " " + std::to_string(seed);
-  bench::warmHostMemory(std::size_t{1536} << 20);  // a run of 20,000 pairs holds about 650 MB
-  FILE* child = ::popen(cmd.c_str(), "r");
   double s = -1;
-  if (!child || std::fscanf(child, "%lf", &s) != 1) s = -1;
-  if (child) ::pclose(child);
+  if (std::sscanf(freshProcessLine("--run " + std::to_string(n) + " " + std::to_string(seed)).c_str(), "%lf", &s) != 1)
+    s = -1;
   return s;
 }
 
@@ -173,19 +181,19 @@ double eightRuns() {
 // The eight runs in a fresh process (this program with --eight): the
 // eighth's time over the first's, or -1 when the child failed.
 double freshEightRunsRatio() {
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  bench::warmHostMemory(std::size_t{1536} << 20);
-  FILE* child = ::popen((self + " --eight").c_str(), "r");
-  if (!child) return -1;
-  char line[512];
+  const std::string line = freshProcessLine("--eight");
+  std::fputs(line.c_str(), stdout);
+  // "eight runs ...: 0.560 0.693 ... s": the seconds after the colon.
   std::vector<double> runs;
-  if (std::fgets(line, sizeof line, child)) {
-    std::fputs(line, stdout);
-    const char* at = std::strchr(line, ':');
-    char* next = nullptr;
-    for (double r; at && (r = std::strtod(at + 1, &next), next != at + 1); at = next) runs.push_back(r);
+  const std::size_t colon = line.find(':');
+  if (colon != std::string::npos) {
+    const char* at = line.c_str() + colon + 1;
+    for (char* next;; at = next) {
+      const double r = std::strtod(at, &next);
+      if (next == at) break;
+      runs.push_back(r);
+    }
   }
-  ::pclose(child);
   return runs.size() == 8 && runs[0] > 0 ? runs[7] / runs[0] : -1;
 }
 

@@ -321,8 +321,8 @@ namespace {
     if (!mem) throw std::bad_alloc();
     return mem;
   }
+  // bytes is at most kMaxElements values and a header: no sum here overflows.
   const std::size_t whole = (bytes + kHugeChunkBytes - 1) & ~(kHugeChunkBytes - 1);
-  if (whole > std::numeric_limits<std::size_t>::max() - kLargeSlack) throw std::bad_alloc();
   void* block = std::malloc(whole + kLargeSlack);
   if (!block) throw std::bad_alloc();
   constexpr std::uintptr_t kMask = kHugeChunkBytes - 1;
@@ -476,11 +476,7 @@ Value Value::list(std::initializer_list<Value> items) {
 
 Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), items.size()); }
 
-namespace {
-
-// listMoving and listOfInt32, inlined where the count is known (records
-// and index pairs of two).
-[[gnu::always_inline]] inline ListRep* buildMoving(Value* first, std::size_t n) {
+Value Value::listMoving(Value* first, std::size_t n) {
   Form form = Form::Bytes;
   for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
   ListRep* r = createRep(form, n);
@@ -495,24 +491,12 @@ namespace {
     for (std::size_t i = 0; i < n; ++i) new (&to[i]) Value(std::move(first[i]));
   }
   r->size = static_cast<std::uint32_t>(n);
-  return r;
+  return adopt(r);
 }
 
-[[gnu::always_inline]] inline ListRep* buildInt32(const std::int32_t* first, std::size_t n) {
-  std::uint32_t any = 0;
-  for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
-  const Form form = any <= 255 ? Form::Bytes : Form::Int32;
-  ListRep* r = createRep(form, n);
-  if (form == Form::Bytes) {
-    for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i]);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) r->ints()[i] = first[i];
-  }
-  r->size = static_cast<std::uint32_t>(n);
-  return r;
-}
+namespace {
 
-// buildInt32 of two integers whose form the caller has worked out.
+// Two integers in a packed form (index pairs, built by the million).
 [[gnu::always_inline]] inline ListRep* buildPair(const std::int32_t* ab, Form form) {
   ListRep* r = createRep(form, 2);
   if (form == Form::Bytes) {
@@ -526,27 +510,42 @@ namespace {
   return r;
 }
 
-}  // namespace
+// listOfInt32, inlined into recordOfInt32 too.
+[[gnu::always_inline]] inline ListRep* buildInt32(const std::int32_t* first, std::size_t n) {
+  // Index pairs with their count and form spelt out, so that each form's
+  // pool class and room fold away.
+  if (n == 2)
+    return (static_cast<std::uint32_t>(first[0]) | static_cast<std::uint32_t>(first[1])) <= 255
+               ? buildPair(first, Form::Bytes)
+               : buildPair(first, Form::Int32);
+  std::uint32_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
+  const Form form = any <= 255 ? Form::Bytes : Form::Int32;
+  ListRep* r = createRep(form, n);
+  if (form == Form::Bytes) {
+    for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) r->ints()[i] = first[i];
+  }
+  r->size = static_cast<std::uint32_t>(n);
+  return r;
+}
 
-Value Value::listMoving(Value* first, std::size_t n) { return adopt(buildMoving(first, n)); }
+}  // namespace
 
 Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return adopt(buildInt32(first, n)); }
 
-// Written out rather than through buildMoving: moving the two into an array
+// Written out rather than through listMoving: moving the two into an array
 // first cost a binary load of an agent about a tenth of its time.
 Value Value::pairMoving(Value&& a, Value&& b) {
   const Form form = widest(formOf(a), formOf(b));
-  ListRep* r = createRep(form, 2);
-  if (form == Form::General) {
-    new (&r->vals()[0]) Value(std::move(a));
-    new (&r->vals()[1]) Value(std::move(b));
-  } else if (form == Form::Int32) {
-    r->ints()[0] = static_cast<std::int32_t>(a.rawInt());
-    r->ints()[1] = static_cast<std::int32_t>(b.rawInt());
-  } else {
-    r->bytes()[0] = static_cast<unsigned char>(a.rawInt());
-    r->bytes()[1] = static_cast<unsigned char>(b.rawInt());
+  if (form != Form::General) {
+    const std::int32_t ab[2] = {static_cast<std::int32_t>(a.rawInt()), static_cast<std::int32_t>(b.rawInt())};
+    return adopt(buildPair(ab, form));
   }
+  ListRep* r = createRep(form, 2);
+  new (&r->vals()[0]) Value(std::move(a));
+  new (&r->vals()[1]) Value(std::move(b));
   r->size = 2;
   return adopt(r);
 }
@@ -565,16 +564,7 @@ namespace {
 }  // namespace
 
 Value Value::recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w) {
-  // Index pairs, nearly all such records, built with their count and form
-  // known (the pool class and room of each form then fold away).
-  ListRep* r;
-  if (n != 2)
-    r = buildInt32(first, n);
-  else if ((static_cast<std::uint32_t>(first[0]) | static_cast<std::uint32_t>(first[1])) <= 255)
-    r = buildPair(first, Form::Bytes);
-  else
-    r = buildPair(first, Form::Int32);
-  Value ints = adopt(r);
+  Value ints = adopt(buildInt32(first, n));
   return adopt(buildRecord(std::move(ints), std::move(w)));
 }
 

@@ -541,7 +541,8 @@ TEST(PrintNotation, RecordLinesReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(got.pos, want.pos) << in;
     EXPECT_EQ(got.shape, want.shape) << in;
   }
-  // The shortcut is taken where it applies: the shapes it builds.
+  // What agent lines read as, either way: an index pair in the 32-bit form,
+  // a word's codes as bytes, the weight as it stands.
   EXPECT_EQ(readWith(true, "{{85,570},0.5}").shape, "(w(i85,i570,),d0.5,)");
   EXPECT_EQ(readWith(true, "{{104,105},2}").shape, "(b(i104,i105,),i2,)");
 }
