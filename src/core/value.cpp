@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -114,6 +115,40 @@ std::size_t grownCap(std::size_t cur, std::size_t need) {
 }
 
 }  // namespace
+
+static_assert(std::endian::native == std::endian::little, "short texts are laid out little-endian");
+
+// A short list's elements laid out as a list's storage, on the stack, so that
+// what reads storage reads short lists too.
+struct SmallRep {
+  ListRep head;
+  alignas(8) unsigned char elements[8];  // filled by memcpy: read as any form
+};
+static_assert(offsetof(SmallRep, elements) == sizeof(ListRep));
+
+// The storage of a list, or of a short list its copy in room.
+const ListRep* repOf(const Value& v, SmallRep& room) noexcept {
+  if (v.kind_ == Value::Kind::List) return v.p_;
+  room.head.size = static_cast<std::uint32_t>(v.smallSize());
+  room.head.cap = room.head.size;
+  room.head.form = v.tag() & Value::kSmallInt32 ? Form::Int32 : Form::Bytes;
+  std::memcpy(room.elements, &v.bits_, sizeof room.elements);
+  return &room.head;
+}
+
+Value Value::smallOfBytes(const unsigned char* b, std::size_t n) noexcept {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < n; ++i) bits |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+  return small(static_cast<std::uint8_t>(kSmallBytes | n), bits);
+}
+
+Value Value::smallOfInt32(const std::int32_t* x, std::size_t n) noexcept {
+  // Element by element: the callers have just stored them one by one, and
+  // one wide load of two narrow stores waits for both to reach the cache.
+  std::uint64_t bits = static_cast<std::uint32_t>(x[0]);
+  if (n == 2) bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(x[1])) << 32;
+  return small(static_cast<std::uint8_t>(kSmallInt32 | n), bits);
+}
 
 namespace {
 
@@ -435,9 +470,13 @@ ListRep* widenRep(ListRep* old, Form to, std::size_t cap) {
 
 ListRep* Value::own() {
   if (kind_ != Kind::List) {
-    p_ = ListRep::create(Form::Bytes, 0);
+    // A short list moves to storage of its own, with room to grow.
+    SmallRep room;
+    const ListRep* from = isSmall() ? repOf(*this, room) : nullptr;
+    ListRep* r = from ? copyRep(from, 4) : ListRep::create(Form::Bytes, 0);
+    p_ = r;
     kind_ = Kind::List;
-    return p_;
+    return r;
   }
   if (p_->refs.load(std::memory_order_acquire) != 1) {
     ListRep* copy = copyRep(p_, 0);
@@ -479,6 +518,16 @@ Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), 
 Value Value::listMoving(Value* first, std::size_t n) {
   Form form = Form::Bytes;
   for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
+  if (n && n <= 8 && form == Form::Bytes) {
+    unsigned char b[8];
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(first[i].rawInt());
+    return smallOfBytes(b, n);
+  }
+  if (n && n <= 2 && form == Form::Int32) {
+    std::int32_t x[2];
+    for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<std::int32_t>(first[i].rawInt());
+    return smallOfInt32(x, n);
+  }
   ListRep* r = createRep(form, n);
   if (form == Form::Bytes) {
     for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i].rawInt());
@@ -494,33 +543,24 @@ Value Value::listMoving(Value* first, std::size_t n) {
   return adopt(r);
 }
 
-namespace {
-
-// Two integers in a packed form (index pairs, built by the million).
-[[gnu::always_inline]] inline ListRep* buildPair(const std::int32_t* ab, Form form) {
-  ListRep* r = createRep(form, 2);
-  if (form == Form::Bytes) {
-    r->bytes()[0] = static_cast<unsigned char>(ab[0]);
-    r->bytes()[1] = static_cast<unsigned char>(ab[1]);
-  } else {
-    r->ints()[0] = ab[0];
-    r->ints()[1] = ab[1];
-  }
-  r->size = 2;
-  return r;
-}
-
 // listOfInt32, inlined into recordOfInt32 too.
-[[gnu::always_inline]] inline ListRep* buildInt32(const std::int32_t* first, std::size_t n) {
-  // Index pairs with their count and form spelt out, so that each form's
-  // pool class and room fold away.
-  if (n == 2)
-    return (static_cast<std::uint32_t>(first[0]) | static_cast<std::uint32_t>(first[1])) <= 255
-               ? buildPair(first, Form::Bytes)
-               : buildPair(first, Form::Int32);
+[[gnu::always_inline]] inline Value Value::buildInt32(const std::int32_t* first, std::size_t n) {
+  // Index pairs first, with their count spelt out, so that the loop below
+  // does not run for them.
+  if (n == 2) {
+    const std::uint32_t a = static_cast<std::uint32_t>(first[0]), b = static_cast<std::uint32_t>(first[1]);
+    if ((a | b) > 255) return small(kSmallInt32 | 2, a | static_cast<std::uint64_t>(b) << 32);
+    return small(kSmallBytes | 2, a | b << 8);
+  }
   std::uint32_t any = 0;
   for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
   const Form form = any <= 255 ? Form::Bytes : Form::Int32;
+  if (n && n <= (form == Form::Bytes ? 8u : 2u)) {
+    if (form == Form::Int32) return smallOfInt32(first, n);
+    unsigned char b[8];
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(first[i]);
+    return smallOfBytes(b, n);
+  }
   ListRep* r = createRep(form, n);
   if (form == Form::Bytes) {
     for (std::size_t i = 0; i < n; ++i) r->bytes()[i] = static_cast<unsigned char>(first[i]);
@@ -528,12 +568,10 @@ namespace {
     for (std::size_t i = 0; i < n; ++i) r->ints()[i] = first[i];
   }
   r->size = static_cast<std::uint32_t>(n);
-  return r;
+  return adopt(r);
 }
 
-}  // namespace
-
-Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return adopt(buildInt32(first, n)); }
+Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return buildInt32(first, n); }
 
 // Written out rather than through listMoving: moving the two into an array
 // first cost a binary load of an agent about a tenth of its time.
@@ -541,7 +579,7 @@ Value Value::pairMoving(Value&& a, Value&& b) {
   const Form form = widest(formOf(a), formOf(b));
   if (form != Form::General) {
     const std::int32_t ab[2] = {static_cast<std::int32_t>(a.rawInt()), static_cast<std::int32_t>(b.rawInt())};
-    return adopt(buildPair(ab, form));
+    return buildInt32(ab, 2);
   }
   ListRep* r = createRep(form, 2);
   new (&r->vals()[0]) Value(std::move(a));
@@ -564,7 +602,7 @@ namespace {
 }  // namespace
 
 Value Value::recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w) {
-  Value ints = adopt(buildInt32(first, n));
+  Value ints = buildInt32(first, n);
   return adopt(buildRecord(std::move(ints), std::move(w)));
 }
 
@@ -585,10 +623,24 @@ void Value::narrowForm() {
 
 Value Value::text(std::string_view bytes) {
   const std::size_t n = bytes.size();
+  const char* from = bytes.data();
+  if (n && n <= 8) {
+    std::uint64_t bits = 0;
+    // Two overlapping fixed-size copies instead of a call, the bytes past
+    // the text cleared.
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, from, 4);
+      std::memcpy(&hi, from + n - 4, 4);
+      bits = lo | (static_cast<std::uint64_t>(hi) << (8 * (n - 4)));
+    } else {
+      for (std::size_t i = 0; i < n; ++i) bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
+    }
+    return small(static_cast<std::uint8_t>(kSmallBytes | n), bits);
+  }
   ListRep* r = createRep(Form::Bytes, n);
   unsigned char* to = r->bytes();
-  const char* from = bytes.data();
-  // Words are short: two overlapping fixed-size copies instead of a call.
+  // Longer words: two overlapping fixed-size copies instead of a call.
   if (n >= 8 && n <= 16) {
     std::memcpy(to, from, 8);
     std::memcpy(to + n - 8, from + n - 8, 8);
@@ -618,7 +670,13 @@ Value Value::filled(std::size_t n, const Value& item) {
 }
 
 bool Value::isByteString() const noexcept {
-  if (kind_ != Kind::List) return false;
+  if (kind_ != Kind::List) {
+    if (!isSmall()) return false;
+    if (tag() & kSmallInt32)
+      for (std::size_t i = 0; i < smallSize(); ++i)
+        if (static_cast<std::uint32_t>(w_[i]) > 255) return false;
+    return true;
+  }
   if (p_->form == Form::Bytes) return true;
   if (p_->form == Form::Int32) {
     const std::int32_t* x = p_->ints();
@@ -641,7 +699,7 @@ bool Value::isByteString() const noexcept {
 }
 
 bool Value::isFlat() const noexcept {
-  if (kind_ != Kind::List) return false;
+  if (kind_ != Kind::List) return isSmall();
   if (p_->packed()) return true;
   const Value* v = p_->vals();
   for (std::uint32_t i = 0; i < p_->size; ++i)
@@ -763,7 +821,8 @@ void Value::append(const Value& other) {
   if (!other.isList()) return;
   Value keep(other);  // other may be *this
   ListRep* r = own();
-  const ListRep* o = keep.p_;
+  SmallRep room;
+  const ListRep* o = repOf(keep, room);
   std::size_t n = r->size, m = o->size;
   r = p_ = prepare(r, n + m, o->form);
   if (r->form == o->form && r->packed()) {
@@ -784,7 +843,8 @@ Value Value::slice(std::size_t from, std::size_t to) const {
   std::size_t n = size();
   if (to > n) to = n;
   if (from >= to) return list();
-  const ListRep* o = p_;
+  SmallRep room;
+  const ListRep* o = repOf(*this, room);
   ListRep* r = ListRep::create(o->form, to - from);
   if (o->packed()) {
     const std::size_t w = elementBytes(o->form);
@@ -879,12 +939,12 @@ int compareMixed(const ListRep* x, const ListRep* y) noexcept {
 
 // Iterative: values built by scripts may nest deeper than the stack allows.
 int Value::compare(const Value& a, const Value& b) noexcept {
-  if (a.kind_ != Kind::List || b.kind_ != Kind::List) {
-    if (a.kind_ == Kind::List) return 1;
-    if (b.kind_ == Kind::List) return -1;
+  if (!a.isList() || !b.isList()) {
+    if (a.isList()) return 1;
+    if (b.isList()) return -1;
     return cmpNumbers(a, b);
   }
-  if (a.p_ == b.p_) return 0;
+  if (a.sameList(b)) return 0;
   struct Frame {
     const ListRep* x;
     const ListRep* y;
@@ -898,10 +958,13 @@ int Value::compare(const Value& a, const Value& b) noexcept {
     return 0;
   };
   bool descend;
-  int c = flat(a.p_, b.p_, descend);
-  if (!descend) return c;
+  SmallRep roomA, roomB;
+  const ListRep* ra = repOf(a, roomA);
+  const ListRep* rb = repOf(b, roomB);
+  int c = flat(ra, rb, descend);
+  if (!descend) return c;  // short lists are packed: never descended into
   WalkStack<Frame> stack;
-  stack.push({a.p_, b.p_, 0});
+  stack.push({ra, rb, 0});
   while (!stack.empty()) {
     Frame& f = stack.top();
     std::uint32_t n = std::min(f.x->size, f.y->size);
@@ -914,21 +977,26 @@ int Value::compare(const Value& a, const Value& b) noexcept {
     const Value& ea = f.x->vals()[f.i];
     const Value& eb = f.y->vals()[f.i];
     ++f.i;
-    if (ea.kind_ != Kind::List || eb.kind_ != Kind::List) {
-      if (ea.kind_ == Kind::List) return 1;
-      if (eb.kind_ == Kind::List) return -1;
+    if (!ea.isList() || !eb.isList()) {
+      if (ea.isList()) return 1;
+      if (eb.isList()) return -1;
       if (int r = cmpNumbers(ea, eb)) return r;
       continue;
     }
-    int r = flat(ea.p_, eb.p_, descend);
+    const ListRep* xa = repOf(ea, roomA);
+    const ListRep* xb = repOf(eb, roomB);
+    int r = flat(xa, xb, descend);
     if (r) return r;
-    if (descend) stack.push({ea.p_, eb.p_, 0});  // may move f; not used after
+    if (descend) stack.push({xa, xb, 0});  // may move f; not used after
   }
   return 0;
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
   if (a.kind_ == Value::Kind::Int && b.kind_ == Value::Kind::Int) return a.i_ == b.i_;
+  // Short lists of one form: equal bits (a short list of the other form, or
+  // a list of storage of its own, may still be equal, below).
+  if (a.isSmall() && a.kind_ == b.kind_) return a.bits_ == b.bits_;
   if (a.kind_ == Value::Kind::List && b.kind_ == Value::Kind::List) {
     if (a.p_ == b.p_) return true;
     if (a.p_->size != b.p_->size) return false;
@@ -944,7 +1012,7 @@ std::weak_ordering operator<=>(const Value& a, const Value& b) noexcept {
 }
 
 std::size_t Value::hash() const noexcept {
-  if (kind_ != Kind::List) return hashNumber(*this);
+  if (!isList()) return hashNumber(*this);
   // Iterative, as compare: a list's hash folds in its elements' hashes.
   struct Frame {
     const ListRep* r;
@@ -966,6 +1034,8 @@ std::size_t Value::hash() const noexcept {
     }
     return hashMix(h ^ 0x5bd1e995ULL);
   };
+  SmallRep room;
+  if (isSmall()) return packedHash(repOf(*this, room));
   if (p_->packed()) return packedHash(p_);
   WalkStack<Frame> stack;
   stack.push({p_, 0, start(p_)});
@@ -981,8 +1051,10 @@ std::size_t Value::hash() const noexcept {
       continue;
     }
     const Value& e = f.r->vals()[f.i++];
-    if (e.kind_ != Kind::List) {
+    if (!e.isList()) {
       f.h = (f.h ^ hashNumber(e)) * 0x100000001b3ULL;
+    } else if (e.isSmall()) {
+      f.h = (f.h ^ packedHash(repOf(e, room))) * 0x100000001b3ULL;
     } else if (e.p_->packed()) {
       f.h = (f.h ^ packedHash(e.p_)) * 0x100000001b3ULL;
     } else {

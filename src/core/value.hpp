@@ -3,8 +3,10 @@
 // Lists are shared and copy-on-write, so copying a whole agent table is O(1).
 // A text is a list of character codes 0..255; lists whose elements are all
 // integers 0..255 are kept packed as bytes, and lists of other integers that
-// fit 32 bits as 32-bit numbers (index pairs, the bulk of agent data). The
-// storage form is invisible to callers, except through the raw views below.
+// fit 32 bits as 32-bit numbers (index pairs, the bulk of agent data). Such
+// lists of up to eight bytes or two 32-bit numbers (words, index pairs) are
+// kept inside the value itself, with no storage of their own. The storage
+// form is invisible to callers, except through the raw views below.
 //
 // Values are not shared between threads: the reference count is atomic only
 // so that a value handed to a worker thread by copy stays sound.
@@ -105,11 +107,11 @@ class Value {
   void narrowForm();
 
   // --- kind ---
-  Kind kind() const noexcept { return kind_; }
+  Kind kind() const noexcept { return kind_ < Kind::List ? kind_ : Kind::List; }
   bool isInt() const noexcept { return kind_ == Kind::Int; }
   bool isDouble() const noexcept { return kind_ == Kind::Double; }
-  bool isNumber() const noexcept { return kind_ != Kind::List; }
-  bool isList() const noexcept { return kind_ == Kind::List; }
+  bool isNumber() const noexcept { return kind_ < Kind::List; }
+  bool isList() const noexcept { return kind_ >= Kind::List; }
   // A list whose elements are all whole numbers 0..255 (the empty list too).
   bool isByteString() const noexcept;
   // A list of numbers only (the empty list too).
@@ -156,7 +158,9 @@ class Value {
   Value* mutableAt(std::size_t i);
 
   // Packed byte view when the list is stored as bytes, else empty optional-like
-  // (ok=false). Lets texts be read without touching every element.
+  // (ok=false). Lets texts be read without touching every element. Like the
+  // other raw views, it points into the value itself for short lists: it
+  // lasts as long as this value, not as long as a copy of it.
   bool bytesView(std::string_view& out) const noexcept;
   // Direct read of unpacked elements; nullptr when packed (numbers only, in
   // either packed form) or not a list.
@@ -197,9 +201,16 @@ class Value {
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, size()); }
 
-  // Identity of the shared list storage (nullptr for numbers); equal pointers
-  // mean the same unchanged list, which caches use to know a table is unchanged.
+  // Identity of the shared list storage (nullptr for numbers, and for short
+  // lists kept inside the value); equal pointers mean the same unchanged
+  // list, which caches use to know a table is unchanged.
   const void* identity() const noexcept { return kind_ == Kind::List ? p_ : nullptr; }
+  // The same unchanged list storage, or equal lists kept inside the values:
+  // what identity() tells for lists of their own storage, for every list.
+  bool sameList(const Value& o) const noexcept {
+    if (kind_ == Kind::List) return o.kind_ == Kind::List && p_ == o.p_;
+    return isSmall() && kind_ == o.kind_ && bits_ == o.bits_;
+  }
 
  private:
   friend struct ListRep;
@@ -213,11 +224,35 @@ class Value {
     return v;
   }
 
+  // A short list kept inside the value: kind_ holds one of these tags with
+  // the size in its low bits, the union the elements, unused bytes zero (so
+  // that equal short lists of one form have equal bits).
+  static constexpr std::uint8_t kSmallBytes = 0x10;  // 1..8 bytes
+  static constexpr std::uint8_t kSmallInt32 = 0x20;  // 1..2 32-bit integers
+  std::uint8_t tag() const noexcept { return static_cast<std::uint8_t>(kind_); }
+  bool isSmall() const noexcept { return tag() >= kSmallBytes; }
+  std::size_t smallSize() const noexcept { return tag() & 0x0F; }
+  // Element i < smallSize() of a short list (the masks only keep the
+  // compiler from seeing indexes past the arrays).
+  std::int32_t smallAt(std::size_t i) const noexcept { return tag() & kSmallInt32 ? w_[i & 1] : b_[i & 7]; }
+  static Value small(std::uint8_t tag, std::uint64_t bits) noexcept {
+    Value v;
+    v.bits_ = bits;
+    v.kind_ = static_cast<Kind>(tag);
+    return v;
+  }
+  static Value smallOfBytes(const unsigned char* b, std::size_t n) noexcept;
+  static Value smallOfInt32(const std::int32_t* x, std::size_t n) noexcept;
+  static Value buildInt32(const std::int32_t* first, std::size_t n);
+  friend const ListRep* repOf(const Value& v, struct SmallRep& room) noexcept;
+
   union {
     std::int64_t i_;
     double d_;
     ListRep* p_;
     std::uint64_t bits_;
+    unsigned char b_[8];
+    std::int32_t w_[2];
   };
   Kind kind_;
 };
@@ -275,10 +310,17 @@ void Value::placeBackMade(Make&& make) {
   ++r->size;
 }
 
-inline std::size_t Value::size() const noexcept { return kind_ == Kind::List ? p_->size : 0; }
+inline std::size_t Value::size() const noexcept {
+  if (kind_ == Kind::List) return p_->size;
+  return isSmall() ? smallSize() : 0;
+}
 
 inline Value Value::operator[](std::size_t i) const noexcept {
-  if (kind_ != Kind::List || i >= p_->size) return Value();
+  if (kind_ != Kind::List) {
+    if (i >= smallSize() || !isSmall()) return Value();
+    return Value(static_cast<std::int64_t>(smallAt(i)));
+  }
+  if (i >= p_->size) return Value();
   switch (p_->form) {
     case ListRep::Form::General:
       return p_->vals()[i];
@@ -290,7 +332,12 @@ inline Value Value::operator[](std::size_t i) const noexcept {
 }
 
 inline bool Value::bytesView(std::string_view& out) const noexcept {
-  if (kind_ != Kind::List || p_->form != ListRep::Form::Bytes) return false;
+  if (kind_ != Kind::List) {
+    if (!isSmall() || (tag() & kSmallInt32)) return false;
+    out = std::string_view(reinterpret_cast<const char*>(b_), smallSize());
+    return true;
+  }
+  if (p_->form != ListRep::Form::Bytes) return false;
   out = std::string_view(reinterpret_cast<const char*>(p_->bytes()), p_->size);
   return true;
 }
@@ -301,12 +348,17 @@ inline const Value* Value::elementsData() const noexcept {
 }
 
 inline const std::int32_t* Value::int32Data() const noexcept {
-  if (kind_ != Kind::List || p_->form != ListRep::Form::Int32) return nullptr;
+  if (kind_ != Kind::List) return isSmall() && (tag() & kSmallInt32) ? w_ : nullptr;
+  if (p_->form != ListRep::Form::Int32) return nullptr;
   return p_->ints();
 }
 
 inline std::int64_t Value::intAt(std::size_t i) const noexcept {
-  if (kind_ != Kind::List || i >= p_->size) return 0;
+  if (kind_ != Kind::List) {
+    if (i >= smallSize() || !isSmall()) return 0;
+    return smallAt(i);
+  }
+  if (i >= p_->size) return 0;
   switch (p_->form) {
     case ListRep::Form::General:
       return p_->vals()[i].asInt();

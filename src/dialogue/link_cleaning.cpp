@@ -23,7 +23,7 @@ Value& holdOf(TableId id) { return g_holds.held[static_cast<std::size_t>(id)]; }
 bool knownClean(const Agent& agent, TableId id) {
   const Value& table = agent[id];
   const Value& held = holdOf(id);
-  return table.isList() && held.isList() && held.identity() == table.identity();
+  return table.isList() && held.isList() && held.sameList(table);
 }
 
 bool isNumberZero(const Value& v) { return v.isNumber() && v == Value(0); }
@@ -59,7 +59,7 @@ void cleanTable(Agent& agent, TableId id, Drop drop) {
   if (knownClean(agent, id)) return;
   Value& table = agent[id];
   Value cleaned = without(table, drop);
-  if (cleaned.identity() != table.identity()) table = std::move(cleaned);
+  if (!cleaned.sameList(table)) table = std::move(cleaned);
   if (table.isList() && g_holds.holding) holdOf(id) = table;
 }
 

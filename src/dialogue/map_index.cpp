@@ -201,7 +201,7 @@ MapIndex& indexOf(const Agent& agent, TableId map) {
     ix = MapIndex();
     return ix;
   }
-  if (ix.id != table.identity() || !ix.held.isList()) ix.build(table);
+  if (!ix.id || ix.id != table.identity() || !ix.held.isList()) ix.build(table);
   return ix;
 }
 

@@ -149,7 +149,7 @@ class Maps {
   SentenceLookups* sentence(const Value& words) const {
     if (!memo_ || !words.isList()) return nullptr;
     for (SentenceLookups& s : memo_->sentences)
-      if (s.words.identity() == words.identity()) return &s;
+      if (s.words.sameList(words)) return &s;
     memo_->sentences.push_back(SentenceLookups{words, {}, {}, false, false});
     return &memo_->sentences.back();
   }

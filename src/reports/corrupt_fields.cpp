@@ -69,7 +69,7 @@ std::vector<std::int64_t> repairTable(Value& table, Fix fix) {
       }
       continue;
     }
-    const bool rewritten = record.identity() != original.identity() || record.kind() != original.kind();
+    const bool rewritten = record.kind() != original.kind() || (record.isList() && !record.sameList(original));
     if (rewritten && !changed) {
       for (std::size_t k = 0; k < i; ++k) kept.push_back(table[k]);
       changed = true;
@@ -83,7 +83,7 @@ std::vector<std::int64_t> repairTable(Value& table, Fix fix) {
 // Replaces field i of record by value when that changes it.
 void setField(Value& record, std::size_t i, Value value) {
   const Value old = record[i];
-  if (old.kind() == value.kind() && (old.isList() ? old.identity() == value.identity() : old == value)) return;
+  if (old.kind() == value.kind() && (old.isList() ? old.sameList(value) : old == value)) return;
   record.set(i, std::move(value));
 }
 

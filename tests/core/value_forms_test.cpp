@@ -1,6 +1,7 @@
-// Lists are stored in one of three forms (bytes, 32-bit integers, values).
-// Whatever the form, a list must behave as a plain vector of its elements:
-// the same elements, order, hash and printed text.
+// Lists are stored in one of three forms (bytes, 32-bit integers, values),
+// and short packed ones inside the value itself. Whatever the form, a list
+// must behave as a plain vector of its elements: the same elements, order,
+// hash and printed text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,23 +173,34 @@ const std::vector<Start>& starts() {
       {{Value(0), Value(255), Value(1), Value(2)}, {Form::Bytes, Form::Int32, Form::General}},
       {{Value(256), Value(-1), Value(kMax32), Value(kMin32)}, {Form::Int32, Form::General}},
       {{Value(5), Value(3.0), Value(1)}, {Form::General}},
+      {{Value(300), Value(-2)}, {Form::Int32, Form::General}},
+      {{Value(7)}, {Form::Bytes, Form::Int32, Form::General}},
+      {{Value(1), Value(2), Value(3), Value(4), Value(5), Value(6), Value(7), Value(8)}, {Form::Bytes}},
   };
   return table;
 }
+
+// The list as a reader closes it: in the narrowest form, and inside the
+// value when it is short enough.
+Value builtWhole(const std::vector<Value>& elems) { return Value::list(std::vector<Value>(elems)); }
 
 TEST(ValueForms, EveryOperationBehavesAsOnAPlainVectorInEveryForm) {
   // Every op after every op, from every start and form, on unshared and
   // shared lists (the snapshot must not change).
   for (const Start& s : starts()) {
-    for (Form f : s.forms) {
+    std::vector<int> ways;
+    for (Form f : s.forms) ways.push_back(static_cast<int>(f));
+    ways.push_back(-1);  // built whole
+    for (int way : ways) {
+      const Form f = static_cast<Form>(way);
       for (const Op& first : ops()) {
         for (const Op& second : ops()) {
-          Value v = inForm(s.elems, f);
-          ASSERT_EQ(formOf(v), f);
+          Value v = way < 0 ? builtWhole(s.elems) : inForm(s.elems, f);
+          if (way >= 0) ASSERT_EQ(formOf(v), f);
           std::vector<Value> ref = s.elems;
           const Value snapshot = v;
-          const std::string where = std::string(nameOf(f)) + " start of " + std::to_string(s.elems.size()) +
-                                    ", " + first.name + " then " + second.name;
+          const std::string where = std::string(way < 0 ? "built whole" : nameOf(f)) + " start of " +
+                                    std::to_string(s.elems.size()) + ", " + first.name + " then " + second.name;
           first.run(v, ref);
           expectMatches(v, ref, where + " (after the first)");
           second.run(v, ref);
@@ -285,6 +297,10 @@ TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
       {Value(0)},
       {Value(1), Value(2)},
       {Value(1), Value(2), Value(0)},
+      {Value(1), Value(2), Value(3), Value(4), Value(5), Value(6), Value(7), Value(8)},
+      {Value(1), Value(2), Value(3), Value(4), Value(5), Value(6), Value(7), Value(8), Value(0)},
+      {Value(70000), Value(-3)},
+      {Value(70000), Value(-3), Value(0)},
       {Value(2)},
       {Value(1), Value(256)},
       {Value(1), Value(-1)},
@@ -293,21 +309,24 @@ TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
       {Value(255)},
       {Value(256)},
   };
-  const Form forms[] = {Form::Bytes, Form::Int32, Form::General};
-  auto holds = [](const std::vector<Value>& l, Form f) {
+  // The three forms, and (as -1) the list built whole: short ones inside the value.
+  const int forms[] = {static_cast<int>(Form::Bytes), static_cast<int>(Form::Int32), static_cast<int>(Form::General), -1};
+  auto holds = [](const std::vector<Value>& l, int f) {
     for (const Value& e : l)
-      if (f == Form::Bytes && (e.rawInt() < 0 || e.rawInt() > 255)) return false;
+      if (f == static_cast<int>(Form::Bytes) && (e.rawInt() < 0 || e.rawInt() > 255)) return false;
     return true;
   };
+  auto build = [](const std::vector<Value>& l, int f) { return f < 0 ? builtWhole(l) : inForm(l, static_cast<Form>(f)); };
+  auto name = [](int f) { return f < 0 ? "whole" : nameOf(static_cast<Form>(f)); };
   for (const auto& a : lists) {
     for (const auto& b : lists) {
       // The reference: both in the form of values, as before packed forms.
       const int expected = Value::compare(inForm(a, Form::General), inForm(b, Form::General));
-      for (Form fa : forms) {
-        for (Form fb : forms) {
+      for (int fa : forms) {
+        for (int fb : forms) {
           if (!holds(a, fa) || !holds(b, fb)) continue;
-          const Value x = inForm(a, fa), y = inForm(b, fb);
-          SCOPED_TRACE(testing::show(x) + " " + nameOf(fa) + " vs " + testing::show(y) + " " + nameOf(fb));
+          const Value x = build(a, fa), y = build(b, fb);
+          SCOPED_TRACE(testing::show(x) + " " + name(fa) + " vs " + testing::show(y) + " " + name(fb));
           EXPECT_EQ(Value::compare(x, y), expected);
           EXPECT_EQ(x == y, expected == 0);
           if (expected == 0) EXPECT_EQ(x.hash(), y.hash());
@@ -359,6 +378,74 @@ TEST(ValueForms, RawViewsAndByteStrings) {
     EXPECT_EQ(b, want);
     EXPECT_EQ(text, byCodes) << n;
   }
+}
+
+// Short packed lists (up to eight bytes, or two 32-bit integers) live inside
+// their value: no storage, so no identity; equal ones are the same list; a
+// change gives them storage of their own and leaves every copy as it was.
+TEST(ValueForms, ShortListsLiveInsideTheirValue) {
+  struct Case {
+    const char* name;
+    Value value;
+    bool inside;
+  };
+  const std::int32_t pair[2] = {70000, -3}, three[3] = {1, 2, 3}, small[2] = {4, 5};
+  Value items[2] = {Value(1), Value(300)};
+  const Case cases[] = {
+      {"text of 1", Value::text("a"), true},
+      {"text of 8", Value::text("abcdefgh"), true},
+      {"text of 9", Value::text("abcdefghi"), false},
+      {"empty text", Value::text(""), false},
+      {"empty list", Value::list(), false},
+      {"index pair", Value::listOfInt32(pair, 2), true},
+      {"byte pair", Value::listOfInt32(small, 2), true},
+      {"three integers", Value::listOfInt32(three, 3), true},
+      {"three 32-bit integers", Value::list({Value(70000), Value(1), Value(2)}), false},
+      {"pair moved in", Value::pairMoving(std::move(items[0]), std::move(items[1])), true},
+      {"a double", Value::list({Value(0.5)}), false},
+      {"a list", Value::list({Value::list({Value(1)})}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(c.value.isList());
+    EXPECT_EQ(c.value.kind(), Value::Kind::List);
+    EXPECT_FALSE(c.value.isNumber());
+    EXPECT_EQ(c.value.identity() == nullptr, c.inside);
+    // A copy is the same list; an equal list built apart is the same list
+    // only when both live inside their values.
+    const Value copy = c.value;
+    EXPECT_TRUE(copy.sameList(c.value));
+    std::vector<Value> elems(c.value.begin(), c.value.end());
+    const Value apart = Value::list(std::move(elems));
+    EXPECT_EQ(apart, c.value);
+    EXPECT_EQ(apart.sameList(c.value), c.inside);
+    // Changed: storage of its own; the copy keeps its elements.
+    Value changed = c.value;
+    changed.push(Value(9));
+    EXPECT_NE(changed.identity(), nullptr);
+    EXPECT_FALSE(changed.sameList(copy));
+    EXPECT_EQ(changed.size(), copy.size() + 1);
+    EXPECT_EQ(changed.slice(0, copy.size()), copy);
+    EXPECT_EQ(copy, c.value);
+  }
+  // Numbers are no lists, however their bits look.
+  EXPECT_FALSE(Value(0).sameList(Value(0)));
+  EXPECT_FALSE(Value::text("ab").sameList(Value(0x6261)));
+  // A view of a short list lasts as long as its value, wherever the value
+  // lies: the bytes are the value's own.
+  std::vector<Value> texts;
+  for (int i = 0; i < 100; ++i) texts.push_back(Value::text(std::to_string(i)));
+  std::string_view view;
+  ASSERT_TRUE(texts[42].bytesView(view));
+  EXPECT_EQ(view, "42");
+  // Records keep short lists as elements, in place in the record.
+  Value rec = Value::recordOfInt32(pair, 2, Value(0.25));
+  EXPECT_EQ(rec[0].identity(), nullptr);
+  EXPECT_EQ(rec[0].int32Data()[1], -3);
+  EXPECT_EQ(valueToText(rec), "{{70000,-3},0.25}");
+  Value word = Value::recordOfText("hello", Value(3));
+  EXPECT_EQ(word[0], Value::text("hello"));
+  EXPECT_EQ(valueToText(word), "{{104,101,108,108,111},3}");
 }
 
 // Lists of several megabytes (an agent's tables) take storage of their own,

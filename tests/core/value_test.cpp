@@ -132,12 +132,13 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
   // each one's lists lie apart; then freed one after another and the free
   // blocks ordered (as when an agent is replaced). Lists built afterwards
   // must take those blocks in address order (as fresh memory would give
-  // them), never one block twice, and nothing alive may be touched.
+  // them), never one block twice, and nothing alive may be touched. The
+  // lists hold three numbers: two would be kept inside their values.
   const int n = 70000, parts = 8;  // each free larger than 65,536 lists
   std::vector<Value> structures(parts, Value::list());
   for (int i = 0; i < n; ++i)
-    for (int k = 0; k < parts; ++k) structures[static_cast<std::size_t>(k)].push(Value::list({Value(i), Value(-k - 1000)}));
-  Value alive = Value::list({Value(7), Value(-7000)});
+    for (int k = 0; k < parts; ++k) structures[static_cast<std::size_t>(k)].push(Value::list({Value(i), Value(-k - 1000), Value(k)}));
+  Value alive = Value::list({Value(7), Value(-7000), Value(7)});
   for (Value& s : structures) s = Value();
   quenlor::orderFreeBlocks();
   std::unordered_set<const void*> seen{alive.identity()};
@@ -145,7 +146,7 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
   std::size_t rising = 0;  // lists placed above every list before them
   const char* highest = nullptr;
   for (int i = 0; i < parts * n; ++i) {
-    Value v = Value::list({Value(i), Value(-2 * i - 1000)});
+    Value v = Value::list({Value(i), Value(-2 * i - 1000), Value(i)});
     const char* id = static_cast<const char*>(v.identity());
     ASSERT_TRUE(seen.insert(id).second) << "block handed out twice at " << i;
     if (!highest || id > highest) {
@@ -155,10 +156,10 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
     built.push(std::move(v));
   }
   EXPECT_GT(rising, static_cast<std::size_t>(parts * n) * 9 / 10);
-  EXPECT_EQ(alive, Value::list({Value(7), Value(-7000)}));
+  EXPECT_EQ(alive, Value::list({Value(7), Value(-7000), Value(7)}));
   bool intact = true;
   for (int i = 0; i < parts * n && intact; ++i)
-    intact = built[static_cast<std::size_t>(i)] == Value::list({Value(i), Value(-2 * i - 1000)});
+    intact = built[static_cast<std::size_t>(i)] == Value::list({Value(i), Value(-2 * i - 1000), Value(i)});
   EXPECT_TRUE(intact);
 }
 

@@ -226,6 +226,8 @@ TEST(InterpreterRoutines, RoutinesPassedInBindTheirKeywords) {
   ScriptEngine engine(bench, more);
   engine.runScriptText(T("PUTI ~V21 R"));
   EXPECT_EQ(engine.getVar(T("R")), Value(42));
+  // Texts short enough to live inside their values are told apart by their
+  // bytes, not taken for the script run before.
 
   // Started from inside a run, it nests: the caller goes on after its line.
   engine.runScriptText(T(lines({"GOTO A", "LBL B", "STORE R ~V2", "GOTO E", "LBL A",
@@ -233,6 +235,25 @@ TEST(InterpreterRoutines, RoutinesPassedInBindTheirKeywords) {
   EXPECT_EQ(engine.lambdaBuffer[0], Value(5));
   EXPECT_EQ(engine.getVar(T("R")), Value(1));
   EXPECT_EQ(engine.lastFault(), "");
+}
+
+void cmd_mark(ScriptEngine& e, const CommandArgs& a) { e.setVar(a, 0, Value(1)); }
+
+TEST(InterpreterRoutines, ShortScriptTextsAreToldApartByTheirBytes) {
+  // Texts this short live inside their values, with no storage whose
+  // identity could tell them apart: the compiled script must still be the
+  // text's own.
+  ManualClock clock;
+  SequenceRandom random;
+  RecordingMessageSink sink;
+  Workbench bench(clock, random, sink);
+  const ScriptRoutine more[] = {{"cmd_PUTI", cmd_mark}};
+  ScriptEngine engine(bench, more);
+  engine.runScriptText(T("PUTI R"));
+  EXPECT_EQ(engine.getVar(T("R")), Value(1));
+  engine.runScriptText(T("PUTI Q"));
+  EXPECT_EQ(engine.getVar(T("Q")), Value(1));
+  EXPECT_EQ(engine.getVar(T("R")), Value(0));
 }
 
 }  // namespace

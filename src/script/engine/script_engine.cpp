@@ -152,7 +152,7 @@ std::shared_ptr<const PreparedScript> ScriptEngine::prepare(const Lines& lines) 
 std::shared_ptr<const PreparedScript> ScriptEngine::prepareText(const Value& text) {
   if (text.isList()) {
     for (const RecentCompile& r : recent_)
-      if (r.script && r.text.identity() == text.identity()) return r.script;
+      if (r.script && r.text.sameList(text)) return r.script;
   }
   std::string source = toString(text);
   std::shared_ptr<const PreparedScript> script;
