@@ -94,46 +94,61 @@ bool writeBinaryAgentFile(const Agent& agent, const std::string& path, std::stri
 
 namespace {
 
-// Copies [r, stop) to w up to the first 13, which it returns (stop when
-// there is none); w moves on past what was copied. 13s are one byte in a
-// few hundred, so blocks of 16 go without a search and a call each. w
-// never passes r, and a block is stored only after it has been read whole.
-const unsigned char* copyToCr(unsigned char*& w, const unsigned char* r, const unsigned char* stop) {
+// Copies [r, stop) to w, dropping each 13 that a 10 directly follows, and
+// returns where writing ended. A 13 that is the last byte is not written:
+// heldCr tells, and the next bytes decide. The write position never passes
+// r (in place, w == r at first), and a block of 16 is stored only after it
+// has been read whole. 13s are one byte in a few hundred, so blocks of 16
+// go without a search and a call each; a block with a 13 in it is stored
+// whole too once the write position is 16 bytes behind, as it soon is.
+unsigned char* collapseRun(unsigned char* w, const unsigned char* r, const unsigned char* stop, bool& heldCr) {
 #if defined(__SSE2__)
   const __m128i crs = _mm_set1_epi8('\r');
   while (stop - r >= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
     const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, crs)));
-    if (mask) {
-      const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
-      for (unsigned k = 0; k < i; ++k) w[k] = r[k];  // forward: w is never after r
-      w += i;
-      return r + i;
+    if (!mask) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      w += 16;
+      r += 16;
+      continue;
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
-    w += 16;
-    r += 16;
+    const unsigned i = static_cast<unsigned>(__builtin_ctz(mask));
+    if (r - w >= 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);  // reaches no byte not yet read
+    else
+      for (unsigned k = 0; k <= i; ++k) w[k] = r[k];  // forward: w is never after r
+    // w[i] is the 13: kept unless a 10 follows.
+    r += i + 1;
+    if (r == stop) {
+      heldCr = true;
+      return w + i;
+    }
+    w += *r == '\n' ? i : i + 1;
   }
 #endif
-  const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
-  const unsigned char* to = cr ? cr : stop;
-  if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
-  w += to - r;
-  return to;
+  while (r < stop) {
+    const auto* cr = static_cast<const unsigned char*>(std::memchr(r, '\r', static_cast<std::size_t>(stop - r)));
+    const unsigned char* to = cr ? cr : stop;
+    if (w != r) std::memmove(w, r, static_cast<std::size_t>(to - r));
+    w += to - r;
+    if (!cr) break;
+    r = cr + 1;
+    if (r == stop) {
+      heldCr = true;
+      break;
+    }
+    if (*r != '\n') *w++ = '\r';
+  }
+  return w;
 }
 
 // In place: a 13 directly followed by a 10 is dropped.
 void collapseLineEnds(std::string& bytes) {
   auto* base = reinterpret_cast<unsigned char*>(bytes.data());
-  const unsigned char* r = base;
-  const unsigned char* end = base + bytes.size();
-  unsigned char* w = base;
-  for (;;) {
-    const unsigned char* cr = copyToCr(w, r, end);
-    if (cr == end) break;
-    r = cr + 1;
-    if (r == end || *r != '\n') *w++ = '\r';
-  }
+  bool heldCr = false;
+  unsigned char* w = collapseRun(base, base, base + bytes.size(), heldCr);
+  if (heldCr) *w++ = '\r';  // the last byte: no 10 follows it
   bytes.resize(static_cast<std::size_t>(w - base));
 }
 
@@ -189,16 +204,7 @@ class LineEndInput : public BinaryInput {
       heldCr_ = false;
       if (*r != '\n') *w++ = '\r';
     }
-    while (r < stop) {
-      const unsigned char* cr = copyToCr(w, r, stop);
-      if (cr == stop) break;
-      r = cr + 1;
-      if (r == stop) {
-        heldCr_ = true;
-        break;
-      }
-      if (*r != '\n') *w++ = '\r';
-    }
+    w = collapseRun(w, r, stop, heldCr_);
     return static_cast<std::size_t>(w - buffer_.data());
   }
 
