@@ -543,15 +543,17 @@ Value Value::listMoving(Value* first, std::size_t n) {
   return adopt(r);
 }
 
+// An index pair, in the form its two integers take.
+[[gnu::always_inline]] inline Value Value::buildPair(std::uint32_t a, std::uint32_t b) noexcept {
+  if ((a | b) > 255) return small(kSmallInt32 | 2, a | static_cast<std::uint64_t>(b) << 32);
+  return small(kSmallBytes | 2, a | b << 8);
+}
+
 // listOfInt32, inlined into recordOfInt32 too.
 [[gnu::always_inline]] inline Value Value::buildInt32(const std::int32_t* first, std::size_t n) {
   // Index pairs first, with their count spelt out, so that the loop below
   // does not run for them.
-  if (n == 2) {
-    const std::uint32_t a = static_cast<std::uint32_t>(first[0]), b = static_cast<std::uint32_t>(first[1]);
-    if ((a | b) > 255) return small(kSmallInt32 | 2, a | static_cast<std::uint64_t>(b) << 32);
-    return small(kSmallBytes | 2, a | b << 8);
-  }
+  if (n == 2) return buildPair(static_cast<std::uint32_t>(first[0]), static_cast<std::uint32_t>(first[1]));
   std::uint32_t any = 0;
   for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
   const Form form = any <= 255 ? Form::Bytes : Form::Int32;
@@ -604,6 +606,11 @@ namespace {
 Value Value::recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w) {
   Value ints = buildInt32(first, n);
   return adopt(buildRecord(std::move(ints), std::move(w)));
+}
+
+Value Value::recordOfPair(std::int32_t a, std::int32_t b, Value&& w) {
+  Value pair = buildPair(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
+  return adopt(buildRecord(std::move(pair), std::move(w)));
 }
 
 Value Value::recordOfText(std::string_view bytes, Value&& w) {

@@ -92,6 +92,10 @@ class Value {
   // ints the list listOfInt32 gives, and [text, w] with text as Value::text
   // gives it.
   static Value recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w);
+  // recordOfInt32 of an index pair, its integers handed over as they are:
+  // read back from memory just after they were stored one by one, the two
+  // (loaded as one) waited for both stores.
+  static Value recordOfPair(std::int32_t a, std::int32_t b, Value&& w);
   static Value recordOfText(std::string_view bytes, Value&& w);
   // For readers that know how many elements a list will get before they
   // have them: an empty list of the general form with room for n, filled
@@ -243,6 +247,7 @@ class Value {
   }
   static Value smallOfBytes(const unsigned char* b, std::size_t n) noexcept;
   static Value smallOfInt32(const std::int32_t* x, std::size_t n) noexcept;
+  static Value buildPair(std::uint32_t a, std::uint32_t b) noexcept;
   static Value buildInt32(const std::int32_t* first, std::size_t n);
   friend const ListRep* repOf(const Value& v, struct SmallRep& room) noexcept;
 

@@ -328,13 +328,13 @@ class Decoder {
     const unsigned char* p = at;
     if (end - p < kPairRecordBytes || p[0] != 0x11 || p[1] != 2) return false;
     p += 2;
-    std::int32_t ij[2];
+    std::int32_t i = 0, j = 0;
     const unsigned char* text = nullptr;
     std::size_t n = 0;
     if (p[0] == 0x11 && p[1] == 2) {  // an index pair
       p += 2;
       // Both indexes and the weight lie within kPairRecordBytes.
-      if (!readInt32<true>(p, end, ij[0]) || !readInt32<true>(p, end, ij[1])) return false;
+      if (!readInt32<true>(p, end, i) || !readInt32<true>(p, end, j)) return false;
     } else if (p[0] == 0x21) {  // a text, its length in one byte
       n = p[1];
       if (end - p < static_cast<std::ptrdiff_t>(2 + n + 9)) return false;
@@ -353,7 +353,7 @@ class Decoder {
       const std::string_view bytes(reinterpret_cast<const char*>(text), n);
       list.placeBackMade([&] { return Value::recordOfText(bytes, numberOf(size, negative, m)); });
     } else {
-      list.placeBackMade([&] { return Value::recordOfInt32(ij, 2, numberOf(size, negative, m)); });
+      list.placeBackMade([&] { return Value::recordOfPair(i, j, numberOf(size, negative, m)); });
     }
     at = p;
     return true;

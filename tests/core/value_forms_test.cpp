@@ -261,6 +261,7 @@ TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
       }
       std::vector<Value> records = {Value::recordOfInt32(ints.data(), ints.size(), Value(0.5))};
       if (c.form == Form::Bytes) records.push_back(Value::recordOfText(bytes, Value(0.5)));
+      if (ints.size() == 2) records.push_back(Value::recordOfPair(ints[0], ints[1], Value(0.5)));
       for (const Value& rec : records) {
         EXPECT_EQ(formOf(rec), Form::General);
         ASSERT_EQ(rec.size(), 2u);
