@@ -944,6 +944,20 @@ int compareMixed(const ListRep* x, const ListRep* y) noexcept {
 
 }  // namespace
 
+// Two short lists of one form and size (a sort or a search compares keys of
+// one shape): element by element, as compareMixed would.
+int Value::compareSmall(const Value& a, const Value& b) noexcept {
+  if (a.tag() & kSmallInt32) {
+    for (std::size_t i = 0; i < a.smallSize(); ++i)
+      if (a.w_[i & 1] != b.w_[i & 1]) return a.w_[i & 1] < b.w_[i & 1] ? -1 : 1;
+    return 0;
+  }
+  // The first byte that differs decides: with the bytes in reading order,
+  // the higher number.
+  const std::uint64_t x = __builtin_bswap64(a.bits_), y = __builtin_bswap64(b.bits_);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 // Iterative: values built by scripts may nest deeper than the stack allows.
 int Value::compare(const Value& a, const Value& b) noexcept {
   if (!a.isList() || !b.isList()) {
@@ -952,6 +966,7 @@ int Value::compare(const Value& a, const Value& b) noexcept {
     return cmpNumbers(a, b);
   }
   if (a.sameList(b)) return 0;
+  if (a.isSmall() && a.kind_ == b.kind_) return compareSmall(a, b);
   struct Frame {
     const ListRep* x;
     const ListRep* y;
@@ -1001,9 +1016,10 @@ int Value::compare(const Value& a, const Value& b) noexcept {
 
 bool operator==(const Value& a, const Value& b) noexcept {
   if (a.kind_ == Value::Kind::Int && b.kind_ == Value::Kind::Int) return a.i_ == b.i_;
-  // Short lists of one form: equal bits (a short list of the other form, or
-  // a list of storage of its own, may still be equal, below).
-  if (a.isSmall() && a.kind_ == b.kind_) return a.bits_ == b.bits_;
+  // Short lists are built in the narrowest form, so two of them are equal
+  // exactly when their form, size and bits are (a list of storage of its
+  // own may still equal one, below).
+  if (a.isSmall() && b.isSmall()) return a.kind_ == b.kind_ && a.bits_ == b.bits_;
   if (a.kind_ == Value::Kind::List && b.kind_ == Value::Kind::List) {
     if (a.p_ == b.p_) return true;
     if (a.p_->size != b.p_->size) return false;

@@ -248,6 +248,7 @@ class Value {
   static Value smallOfBytes(const unsigned char* b, std::size_t n) noexcept;
   static Value smallOfInt32(const std::int32_t* x, std::size_t n) noexcept;
   static Value buildPair(std::uint32_t a, std::uint32_t b) noexcept;
+  static int compareSmall(const Value& a, const Value& b) noexcept;
   static Value buildInt32(const std::int32_t* first, std::size_t n);
   friend const ListRep* repOf(const Value& v, struct SmallRep& room) noexcept;
 
