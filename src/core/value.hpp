@@ -92,9 +92,9 @@ class Value {
   // ints the list listOfInt32 gives, and [text, w] with text as Value::text
   // gives it.
   static Value recordOfInt32(const std::int32_t* first, std::size_t n, Value&& w);
-  // recordOfInt32 of an index pair, its integers handed over as they are:
-  // read back from memory just after they were stored one by one, the two
-  // (loaded as one) waited for both stores.
+  // recordOfInt32 of an index pair, its two integers passed as values: a
+  // caller that has just stored them one by one would otherwise have them
+  // read back as one load, which waits for both stores.
   static Value recordOfPair(std::int32_t a, std::int32_t b, Value&& w);
   static Value recordOfText(std::string_view bytes, Value&& w);
   // For readers that know how many elements a list will get before they
