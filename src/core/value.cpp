@@ -142,14 +142,6 @@ Value Value::smallOfBytes(const unsigned char* b, std::size_t n) noexcept {
   return small(static_cast<std::uint8_t>(kSmallBytes | n), bits);
 }
 
-Value Value::smallOfInt32(const std::int32_t* x, std::size_t n) noexcept {
-  // Element by element: the callers have just stored them one by one, and
-  // one wide load of two narrow stores waits for both to reach the cache.
-  std::uint64_t bits = static_cast<std::uint32_t>(x[0]);
-  if (n == 2) bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(x[1])) << 32;
-  return small(static_cast<std::uint8_t>(kSmallInt32 | n), bits);
-}
-
 namespace {
 
 // Small list storage comes from per-thread free lists by size class; agent
@@ -518,15 +510,12 @@ Value Value::list(std::vector<Value>&& items) { return listMoving(items.data(), 
 Value Value::listMoving(Value* first, std::size_t n) {
   Form form = Form::Bytes;
   for (std::size_t i = 0; i < n && form != Form::General; ++i) form = widest(form, formOf(first[i]));
-  if (n && n <= 8 && form == Form::Bytes) {
-    unsigned char b[8];
-    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(first[i].rawInt());
-    return smallOfBytes(b, n);
-  }
-  if (n && n <= 2 && form == Form::Int32) {
-    std::int32_t x[2];
+  if (form != Form::General && n <= 8) {
+    // Numbers only, few of them: as listOfInt32 builds them, inside the value
+    // where they fit.
+    std::int32_t x[8];
     for (std::size_t i = 0; i < n; ++i) x[i] = static_cast<std::int32_t>(first[i].rawInt());
-    return smallOfInt32(x, n);
+    return buildInt32(x, n);
   }
   ListRep* r = createRep(form, n);
   if (form == Form::Bytes) {
@@ -558,7 +547,7 @@ Value Value::listMoving(Value* first, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) any |= static_cast<std::uint32_t>(first[i]);
   const Form form = any <= 255 ? Form::Bytes : Form::Int32;
   if (n && n <= (form == Form::Bytes ? 8u : 2u)) {
-    if (form == Form::Int32) return smallOfInt32(first, n);
+    if (form == Form::Int32) return small(kSmallInt32 | 1, static_cast<std::uint32_t>(first[0]));  // two are a pair
     unsigned char b[8];
     for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<unsigned char>(first[i]);
     return smallOfBytes(b, n);
@@ -579,10 +568,8 @@ Value Value::listOfInt32(const std::int32_t* first, std::size_t n) { return buil
 // first cost a binary load of an agent about a tenth of its time.
 Value Value::pairMoving(Value&& a, Value&& b) {
   const Form form = widest(formOf(a), formOf(b));
-  if (form != Form::General) {
-    const std::int32_t ab[2] = {static_cast<std::int32_t>(a.rawInt()), static_cast<std::int32_t>(b.rawInt())};
-    return buildInt32(ab, 2);
-  }
+  if (form != Form::General)
+    return buildPair(static_cast<std::uint32_t>(a.rawInt()), static_cast<std::uint32_t>(b.rawInt()));
   ListRep* r = createRep(form, 2);
   new (&r->vals()[0]) Value(std::move(a));
   new (&r->vals()[1]) Value(std::move(b));
@@ -1003,6 +990,10 @@ int Value::compare(const Value& a, const Value& b) noexcept {
       if (ea.isList()) return 1;
       if (eb.isList()) return -1;
       if (int r = cmpNumbers(ea, eb)) return r;
+      continue;
+    }
+    if (ea.isSmall() && ea.kind_ == eb.kind_) {
+      if (int r = compareSmall(ea, eb)) return r;
       continue;
     }
     const ListRep* xa = repOf(ea, roomA);

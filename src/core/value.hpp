@@ -246,7 +246,6 @@ class Value {
     return v;
   }
   static Value smallOfBytes(const unsigned char* b, std::size_t n) noexcept;
-  static Value smallOfInt32(const std::int32_t* x, std::size_t n) noexcept;
   static Value buildPair(std::uint32_t a, std::uint32_t b) noexcept;
   static int compareSmall(const Value& a, const Value& b) noexcept;
   static Value buildInt32(const std::int32_t* first, std::size_t n);

@@ -437,8 +437,7 @@ TEST(ValueForms, ShortListsLiveInsideTheirValue) {
   // Numbers are no lists, however their bits look.
   EXPECT_FALSE(Value(0).sameList(Value(0)));
   EXPECT_FALSE(Value::text("ab").sameList(Value(0x6261)));
-  // A view of a short list lasts as long as its value, wherever the value
-  // lies: the bytes are the value's own.
+  // The view of a short text reads the value's own bytes.
   std::vector<Value> texts;
   for (int i = 0; i < 100; ++i) texts.push_back(Value::text(std::to_string(i)));
   std::string_view view;

@@ -226,8 +226,6 @@ TEST(InterpreterRoutines, RoutinesPassedInBindTheirKeywords) {
   ScriptEngine engine(bench, more);
   engine.runScriptText(T("PUTI ~V21 R"));
   EXPECT_EQ(engine.getVar(T("R")), Value(42));
-  // Texts short enough to live inside their values are told apart by their
-  // bytes, not taken for the script run before.
 
   // Started from inside a run, it nests: the caller goes on after its line.
   engine.runScriptText(T(lines({"GOTO A", "LBL B", "STORE R ~V2", "GOTO E", "LBL A",
