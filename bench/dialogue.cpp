@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "sample_words.hpp"
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
 #include "core/log.hpp"
@@ -37,15 +38,7 @@ constexpr std::size_t kRules = 1000;
 constexpr std::size_t kTaught = 1000;  // mimic pairings
 constexpr std::size_t kAssociations = 200;
 
-std::string word(std::size_t i) {
-  std::string w;
-  std::size_t k = i * 2654435761u % 1000003u;
-  do {
-    w.push_back(static_cast<char>('a' + k % 26));
-    k /= 26;
-  } while (k);
-  return w + std::to_string(i);
-}
+std::string word(std::size_t i) { return bench::sampleWord(i); }
 
 Value text(const std::string& s) { return Value::text(s); }
 Value pos(std::size_t i) { return Value(static_cast<std::int64_t>(i + 1)); }

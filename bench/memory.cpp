@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sample_words.hpp"
 #include "core/agent.hpp"
 #include "core/log.hpp"
 #include "core/weighted.hpp"
@@ -24,15 +25,7 @@ using namespace quenlor;
 
 namespace {
 
-std::string word(std::size_t i) {
-  std::string w;
-  std::size_t k = i * 2654435761u % 1000003u;
-  do {
-    w.push_back(static_cast<char>('a' + k % 26));
-    k /= 26;
-  } while (k);
-  return w + std::to_string(i);
-}
+std::string word(std::size_t i) { return bench::sampleWord(i); }
 
 struct Road {
   ManualClock clock;
