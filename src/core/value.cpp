@@ -174,8 +174,24 @@ void* mapHuge(std::size_t bytes) {
   return p;
 }
 
+// Under AddressSanitizer the leak checker looks for live pointers in malloc's
+// blocks and in the program's own memory, never in pages mapped by hand: a
+// list held only by a record in a mapped chunk would be reported as lost.
+// There every chunk comes from malloc, and is searched like any other block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 char* newChunk(std::size_t bytes) {
-  if (bytes < kHugeChunkBytes) {
+  if (bytes < kHugeChunkBytes || kLeakChecked) {
     void* p = std::malloc(bytes);
     if (!p) throw std::bad_alloc();
     return static_cast<char*>(p);

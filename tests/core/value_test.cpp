@@ -7,6 +7,11 @@
 #include <unordered_set>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define QUENLOR_TEST_LEAKS 1
+#endif
+
 using quenlor::Value;
 
 TEST(Value, NumbersCompareByValueAndHashAgree) {
@@ -161,6 +166,23 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
   for (int i = 0; i < parts * n && intact; ++i)
     intact = built[static_cast<std::size_t>(i)] == Value::list({Value(i), Value(-2 * i - 1000), Value(i)});
   EXPECT_TRUE(intact);
+}
+
+TEST(Value, ListsHeldOnlyByLaterRecordsAreNotTakenForLeaks) {
+  // Once millions of small lists have been made, records lie in the storage's
+  // later, larger chunks. A list too big for those chunks, held by nothing but
+  // such a record, is still alive: the leak checker of the sanitizer build
+  // must find it through the record (it searched no mapped chunk, and
+  // reported such lists as lost).
+  std::vector<Value> filler;
+  filler.reserve(400000);
+  for (int i = 0; i < 400000; ++i) filler.push_back(Value::list({Value(1.5), Value(i)}));  // about 19 MB of records
+  auto* held = new Value(Value::list({Value::filled(17, Value(0.5)), Value(2.5)}));
+#ifdef QUENLOR_TEST_LEAKS
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+  EXPECT_EQ((*held)[0], Value::filled(17, Value(0.5)));
+  delete held;
 }
 
 TEST(Value, ListsOfHugePagesGrowShrinkCopyAndFreeInEveryForm) {
