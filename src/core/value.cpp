@@ -12,6 +12,8 @@
 
 #include <sys/mman.h>
 
+#include "core/leak_check.hpp"
+
 namespace quenlor {
 
 namespace {
@@ -174,18 +176,12 @@ void* mapHuge(std::size_t bytes) {
   return p;
 }
 
-// Under AddressSanitizer the leak checker looks for live pointers in malloc's
-// blocks and in the program's own memory, never in pages mapped by hand: a
-// list held only by a record in a mapped chunk would be reported as lost.
-// There every chunk comes from malloc, and is searched like any other block.
-#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker, which looks for live pointers in malloc's blocks
+// and in the program's own memory but never in pages mapped by hand (a list
+// held only by a record in a mapped chunk was reported as lost), every chunk
+// comes from malloc and is searched like any other block.
+#ifdef QUENLOR_LEAK_CHECKED
 constexpr bool kLeakChecked = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-constexpr bool kLeakChecked = true;
-#else
-constexpr bool kLeakChecked = false;
-#endif
 #else
 constexpr bool kLeakChecked = false;
 #endif

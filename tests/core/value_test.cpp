@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "core/leak_check.hpp"
+#ifdef QUENLOR_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
-#define QUENLOR_TEST_LEAKS 1
 #endif
 
 using quenlor::Value;
@@ -178,7 +178,7 @@ TEST(Value, ListsHeldOnlyByLaterRecordsAreNotTakenForLeaks) {
   filler.reserve(400000);
   for (int i = 0; i < 400000; ++i) filler.push_back(Value::list({Value(1.5), Value(i)}));  // about 19 MB of records
   auto* held = new Value(Value::list({Value::filled(17, Value(0.5)), Value(2.5)}));
-#ifdef QUENLOR_TEST_LEAKS
+#ifdef QUENLOR_LEAK_CHECKED
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
   EXPECT_EQ((*held)[0], Value::filled(17, Value(0.5)));
