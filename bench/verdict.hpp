@@ -1,0 +1,107 @@
+#pragma once
+// The verdict of a benchmark program: every goal it measures, with the figure
+// and "met" or "missed", printed together as the program's last line so that
+// a reader or a script finds it without reading the rest.
+//
+//   bench::Verdict verdict;
+//   verdict.atMost("4N/N time", ratio, 4.5, "x");     // figure <= limit
+//   verdict.atLeast("pairs/s at 20,000", rate, 5000);  // figure >= limit
+//   verdict.check("end state equal", same, same ? "identical" : "differs");
+//   return verdict.print();                            // last line; 0 met, 1 missed
+//
+// Collecting Google Benchmark rows: pass a Rows reporter to
+// RunSpecifiedBenchmarks and read the median (or only) real time of a row by
+// its name (without the "_median" suffix).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quenlor::bench {
+
+class Verdict {
+ public:
+  void atMost(const std::string& goal, double figure, double limit, const char* unit = "") {
+    add(goal, figure <= limit, format(figure, unit) + " (goal <= " + format(limit, unit) + ")");
+  }
+  void atLeast(const std::string& goal, double figure, double limit, const char* unit = "") {
+    add(goal, figure >= limit, format(figure, unit) + " (goal >= " + format(limit, unit) + ")");
+  }
+  void check(const std::string& goal, bool met, const std::string& figure) { add(goal, met, figure); }
+
+  bool allMet() const {
+    for (const auto& r : rows_)
+      if (!r.met) return false;
+    return true;
+  }
+
+  // Prints "verdict: goal figure met; goal figure missed; ..." as one line.
+  // Returns 0 when every goal is met, 1 otherwise (a process exit status).
+  int print() const {
+    std::string line = "verdict:";
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      line += i == 0 ? " " : "; ";
+      line += rows_[i].goal + " " + rows_[i].figure + (rows_[i].met ? " met" : " missed");
+    }
+    if (rows_.empty()) line += " no goal measured";
+    std::cout.flush();
+    std::fflush(stdout);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    return allMet() ? 0 : 1;
+  }
+
+  static std::string format(double v, const char* unit) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4g%s", v, unit);
+    return buf;
+  }
+
+ private:
+  struct Row {
+    std::string goal;
+    bool met;
+    std::string figure;
+  };
+  void add(const std::string& goal, bool met, std::string figure) { rows_.push_back({goal, met, std::move(figure)}); }
+  std::vector<Row> rows_;
+};
+
+// A console reporter that also keeps each row's real time per iteration (in
+// the row's own time unit converted to seconds). With repetitions it keeps the
+// median aggregate under the plain name; without, the single run.
+class Rows : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      std::string name = r.benchmark_name();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name != "median") continue;
+        const std::string suffix = "_median";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+          name.resize(name.size() - suffix.size());
+        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        medians_[name] = true;
+      } else if (!medians_.count(name)) {
+        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      }
+    }
+  }
+  // Real seconds per iteration of the row, or a negative number when it did not run.
+  double seconds(const std::string& name) const {
+    auto it = seconds_.find(name);
+    return it == seconds_.end() ? -1.0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+  std::map<std::string, bool> medians_;
+};
+
+}  // namespace quenlor::bench
