@@ -135,6 +135,51 @@ TEST_F(MappingWindows, BeginMappingLearnsTheRecordAndEmptiesTheFields) {
   EXPECT_EQ(app().session.mimic.records.size(), 2u);
 }
 
+// Answers every message box at once and notes what the Define windows'
+// fields and the log held at that moment.
+class FieldsAtMessage final : public toolkit::Prompter {
+ public:
+  explicit FieldsAtMessage(App& app) : app_(app), previous_(&toolkit::prompter()) { toolkit::setPrompter(this); }
+  ~FieldsAtMessage() override { toolkit::setPrompter(previous_); }
+  int message(const toolkit::MessageRequest& request) override {
+    titles.push_back(request.title);
+    for (std::string_view field : {mp::kInputSentence, mp::kInputSyntax, mp::kInputFormOrder, mp::kInputSubject,
+                                   mp::kInputObject, mp::kOutputSentence, mp::kOutputSyntax, mp::kOutputFormOrder,
+                                   mp::kOutputSubject, mp::kOutputObject, mp::kOutputVerb})
+      texts.push_back(toolkit::getText(app_.id(field)));
+    responseTicked = toolkit::getCheckState(app_.id(mp::kInputResponse));
+    logged = app_.workbench.log.text().find("Begin Weighted Input Mapping\n") != std::string::npos;
+    return toolkit::kAnswerOk;
+  }
+  std::string file(const toolkit::FileRequest&) override { return {}; }
+
+  std::vector<std::string> titles, texts;
+  bool responseTicked = false, logged = false;
+
+ private:
+  App& app_;
+  toolkit::Prompter* previous_;
+};
+
+TEST_F(MappingWindows, TheBlankFieldWarningShowsOverTheFilledFields) {
+  fillExchange();
+  type(mp::kInputVerb, "");
+  {
+    FieldsAtMessage seen(app());
+    run("beginMapping");
+    ASSERT_EQ(seen.titles, std::vector<std::string>{"Warning"});
+    EXPECT_TRUE(seen.logged) << "the log line comes first";
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"Hello there", "interjection adverb", "subject object", "hello",
+                                                    "there", "Hi", "interjection", "subject", "hi", "you", "are"}));
+    EXPECT_TRUE(seen.responseTicked);
+  }
+  // Then the fields are emptied and the record learned all the same.
+  for (std::string_view field : {mp::kInputSentence, mp::kInputSubject, mp::kOutputSentence, mp::kOutputVerb})
+    EXPECT_EQ(text(field), "") << field;
+  EXPECT_FALSE(toolkit::getCheckState(app().id(mp::kInputResponse)));
+  EXPECT_NE(findByKey(agent()[TableId::Vocabulary], T("hello")), 0);
+}
+
 TEST_F(MappingWindows, MimicInputIsRecordedAndReplayed) {
   const std::string file = s.folder.path("teach");
   // Recording on with a chosen name: ".qnm" is added and the item checked.
