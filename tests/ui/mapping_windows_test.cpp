@@ -180,6 +180,19 @@ TEST_F(MappingWindows, TheBlankFieldWarningShowsOverTheFilledFields) {
   EXPECT_NE(findByKey(agent()[TableId::Vocabulary], T("hello")), 0);
 }
 
+// The default mimic file is the one in the program folder, not in the
+// folder the program was started from: both dialogs start from it.
+TEST_F(MappingWindows, TheDefaultMimicFileLivesInTheProgramFolder) {
+  ASSERT_FALSE(app().programFolder.empty());
+  s.prompter.answerFile("");
+  run("sqnm");
+  s.prompter.answerFile("");
+  run("lqnm");
+  ASSERT_EQ(s.prompter.records().size(), 2u);
+  for (const auto& r : s.prompter.records()) EXPECT_EQ(r.file.initialName, app().programFolder + "Default.qnm");
+  EXPECT_FALSE(app().session.mimic.recording);
+}
+
 TEST_F(MappingWindows, MimicInputIsRecordedAndReplayed) {
   const std::string file = s.folder.path("teach");
   // Recording on with a chosen name: ".qnm" is added and the item checked.
