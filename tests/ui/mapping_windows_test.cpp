@@ -353,6 +353,62 @@ TEST_F(FindLinkWindow, ExtractingALocationList) {
   toolkit::requestClose(app().id(names::kFindLinkWindow));
 }
 
+// Enter or a double click commits the selected map; with nothing selected
+// they do nothing and the list stays open.
+TEST_F(FindLinkWindow, EnterOrADoubleClickWithNothingSelectedDoesNothing) {
+  run("addopt");
+  const Id list = app().id(mapview::kFindLinkList);
+  struct Message {
+    const char* what;
+    int code;
+    std::int64_t wParam;
+  };
+  for (const Message& m : {Message{"Enter", toolkit::kMessageKeyDown, toolkit::kKeyEnter},
+                           Message{"double click", toolkit::kMessageDoubleClick, 0}}) {
+    SCOPED_TRACE(m.what);
+    td::click(app().id(mapview::kFindLinkArrow));
+    ASSERT_TRUE(toolkit::isVisible(list));
+    toolkit::setIndex(list, 0);
+    type(mapview::kFindLinkMapField, "typed");
+    toolkit::EventInfo info;
+    info.code = m.code;
+    info.wParam = m.wParam;
+    ASSERT_TRUE(app().call("onchange_list", info));
+    EXPECT_TRUE(toolkit::isVisible(list));
+    EXPECT_TRUE(app().pickListOpen);
+    EXPECT_EQ(text(mapview::kFindLinkMapField), "typed");
+    EXPECT_FALSE(toolkit::isVisible(app().id(mapview::kFindLinkAction)));
+    // With a map selected the same message commits it and closes the list.
+    toolkit::setIndex(list, 2);
+    ASSERT_TRUE(app().call("onchange_list", info));
+    EXPECT_FALSE(toolkit::isVisible(list));
+    EXPECT_FALSE(app().pickListOpen);
+    EXPECT_EQ(text(mapview::kFindLinkMapField), toolkit::getItem(list, 2));
+    EXPECT_TRUE(toolkit::isVisible(app().id(mapview::kFindLinkAction)));
+  }
+  toolkit::requestClose(app().id(names::kFindLinkWindow));
+}
+
+// One open flag for every pick list: an arrow pressed while another pick
+// list is open runs the closing step for its own, closed list.
+TEST_F(FindLinkWindow, ThePickListSharesItsOpenFlagWithTheLogicWindowLists) {
+  run("addopt");
+  const Id list = app().id(mapview::kFindLinkList);
+  ASSERT_TRUE(app().call("show_Lab_list"));  // a Logic Window list opens
+  ASSERT_TRUE(app().pickListOpen);
+  td::click(app().id(mapview::kFindLinkArrow));
+  EXPECT_FALSE(toolkit::isVisible(list)) << "the closing step of this closed list";
+  EXPECT_FALSE(app().pickListOpen);
+  td::click(app().id(mapview::kFindLinkArrow));
+  EXPECT_TRUE(toolkit::isVisible(list));
+  EXPECT_TRUE(app().pickListOpen);
+  // And the other way: the Logic Window's arrow now closes its own list.
+  ASSERT_TRUE(app().call("show_Lab_list"));
+  EXPECT_FALSE(app().pickListOpen);
+  EXPECT_TRUE(toolkit::isVisible(list));
+  toolkit::requestClose(app().id(names::kFindLinkWindow));
+}
+
 TEST_F(FindLinkWindow, ThePickListFillsTheMapField) {
   run("addopt");
   Id list = app().id(mapview::kFindLinkList);
