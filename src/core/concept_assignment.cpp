@@ -1,6 +1,7 @@
 #include "core/concept_assignment.hpp"
 
 #include "core/concept_categories.hpp"
+#include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 #include "core/workbench.hpp"
@@ -45,6 +46,8 @@ Value* emotionSlot(Agent& a, std::int64_t n) {
 // The Statements positions of a responsive entry take no parameter at all.
 bool kindFits(const ConceptCategory& row, const Value& value) {
   if (row.table == TableId::ResponsiveLogic) return false;
+  // Read as a number on the way in: any parameter gives one.
+  if (row.value == ConceptValue::Number) return true;
   switch (row.kind()) {
     case 'S': return value.isList();
     case 'V': return value.isNumber();
@@ -52,7 +55,9 @@ bool kindFits(const ConceptCategory& row, const Value& value) {
   }
 }
 
-bool convertsToWord(const ConceptCategory& row) { return row.value != ConceptValue::AsIs; }
+bool convertsToWord(const ConceptCategory& row) {
+  return row.value == ConceptValue::WordIndex || row.value == ConceptValue::WordIndexAlways;
+}
 
 // A text becomes a Vocabulary position; an empty text names no word.
 bool wordValueFits(const ConceptCategory& row, const Value& value) {
@@ -113,7 +118,7 @@ Value withField(Value entry, const Place& p, const Value& value) {
 
 // The kind the written value will have: a word-converted text is a number.
 bool writesNumber(const ConceptCategory& row, const Value& value) {
-  return value.isNumber() || convertsToWord(row);
+  return value.isNumber() || convertsToWord(row) || row.value == ConceptValue::Number;
 }
 
 struct Plan {
@@ -149,6 +154,8 @@ Plan plan(const Workbench& wb, const Value& record) {
     const std::int64_t lines = static_cast<std::int64_t>(conceptObjectLines(a, p.row->code).size());
     p.position = component.isNumber() && component.isWhole() ? component.asInt() : 0;
     if (p.row->code == kTimerCategory) p.position = 1;  // the component is not used
+    // 1 names the short-term store; every other component the long-term one.
+    if (p.row->code == kMemoryCategory && p.position != 1) p.position = 2;
     p.outcome = p.position >= 1 && p.position <= lines ? ConceptOutcome::Applied : ConceptOutcome::BadComponent;
     return p;
   }
@@ -209,7 +216,9 @@ ConceptOutcome assignConcept(Workbench& wb, const Value& record) {
     applyFixed(a, p);
     return p.outcome;
   }
-  Value value = convertsToWord(*p.row) ? learnWord(a, p.value) : p.value;
+  Value value = convertsToWord(*p.row)                  ? learnWord(a, p.value)
+                : p.row->value == ConceptValue::Number ? toNumber(p.value)
+                                                       : p.value;
   Value& table = a[*p.row->table];
   auto i = static_cast<std::size_t>(p.position - 1);
   table.set(i, withField(table[i], p.place, value));

@@ -61,6 +61,7 @@ constexpr ConceptLookup Equal = ConceptLookup::Equal;
 constexpr ConceptValue AsIs = ConceptValue::AsIs;
 constexpr ConceptValue Word = ConceptValue::WordIndex;
 constexpr ConceptValue WordAlways = ConceptValue::WordIndexAlways;
+constexpr ConceptValue Num = ConceptValue::Number;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ const std::vector<ConceptCategory>& conceptCategories() {
        "**Absolute, Uneditable**", conversion},
       {11, "Conversional X Value - V", T::ConversionalLogic,
        [](const Agent& a, const Value& e, N n) { return word(a, f(e, 1)) + " - " + printed(f(e, 2), n); }, 2, 0, Equal,
-       AsIs, "**Not Absolute, Uneditable**", numericEquality},
+       Num, "**Not Absolute, Uneditable**", numericEquality},
       {12, " ", kNone},
       {13, "Abstract Aspect - S", T::AbstractLogic,
        [](const Agent&, const Value& e, N) { return str(f(e, 1)) + " -> " + str(f(e, 2)); }, 2, 0, Equal},

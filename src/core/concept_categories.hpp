@@ -24,8 +24,10 @@ enum class ConceptLookup : std::uint8_t { None, Key, Equal };
 
 // How the variant's parameter becomes the field's value: as it is; a text
 // learned into Vocabulary and replaced by its position (a number stays),
-// once the entry is found or (WordIndexAlways) even when it is not.
-enum class ConceptValue : std::uint8_t { AsIs, WordIndex, WordIndexAlways };
+// once the entry is found or (WordIndexAlways) even when it is not; or the
+// number the parameter reads as (toNumber: a text "5" gives 5, a text that
+// reads as no number 0).
+enum class ConceptValue : std::uint8_t { AsIs, WordIndex, WordIndexAlways, Number };
 
 // How a line shows a field that the category prints: a text as its
 // characters, or (the workbench window) in the print notation, as its

@@ -174,12 +174,13 @@ bool hasBlankMappingField(const Value& record) {
 }
 
 void takeMappingRecord(Agent& agent, Value& lastMappingRecord, MimicInput& mimic, const Recorder& recorder,
-                       const Value& record) {
+                       const Value& record, const std::function<void()>& beforeLearning) {
   recorder.logAction("Begin Weighted Input Mapping\n");
   lastMappingRecord = record;
   addMimicRecord(mimic, record, recorder);
   if (hasBlankMappingField(record))
     recorder.logMessageBox("Not all parameters are filled out!\nSome mapping may not be recorded.", "Warning");
+  if (beforeLearning) beforeLearning();
   mapWeightedInput(agent, record);
 }
 

@@ -7,6 +7,7 @@
 // learns it into the 41 language maps, 61 updates in a fixed order.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -56,9 +57,10 @@ bool hasBlankMappingField(const Value& record);
 // Weighted Input Mapping\n", makes the record the last mapping record and
 // adds it to the mimic input (rewriting the mimic file while recording),
 // warns "Not all parameters are filled out!\nSome mapping may not be
-// recorded." (title "Warning") when a field is blank, and learns the record
-// all the same.
+// recorded." (title "Warning") when a field is blank, runs beforeLearning
+// (the windows empty their fields there, after the warning has shown over
+// them) and learns the record all the same.
 void takeMappingRecord(Agent& agent, Value& lastMappingRecord, MimicInput& mimic, const Recorder& recorder,
-                       const Value& record);
+                       const Value& record, const std::function<void()>& beforeLearning = {});
 
 }  // namespace quenlor

@@ -44,7 +44,9 @@ std::size_t replayMimicFile(const std::string& path, const LearnRecordFn& learn)
 struct MimicInput {
   Value records = Value::list();                 // mapping records as built, oldest first
   bool recording = false;                        // the "&Save Mimic Input" check
-  std::string path = std::string(kDefaultMimicPath);  // the current mimic path
+  // The current mimic path; start-up puts the default name into the
+  // program folder.
+  std::string path = std::string(kDefaultMimicPath);
 };
 
 // Appends a record; while recording, rewrites the whole file. A failed write

@@ -279,6 +279,9 @@ class App {
   bool mapViewerNormalLayout = true;  // the Map Viewer's layout; only open_MapWin1 changes it
   bool realTimeMapView = false;       // "Vie&w Real-Time" of the Map Viewer
   bool powerPerformanceMode = false;  // "&Power Performance Mode"
+  // One open flag for all eleven pick lists: the Find Link window's and the
+  // Logic Window's ten.
+  bool pickListOpen = false;
 
   // --- start-up values ---
   std::vector<std::string> commandLine;  // the program path twice, then the words

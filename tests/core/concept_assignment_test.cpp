@@ -7,6 +7,7 @@
 
 #include "core/concept_assignment.hpp"
 #include "core/concept_categories.hpp"
+#include "core/print_notation.hpp"
 #include "core/workbench.hpp"
 
 namespace quenlor {
@@ -21,7 +22,8 @@ struct Bench {
   Bench() {
     Agent& a = wb.agent;
     a[TableId::Vocabulary] = L({L({T("hot"), 1}), L({T("cold"), 1}), L({T("warm"), 1})});
-    a[TableId::ConceptualLogic] = L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Word"), 0, T("Hot")})});
+    a[TableId::ConceptualLogic] = L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Word"), 0, T("Hot")}),
+                                     L({T("Five"), 0, T("5")})});
     a[TableId::Actions] = L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
     a[TableId::AspectualLogic] = L({L({T("Tree"), kEmpty, kEmpty})});
     a[TableId::ConversionalLogic] = L({L({L({1, 2}), L({15, 12}), L({18, 0})}), L({3, 2.5})});
@@ -62,6 +64,9 @@ TEST(AssignConcept, EachCategoryWritesItsFieldOfTheChosenEntry) {
       {9, "Heat", 2, L({20, 2.5})},
       {10, "Word", 1, L({L({1, 4}), L({15, 12}), L({18, 0})})},
       {11, "Heat", 2, L({3, 20})},
+      // The numeric equality's value is the number the parameter reads as.
+      {11, "Five", 2, L({3, 5})},
+      {11, "Name", 2, L({3, 0})},
       {13, "Name", 1, L({T("Dry"), T("Bob"), 24, 1.5})},
       {14, "Heat", 1, L({T("Dry"), T("Water"), 24, 20})},
       {19, "Name", 1, T("Bob")},
@@ -97,22 +102,34 @@ TEST(AssignConcept, EachCategoryWritesItsFieldOfTheChosenEntry) {
 }
 
 TEST(AssignConcept, MemoryEmotionAndTimerTakeAPosition) {
+  // Memory: component 1 is the short-term store, any other the long-term one.
+  struct MemoryCase {
+    Value component;
+    TableId changed, kept;
+  };
+  const MemoryCase memory[] = {{1, TableId::ShortTermMemory, TableId::LongTermMemory},
+                               {2, TableId::LongTermMemory, TableId::ShortTermMemory},
+                               {3, TableId::LongTermMemory, TableId::ShortTermMemory},
+                               {0, TableId::LongTermMemory, TableId::ShortTermMemory}};
+  for (const MemoryCase& m : memory) {
+    Bench b;
+    const Value changed = b.table(m.changed), kept = b.table(m.kept);
+    EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kMemoryCategory, m.component})), ConceptOutcome::Applied)
+        << valueToText(m.component);
+    EXPECT_EQ(b.table(m.changed)[0], Value(20)) << valueToText(m.component);
+    EXPECT_EQ(b.table(m.changed)[1], changed[1]) << "its units stay";
+    EXPECT_EQ(b.table(m.kept), kept) << valueToText(m.component);
+  }
   Bench b;
-  const Value longTerm = b.table(TableId::LongTermMemory);
-  EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kMemoryCategory, 2})), ConceptOutcome::Applied);
-  EXPECT_EQ(b.table(TableId::LongTermMemory)[0], Value(20));
-  EXPECT_EQ(b.table(TableId::LongTermMemory)[1], longTerm[1]) << "its units stay";
   // Happy, Sad, Fear, Anger, Stress: 3 is Fear.
   EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kEmotionCategory, 3})), ConceptOutcome::Applied);
   EXPECT_EQ(b.wb.agent.fear, L({20, 10}));
   EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kTimerCategory, 0})), ConceptOutcome::Applied);
   EXPECT_EQ(b.table(TableId::TickRate), L({20, 1000}));
-  // Positions past the fixed lists change nothing.
+  // An emotion past the fifth changes nothing.
   const Value anger = b.wb.agent.anger;
   EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kEmotionCategory, 6})), ConceptOutcome::BadComponent);
-  EXPECT_EQ(assignConcept(b.wb, L({1, T("Heat"), kMemoryCategory, 3})), ConceptOutcome::BadComponent);
   EXPECT_EQ(b.wb.agent.anger, anger);
-  EXPECT_EQ(b.table(TableId::ShortTermMemory)[0], Bench().table(TableId::ShortTermMemory)[0]);
 }
 
 // Every refusal changes nothing at all: the agent compares equal afterwards.
@@ -132,7 +149,6 @@ TEST(AssignConcept, AnAssignmentThatWouldChangeAnEntrysShapeChangesNothing) {
       {"an empty title names no variant", rec("", 1, 1), ConceptOutcome::NoVariant},
       {"a number into a text field", rec("Heat", 1, 1), ConceptOutcome::WrongKind},
       {"a text into a number field", rec("Name", 14, 1), ConceptOutcome::WrongKind},
-      {"a text into a conversion's value", rec("Name", 11, 2), ConceptOutcome::WrongKind},
       {"a text into a quantum percent", rec("Name", 30, 1), ConceptOutcome::WrongKind},
       {"a number into a text variant's parameter", rec("Heat", 23, 1), ConceptOutcome::WrongKind},
       {"a text into a value variant's parameter", rec("Name", 23, 2), ConceptOutcome::WrongKind},

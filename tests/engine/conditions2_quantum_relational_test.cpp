@@ -49,19 +49,19 @@ TEST(QuantumConditions, QuantumValues) {
           {"percentage compares by value", 61, {"50.0"}, {}, "{1}"},
           {"no record of that percentage", 61, {"51"}, {}, "{0}"},
           {"a text that is no number reads as 0", 61, {"half"}, {}, "{0}"},
-          {"percentage of the named aspect", 61, {"50"}, {"heat"}, "{1}"},
-          // Both records hold 50 %: the later one, for cold, does not take
-          // back what the one for heat answers.
-          {"a later record of the same percentage for another aspect", 61, {"50"}, {"heat"}, "{1}"},
-          {"percentage of the second aspect", 61, {"50"}, {"cold", "fridge"}, "{1}"},
+          // Both records hold 50 %: the last one, for cold, decides and
+          // takes back what the one for heat answered.
+          {"a later record of the same percentage for another aspect", 61, {"50"}, {"heat"}, "{0}"},
+          {"an earlier record that fits every field is overruled", 61, {"50"}, {"heat", "stove", "plate"}, "{0}"},
+          {"the last record of that percentage fits", 61, {"50"}, {"cold", "fridge"}, "{1}"},
           {"percentage of an aspect under another title", 61, {"50"}, {"heat", "fridge"}, "{0}"},
-          {"aspect, title and part", 61, {"50"}, {"heat", "stove", "plate"}, "{1}"},
           {"another part", 61, {"50"}, {"heat", "stove", "lid"}, "{0}"},
           {"percentage of an unknown aspect", 61, {"50"}, {"wind"}, "{0}"},
           {"percentage switched off", 61, {"50"}, {}, "{0}", F::QuantumLogic},
 
           {"tick rate", 62, {"10"}, {}, "{1}"},
           {"tick rate of another aspect", 62, {"10"}, {"cold"}, "{0}"},
+          {"a later record of another value leaves the answer", 62, {"10"}, {"heat"}, "{1}"},
           {"stop value", 63, {"90"}, {}, "{1}"},
           {"a stop value stored as text never matches", 63, {"4"}, {}, "{0}"},
           {"reset value", 64, {"20"}, {}, "{1}"},
@@ -75,6 +75,22 @@ TEST(QuantumConditions, QuantumValues) {
       quanta);
   runKindCases({{"no quantum logic", 61, {"0"}, {}, "{0}"}, {"no quantum aspect", 60, {"heat"}, {}, "{0}"}},
                [](ConditionBench&) {});
+  // The heat record alone: each value of its own.
+  runKindCases(
+      {
+          {"its percentage", 61, {"50"}, {}, "{1}"},
+          {"its percentage for another aspect", 61, {"50"}, {"cold"}, "{0}"},
+          {"its tick rate", 62, {"10"}, {}, "{1}"},
+          {"its stop value", 63, {"90"}, {}, "{1}"},
+          {"its reset value", 64, {"20"}, {}, "{1}"},
+          {"its stop value as a reset value", 64, {"90"}, {}, "{0}"},
+          {"its flux rate", 65, {"5"}, {}, "{1}"},
+      },
+      [](ConditionBench& b) {
+        b.add(TableId::QuantumLogic, Value::list({T("heat"), Value::list({T("stove"), T("plate")}),
+                                                  Value::list({Value(50), Value(22), Value(5)}),
+                                                  Value::list({Value(10), Value(90), Value(20)})}));
+      });
 }
 
 // Aspect form: apple is ripe (red over 50, degree 7); anything tasty is
@@ -155,7 +171,7 @@ void descriptions(ConditionBench& b) {
   entry("taller", 16, height, height, "Any");
   entry("shorter", 15, height, height, "5");
   entry("as tall as", 13, height, height, "Any");
-  entry("outweighs", 16, weight, size, "0");  // X's weight against Y's size
+  entry("outweighs", 16, weight, size, "0");  // Y's weight against X's size
   // An aspect-form entry of the same name never answers the description form.
   b.add(TableId::RelationalLogic, Value::list({T("taller"), Value(12), Value::list({height, Value(1)}), Value(0)}));
 }
@@ -169,8 +185,11 @@ TEST(RelationalConditions, Descriptions) {
           {"less than beyond the margin", 68, {"fay", "shorter", "bob"}, {}, "{0}"},
           {"the same as", 68, {"cy", "as tall as", "al"}, {}, "{1}"},
           {"not the same", 68, {"ed", "as tall as", "bob"}, {}, "{0}"},
-          {"X by X's aspect and Y by Y's", 68, {"tom", "outweighs", "ann"}, {}, "{1}"},
-          {"Y by Y's aspect and X by X's", 68, {"ann", "outweighs", "kim"}, {}, "{0}"},
+          // Y is kept by the aspect entered as X's and X by the one entered
+          // as Y's: ann's weight 30 against tom's size 10, then kim's
+          // weight 40 against ann's size 50.
+          {"Y by X's aspect is more than X by Y's", 68, {"tom", "outweighs", "ann"}, {}, "{0}"},
+          {"Y by X's aspect is at most X by Y's", 68, {"ann", "outweighs", "kim"}, {}, "{1}"},
           {"an object compared with itself", 68, {"bob", "taller", "bob"}, {}, "{0}"},
           {"unknown description", 68, {"al", "wider", "bob"}, {}, "{0}"},
           {"descriptions compare exactly", 68, {"al", "Taller", "bob"}, {}, "{0}"},

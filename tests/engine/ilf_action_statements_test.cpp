@@ -43,8 +43,11 @@ TEST(AddActionStatement, StoresTheRecordTheActionsPanelStores) {
       {"a title already there keeps its path", L({Value(1), T("Backup"), T("new"), T("")}), L({backup})},
       {"another letter case is another title", L({Value(1.0), T("backup"), T("new"), T("")}),
        L({backup, L({Value(1.0), T("backup"), T("new"), T("")})})},
-      {"a combination is stored flat", L({Value(0), T("both"), T("Backup"), T("Mail")}),
-       L({backup, combination("both", {"Backup", "Mail"})})},
+      // Field 3 holds x3..xn as one list, whatever they are.
+      {"sub-titles as texts are one list", L({Value(0), T("both"), T("Backup"), T("Mail")}),
+       L({backup, L({Value(0), T("both"), L({T("Backup"), T("Mail")})})})},
+      {"a type of 0.0 is a combination", L({Value(0.0), T("one"), T("Backup")}),
+       L({backup, L({Value(0.0), T("one"), L({T("Backup")})})})},
       {"character codes are one title", L({Value(0), T("combo"), Value('f'), Value('o'), Value('o')}),
        L({backup, combination("combo", {"foo"})})},
       {"a combination without titles", L({Value(0), T("combo")}), L({backup, L({Value(0), T("combo"), L({})})})},

@@ -102,6 +102,33 @@ TEST(EnvironmentStatements, RemoveElementMatchesEveryNonBlankField) {
   }
 }
 
+// Removing a title leaves its elements with the reference 0; a later
+// removal that names a title (or a word) the agent does not hold must not
+// take them for its own.
+TEST(EnvironmentStatements, RemoveElementNamingWhatTheAgentLacksRemovesNothing) {
+  struct Case {
+    const char* what;
+    Value payload;
+  };
+  const Case cases[] = {
+      {"an unknown title", L({T("nosuchtitle"), T(""), T(""), T("")})},
+      {"an unknown title with the crate's degree", L({T("nosuchtitle"), T(""), T(""), T("5")})},
+      {"an unknown aspect word", L({T(""), T(""), T("nosuchword"), T("")})},
+  };
+  for (const Case& c : cases) {
+    StatementBench b;
+    b.add(TableId::AspectualLogic, L({T("crate"), kEmpty, kEmpty}));
+    b.set(TableId::Environment, {element("box", 2, 1, 5), element("oak", 1, 2, 0)});
+    b.run({S(1060, T("crate"))});
+    ASSERT_EQ(b.table(TableId::Environment), L({element("box", 0, 1, 5), element("oak", 1, 2, 0)})) << c.what;
+    // An element whose aspect no longer names a word.
+    b.add(TableId::Environment, element("ash", 1, 0, 5));
+    const Value before = b.table(TableId::Environment);
+    b.run({S(10130, c.payload)});
+    EXPECT_EQ(b.table(TableId::Environment), before) << c.what;
+  }
+}
+
 TEST(EnvironmentStatements, RemoveObjectComparesTheNameExactly) {
   StatementBench b;
   b.set(TableId::Environment, {element("oak", 1, 2, 0), element("Oak", 1, 1, 5), element("oak", 1, 1, 6)});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -155,8 +156,11 @@ TEST_F(EnvWindow, StartsWithNoLayoutAndTheStartChecks) {
     EXPECT_FALSE(toolkit::getCheckState(env->layoutItems[index(l)]));
   }
   EXPECT_EQ(toolkit::getText(env->window), "Environment Window");
-  EXPECT_TRUE(toolkit::isVisible(env->statusBar));
-  EXPECT_EQ(toolkit::getText(env->statusBar), "");
+  // A band strip at the top and no status bar.
+  std::vector<toolkit::Kind> kinds;
+  for (Id control : toolkit::controlsOf(env->window)) kinds.push_back(toolkit::kindOf(control));
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), toolkit::Kind::BandStrip), 1);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), toolkit::Kind::StatusBar), 0);
   EXPECT_TRUE(toolkit::getCheckState(id(envnames::kNormalModeItem)));
   EXPECT_FALSE(toolkit::getCheckState(id(envnames::kOutputModeItem)));
   EXPECT_TRUE(toolkit::getCheckState(c(Layout::Observation, observation::Never)));

@@ -124,5 +124,38 @@ TEST_F(IlfEndToEnd, ACustomFunctionRunsThroughACfEffect) {
   EXPECT_TRUE(has(TableId::AspectualLogic, "oak"));
 }
 
+// An absolute Direct statement whose choice is 0 takes the relation
+// selected in the "Add Direct Relation" group's absolute list at the moment
+// it runs: "Is Always" code 4, "Is Never" code 5, nothing selected 25.
+TEST_F(IlfEndToEnd, AnAbsoluteDirectStatementOfChoiceZeroTakesTheSelectedRelation) {
+  struct Case {
+    const char* selected;  // "" for no selection
+    std::int64_t code;
+  };
+  // The window is hidden while a rule runs: the selection is set, not clicked.
+  auto select = [](Id list, std::string_view item) {
+    for (int i = 1; i <= toolkit::getCount(list); ++i) {
+      if (toolkit::getItem(list, i) == item) return toolkit::setIndex(list, i);
+    }
+    ADD_FAILURE() << "no item " << item;
+  };
+  const Id absolutes = group("addDirectRelation", "relation6");
+  agent()[TableId::InductiveLearning] =
+      L({L({T("learn it"), L({L({Value(1075), L({T("x"), Value(0), T("y")})})})})});
+  for (const Case& c : {Case{"Is Never", 5}, Case{"Is Always", 4}, Case{"", 25}}) {
+    SCOPED_TRACE(c.selected);
+    if (*c.selected) {
+      select(absolutes, c.selected);
+    } else {
+      toolkit::setIndex(absolutes, 0);
+    }
+    ASSERT_EQ(toolkit::getIndex(absolutes) > 0, *c.selected != '\0');
+    agent()[TableId::DirectLogic] = Value::list();
+    say("learn it");
+    ASSERT_EQ(agent()[TableId::DirectLogic].size(), 1u);
+    EXPECT_EQ(agent()[TableId::DirectLogic][0][0][0], Value(c.code));
+  }
+}
+
 }  // namespace
 }  // namespace quenlor::ui::testing

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -71,7 +72,15 @@ TEST_F(LoadPackageWindow, AbsoluteLoadMakesTheAgentWhatThePackageHolds) {
 
 TEST_F(LoadPackageWindow, CombiningLoadWarnsAndKeepsWhatTheAgentHeld) {
   vocabulary() = parsed("{{{104,105},1}}");
+  // Files listed in the Combine Package Files window: the combining driver
+  // empties that list, whoever calls it.
+  packages::CombinePackageFilesWindow* combine = packages::findCombinePackageFilesWindow(*s.app);
+  ASSERT_NE(combine, nullptr);
+  combine->combinationList = {s.folder.path("a.qpk"), s.folder.path("b.qpk")};
   begin(package("Vocabulary\n\n\n\n{{121,111},3}\n\n\n"), false);
+  EXPECT_TRUE(combine->combinationList.empty());
+  const Items actions = s.actions();
+  EXPECT_EQ(std::count(actions.begin(), actions.end(), "Combine Package Files\n"), 1);
   bool warned = false;
   for (const auto& r : s.prompter.records()) {
     if (r.message.title == "Notice") {

@@ -42,7 +42,7 @@ TEST_F(PickListTest, CursorKeysAndEnterChooseAndCloseTheFieldVariant) {
   EXPECT_TRUE(shown(d(List1)));
   EXPECT_EQ(toolkit::getFocus(), d(List1));
   for (int key : {Field2, Arrow2, Field3, Arrow3}) EXPECT_FALSE(shown(d(key))) << key;
-  EXPECT_TRUE(logic->pickListOpen);
+  EXPECT_TRUE(s.app->pickListOpen);
 
   // Start-up selected "Doesn't Equal"; two steps down is "Infers".
   td::keyDown(d(List1), toolkit::kKeyDown);
@@ -55,7 +55,7 @@ TEST_F(PickListTest, CursorKeysAndEnterChooseAndCloseTheFieldVariant) {
   for (int key : {Field2, Arrow2, Field3, Arrow3}) EXPECT_TRUE(shown(d(key))) << key;
   EXPECT_FALSE(shown(d(List2)));  // a covered list stays hidden
   EXPECT_EQ(toolkit::getFocus(), d(Field1));
-  EXPECT_FALSE(logic->pickListOpen);
+  EXPECT_FALSE(s.app->pickListOpen);
 }
 
 TEST_F(PickListTest, TheArrowClosesWithWhateverIsSelectedAndADoubleClickCommits) {
@@ -76,7 +76,7 @@ TEST_F(PickListTest, TheArrowClosesWithWhateverIsSelectedAndADoubleClickCommits)
   td::doubleClick(d(List6), 10, 20);  // the second row: "Is Never"
   EXPECT_EQ(toolkit::getText(d(Field6)), "Is Never");
   EXPECT_FALSE(shown(d(List6)));
-  EXPECT_FALSE(logic->pickListOpen);
+  EXPECT_FALSE(s.app->pickListOpen);
 }
 
 TEST_F(PickListTest, AKeyOnTheArrowDoesWhatAClickDoes) {
@@ -112,7 +112,7 @@ TEST_F(PickListTest, TheSharedFlagMakesASecondArrowCloseItsOwnClosedList) {
   EXPECT_FALSE(shown(d(List5)));
   EXPECT_TRUE(shown(d(Field6)));
   EXPECT_EQ(toolkit::getText(d(Field5)), "kept");
-  EXPECT_FALSE(logic->pickListOpen);
+  EXPECT_FALSE(s.app->pickListOpen);
   td::click(d(Arrow5));  // now it opens
   EXPECT_TRUE(shown(d(List5)));
 }

@@ -127,7 +127,8 @@ TEST_F(MainWindowTest, BinaryAgentRoundTripAndCancelledDialogs) {
   s.prompter.answerFile(s.folder.path("backup"));
   td::click(s.id(kSaveBinaryAgentItem));
   ASSERT_TRUE(fs::exists(s.folder.path("backup.qnb")));
-  EXPECT_EQ(s.prompter.records().back().file.initialName, "Untitled.qnb");
+  // The default name is the one in the program folder.
+  EXPECT_EQ(s.prompter.records().back().file.initialName, app().programFolder + "Untitled.qnb");
   EXPECT_EQ(s.prompter.records().back().file.filters, binaryAgentFilters());
 
   app().workbench.agent[TableId::Vocabulary] = Value::list();
@@ -186,7 +187,7 @@ TEST_F(MainWindowTest, SaveSessionWritesTheTranscript) {
     for (char ch : transcript) expected += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
     EXPECT_EQ(readFile(s.folder.path(c.file)), expected) << c.chosen;
   }
-  EXPECT_EQ(s.prompter.records().back().file.initialName, "Session.qsn");
+  EXPECT_EQ(s.prompter.records().back().file.initialName, app().programFolder + "Session.qsn");
   EXPECT_EQ(s.prompter.records().back().file.filters, sessionFilters());
   s.prompter.answerFile("");
   td::click(s.id(kSaveSessionItem));

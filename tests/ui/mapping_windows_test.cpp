@@ -135,6 +135,64 @@ TEST_F(MappingWindows, BeginMappingLearnsTheRecordAndEmptiesTheFields) {
   EXPECT_EQ(app().session.mimic.records.size(), 2u);
 }
 
+// Answers every message box at once and notes what the Define windows'
+// fields and the log held at that moment.
+class FieldsAtMessage final : public toolkit::Prompter {
+ public:
+  explicit FieldsAtMessage(App& app) : app_(app), previous_(&toolkit::prompter()) { toolkit::setPrompter(this); }
+  ~FieldsAtMessage() override { toolkit::setPrompter(previous_); }
+  int message(const toolkit::MessageRequest& request) override {
+    titles.push_back(request.title);
+    for (std::string_view field : {mp::kInputSentence, mp::kInputSyntax, mp::kInputFormOrder, mp::kInputSubject,
+                                   mp::kInputObject, mp::kOutputSentence, mp::kOutputSyntax, mp::kOutputFormOrder,
+                                   mp::kOutputSubject, mp::kOutputObject, mp::kOutputVerb})
+      texts.push_back(toolkit::getText(app_.id(field)));
+    responseTicked = toolkit::getCheckState(app_.id(mp::kInputResponse));
+    logged = app_.workbench.log.text().find("Begin Weighted Input Mapping\n") != std::string::npos;
+    return toolkit::kAnswerOk;
+  }
+  std::string file(const toolkit::FileRequest&) override { return {}; }
+
+  std::vector<std::string> titles, texts;
+  bool responseTicked = false, logged = false;
+
+ private:
+  App& app_;
+  toolkit::Prompter* previous_;
+};
+
+TEST_F(MappingWindows, TheBlankFieldWarningShowsOverTheFilledFields) {
+  fillExchange();
+  type(mp::kInputVerb, "");
+  {
+    FieldsAtMessage seen(app());
+    run("beginMapping");
+    ASSERT_EQ(seen.titles, std::vector<std::string>{"Warning"});
+    EXPECT_TRUE(seen.logged) << "the log line comes first";
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"Hello there", "interjection adverb", "subject object", "hello",
+                                                    "there", "Hi", "interjection", "subject", "hi", "you", "are"}));
+    EXPECT_TRUE(seen.responseTicked);
+  }
+  // Then the fields are emptied and the record learned all the same.
+  for (std::string_view field : {mp::kInputSentence, mp::kInputSubject, mp::kOutputSentence, mp::kOutputVerb})
+    EXPECT_EQ(text(field), "") << field;
+  EXPECT_FALSE(toolkit::getCheckState(app().id(mp::kInputResponse)));
+  EXPECT_NE(findByKey(agent()[TableId::Vocabulary], T("hello")), 0);
+}
+
+// The default mimic file is the one in the program folder, not in the
+// folder the program was started from: both dialogs start from it.
+TEST_F(MappingWindows, TheDefaultMimicFileLivesInTheProgramFolder) {
+  ASSERT_FALSE(app().programFolder.empty());
+  s.prompter.answerFile("");
+  run("sqnm");
+  s.prompter.answerFile("");
+  run("lqnm");
+  ASSERT_EQ(s.prompter.records().size(), 2u);
+  for (const auto& r : s.prompter.records()) EXPECT_EQ(r.file.initialName, app().programFolder + "Default.qnm");
+  EXPECT_FALSE(app().session.mimic.recording);
+}
+
 TEST_F(MappingWindows, MimicInputIsRecordedAndReplayed) {
   const std::string file = s.folder.path("teach");
   // Recording on with a chosen name: ".qnm" is added and the item checked.
@@ -292,6 +350,62 @@ TEST_F(FindLinkWindow, ExtractingALocationList) {
   EXPECT_TRUE(windowOpen());
   EXPECT_VALUE(app().mapView.locationList, L({1, 2}));
   EXPECT_EQ(s.actions().back(), "Begin Weighted Link Processes\n");
+  toolkit::requestClose(app().id(names::kFindLinkWindow));
+}
+
+// Enter or a double click commits the selected map; with nothing selected
+// they do nothing and the list stays open.
+TEST_F(FindLinkWindow, EnterOrADoubleClickWithNothingSelectedDoesNothing) {
+  run("addopt");
+  const Id list = app().id(mapview::kFindLinkList);
+  struct Message {
+    const char* what;
+    int code;
+    std::int64_t wParam;
+  };
+  for (const Message& m : {Message{"Enter", toolkit::kMessageKeyDown, toolkit::kKeyEnter},
+                           Message{"double click", toolkit::kMessageDoubleClick, 0}}) {
+    SCOPED_TRACE(m.what);
+    td::click(app().id(mapview::kFindLinkArrow));
+    ASSERT_TRUE(toolkit::isVisible(list));
+    toolkit::setIndex(list, 0);
+    type(mapview::kFindLinkMapField, "typed");
+    toolkit::EventInfo info;
+    info.code = m.code;
+    info.wParam = m.wParam;
+    ASSERT_TRUE(app().call("onchange_list", info));
+    EXPECT_TRUE(toolkit::isVisible(list));
+    EXPECT_TRUE(app().pickListOpen);
+    EXPECT_EQ(text(mapview::kFindLinkMapField), "typed");
+    EXPECT_FALSE(toolkit::isVisible(app().id(mapview::kFindLinkAction)));
+    // With a map selected the same message commits it and closes the list.
+    toolkit::setIndex(list, 2);
+    ASSERT_TRUE(app().call("onchange_list", info));
+    EXPECT_FALSE(toolkit::isVisible(list));
+    EXPECT_FALSE(app().pickListOpen);
+    EXPECT_EQ(text(mapview::kFindLinkMapField), toolkit::getItem(list, 2));
+    EXPECT_TRUE(toolkit::isVisible(app().id(mapview::kFindLinkAction)));
+  }
+  toolkit::requestClose(app().id(names::kFindLinkWindow));
+}
+
+// One open flag for every pick list: an arrow pressed while another pick
+// list is open runs the closing step for its own, closed list.
+TEST_F(FindLinkWindow, ThePickListSharesItsOpenFlagWithTheLogicWindowLists) {
+  run("addopt");
+  const Id list = app().id(mapview::kFindLinkList);
+  ASSERT_TRUE(app().call("show_Lab_list"));  // a Logic Window list opens
+  ASSERT_TRUE(app().pickListOpen);
+  td::click(app().id(mapview::kFindLinkArrow));
+  EXPECT_FALSE(toolkit::isVisible(list)) << "the closing step of this closed list";
+  EXPECT_FALSE(app().pickListOpen);
+  td::click(app().id(mapview::kFindLinkArrow));
+  EXPECT_TRUE(toolkit::isVisible(list));
+  EXPECT_TRUE(app().pickListOpen);
+  // And the other way: the Logic Window's arrow now closes its own list.
+  ASSERT_TRUE(app().call("show_Lab_list"));
+  EXPECT_FALSE(app().pickListOpen);
+  EXPECT_TRUE(toolkit::isVisible(list));
   toolkit::requestClose(app().id(names::kFindLinkWindow));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/print_notation.hpp"
 #include "toolkit/testdriver/driver.hpp"
@@ -220,6 +221,47 @@ TEST_F(PersonalityPages, TheIlfGroupsAndTheGlobalRefreshShowTheSameSentences) {
   ASSERT_NE(ilfEthics, 0);
   EXPECT_EQ(td::shownItems(ilfLikes), likes);
   EXPECT_EQ(td::shownItems(ilfEthics), ethics);
+}
+
+// Each paint writes one picture of each switch button's pair into the
+// temporary folder: the "Back" face only while the switch is on AND its own
+// page is shown; on any other page the green face.
+TEST(PersonalitySwitchPictures, GoByTheSwitchOnItsOwnPageOnly) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> handlers;  // after the panel is shown on page 1
+    const char* motivations;            // the file the "Motivations" button gets
+    const char* humor;                  // the file the "Humor" button gets
+  };
+  const Case cases[] = {
+      {"page 1, switches off", {}, "Base_Motivations.bmp", "Base_Humor.bmp"},
+      {"page 1, Motivations form open", {"toggle_EM"}, "Base_Back2.bmp", "Base_Humor.bmp"},
+      {"Motivations form open, page 3 shown", {"toggle_EM", "togLikes"}, "Base_Motivations.bmp", "Base_Humor.bmp"},
+      {"page 4, Humor form open", {"TogOpinions", "toggle_Humor"}, "Base_Motivations.bmp", "Base_Back.bmp"},
+      {"Humor form open, page 2 shown", {"TogOpinions", "toggle_Humor", "TogFears"}, "Base_Motivations.bmp",
+       "Base_Humor.bmp"},
+      {"Humor form open, back on page 4", {"TogOpinions", "toggle_Humor", "TogFears", "TogOpinions"},
+       "Base_Motivations.bmp", "Base_Back.bmp"},
+      {"both open, page 1", {"toggle_EM", "TogOpinions", "toggle_Humor", "TogEthics"}, "Base_Back2.bmp",
+       "Base_Humor.bmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartedApp s;
+    s.start();
+    LogicWindow* logic = findLogicWindow(*s.app);
+    toolkit::openWindow(logic->window);
+    logic->toggle(Panel::Personality);
+    for (const char* handler : c.handlers) ASSERT_TRUE(s.app->call(handler)) << handler;
+    const std::string tmp = s.app->tempFolder;
+    for (const char* file : {"Base_Motivations.bmp", "Base_Back2.bmp", "Base_Humor.bmp", "Base_Back.bmp"})
+      std::filesystem::remove(tmp + file);
+    s.app->workbench.routines.callByName("paint_Personality");
+    for (const char* file : {"Base_Motivations.bmp", "Base_Back2.bmp", "Base_Humor.bmp", "Base_Back.bmp"}) {
+      const bool wanted = std::string_view(file) == c.motivations || std::string_view(file) == c.humor;
+      EXPECT_EQ(std::filesystem::exists(tmp + file), wanted) << file;
+    }
+  }
 }
 
 }  // namespace

@@ -303,6 +303,35 @@ TEST_F(ScratchPadWindow, NewThenSaveWritesAnEmptyScratchFileAndCloseDropsTheName
   EXPECT_EQ(readFile(folder / "Scratch.txt"), "again");
 }
 
+// The default name stands for the file in the program folder, not in the
+// folder the program was started from (the current folder here).
+TEST_F(ScratchPadWindow, TheDefaultNameLivesInTheProgramFolder) {
+  const fs::path program = folder / "program";
+  fs::create_directories(program);
+  app.programFolder = program.string() + "/";
+  const std::string inProgram = (program / "Scratch.txt").string();
+  toolkit::setText(box, "kept here");
+  td::click(item("save_scratchPad"));
+  EXPECT_EQ(readFile(program / "Scratch.txt"), "kept here");
+  EXPECT_FALSE(fs::exists(folder / "Scratch.txt"));
+  EXPECT_EQ(pad->fileName, "Scratch.txt");
+  EXPECT_EQ(caption(), "Scratch Pad - Scratch.txt");
+
+  writeFile(program / "Scratch.txt", "changed");
+  writeFile(folder / "Scratch.txt", "stray");
+  td::click(item("reopen_scratchPad"));
+  EXPECT_EQ(text(), "changed");
+
+  // Both dialogs start from that file.
+  prompter.answerFile("");
+  td::click(item("saveas_scratchPad"));
+  prompter.answerFile("");
+  td::click(item("Open_scratchPad"));
+  ASSERT_EQ(prompter.records().size(), 2u);
+  EXPECT_EQ(prompter.records()[0].file.initialName, inProgram);
+  EXPECT_EQ(prompter.records()[1].file.initialName, inProgram);
+}
+
 TEST_F(ScratchPadWindow, SaveAsWritesUnderTheChosenNameWithoutAddingAnExtension) {
   toolkit::setText(box, "saved as");
   prompter.answerFile(path("chosen"));

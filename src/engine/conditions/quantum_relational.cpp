@@ -96,20 +96,17 @@ void kindQuantumValue(KindCall& call) {
     return;
   }
   Value wanted = toNumber(call.required[0]);
-  bool found = false;
-  // Any record whose value is the number and that fits every optional field
-  // answers the question; a later record of the same value for another
-  // aspect does not take it back.
+  bool fits = false;
+  // Every record of that value answers in turn, so the last one in table
+  // order decides: a later record of the same value for another aspect
+  // takes back what an earlier one answered.
   for (const Value& record : call.table(TableId::QuantumLogic)) {
     if (!numberEquals(quantumValue(record, call.code), wanted)) continue;
     Value where = field(record, 2);
-    if (blankOrEqual(call.optional[0], field(record, 1)) && blankOrEqual(call.optional[1], field(where, 1)) &&
-        blankOrEqual(call.optional[2], field(where, 2))) {
-      found = true;
-      break;
-    }
+    fits = blankOrEqual(call.optional[0], field(record, 1)) && blankOrEqual(call.optional[1], field(where, 1)) &&
+           blankOrEqual(call.optional[2], field(where, 2));
   }
-  call.append(truth(found));
+  call.append(truth(fits));
 }
 
 void kindIsRelationalAspect(KindCall& call) {
@@ -152,9 +149,10 @@ void kindIsDescription(KindCall& call) {
     for (std::size_t k = entries.size(); k-- > 0 && !result;) {
       const Value& entry = entries[k];
       Value aspects = field(entry, 3), code = field(entry, 2);
-      // X is judged by the aspect entered as X's, Y by the one entered as Y's.
-      std::vector<Value> keptX = withAspect(xs, field(aspects, 1));
-      std::vector<Value> keptY = withAspect(ys, field(aspects, 2));
+      // Crosswise: the Y elements are kept by the aspect entered as X's and
+      // the X elements by the one entered as Y's.
+      std::vector<Value> keptY = withAspect(ys, field(aspects, 1));
+      std::vector<Value> keptX = withAspect(xs, field(aspects, 2));
       Value p = toNumber(field(entry, 4));  // "Any" reads as 0
       double margin = p.isNumber() ? p.asDouble() : 0.0;
       for (const Value& y : keptY) {

@@ -14,12 +14,6 @@ namespace quenlor {
 
 namespace {
 
-bool allNumbers(const Value& list, std::size_t from) {
-  for (std::size_t i = from; i < list.size(); ++i)
-    if (!list[i].isNumber()) return false;
-  return true;
-}
-
 void runAction(InternalFunctions& engine, const Value& statement) {
   Value title = statement[1];
   if (!isTextValue(title)) return;
@@ -112,10 +106,10 @@ Value associativeLine(std::string_view phrase, const Value& statement) {
 Value actionRecord(const Value& payload) {
   if (!payload.isList() || payload.size() < 2 || !payload[0].isNumber() || !isTextValue(payload[1])) return Value();
   if (payload[0] != Value(0)) return payload.size() >= 4 ? payload : Value();
-  if (payload.size() == 2) return Value::list({payload[0], payload[1], Value::list()});
-  // Sub-titles sent as the characters of one typed text name one action.
-  if (allNumbers(payload, 2)) return Value::list({payload[0], payload[1], payload.slice(2, payload.size())});
-  return payload;
+  // A combination keeps its sub-titles x3..xn as one list in field 3, whatever
+  // they are: the ILF window sends the characters of one typed text, which
+  // thus name one action.
+  return Value::list({payload[0], payload[1], payload.slice(2, payload.size())});
 }
 
 void registerActionStatements(OpcodeTable& table) {

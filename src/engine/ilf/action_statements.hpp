@@ -3,14 +3,14 @@
 //   1048 Run Action {title}: the action runner over Actions (routine
 //        "executeAction"), which opens combinations inside combinations and
 //        hands program lines over unchanged;
-//   1049 Add Action: {1, title, program path, comm file} or the combination
-//        {0, title, sub-action title, ...}, stored flat as the Actions panel
-//        stores it, unless an action of that title (case counting) is there.
-//        A combination whose sub-titles arrive as the character codes of one
-//        typed text becomes {0, title, that text}; {0, title} becomes
-//        {0, title, {}}. A program path or comm file that a reply marker
-//        filled in from conversation is refused with one log line: typed
-//        words never decide what runs;
+//   1049 Add Action: {1, title, program path, comm file} stored as it is,
+//        or the combination {0, title, x3, ..., xn} stored as
+//        {0, title, {x3, ..., xn}} whatever x3..xn are (the ILF window sends
+//        the characters of one typed text, so field 3 is that text);
+//        {0, title} becomes {0, title, {}}. Nothing is added when an action
+//        of that title (case counting) is there. A program path or comm
+//        file that a reply marker filled in from conversation is refused
+//        with one log line: typed words never decide what runs;
 //   1052 Remove Action {title}: the first action of that title, any case;
 //   1077/1078 Abstract Logic {kind, aspect, degree, trait}, stored as
 //        {trait, aspect, kind, degree};

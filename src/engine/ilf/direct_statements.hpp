@@ -10,8 +10,9 @@
 //
 // The absolute row's choice is a relation word ("Is Always", "Is Never") or
 // a position in the fixed list {"Is Always", "Is Never"}; position 0 asks
-// the ILF window for its current choice through the routine
-// "ilfAbsoluteRelation" (none registered: no known relation, code 25).
+// the ILF window for the relation selected in its absolute list at that
+// moment, through the routine "ilfAbsoluteRelation" (nothing selected, or
+// no such routine: no known relation, code 25).
 
 #include <string_view>
 

@@ -59,8 +59,17 @@ void removeEnvironmentElement(InternalFunctions& engine, const Value& statement)
   Value payload = statement[1];
   const Value& aspectual = agent[TableId::AspectualLogic];
   Value title = payload[0], part = payload[1], aspect = payload[2], degree = payload[3];
-  if (!isEmptyText(title)) title = Value(findByField(aspectual, title, Value(1)));
-  if (!isEmptyText(aspect)) aspect = Value(findByKey(agent[TableId::Vocabulary], aspect));
+  // A title or word the agent does not hold names no element: looked up as
+  // 0 it would match the elements whose reference an earlier removal set
+  // to 0, and take them with it.
+  if (!isEmptyText(title)) {
+    title = Value(findByField(aspectual, title, Value(1)));
+    if (title == Value(0)) return;
+  }
+  if (!isEmptyText(aspect)) {
+    aspect = Value(findByKey(agent[TableId::Vocabulary], aspect));
+    if (aspect == Value(0)) return;
+  }
   if (!isEmptyText(degree)) degree = toNumber(degree);
 
   Value& environment = agent[TableId::Environment];

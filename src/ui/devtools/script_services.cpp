@@ -12,6 +12,7 @@
 #include "ui/console/text_console.hpp"
 #include "ui/main/agent_menu.hpp"
 #include "ui/packages/create_output_window.hpp"
+#include "ui/settings/settings_live.hpp"
 
 namespace quenlor::ui::devtools {
 
@@ -47,7 +48,8 @@ void saveSessionFromScript(App& app, const Value& name) {
   if (name.isList()) {
     chosen = toString(name);
   } else {
-    chosen = toolkit::chooseSaveFile(app.id(names::kAutoMapWindow), kDefaultSessionName, sessionFilters());
+    chosen = toolkit::chooseSaveFile(app.id(names::kAutoMapWindow), inProgramFolder(app, kDefaultSessionName),
+                                     sessionFilters());
   }
   saveSession(chosen, app.session.sessionTranscript.text(), app.workbench.recorder());
 }

@@ -93,9 +93,6 @@ EnvironmentWindow& buildEnvironmentWindow(App& app) {
   env->window = window;
   toolkit::setIcon(window, app.iconPath);
   app.create("", Kind::BandStrip, "", window, 0, 0, 250, 20);
-  // Nothing writes to it. Made before the layouts so that the buttons of
-  // their bottom row, which reach into its height, stay above it.
-  env->statusBar = app.create("environmentWindow.statusBar", Kind::StatusBar, "", window, 0, 0, 0, 0);
   for (Layout layout : {Layout::SignalFiles, Layout::Time, Layout::Observation, Layout::Physical}) {
     env->ids_[index(layout)] = createControls(app, window, layoutControls(layout), bindings);
     // Every layout starts hidden; PaintEnvironment shows the chosen one.

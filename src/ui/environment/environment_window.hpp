@@ -27,7 +27,6 @@ class EnvironmentWindow {
   App& app() const { return app_; }
 
   Id window = 0;
-  Id statusBar = 0;
   std::array<Id, kLayoutCount> layoutItems{};  // by Layout
   // The control of a layout's row (its key); 0 outside the table.
   Id control(Layout layout, int key) const;

@@ -2,6 +2,8 @@
 // fields and units, abstract logic, comparative logic, recursive words.
 
 #include "core/words.hpp"
+#include "core/workbench.hpp"
+#include "engine/ilf/direct_statements.hpp"
 #include "ui/ilf/senders_pattern.hpp"
 
 namespace quenlor::ui::ilf {
@@ -196,6 +198,11 @@ void registerWordSenders(App& app, IlfWindow& ilf) {
   app.addHandler("IAS", [a, i] { sendAbstract(*a, *i, 1077, "Send ILF - Add Abstract Logic\n"); });
   app.addHandler("IAR", [a, i] { sendAbstract(*a, *i, 1078, "Send ILF - Remove Abstract Logic\n"); });
   app.addHandler("ICSe", [a, i] { sendComparative(*a, *i); });
+  // A Direct statement of the absolute form whose choice is 0 takes the
+  // relation selected in this group's absolute list when it runs.
+  a->workbench.routines.add(kIlfAbsoluteRelationRoutine, Routine([i](const Value&) {
+                              return word(GroupForm(*i, kDirect).chosen("relation6"));
+                            }));
 }
 
 }  // namespace quenlor::ui::ilf

@@ -52,7 +52,6 @@ class LogicWindow {
   bool fuzzyRemoveTarget = false;  // "Remo&ve" removes a field (true) or a unit
   bool quantumPartForm = false;    // the Quantum panel names a part of a title
   bool planningPartForm = true;    // the Planning panel names a part of a title
-  bool pickListOpen = false;       // shared by every pick list
 
   // --- list state of the fillers ---
   std::string lastClassTitle;

@@ -132,7 +132,8 @@ void LogicWindow::paintPersonality() {
   tab(EthicsTab, 1, "A_Ethics.bmp", "D_Ethics.bmp");
   Id motivations = control(p, MotivationsSwitch);
   toolkit::showControl(motivations, personalityTab == 1);
-  showPicture(app_, motivations, motivationsSwitch ? "Base_Back2.bmp" : "Base_Motivations.bmp");
+  // A switch counts only on its own page; elsewhere its button is green.
+  showPicture(app_, motivations, personalityTab == 1 && motivationsSwitch ? "Base_Back2.bmp" : "Base_Motivations.bmp");
   page(Page::Motivations, personalityTab == 1 && motivationsSwitch);
   page(Page::Ethics, personalityTab == 1 && !motivationsSwitch);
   tab(FearsTab, 2, "A_Fears.bmp", "D_Fears.bmp");
@@ -142,7 +143,7 @@ void LogicWindow::paintPersonality() {
   tab(OpinionsTab, 4, "A_Opinions.bmp", "D_Opinions.bmp");
   Id humor = control(p, HumorSwitch);
   toolkit::showControl(humor, personalityTab == 4);
-  showPicture(app_, humor, humorSwitch ? "Base_Back.bmp" : "Base_Humor.bmp");
+  showPicture(app_, humor, personalityTab == 4 && humorSwitch ? "Base_Back.bmp" : "Base_Humor.bmp");
   page(Page::Humor, personalityTab == 4 && humorSwitch);
   page(Page::Opinions, personalityTab == 4 && !humorSwitch);
 }

@@ -41,7 +41,7 @@ void open(LogicWindow& logic, const PickListInfo& info) {
     toolkit::showControl(box, true);
   }
   toolkit::setFocus(box);
-  logic.pickListOpen = true;
+  logic.app().pickListOpen = true;
 }
 
 void close(LogicWindow& logic, const PickListInfo& info) {
@@ -49,7 +49,7 @@ void close(LogicWindow& logic, const PickListInfo& info) {
   uncover(logic, info);
   if (!info.relationVariant) copySelection(logic, info);
   toolkit::setFocus(id(logic, info, info.field));
-  logic.pickListOpen = false;
+  logic.app().pickListOpen = false;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void pressArrow(LogicWindow& logic, PickList list) {
   const PickListInfo& info = pickListInfo(list);
   // The flag is shared: pressed while another list is open, this arrow runs
   // the closing step for its own, closed list.
-  if (!logic.pickListOpen) {
+  if (!logic.app().pickListOpen) {
     open(logic, info);
   } else {
     close(logic, info);
@@ -103,7 +103,7 @@ void pickListChanged(LogicWindow& logic, PickList list) {
   if (info.relationVariant) {
     toolkit::hideControl(id(logic, info, info.box));
     uncover(logic, info);
-    logic.pickListOpen = false;
+    logic.app().pickListOpen = false;
   }
 }
 
@@ -116,7 +116,7 @@ void commitPickList(LogicWindow& logic, PickList list) {
   const PickListInfo& info = pickListInfo(list);
   if (!copySelection(logic, info)) return;
   if (info.relationVariant) toolkit::hideControl(id(logic, info, info.box));
-  logic.pickListOpen = true;
+  logic.app().pickListOpen = true;
   close(logic, info);
 }
 

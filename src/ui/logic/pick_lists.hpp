@@ -3,7 +3,8 @@
 // sorted list under it that opens over the rows below. The field variant
 // (Direct panel) copies the selection while the list stays open; the
 // relation variant (Comparative panel) closes as soon as an item is chosen.
-// One open flag is shared by every pick list (LogicWindow::pickListOpen).
+// One open flag is shared by every pick list, the Find Link window's too
+// (App::pickListOpen).
 
 #include <string_view>
 #include <vector>

@@ -3,8 +3,17 @@
 #include "core/print_notation.hpp"
 #include "files/agent_commands.hpp"
 #include "files/session_file.hpp"
+#include "ui/settings/settings_live.hpp"
 
 namespace quenlor::ui {
+
+namespace {
+
+// The dialogs' default names are names in the program folder, wherever the
+// program was started from.
+constexpr std::string_view kUntitledBinaryAgent = "Untitled.qnb";
+
+}  // namespace
 
 const std::vector<toolkit::FileFilter>& agentOpenFilters() {
   static const std::vector<toolkit::FileFilter> f = {{"Quenlor Files [*.qnx]", "*.qnx"}, {"All Files", "*.*"}};
@@ -92,14 +101,16 @@ void Saveagentas(App& app) {
 
 void LoadBinaryAgent(App& app) {
   app.workbench.logAction("Load Binary Agent\n");
-  std::string chosen = toolkit::chooseOpenFile(mainWindow(app), "Untitled.qnb", binaryAgentFilters());
+  std::string chosen =
+      toolkit::chooseOpenFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent), binaryAgentFilters());
   // The windows show the loaded agent at the next refresh.
   if (loadBinaryAgent(app.workbench, chosen)) agentReplaced(app);
 }
 
 void SaveBinaryAgent(App& app) {
   app.workbench.logAction("Save Binary Agent\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), "Untitled.qnb", binaryAgentFilters());
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent), binaryAgentFilters());
   saveBinaryAgent(app.workbench, chosen);
 }
 
@@ -112,7 +123,8 @@ void checkToSave(App& app) {
 void SaveSession(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Save Session To File\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), kDefaultSessionName, sessionFilters());
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kDefaultSessionName), sessionFilters());
   saveSession(chosen, app.session.sessionTranscript.text(), wb.recorder());
 }
 

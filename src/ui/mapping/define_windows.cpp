@@ -131,10 +131,12 @@ const std::vector<DefineWindow>& defineWindows() {
 void beginMapping(App& app) {
   Workbench& wb = app.workbench;
   Value record = Value::list({partFrom(app, kInput), partFrom(app, kOutput)});
-  // The fields are read whole before anything is cleared or learned.
-  clearSide(app, kInput);
-  clearSide(app, kOutput);
-  takeMappingRecord(wb.agent, app.session.lastMappingRecord, app.session.mimic, wb.recorder(), record);
+  // The fields are read whole first; they are emptied only after the log
+  // line and the warning about blank fields, which shows over them.
+  takeMappingRecord(wb.agent, app.session.lastMappingRecord, app.session.mimic, wb.recorder(), record, [&app] {
+    clearSide(app, kInput);
+    clearSide(app, kOutput);
+  });
   app.call("composeMapWindow");
 }
 

@@ -18,15 +18,17 @@ struct FindLink {
   explicit FindLink(App& a) : app(a) {}
   App& app;
   LinkMode mode = LinkMode::None;
-  bool listOpen = false;
   std::vector<Binding> bindings;
 
   Id id(std::string_view name) const { return app.id(name); }
 
-  void copySelection() {
+  // False when nothing is selected.
+  bool copySelection() {
     Id list = id(kFindLinkList);
     int index = toolkit::getIndex(list);
-    if (index > 0) toolkit::setText(id(kFindLinkMapField), toolkit::getItem(list, index));
+    if (index <= 0) return false;
+    toolkit::setText(id(kFindLinkMapField), toolkit::getItem(list, index));
+    return true;
   }
   void showCovered(bool shown) {
     for (std::string_view name : {kFindLinkParameter1, kFindLinkParameter2, kFindLinkAction}) {
@@ -42,23 +44,32 @@ struct FindLink {
     showCovered(true);
     copySelection();
     toolkit::setFocus(id(kFindLinkMapField));
-    listOpen = false;
+    app.pickListOpen = false;
   }
   void openList() {
     showCovered(false);
     toolkit::showControl(id(kFindLinkList), true);
     toolkit::setFocus(id(kFindLinkList));
-    listOpen = true;
+    app.pickListOpen = true;
   }
-  // show_list and show: the arrow toggles the list.
-  void pressArrow() { listOpen ? closeList() : openList(); }
-  // onchange_list: Enter or a double click picks the selected map.
+  // show_list and show: the arrow opens the list, or runs the closing step.
+  // The flag is shared with the Logic Window's pick lists, so an arrow
+  // pressed while one of those is open closes this (closed) list.
+  void pressArrow() { app.pickListOpen ? closeList() : openList(); }
+  // select_item: with a map selected, puts it into the field and closes the
+  // list; with none, does nothing.
+  void commit() {
+    if (!copySelection()) return;
+    app.pickListOpen = true;
+    closeList();
+  }
+  // onchange_list: Enter or a double click commits.
   void listMessage(int message, std::int64_t wParam) {
     bool enter = message == toolkit::kMessageKeyDown && wParam == toolkit::kKeyEnter;
-    if (enter || message == toolkit::kMessageDoubleClick) closeList();
+    if (enter || message == toolkit::kMessageDoubleClick) commit();
   }
   // hide_list, the open handler: captions by the pending operation, the
-  // chosen map into the field, the list closed.
+  // chosen map committed, the list hidden.
   void opened() {
     std::string_view button, caption;
     switch (mode) {
@@ -71,7 +82,8 @@ struct FindLink {
       toolkit::setText(id(kFindLinkAction), button);
       toolkit::setText(id(names::kFindLinkWindow), caption);
     }
-    closeList();
+    commit();
+    toolkit::hideControl(id(kFindLinkList));
   }
   // addopt, removeParamopt, viewllist.
   void openFor(LinkMode m, std::string_view logText) {
@@ -136,7 +148,7 @@ void buildFindLinkWindow(App& app) {
 
   app.addHandler("show_list", [f] { f->pressArrow(); });
   app.addEventHandler("show", [f](const toolkit::EventInfo&) { f->pressArrow(); }, 2);
-  app.addHandler("updatelist", [f] { f->copySelection(); });
+  app.addHandler("updatelist", [f] { (void)f->copySelection(); });
   app.addEventHandler("onchange_list", [f](const toolkit::EventInfo& e) { f->listMessage(e.code, e.wParam); }, 3);
   app.addHandler("hide_list", [f] { f->opened(); });
   app.addHandler("onClickBS", [f] { f->act(); });

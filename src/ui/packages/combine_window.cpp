@@ -62,8 +62,7 @@ void begin(CombinePackageFilesWindow& w) {
   wb.logAction("Begin Combine Package Files\n");
   const std::string output = toolkit::getText(w.app().id(kCombineOutput));
   if (!output.empty() && !w.combinationList.empty()) {
-    combinePackageFiles(wb, w.combinationList, output);
-    w.combinationList.clear();
+    combinePackages(w.app(), w.combinationList, output);
   } else {
     wb.logMessageBox(
         "Required fields were left blank.  Please ensure that files have been added and a filename to save to has "
@@ -86,6 +85,24 @@ const std::vector<ControlRow>& combinePackageFilesControls() {
       ControlRow{Kind::PushButton, "&Begin", 95, 200, 50, 30}.onClick("BeginCPF"),
   };
   return rows;
+}
+
+bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output,
+                     std::string* error) {
+  Workbench& wb = app.workbench;
+  bool written = false;
+  if (error) {
+    wb.logAction("Combine Package Files\n");
+    written = combinePackageFiles(files, output, error);
+  } else {
+    written = combinePackageFiles(wb, files, output);
+  }
+  // files may be that very list: it is emptied only now.
+  if (CombinePackageFilesWindow* w = findCombinePackageFilesWindow(app)) {
+    w->combinationList.clear();
+    refreshCombineList(*w);
+  }
+  return written;
 }
 
 void buildCombinePackageFilesWindow(App& app) {

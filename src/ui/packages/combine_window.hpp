@@ -31,6 +31,14 @@ class CombinePackageFilesWindow {
   App& app_;
 };
 
+// The combining driver of both callers ("&Begin" here and the "&Combine
+// with Fields" load): logs "Combine Package Files", combines the files into
+// output and empties this window's combinationList, whoever called it.
+// false when the output could not be written: with error, the reason goes
+// there (the caller reports it); without, into a logged message box.
+bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output,
+                     std::string* error = nullptr);
+
 void buildCombinePackageFilesWindow(App& app);
 void bindCombinePackageFilesWindow(App& app);
 CombinePackageFilesWindow* findCombinePackageFilesWindow(App& app);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "files/agent_commands.hpp"
-#include "reports/packages/combine_packages.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
+#include "ui/packages/combine_window.hpp"
 
 namespace quenlor::ui::packages {
 
@@ -42,9 +42,12 @@ void begin(LoadPackageFileWindow& w) {
 
 bool loadPackageCombining(App& app, const std::string& path) {
   if (path.empty()) return false;
-  const bool loaded = Beginl1(app.workbench, path, [](const std::vector<std::string>& files, const std::string& out) {
-    return combinePackageFiles(files, out);
-  });
+  // Beginl1 reports a failed combination itself: the reason is not shown twice.
+  const bool loaded =
+      Beginl1(app.workbench, path, [&app](const std::vector<std::string>& files, const std::string& out) {
+        std::string reason;
+        return combinePackages(app, files, out, &reason);
+      });
   if (loaded) agentReplaced(app);
   return loaded;
 }

@@ -11,6 +11,7 @@
 #include "dialogue/session.hpp"
 #include "files/safe_write.hpp"
 #include "toolkit/prompter.hpp"
+#include "ui/settings/settings_live.hpp"
 
 namespace quenlor::ui::scratchpad {
 
@@ -84,6 +85,10 @@ bool isRichTextName(std::string_view fileName) {
 Id ScratchPad::window() const { return app_.id(names::kScratchPadWindow); }
 Id ScratchPad::pad() const { return app_.id(names::kScratchPadText); }
 
+std::string ScratchPad::filePath() const {
+  return fileName == kDefaultFileName ? inProgramFolder(app_, fileName) : fileName;
+}
+
 void ScratchPad::showFileInCaption() { toolkit::setText(window(), "Scratch Pad - " + fileName); }
 
 void ScratchPad::streamIn(const std::string& bytes, bool emptyFirst) {
@@ -110,7 +115,7 @@ void ScratchPad::closeFile() {
 
 void ScratchPad::openFile() {
   app_.workbench.logAction("Open ScratchPad File\n");
-  std::string chosen = toolkit::chooseOpenFile(window(), fileName, openFilters());
+  std::string chosen = toolkit::chooseOpenFile(window(), filePath(), openFilters());
   if (chosen.empty()) return;
   std::string bytes;
   // A file that fails to open leaves the pad, the caption and the file name
@@ -143,7 +148,7 @@ void ScratchPad::showFile(const std::string& path) {
 void ScratchPad::reopenFile() {
   app_.workbench.logAction("Reopen ScratchPad File\n");
   std::string bytes;
-  if (!readFileBytes(fileName, bytes)) return;
+  if (!readFileBytes(filePath(), bytes)) return;
   streamIn(bytes, false);
   showFileInCaption();
 }
@@ -155,8 +160,9 @@ void ScratchPad::save() {
   auto format = isRichTextName(fileName) ? toolkit::RichText : toolkit::PlainText;
   std::string data = toolkit::streamOutRichText(pad(), format);
   std::string error;
-  if (!writeFileSafely(fileName, data, &error)) {
-    wb.logMessageBox("The Scratch Pad could not be saved to\n" + fileName + "\n" + error, "Save Failed");
+  const std::string path = filePath();
+  if (!writeFileSafely(path, data, &error)) {
+    wb.logMessageBox("The Scratch Pad could not be saved to\n" + path + "\n" + error, "Save Failed");
     return;
   }
   showFileInCaption();
@@ -164,7 +170,7 @@ void ScratchPad::save() {
 
 void ScratchPad::saveAs() {
   app_.workbench.logAction("Save ScratchPad File As\n");
-  std::string chosen = toolkit::chooseSaveFile(window(), fileName, saveFilters());
+  std::string chosen = toolkit::chooseSaveFile(window(), filePath(), saveFilters());
   if (chosen.empty()) return;
   fileName = chosen;
   save();

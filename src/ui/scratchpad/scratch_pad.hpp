@@ -33,6 +33,8 @@ class ScratchPad {
   ScratchPad& operator=(const ScratchPad&) = delete;
 
   // The pad's file name; "Scratch.txt" at start and after New and Close.
+  // That default name stands for the file of that name in the program
+  // folder, wherever the program was started from.
   std::string fileName{kDefaultFileName};
 
   // The "&File" menu.
@@ -55,6 +57,8 @@ class ScratchPad {
  private:
   Id window() const;
   Id pad() const;
+  // Where the pad's file is read and written (and where the dialogs start).
+  std::string filePath() const;
   void showFileInCaption();
   // Streams the bytes in as RTF or plain text by the file name's rule.
   void streamIn(const std::string& bytes, bool emptyFirst);

@@ -18,11 +18,12 @@ std::string programFolderOf(std::string_view programPath) {
 }
 
 void loadSettings(App& app) {
-  // The start-up agent file lives in the program folder, whatever the
-  // current folder is.
+  // The start-up agent file and the default mimic file live in the program
+  // folder, whatever the current folder is.
   if (app.agentFiles.currentAgentPath == kDefaultAgentPath) {
     app.agentFiles.currentAgentPath = inProgramFolder(app, kDefaultAgentPath);
   }
+  if (app.session.mimic.path == kDefaultMimicPath) app.session.mimic.path = inProgramFolder(app, kDefaultMimicPath);
   ProfileFile file;
   if (!file.load(app.programFolder + std::string(kSettingsFileName))) {
     MessageBoxRequest box;
