@@ -28,6 +28,8 @@
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/map_training.hpp"
 
+#include "verdict.hpp"
+
 using namespace quenlor;
 
 namespace {
@@ -184,5 +186,8 @@ int main(int argc, char** argv) {
   Road& r = road(1);
   std::printf("last exchange at the base size:\n%s", r.session.sessionRecord.text().substr(0, 200).c_str());
   benchmark::Shutdown();
-  return 0;
+  quenlor::bench::Verdict verdict;
+  verdict.atMost("sentence at the base size", base, 1000, " us");
+  verdict.atMost("4x agent / base agent", big / base, 2.0, "x");
+  return verdict.print();
 }

@@ -16,6 +16,8 @@
 #include "ui/logic/logic_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
 
+#include "verdict.hpp"
+
 using namespace quenlor;
 using namespace quenlor::ui;
 using namespace quenlor::ui::logic;
@@ -155,4 +157,28 @@ const int registered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+
+  for (const Editor& e : editors()) {
+    const std::string row = std::string("send/") + e.name;
+    ratio(row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.0);
+  }
+  return verdict.print();
+}
+

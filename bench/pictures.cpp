@@ -14,6 +14,8 @@
 #include "resources/tab_faces.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
 
+#include "verdict.hpp"
+
 using namespace quenlor;
 using namespace quenlor::resources;
 
@@ -57,4 +59,18 @@ BENCHMARK(BM_WriteCarriedPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // No speed goal: the verdict says that both rows ran.
+  int ran = 0;
+  for (const char* row : {"BM_DrawCarriedPictures", "BM_WriteCarriedPictures"}) ran += rows.seconds(row) >= 0;
+  verdict.check("rows run", ran == 2, "ran " + std::to_string(ran) + " of 2 rows");
+  return verdict.print();
+}
+
