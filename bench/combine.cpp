@@ -5,6 +5,8 @@
 // read and write; 4x the packages cost at most 4.5x.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
   ratio("combine / plain read and write, base size", "BM_Combine/1/iterations:2", "BM_PlainReadAndWrite/1/iterations:2", 3.0);
   ratio("combine / plain read and write, 4x size", "BM_Combine/4/iterations:2", "BM_PlainReadAndWrite/4/iterations:2", 3.0);
   ratio("combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
 
   ratio("cold 80,000 / 20,000 entries", "BM_ConditionSetCold/80000", "BM_ConditionSetCold/20000", 4.0);
   verdict.check("warm answers as cold", warmAnswersAsCold, warmAnswersAsCold ? "identical" : "not run");
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

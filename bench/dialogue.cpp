@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   std::printf("peer, plain scan of statements and rules only: base agent %.1f us, 4x agent %.1f us per sentence\n",
               literalScanMicros(1, 200), literalScanMicros(4, 50));
   Road& r = road(1);
-  std::printf("last exchange at the base size:\n%s", r.session.sessionRecord.text().substr(0, 200).c_str());
+  std::printf("last exchange at the base size:\n%s\n", r.session.sessionRecord.text().substr(0, 200).c_str());
   benchmark::Shutdown();
   quenlor::bench::Verdict verdict;
   verdict.atMost("sentence at the base size", base, 1000, " us");

@@ -5,6 +5,8 @@
 // much per send.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
     const std::string row = std::string("send/") + e.name;
     ratio(row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.0);
   }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -10,6 +10,8 @@
 // under 1 ms (the flux runs every 20 ms and on every main tick).
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,6 +100,7 @@ int main(int argc, char** argv) {
   ratio("flux step 4,000 / 1,000 objects", "BM_FluxStep/4000", "BM_FluxStep/1000", 4.5);
   millis("clock step of 1,000 actions", "BM_ClockStep/1000", 1.0);
   millis("flux step of 1,000 objects", "BM_FluxStep/1000", 1.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -4,6 +4,8 @@
 // of a script file of 10 MB and of 40 MB (4x the size at most 4.5x the time).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
 
   ratio("log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000", "BM_RealTimeLogTick/100000", 1.2);
   ratio("script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10", 4.5);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -3,6 +3,8 @@
 // costs at most 4x, and a 10,000-entry list under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <string>
 
 #include "core/agent.hpp"
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
 
   ratio("40,000 / 10,000 entries", "BM_DescribeEveryKind/40000", "BM_DescribeEveryKind/10000", 4.0);
   millis("10,000-entry lists", "BM_DescribeEveryKind/10000", 100.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -4,6 +4,8 @@
 // throughput (bytes per second) should stay flat as the size grows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <string>
 
 #include "toolkit/rich_text.hpp"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125, "x");
     verdict.atLeast(std::string(shape) + " at 1 MB", kLarge / kMB / large, 50, " MB/s");
   }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -6,6 +6,8 @@
 // stays under 10 ms, and rendering 10,000 statements under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +184,7 @@ int main(int argc, char** argv) {
   ratio("run, 4x agent / base agent", "BM_RunStatements/4", "BM_RunStatements/1", 2.0);
   millis("run at the base size", "BM_RunStatements/1", 10.0);
   millis("rendering 10,000 statements", "BM_RenderStatements", 20.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

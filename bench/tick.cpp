@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
   } else {
     verdict.check("hour of ticks resident growth", false, "not run");
   }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -5,6 +5,8 @@
 // for the paint that follows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   } else {
     verdict.atMost("refill of 10,000 shown items", shown * 1e3, 16, " ms");
   }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 
