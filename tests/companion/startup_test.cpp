@@ -96,7 +96,7 @@ std::string smallIcon() {
 }
 
 // Every window in its planned creation order with its caption, and the icon
-// "Pics\\Wizard.ico" of the working folder on every window but "Quantum Logic.".
+// "Pics\Wizard.ico" of the working folder on every window but "Quantum Logic.".
 TEST(CompanionStartup, EveryWindowIsCreatedInItsOrderWithItsIcon) {
   const std::vector<std::string_view> planned = {
       "Vemarok", "Choose the Type of Response", "Choose Way to Teach", "Describing Your Agent",
