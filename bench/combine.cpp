@@ -5,6 +5,8 @@
 // read and write; 4x the packages cost at most 4.5x.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -14,6 +16,8 @@
 #include "files/agent_file.hpp"
 #include "files/safe_write.hpp"
 #include "reports/packages/combine_packages.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor;
 namespace fs = std::filesystem;
@@ -101,4 +105,28 @@ BENCHMARK(BM_PlainReadAndWrite)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // A goal on a ratio of two rows; a row that did not run misses it.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+
+  ratio("combine / plain read and write, base size", "BM_Combine/1/iterations:2", "BM_PlainReadAndWrite/1/iterations:2", 3.0);
+  ratio("combine / plain read and write, 4x size", "BM_Combine/4/iterations:2", "BM_PlainReadAndWrite/4/iterations:2", 3.0);
+  ratio("combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

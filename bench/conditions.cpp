@@ -30,6 +30,8 @@
 #include "engine/conditions/context.hpp"
 #include "engine/conditions/evaluate.hpp"
 
+#include "verdict.hpp"
+
 namespace {
 
 using namespace quenlor;
@@ -153,6 +155,9 @@ void BM_ConditionSetCold(benchmark::State& st) {
   st.counters["entries"] = static_cast<double>(st.range(0));
 }
 
+// Set once a warm evaluation has answered exactly as the cold one.
+bool warmAnswersAsCold = false;
+
 void BM_ConditionSetWarm(benchmark::State& st) {
   BigAgent& big = agentOf(static_cast<int>(st.range(0)));
   Evaluation ev;
@@ -170,6 +175,7 @@ void BM_ConditionSetWarm(benchmark::State& st) {
     std::fprintf(stderr, "an unchanged table was not answered from the cache\n");
     std::abort();
   }
+  warmAnswersAsCold = true;
   std::int64_t holding = 0;
   for (const Value& v : first) holding += v != Value(0);
   st.counters["entries"] = static_cast<double>(st.range(0));
@@ -204,4 +210,35 @@ BENCHMARK(BM_ConditionSetWarm)->Arg(20000)->Arg(80000)->Unit(benchmark::kMicrose
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
+    const double s = rows.seconds(row);
+    if (s < 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, s * 1e3, limit, " ms");
+    }
+  };
+
+  ratio("cold 80,000 / 20,000 entries", "BM_ConditionSetCold/80000", "BM_ConditionSetCold/20000", 4.0);
+  verdict.check("warm answers as cold", warmAnswersAsCold, warmAnswersAsCold ? "identical" : "not run");
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

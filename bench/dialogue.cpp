@@ -28,6 +28,8 @@
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/map_training.hpp"
 
+#include "verdict.hpp"
+
 using namespace quenlor;
 
 namespace {
@@ -182,7 +184,10 @@ int main(int argc, char** argv) {
   std::printf("peer, plain scan of statements and rules only: base agent %.1f us, 4x agent %.1f us per sentence\n",
               literalScanMicros(1, 200), literalScanMicros(4, 50));
   Road& r = road(1);
-  std::printf("last exchange at the base size:\n%s", r.session.sessionRecord.text().substr(0, 200).c_str());
+  std::printf("last exchange at the base size:\n%s\n", r.session.sessionRecord.text().substr(0, 200).c_str());
   benchmark::Shutdown();
-  return 0;
+  quenlor::bench::Verdict verdict;
+  verdict.atMost("sentence at the base size", base, 1000, " us");
+  verdict.atMost("4x agent / base agent", big / base, 2.0, "x");
+  return verdict.print();
 }

@@ -10,6 +10,8 @@
 // under 1 ms (the flux runs every 20 ms and on every main tick).
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,6 +23,8 @@
 #include "platform/process_runner.hpp"
 #include "ui/gadgets/clock/clock_actions.hpp"
 #include "ui/gadgets/emoflux/flux_model.hpp"
+
+#include "verdict.hpp"
 
 namespace {
 
@@ -66,4 +70,37 @@ BENCHMARK(BM_FluxStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
+    const double s = rows.seconds(row);
+    if (s < 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, s * 1e3, limit, " ms");
+    }
+  };
+
+  ratio("clock step 4,000 / 1,000 actions", "BM_ClockStep/4000", "BM_ClockStep/1000", 4.5);
+  ratio("flux step 4,000 / 1,000 objects", "BM_FluxStep/4000", "BM_FluxStep/1000", 4.5);
+  millis("clock step of 1,000 actions", "BM_ClockStep/1000", 1.0);
+  millis("flux step of 1,000 objects", "BM_FluxStep/1000", 1.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

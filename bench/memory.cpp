@@ -21,6 +21,8 @@
 #include "dialogue/mapping.hpp"
 #include "dialogue/session.hpp"
 
+#include "verdict.hpp"
+
 using namespace quenlor;
 
 namespace {
@@ -101,5 +103,8 @@ int main() {
   std::printf("one agent: %.1f us per sentence; two agents in turn: %.1f us\n", o, t);
   std::printf("ratio two agents / one: %.2f (goal <= 1.2)\n", t / o);
   std::printf("ratio 10,000 units / 25: %.2f (goal <= 1.5)\n", l / s);
-  return 0;
+  quenlor::bench::Verdict verdict;
+  verdict.atMost("10,000 units / 25", l / s, 1.5, "x");
+  verdict.atMost("two agents in turn / one", t / o, 1.2, "x");
+  return verdict.print();
 }

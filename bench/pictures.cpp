@@ -3,6 +3,8 @@
 // faces start-up shows into a temporary folder.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "resources/switch_faces.hpp"
 #include "resources/tab_faces.hpp"
 #include "ui/startup/pictures_on_screen.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor;
 using namespace quenlor::resources;
@@ -57,4 +61,19 @@ BENCHMARK(BM_WriteCarriedPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // No speed goal: the verdict says that both rows ran.
+  int ran = 0;
+  for (const char* row : {"BM_DrawCarriedPictures", "BM_WriteCarriedPictures"}) ran += rows.seconds(row) >= 0;
+  verdict.check("rows run", ran == 2, "ran " + std::to_string(ran) + " of 2 rows");
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

@@ -4,6 +4,8 @@
 // of a script file of 10 MB and of 40 MB (4x the size at most 4.5x the time).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/devtools/recorder_log_window.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -73,4 +77,35 @@ void BM_ScriptFileImportExport(benchmark::State& state) {
 BENCHMARK(BM_RealTimeLogTick)->Arg(100000)->Arg(400000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScriptFileImportExport)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
+    const double s = rows.seconds(row);
+    if (s < 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, s * 1e3, limit, " ms");
+    }
+  };
+
+  ratio("log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000", "BM_RealTimeLogTick/100000", 1.2);
+  ratio("script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10", 4.5);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

@@ -3,12 +3,16 @@
 // costs at most 4x, and a 10,000-entry list under 100 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <string>
 
 #include "core/agent.hpp"
 #include "core/value.hpp"
 #include "core/weighted.hpp"
 #include "ui/logic/remove_logic_model.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -61,4 +65,35 @@ BENCHMARK(BM_DescribeEveryKind)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
+    const double s = rows.seconds(row);
+    if (s < 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, s * 1e3, limit, " ms");
+    }
+  };
+
+  ratio("40,000 / 10,000 entries", "BM_DescribeEveryKind/40000", "BM_DescribeEveryKind/10000", 4.0);
+  millis("10,000-entry lists", "BM_DescribeEveryKind/10000", 100.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

@@ -4,9 +4,13 @@
 // throughput (bytes per second) should stay flat as the size grows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <string>
 
 #include "toolkit/rich_text.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor::toolkit;
 
@@ -46,4 +50,28 @@ BENCHMARK(BM_ReadRtf<nestedGroups>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmar
 BENCHMARK(BM_ReadRtf<textInLongFont>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRtf<letter>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  constexpr double kSmall = 250 << 10, kLarge = 1 << 20, kMB = 1 << 20;
+  for (const char* shape : {"nestedGroups", "textInLongFont", "letter"}) {
+    const std::string row = std::string("BM_ReadRtf<") + shape + ">/";
+    const double small = rows.seconds(row + "256000"), large = rows.seconds(row + "1048576");
+    if (small <= 0 || large <= 0) {
+      verdict.check(shape, false, "not run");
+      continue;
+    }
+    // Linear: a byte of the 1 MB document costs what a byte of the 250 KB one
+    // costs, give or take the 4.5x-for-4x allowance of the other benches.
+    verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125, "x");
+    verdict.atLeast(std::string(shape) + " at 1 MB", kLarge / kMB / large, 50, " MB/s");
+  }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

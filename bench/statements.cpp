@@ -6,6 +6,8 @@
 // stays under 10 ms, and rendering 10,000 statements under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "dialogue/session.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/rendering.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -151,4 +155,36 @@ BENCHMARK(BM_RenderStatements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
+    const double s = rows.seconds(row);
+    if (s < 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, s * 1e3, limit, " ms");
+    }
+  };
+
+  ratio("run, 4x agent / base agent", "BM_RunStatements/4", "BM_RunStatements/1", 2.0);
+  millis("run at the base size", "BM_RunStatements/1", 10.0);
+  millis("rendering 10,000 statements", "BM_RenderStatements", 20.0);
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

@@ -37,6 +37,8 @@
 #include "engine/tick/timed_actions.hpp"
 #include "platform/process_runner.hpp"
 
+#include "verdict.hpp"
+
 namespace {
 
 using namespace quenlor;
@@ -182,4 +184,53 @@ BENCHMARK(BM_HourOfTicks)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Keeps the counters of each row beside its time (the hour's memory growth).
+class TickRows : public quenlor::bench::Rows {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    Rows::ReportRuns(runs);
+    for (const Run& r : runs) {
+      for (const auto& [name, counter] : r.counters) counters_[r.benchmark_name() + " " + name] = counter.value;
+    }
+  }
+  // The counter's value, or nullptr when the row did not run.
+  const double* counter(const std::string& row, const std::string& name) const {
+    auto it = counters_.find(row + " " + name);
+    return it == counters_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<std::string, double> counters_;
+};
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TickRows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  quenlor::bench::Verdict verdict;
+  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
+  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      verdict.check(goal, false, "not run");
+    } else {
+      verdict.atMost(goal, a / b, limit, "x");
+    }
+  };
+
+  ratio("normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0);
+  ratio("short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
+  ratio("normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
+  // Flat: within a megabyte of what the warmed-up agent held (allocator slack).
+  if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1", "rss_growth_kB")) {
+    verdict.atMost("hour of ticks resident growth", *growth, 1024, " kB");
+  } else {
+    verdict.check("hour of ticks resident growth", false, "not run");
+  }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
+}
+

@@ -5,11 +5,15 @@
 // for the paint that follows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "toolkit/toolkit.hpp"
+
+#include "verdict.hpp"
 
 using namespace quenlor::toolkit;
 
@@ -85,7 +89,17 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  quenlor::bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
   benchmark::Shutdown();
-  return 0;
+  quenlor::bench::Verdict verdict;
+  const double shown = rows.seconds("BM_Refill10kShown");
+  if (shown < 0) {
+    verdict.check("refill of 10,000 shown items", false, "not run");
+  } else {
+    verdict.atMost("refill of 10,000 shown items", shown * 1e3, 16, " ms");
+  }
+  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  return verdict.print();
 }
+

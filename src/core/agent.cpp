@@ -185,10 +185,10 @@ const TableInfo* tableByMapCode(int code) {
 
 Agent::Agent() : happy(Value::list({100, 100})), sad(Value::list({1, 1})), anger(Value::list({1, 1})),
                  fear(Value::list({1, 1})), stress(Value::list({1, 1})), stmr(kStartSTMR) {
-  resetAllMaps();
+  resetAgentTables();
 }
 
-void Agent::resetAllMaps() {
+void Agent::resetAgentTables() {
   for (const TableInfo& info : tableInfos()) (*this)[info.id] = info.start;
 }
 

@@ -161,8 +161,9 @@ struct Agent {
   Value stmr;                             // short-term sweep rate in minutes (a number)
 
   // Start values again for every table (TickRate and the memory stores
-  // included); STMR and the emotions stay as they are.
-  void resetAllMaps();
+  // included); STMR and the emotions stay as they are. The companion's
+  // "New &Agent" calls this alone; the workbench's resetAllMaps also logs.
+  void resetAgentTables();
 };
 
 // The agent's value for a descriptor row: the table, or STMR for stmrInfo().

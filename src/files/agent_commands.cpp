@@ -36,7 +36,7 @@ bool reloadAgentFile(Workbench& wb, const AgentFileState& state) { return readAg
 
 void resetAllMaps(Workbench& wb) {
   wb.logAction("Reset/ Clear All Maps\n");
-  wb.agent.resetAllMaps();
+  wb.agent.resetAgentTables();
 }
 
 bool newAgentFile(Workbench& wb, AgentFileState& state, const std::string& chosenName) {
@@ -45,7 +45,7 @@ bool newAgentFile(Workbench& wb, AgentFileState& state, const std::string& chose
   // The empty agent is written before anything changes, so a file that
   // cannot be created leaves the agent being worked on intact.
   Agent fresh = wb.agent;
-  fresh.resetAllMaps();
+  fresh.resetAgentTables();
   std::string reason;
   if (!writeAgentFile(fresh, path, &reason)) {
     wb.logMessageBox(couldNot("write the agent file", path, reason), kCantSaveAgent);

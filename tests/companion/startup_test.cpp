@@ -1,6 +1,7 @@
 // The companion after start-up: what is shown, the agent's start values, the
 // frames of its windows, the handler registry and the list helpers.
 
+#include <fstream>
 #include <set>
 
 #include "companion/framework/window_registry.hpp"
@@ -74,17 +75,71 @@ TEST(CompanionStartup, WizardWindowsHaveNoCloseBoxButTheMainWindowHas) {
   EXPECT_FALSE(toolkit::isVisible(main));
 }
 
+// A 16 x 16 icon file of one colour, 32 bits a pixel.
+std::string smallIcon() {
+  auto put16 = [](std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto put32 = [](std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  const std::uint32_t size = 16, pixels = size * size * 4, mask = 4 * size;
+  std::string out;
+  put16(out, 0), put16(out, 1), put16(out, 1);  // an icon file with one image
+  out += static_cast<char>(size), out += static_cast<char>(size), out += '\0', out += '\0';
+  put16(out, 1), put16(out, 32), put32(out, 40 + pixels + mask), put32(out, 22);
+  put32(out, 40), put32(out, size), put32(out, 2 * size), put16(out, 1), put16(out, 32);
+  for (std::uint32_t v : {0u, pixels + mask, 0u, 0u, 0u, 0u}) put32(out, v);
+  for (std::uint32_t p = 0; p < size * size; ++p) out += std::string("\x20\x80\xC0\xFF", 4);
+  out.append(mask, '\0');
+  return out;
+}
+
+// Every window in its planned creation order with its caption, and the icon
+// "Pics\Wizard.ico" of the working folder on every window but "Quantum Logic.".
 TEST(CompanionStartup, EveryWindowIsCreatedInItsOrderWithItsIcon) {
+  const std::vector<std::string_view> planned = {
+      "Vemarok", "Choose the Type of Response", "Choose Way to Teach", "Describing Your Agent",
+      "Define Your Response Match", "Agent Self-Upgrading", "Create Autonomy", "Create File Components",
+      "Wildcard Responses", "Your Agent's Personality", "Adding Facts", "Adding Ways to Think",
+      "Classifying Objects", "External Programs", "Fuzzy Development", "Create Custom Response",
+      "Create Custom Response", "Condition Wizard", "Create New Condition Set", "Defining Your Conditions",
+      "Creating Effects", "Timed Autonomy", "Creating Autonomy Conditions", "Describing a Part of Your Agent",
+      "Creating Your Agent's Traits and Characteristics", "Create a Process", "Agent Self-Upgrading: Input",
+      "Condition-Based: File Interaction", "Input-Based: File Interaction", "Timer-Based: File Interaction",
+      "Your Agent's Likes and Dislikes", "Logics that are based on Environment Objects",
+      "Logics That Require Conditions", "Creating Effects 2: Internal Functions", "Creating Autonomy Effects",
+      "Condition-Based: File Interaction 2", "Abstract Logic", "Conceptual Logic", "Conversional Logic", "Planning",
+      "Quantum Logic.", "Relational Logic", "Your Agent's Fears", "Your Agent's Ethics", "Your Agent's Motivations",
+      "Your Agent's Humors", "Your Agent's Opinions", "Aspectual Logic", "Direct Logic", "Comparative Logic",
+      "Associative Logic", "Timed Actions", "Timed Internal Functions and Custom Actions",
+      "Step-By-Step Agent Creation", "Timer-Based: File Interaction 2 - Reading",
+      "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
+      "Arrange New Effect Set",
+  };
+  ASSERT_EQ(planned.size(), 59u);
+  ScratchFolder dir;
+  fs::create_directories(dir.path("Pics"));
+  {
+    std::ofstream icon(dir.path("Pics/Wizard.ico"), std::ios::binary);
+    icon << smallIcon();
+  }
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(dir.path());
   StartedCompanion s;
+  fs::current_path(startedIn);
+
   const std::vector<WindowSlot>& slots = windowSlots();
-  ASSERT_EQ(slots.size(), 59u);
+  ASSERT_EQ(slots.size(), planned.size());
   Id previous = 0;
-  for (const WindowSlot& slot : slots) {
-    Id w = s.id(slot.name);
-    ASSERT_NE(w, 0) << slot.name;
-    EXPECT_GT(w, previous) << slot.name;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    SCOPED_TRACE(std::to_string(i + 1) + " " + std::string(planned[i]));
+    Id w = s.id(slots[i].name);
+    ASSERT_NE(w, 0);
+    EXPECT_GT(w, previous) << "created after the window before it";
     previous = w;
-    EXPECT_EQ(toolkit::getText(w), slot.caption);
+    EXPECT_EQ(toolkit::getText(w), planned[i]);
+    EXPECT_EQ(td::hasIcon(w), planned[i] != "Quantum Logic.");
   }
 }
 

@@ -3,6 +3,10 @@
 // window written to the build folder.
 
 #include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "companion/framework/window_registry.hpp"
 #include "companion_fixture.hpp"
@@ -18,45 +22,99 @@ std::string pngName(std::string_view name) {
   return std::string(QUENLOR_BUILD_DIR) + "/" + out + ".png";
 }
 
-TEST(CompanionWindows, EveryBuiltWindowShowsItsTable) {
-  StartedCompanion s;
-  for (const WindowFamily& family : windowFamilies()) {
-    for (const WizardWindow& w : family.windows()) {
-      SCOPED_TRACE(std::string(w.name));
-      Id window = s.id(w.name);
-      const std::vector<Id>& ids = s.c->controlsOf(w.name);
-      ASSERT_EQ(ids.size(), w.controls.size());
-      toolkit::openWindow(window);
-      td::processEvents();
-      EXPECT_EQ(toolkit::getText(window), w.caption);
-      EXPECT_EQ(td::hasIcon(window), false) << "no icon file in the test's working folder";
-      int checked = 0;
-      for (std::size_t i = 0; i < ids.size(); ++i) {
-        const toolkit::ControlRow& row = w.controls[i];
-        SCOPED_TRACE(std::string(row.caption));
-        EXPECT_EQ(toolkit::kindOf(ids[i]), row.kind);
-        if (row.kind != Kind::List) {
-          EXPECT_EQ(toolkit::getText(ids[i]), row.caption);
-        }
-        EXPECT_EQ(td::placeOf(ids[i]), (toolkit::Rect{row.x, row.y, row.width, row.height}));
-        if (!row.idName.empty()) {
-          EXPECT_EQ(s.id(row.idName), ids[i]);
-        }
-        if (row.kind == Kind::Radio && toolkit::getCheckState(ids[i])) {
-          ++checked;
-          EXPECT_EQ(row.caption, w.checkedAtStart);
-        }
-        if (row.kind == Kind::LText) {
-          EXPECT_EQ(td::shownText(ids[i]), row.caption);
-        }
-      }
-      bool hasRadios = std::any_of(w.controls.begin(), w.controls.end(),
-                                   [](const toolkit::ControlRow& r) { return r.kind == Kind::Radio; });
-      EXPECT_EQ(checked, hasRadios ? 1 : 0);
-      ASSERT_TRUE(td::grab(window, pngName(w.name)));
-      EXPECT_GT(readFile(pngName(w.name)).size(), 1000u);
-      toolkit::requestClose(window);
+struct PlannedControl {
+  std::string kind, caption;
+  toolkit::Rect place;
+  int group = 0;  // row of the group box it lies in (1-based), 0: the window
+  bool checked = false;
+};
+struct PlannedWindow {
+  std::string caption;
+  std::vector<PlannedControl> controls;
+};
+
+// The windows' control tables as planned, in creation order.
+std::vector<PlannedWindow> plannedWindows() {
+  std::istringstream in(readFile(std::string(QUENLOR_FIXTURES) + "/companion/window_tables.tsv"));
+  std::vector<PlannedWindow> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, '\t');) f.push_back(cell);
+    if (f[0] == "window") {
+      out.push_back({f.at(1), {}});
+      continue;
     }
+    PlannedControl c{f.at(0), f.at(1), {std::stoi(f.at(2)), std::stoi(f.at(3)), std::stoi(f.at(4)), std::stoi(f.at(5))},
+                     std::stoi(f.at(6)), f.at(7) == "1"};
+    out.back().controls.push_back(c);
+  }
+  return out;
+}
+
+Kind kindNamed(const std::string& name) {
+  static const std::map<std::string, Kind> kinds = {
+      {"PushButton", Kind::PushButton}, {"LText", Kind::LText}, {"EditText", Kind::EditText},
+      {"Radio", Kind::Radio},           {"List", Kind::List},   {"Group", Kind::Group},
+  };
+  auto it = kinds.find(name);
+  EXPECT_NE(it, kinds.end()) << name;
+  return it == kinds.end() ? Kind::Window : it->second;
+}
+
+// Every window as it shows: each control of its planned table in creation
+// order, of its class, with its caption or initial text, where the table puts
+// it, and the radio button checked at start; a picture of each window is
+// written to the build folder.
+TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
+  const std::vector<PlannedWindow> planned = plannedWindows();
+  ASSERT_EQ(planned.size(), 59u);
+  StartedCompanion s;
+  std::map<std::string, int> seen;  // two windows share "Create Custom Response"
+  for (const PlannedWindow& p : planned) {
+    SCOPED_TRACE(p.caption);
+    int skip = seen[p.caption]++;
+    const WindowSlot* slot = nullptr;
+    for (const WindowSlot& candidate : windowSlots()) {
+      if (candidate.caption == p.caption && skip-- == 0) {
+        slot = &candidate;
+        break;
+      }
+    }
+    ASSERT_NE(slot, nullptr) << "no window with this caption";
+    Id window = s.id(slot->name);
+    const std::vector<Id>& ids = s.c->controlsOf(slot->name);
+    ASSERT_EQ(ids.size(), p.controls.size());
+    toolkit::openWindow(window);
+    td::processEvents();
+    EXPECT_EQ(toolkit::getText(window), p.caption);
+    EXPECT_FALSE(td::hasIcon(window)) << "no icon file in the test's working folder";
+    const bool plannedChoice = std::any_of(p.controls.begin(), p.controls.end(),
+                                           [](const PlannedControl& c) { return c.checked; });
+    int radios = 0, checked = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const PlannedControl& c = p.controls[i];
+      SCOPED_TRACE("control " + std::to_string(i + 1) + " " + c.kind + " \"" + c.caption + "\"");
+      const Kind kind = kindNamed(c.kind);
+      EXPECT_EQ(toolkit::kindOf(ids[i]), kind);
+      if (kind != Kind::List) EXPECT_EQ(toolkit::getText(ids[i]), c.caption);
+      if (kind == Kind::LText) EXPECT_EQ(td::shownText(ids[i]), c.caption);
+      EXPECT_EQ(td::placeOf(ids[i]), c.place);
+      if (c.group > 0) {
+        ASSERT_LT(static_cast<std::size_t>(c.group - 1), ids.size());
+        EXPECT_EQ(toolkit::kindOf(ids[c.group - 1]), Kind::Group);
+      }
+      if (kind == Kind::Radio) {
+        ++radios;
+        checked += toolkit::getCheckState(ids[i]) ? 1 : 0;
+        if (plannedChoice) EXPECT_EQ(toolkit::getCheckState(ids[i]) != 0, c.checked);
+      }
+    }
+    EXPECT_EQ(checked, radios > 0 ? 1 : 0) << "one choice of the window is checked";
+    ASSERT_TRUE(td::grab(window, pngName(slot->name)));
+    EXPECT_GT(readFile(pngName(slot->name)).size(), 1000u);
+    toolkit::requestClose(window);
   }
 }
 

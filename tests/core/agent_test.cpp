@@ -259,13 +259,13 @@ TEST(Agent, StoringOneTableLeavesTheOthersAndEmptyListEmpty) {
   EXPECT_TRUE(fresh[TableId::Vocabulary].empty());
 }
 
-TEST(Agent, ResetAllMapsKeepsStmrAndEmotions) {
+TEST(Agent, ResetAgentTablesKeepsStmrAndEmotions) {
   Agent agent;
   for (const TableInfo& row : tableInfos()) agent[row.id] = Value::list({Value::text("x")});
   agent.stmr = 2.5;
   agent.happy = Value::list({40, 60});
   agent.stress = Value::list({90, 80});
-  agent.resetAllMaps();
+  agent.resetAgentTables();
   const Agent fresh;
   for (const TableInfo& row : tableInfos()) EXPECT_EQ(agent[row.id], fresh[row.id]) << row.name;
   EXPECT_EQ(agent.stmr, Value(2.5));

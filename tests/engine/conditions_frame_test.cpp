@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/conditions/kind_table.hpp"
 #include "conditions_fixture.hpp"
@@ -17,54 +22,69 @@ using namespace quenlor::testing;
 
 // --- the kind table ---
 
-TEST(ConditionKindTable, SeparatorRowsAreBlankAndEvaluateNothing) {
-  const std::set<std::int64_t> separators = {6,  11, 15, 18, 24,  34,  37,  44,  50,  57,  59,
-                                             66, 69, 71, 75, 79,  83,  87,  91,  95,  99,  101,
-                                             106, 109, 112, 116, 118, 120, 123, 125, 127, 134};
+struct PlannedKind {
+  std::string text;
+  std::vector<std::string> switches;  // captions of the Filters items that gate it
+};
+
+// The planned kinds by code; a code missing here is a separator row.
+std::map<std::int64_t, PlannedKind> plannedKinds() {
+  std::ifstream in(std::string(QUENLOR_FIXTURES) + "/engine/condition_kinds.tsv");
+  std::map<std::int64_t, PlannedKind> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string code, switches;
+    PlannedKind kind;
+    std::getline(fields, code, '\t');
+    std::getline(fields, kind.text, '\t');
+    std::getline(fields, switches, '\t');
+    for (std::size_t from = 0; switches != "none" && from <= switches.size();) {
+      std::size_t to = switches.find(" and ", from);
+      if (to == std::string::npos) to = switches.size();
+      kind.switches.push_back(switches.substr(from, to - from));
+      from = to + 5;
+    }
+    out[std::stoll(code)] = kind;
+  }
+  return out;
+}
+
+TEST(ConditionKindTable, EveryCodeHasItsPlannedTextAndSwitches) {
+  const std::map<std::int64_t, PlannedKind> planned = plannedKinds();
+  ASSERT_EQ(planned.size(), 117u);
   const Value& texts = conditionKinds();
   ASSERT_EQ(texts.size(), 149u);
-  int kinds = 0;
   for (std::int64_t code = 1; code <= 149; ++code) {
+    SCOPED_TRACE("code " + std::to_string(code));
     const ConditionKind* row = conditionKind(code);
-    ASSERT_NE(row, nullptr) << code;
+    ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->code, code);
-    EXPECT_EQ(toString(texts.at1(code)), std::string(row->text)) << code;
-    bool separator = separators.count(code) > 0;
-    EXPECT_EQ(row->isSeparator(), separator) << code;
-    if (separator) {
-      EXPECT_EQ(row->gates.count, 0) << code;
-      EXPECT_EQ(row->evaluate, nullptr) << code;
-    } else {
-      ++kinds;
+    auto it = planned.find(code);
+    if (it == planned.end()) {
+      // A separator row: a single blank in the list, evaluating nothing.
+      EXPECT_EQ(toString(texts.at1(code)), " ");
+      EXPECT_TRUE(row->isSeparator());
+      EXPECT_EQ(row->gates.count, 0);
+      EXPECT_EQ(row->evaluate, nullptr);
+      continue;
     }
+    EXPECT_EQ(toString(texts.at1(code)), it->second.text);
+    EXPECT_FALSE(row->isSeparator());
+    EXPECT_NE(row->evaluate, nullptr);
+    std::vector<std::string> gates, model;
+    for (FilterItem f : row->gates) gates.emplace_back(filterCaption(f));
+    for (FilterItem f : conditionKindSwitches(code)) model.emplace_back(filterCaption(f));
+    std::vector<std::string> expected = it->second.switches;
+    std::sort(gates.begin(), gates.end());
+    std::sort(model.begin(), model.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(gates, expected) << "the evaluator's gates";
+    EXPECT_EQ(model, expected) << "the Filters model";
   }
-  EXPECT_EQ(kinds, 117);
   for (Value bad : {Value(0), Value(150), Value(-1), Value(7.5), T("7"), Value::list()})
     EXPECT_EQ(conditionKind(bad), nullptr) << valueToText(bad);
   EXPECT_NE(conditionKind(Value(7.0)), nullptr);
-}
-
-TEST(ConditionKindTable, TextsAsTheListShowsThem) {
-  const Value& texts = conditionKinds();
-  EXPECT_EQ(toString(texts.at1(1)), "___ is an action.");
-  EXPECT_EQ(toString(texts.at1(5)), "___ is a Custom Action.");
-  EXPECT_EQ(texts.at1(5), texts.at1(119));
-  EXPECT_EQ(toString(texts.at1(32)), "___ is a Title (and Part  ___) of Object ___.");
-  EXPECT_EQ(toString(texts.at1(103)), "___ is a checkrate (to Signal File ___)");
-  EXPECT_EQ(toString(texts.at1(149)), "Stress is below ___.");
-}
-
-TEST(ConditionKindTable, GatesAgreeWithTheFiltersModel) {
-  for (std::int64_t code = 1; code <= 149; ++code) {
-    const ConditionKind* row = conditionKind(code);
-    if (row->isSeparator()) continue;  // evaluates nothing, so no switch can gate it
-    std::vector<FilterItem> mine;
-    for (FilterItem f : row->gates) mine.push_back(f);
-    std::vector<FilterItem> model = conditionKindSwitches(code);
-    std::sort(mine.begin(), mine.end());
-    std::sort(model.begin(), model.end());
-    EXPECT_EQ(mine, model) << "code " << code;
-  }
 }
 
 // --- a set's answer ---

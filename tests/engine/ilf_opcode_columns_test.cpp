@@ -1,42 +1,56 @@
-// The opcode table's payload and sender columns: every opcode says what
-// its sender puts into the statement and who the sender is.
+// The opcode table's payload and sender columns: every opcode of the editors,
+// and only those, with what its sender puts into the statement and who the
+// sender is, as the fixture lists them.
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/ilf/opcodes.hpp"
 
 namespace quenlor {
 namespace {
 
-TEST(IlfOpcodeColumns, EveryOpcodeHasItsPayloadAndSender) {
-  std::set<double> seen;
-  for (const IlfOpcodeInfo& info : ilfOpcodes()) {
-    EXPECT_FALSE(info.payload.empty()) << info.opcode;
-    EXPECT_FALSE(info.sender.empty()) << info.opcode;
-    EXPECT_TRUE(seen.insert(info.opcode).second) << "twice: " << info.opcode;
+struct PlannedOpcode {
+  std::string opcode;  // as written, so that 102.38384 stays what it reads
+  std::string payload, sender;
+};
+
+std::vector<PlannedOpcode> plannedOpcodes() {
+  std::ifstream in(std::string(QUENLOR_FIXTURES) + "/engine/ilf_opcodes.tsv");
+  std::vector<PlannedOpcode> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    PlannedOpcode row;
+    std::getline(fields, row.opcode, '\t');
+    std::getline(fields, row.payload, '\t');
+    std::getline(fields, row.sender, '\t');
+    out.push_back(row);
   }
-  EXPECT_EQ(seen.size(), 89u);
-  const struct {
-    double opcode;
-    std::string_view payload, sender;
-  } samples[] = {
-      {104, "{map name, sort order 1 or 2}", "ILFsort"},
-      {1087, "field name", "ILF_NewFuzzy"},
-      {1080, "an AssociativeExtension", "RemoveAssociative and LoadRemoveLogic of the Remove Logic window"},
-      {kIlfAssignConcept, "a ConceptAssignment", "assignNow"},
-      {kIlfRunConditionSet,
-       "{condition-set title, effect-set title run when it holds, effect-set title run when it does not}",
-       "SendILFOmega2"},
-      {10131, "\"\"", "ILF_toggleemo"},
-  };
-  for (const auto& s : samples) {
-    const IlfOpcodeInfo* info = findIlfOpcode(Value(s.opcode));
-    ASSERT_NE(info, nullptr) << s.opcode;
-    EXPECT_EQ(info->payload, s.payload) << s.opcode;
-    EXPECT_EQ(info->sender, s.sender) << s.opcode;
+  return out;
+}
+
+TEST(IlfOpcodeColumns, EveryOpcodeHasItsPlannedPayloadAndSender) {
+  const std::vector<PlannedOpcode> planned = plannedOpcodes();
+  ASSERT_EQ(planned.size(), 89u);
+  for (const PlannedOpcode& row : planned) {
+    SCOPED_TRACE(row.opcode);
+    const IlfOpcodeInfo* info = findIlfOpcode(Value(std::stod(row.opcode)));
+    if (info == nullptr) {
+      ADD_FAILURE() << "no such opcode";
+      continue;
+    }
+    EXPECT_EQ(info->payload, row.payload);
+    EXPECT_EQ(info->sender, row.sender);
   }
+  EXPECT_EQ(ilfOpcodes().size(), planned.size()) << "an opcode the editors do not send";
+  // The two real opcodes are those numbers, not their whole parts.
+  EXPECT_NE(findIlfOpcode(Value(102.38384)), findIlfOpcode(Value(102)));
+  EXPECT_EQ(findIlfOpcode(Value(10227)), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "core/workbench.hpp"
 #include "reports_fixtures.hpp"
@@ -267,17 +267,69 @@ Agent everyTableAgent() {
   return agent;
 }
 
-TEST(OutputReport, EveryBlockOfASmallAgentMatchesTheFixture) {
-  const Agent agent = everyTableAgent();
-  const Agent before = agent;
-  std::vector<std::string> names;
+struct PlannedBlock {
+  std::string selection, printed, table;
+};
+
+// The report's blocks as planned, in the order the writer tries them.
+std::vector<PlannedBlock> plannedBlocks() {
+  std::istringstream in(testing::slurpFile(std::string(QUENLOR_FIXTURES) + "/reports/output_blocks.tsv"));
+  std::vector<PlannedBlock> out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    PlannedBlock b;
+    std::getline(fields, b.selection, '\t');
+    std::getline(fields, b.printed, '\t');
+    std::getline(fields, b.table, '\t');
+    out.push_back(b);
+  }
+  return out;
+}
+
+// Every block of an agent with records in every table: chosen by its
+// selection name, headed by its printed name and its table's record count,
+// one numbering line per record in order, the separator after it.
+TEST(OutputReport, EveryBlockHasItsPlannedNameCountAndNumbering) {
+  const std::vector<PlannedBlock> planned = plannedBlocks();
+  ASSERT_EQ(planned.size(), 78u);
+  std::vector<std::string> names, plannedNames;
   for (std::string_view n : outputBlockNames()) names.emplace_back(n);
-  const std::string text = outputReportText(agent, "every.qof", names);
-  const std::string fixture = std::string(QUENLOR_FIXTURES) + "/reports/every_block.qof";
-  if (std::getenv("QUENLOR_REGENERATE_FIXTURES")) std::ofstream(fixture, std::ios::binary) << text;
-  EXPECT_EQ(text, testing::slurpFile(fixture));
+  for (const PlannedBlock& b : planned) plannedNames.push_back(b.selection);
+  EXPECT_EQ(names, plannedNames);
+
+  Agent agent = everyTableAgent();
+  const Agent before = agent;
+  for (const PlannedBlock& b : planned) {
+    SCOPED_TRACE(b.selection);
+    // The records of a memory store are its units.
+    const bool store = b.table == "LongTermMemory" || b.table == "ShortTermMemory";
+    const Value& table = store ? tableNamed(agent, b.table).at1(2) : tableNamed(agent, b.table);
+    const std::size_t records = table.size();
+    const bool tickRate = b.selection == "TickRate";
+    const std::string text = block(agent, b.selection);
+    const std::string header = headerLine(b.printed, tickRate ? "N/A" : std::to_string(records));
+    ASSERT_EQ(text.substr(0, header.size()), header);
+    // AspectualLogic numbers its titles without the colon and blank.
+    const std::string number = b.selection == "AspectualLogic" ? "Field #" : "Field #: ";
+    std::size_t at = header.size();
+    const bool sets = b.table == "ESets" || b.table == "CSets";
+    for (std::size_t k = 1; !tickRate && k <= records; ++k) {
+      // A set holding a script has no numbering line; its position still counts.
+      const Value& record = table.at1(static_cast<std::int64_t>(k));
+      if (sets && record.at1(1).isList() && toString(record.at1(1)).rfind("~~~", 0) == 0) continue;
+      const std::size_t next = text.find(number + std::to_string(k) + "\n", at);
+      ASSERT_NE(next, std::string::npos) << "record " << k;
+      at = next + 1;
+    }
+    EXPECT_EQ(text.find(number + std::to_string(tickRate ? 1 : records + 1) + "\n", at), std::string::npos);
+  }
   EXPECT_TRUE(testing::sameAgent(agent, before));
-  for (char c : text) EXPECT_NE(c, '\0');
+
+  // Names are matched whole, letter case included; others add nothing.
+  const std::string head = kDashes + "f" + kDashes + "\n\n\n";
+  EXPECT_EQ(outputReportText(agent, "f", {"vocabulary", "ESets", "CActions", "Vocabulary "}), head);
+  EXPECT_EQ(outputReportText(agent, "f", {"Nothing", "Vocabulary"}), outputReportText(agent, "f", {"Vocabulary"}));
 }
 
 class OutputFile : public ::testing::Test {

@@ -26,21 +26,39 @@ using toolkit::Kind;
   return 0;
 }();
 
-TEST(LogicLayout, KeyEnumsCoverTheirTables) {
-  const std::vector<std::pair<Panel, int>> counts = {
-      {Panel::Direct, direct::Count},         {Panel::Conceptual, conceptual::Count},
-      {Panel::Associative, associative::Count}, {Panel::Fuzzy, fuzzy::Count},
-      {Panel::Classifications, classifications::Count}, {Panel::Actions, actions::Count},
-      {Panel::Comparative, comparative::Count}, {Panel::Aspectual, aspectual::Count},
-      {Panel::Relational, relational::Count}, {Panel::Conversional, conversional::Count},
-      {Panel::Quantum, quantum::Count},       {Panel::Responsive, responsive::Count},
-      {Panel::Abstract, abstract::Count},     {Panel::Inductive, inductive::Count},
-      {Panel::Personality, personality::Count}, {Panel::Planning, planning::Count},
-      {Panel::Omega, omega::Count},
+// Each panel's key enum and control table against the panel's plan: its name
+// and the number of its controls (a pick list is three: field, arrow, list).
+TEST(LogicLayout, EveryPanelHasThePlannedControls) {
+  struct Planned {
+    Panel panel;
+    int keys;
+    const char* caption;
+    std::size_t controls;
   };
-  ASSERT_EQ(counts.size(), 17u);
-  for (const auto& [panel, count] : counts) {
-    EXPECT_EQ(panelControls(panel).size(), static_cast<std::size_t>(count)) << panelInfo(panel).caption;
+  const std::vector<Planned> panels = {
+      {Panel::Direct, direct::Count, "Direct Logic", 27 + 6 * 2},
+      {Panel::Conceptual, conceptual::Count, "Conceptual Logic", 12},
+      {Panel::Associative, associative::Count, "Associative Logic", 14},
+      {Panel::Fuzzy, fuzzy::Count, "Fuzzy Logic", 23},
+      {Panel::Classifications, classifications::Count, "Classifications", 12},
+      {Panel::Actions, actions::Count, "Actions", 18},
+      {Panel::Comparative, comparative::Count, "Comparative Logic", 26 + 4 * 2},
+      {Panel::Aspectual, aspectual::Count, "Aspectual Logic", 26},
+      {Panel::Relational, relational::Count, "Relational Logic", 25},
+      {Panel::Conversional, conversional::Count, "Conversional Logic", 16},
+      {Panel::Quantum, quantum::Count, "Quantum Logic", 24},
+      {Panel::Responsive, responsive::Count, "Responsive Logic", 15},
+      {Panel::Abstract, abstract::Count, "Abstract Logic", 18},
+      {Panel::Inductive, inductive::Count, "Inductive Learning", 11},
+      {Panel::Personality, personality::Count, "Personality", 80},
+      {Panel::Planning, planning::Count, "Planning", 22},
+      {Panel::Omega, omega::Count, "Omega Logic", 16},
+  };
+  for (const Planned& p : panels) {
+    SCOPED_TRACE(p.caption);
+    EXPECT_EQ(panelInfo(p.panel).caption, std::string_view(p.caption));
+    EXPECT_EQ(panelControls(p.panel).size(), p.controls);
+    EXPECT_EQ(static_cast<std::size_t>(p.keys), p.controls);
   }
 }
 

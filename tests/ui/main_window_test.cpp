@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "dialogue/input_road.hpp"
@@ -318,36 +320,54 @@ TEST_F(MainWindowTest, TimerTickEmptiesAUsedLastInputAndAllowsCustomFunctions) {
   EXPECT_EQ(s.actions(), (std::vector<std::string>{"Timer Activation\n", "Clear Keyword - Last Input\n"}));
 }
 
-TEST_F(MainWindowTest, RefreshAllCallsEverySlotInOrder) {
+// The renderers of the global refresh in the order the window plan gives
+// them (a name listed twice is called twice).
+std::vector<std::string> plannedRenderers() {
+  std::vector<std::string> names;
+  std::istringstream in(readFile(std::string(QUENLOR_FIXTURES) + "/ui/refresh_all_renderers.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') names.push_back(line);
+  }
+  return names;
+}
+
+// What follows the renderers: the tooltips check box, the memory and emotion
+// sliders, the planning list, the emotion display, the effect and condition
+// lists, the ticks field, the timed actions, the personality and environment
+// painters, the real-time check mark, the environment time reference and the
+// sweep box; last the Likes lists of both windows, which the renderers above
+// leave out.
+const std::vector<std::string> kPlannedTail = {
+    "tooltipsCheck",     "memorySliders",    "emotionSliders",  "refreshPlanningList",
+    "emotionDisplay",    "refreshEffectConditionLists", "timerTicksField", "refreshTimedActionsList",
+    "paint_Personality", "PaintEnvironment", "realTimeCheck",   "environmentReference",
+    "sweepRateBox",      "refresh_Likes_List",
+};
+
+TEST_F(MainWindowTest, RefreshAllCallsEveryRendererInThePlannedOrder) {
+  const std::vector<std::string> renderers = plannedRenderers();
+  ASSERT_EQ(renderers.size(), 82u);
   std::vector<std::string> calls;
-  auto recorder = [&](std::string_view name) { return [&calls, name] { calls.emplace_back(name); }; };
-  for (std::string_view slot : refreshRendererOrder()) {
-    if (isRoutineSlot(slot)) {
-      app().workbench.routines.add(slot, std::function<void()>(recorder(slot)));
-    } else {
-      ASSERT_TRUE(app().setRenderer(slot, recorder(slot))) << slot;
-    }
-  }
-  for (std::string_view slot : refreshTailOrder()) {
-    if (isRoutineSlot(slot)) {
-      app().workbench.routines.add(slot, std::function<void()>(recorder(slot)));
-    } else {
-      ASSERT_TRUE(app().setRenderer(slot, recorder(slot))) << slot;
-    }
-  }
+  auto record = [&](const std::string& slot) {
+    auto recorder = [&calls, slot] { calls.push_back(slot); };
+    // Renderers kept as routine ids are reached through the routine table.
+    if (!app().setRenderer(slot, recorder)) app().workbench.routines.add(slot, std::function<void()>(recorder));
+  };
+  for (const std::string& slot : renderers) record(slot);
+  for (const std::string& slot : kPlannedTail) record(slot);
   EXPECT_FALSE(app().setRenderer("noSuchRenderer", [] {}));
-  EXPECT_FALSE(app().setRenderer("composeMapWindow", [] {}));
+  EXPECT_FALSE(app().setRenderer("composeMapWindow", [] {})) << "a routine id, not a renderer slot";
 
   td::click(s.id(kRefreshAllItem));
-  std::vector<std::string> expected(refreshRendererOrder().begin(), refreshRendererOrder().end());
-  expected.insert(expected.end(), refreshTailOrder().begin(), refreshTailOrder().end());
-  EXPECT_EQ(calls.size(), 82u + 14u);
+  std::vector<std::string> expected = renderers;
+  expected.insert(expected.end(), kPlannedTail.begin(), kPlannedTail.end());
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(s.actions(), (std::vector<std::string>{"Refresh All\n"}));
 
+  // Start-up runs the steps after the renderers a second time on their own.
   calls.clear();
   app().refreshTailFrom("tooltipsCheck");
-  EXPECT_EQ(calls, std::vector<std::string>(refreshTailOrder().begin(), refreshTailOrder().end()));
+  EXPECT_EQ(calls, kPlannedTail);
 }
 
 TEST_F(MainWindowTest, RightButtonShowsThePopupMenu) {

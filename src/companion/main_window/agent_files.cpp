@@ -27,7 +27,7 @@ std::string withAgentExtension(std::string_view path) {
 
 bool newAgent(Companion& c, std::string_view chosen, std::string* error) {
   c.currentAgentPath = withAgentExtension(chosen);
-  c.agent.resetAllMaps();  // STMR is no table: it keeps its value
+  c.agent.resetAgentTables();  // STMR is no table: it keeps its value
   agentReplaced();
   return writeAgentFile(c.agent, c.currentAgentPath, error);
 }
