@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,9 @@ class Verdict {
 // median aggregate under the plain name; without, the single run.
 class Rows : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that a saved run reads clean.
+  Rows() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
