@@ -257,7 +257,10 @@ int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionIm
   StartupOptions options;
   options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
-  return runProgram(app, options);
+  const int exitCode = runProgram(app, options);
+  // The program ends here: its agent goes with the process.
+  leaveTablesToProcessEnd(app.workbench.agent);
+  return exitCode;
 }
 
 }  // namespace quenlor::ui

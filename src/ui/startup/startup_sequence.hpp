@@ -48,7 +48,8 @@ void runStartup(App& app, const StartupOptions& options);
 int runProgram(App& app, const StartupOptions& options);
 // The program itself: the toolkit gets the command line, then runProgram
 // with the program file's path and the command-line words. companionImage is
-// the companion's executable that the program carries.
+// the companion's executable that the program carries. At the end the
+// agent's tables are left to the end of the process (leaveTablesToProcessEnd).
 int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage = {});
 
 // The path of the running program file (as the system reports it).
