@@ -4,12 +4,18 @@
 // one process. The summary, on agents of its own, times each operation in a
 // fresh process per run (first-use page faults count, as on a real first
 // load), interleaved, medians of 5, with the peak memory (VmHWM of
-// /proc/self/status), for two shapes of link tables; the binary load's
-// speed-up over the text load is the last line.
+// /proc/self/status), for three agents. It also times opening an agent as a
+// user does, as whole processes: start, load the file named on the command
+// line, end (the program's own end, and for comparison the agent freed list
+// by list as the program did before). The last line is the verdict.
 //
 //   bench_agent_files                 the benchmarks, then the summary
 //   bench_agent_files --benchmark_filter=NONE   the summary alone
 //   bench_agent_files --memory OP F   one measurement (used by the summary)
+//   bench_agent_files --open F END    one whole process: load F (.qnx text,
+//                                     .qnb binary), then end; END "exit" ends
+//                                     as the program does, "free" frees the
+//                                     agent first
 //   bench_agent_files --make DIR      the summary's agents as files in DIR
 //   QUENLOR_BENCH_FAULTS=TAG with --memory: also the page faults and CPU time
 //   (user, system) of the operation on standard error, after TAG
@@ -38,7 +44,9 @@
 #include <vector>
 
 #include "host_memory.hpp"
+#include "verdict.hpp"
 #include "core/agent.hpp"
+#include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
 #include "files/binary_agent_file.hpp"
 
@@ -176,12 +184,14 @@ int measure(const std::string& op, const std::string& file) {
   if (op == "load-binary") ok = readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded;
   rapidjson::Document json;
   if (op == "load-json") {
-    // The peer: the same tables as JSON, read whole and parsed into a document.
-    std::string bytes;
-    std::ifstream in(file, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    json.Parse<rapidjson::kParseFullPrecisionFlag>(bytes.c_str());
-    ok = !json.HasParseError() && json.IsArray();
+    // The peer: the same tables as JSON, read whole in one go (as the agent
+    // readers read their files) and parsed into a document.
+    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    const bool read = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    if (in) std::fclose(in);
+    if (read) json.Parse<rapidjson::kParseFullPrecisionFlag>(bytes.data(), bytes.size());
+    ok = read && !json.HasParseError() && json.IsArray();
   }
   if (op == "save-text") ok = writeAgentFile(agent, out);
   if (op == "save-binary") ok = writeBinaryAgentFile(agent, out);
@@ -203,13 +213,27 @@ int measure(const std::string& op, const std::string& file) {
   return ok ? 0 : 1;
 }
 
-// The agent's tables as one JSON array: texts as strings, lists as arrays.
+// Child process: a user's opening of an agent, whole. Loads the file named
+// on the command line into the agent and ends: "exit" as the program ends,
+// "free" with the agent freed list by list first (the program's end before).
+int openAndEnd(const std::string& file, const std::string& end) {
+  Agent agent;
+  const bool binary = file.size() > 4 && file.compare(file.size() - 4, 4, ".qnb") == 0;
+  const bool ok = binary ? readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded : readAgentFile(agent, file);
+  if (end == "exit") leaveTablesToProcessEnd(agent);
+  return ok ? 0 : 1;
+}
+
+// The agent's tables as one JSON array: texts as strings, lists as arrays,
+// numbers with the digits the agent file gives them (so that neither side
+// reads more digits than the other).
 void writeJson(rapidjson::Writer<rapidjson::StringBuffer>& w, const Value& v) {
   std::string_view bytes;
   if (v.isInt()) {
     w.Int64(v.rawInt());
   } else if (v.isDouble()) {
-    w.Double(v.rawDouble());
+    const std::string digits = valueToText(v);
+    w.RawValue(digits.data(), digits.size(), rapidjson::kNumberType);
   } else if (!v.empty() && v.bytesView(bytes)) {
     w.String(bytes.data(), static_cast<rapidjson::SizeType>(bytes.size()));
   } else {
@@ -257,6 +281,22 @@ bool runMeasure(const fs::path& folder, const std::string& op, const std::string
   return true;
 }
 
+// Runs this program in --open mode and times the whole process, from its
+// start to its end (both on the parent's clock).
+bool runOpen(const std::string& file, const std::string& end, double& seconds) {
+  std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::string a0 = self, a1 = "--open", a2 = file, a3 = end;
+  char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+  bench::warmHostMemory();
+  const auto t0 = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -265,7 +305,7 @@ double median(std::vector<double> v) {
 // The summary's own agents (other seeds than the benchmarks above), in the
 // two shapes of link tables: indexes over the whole vocabulary, and indexes
 // below 1,000 (shorter lines, so the loaded agent weighs more per file byte).
-void summaryShape(const char* title, int maxIndex, unsigned seed, bool distinct) {
+void summaryShape(bench::Verdict& verdict, const char* title, int maxIndex, unsigned seed, bool distinct) {
   fs::path folder;
   {
     const char* tmp = std::getenv("TMPDIR");
@@ -294,6 +334,17 @@ void summaryShape(const char* title, int maxIndex, unsigned seed, bool distinct)
              {"save-text", &binary, textMb, {}, {}, {}},
              {"save-binary", &binary, binaryMb, {}, {}, {}},
              {"load-json", &json, jsonMb, {}, {}, {}}};
+  // Opening the agent as a user does, whole processes: text and binary, with
+  // the program's end and with the agent freed before the end.
+  struct Open {
+    const char* name;
+    const std::string* file;
+    const char* end;
+    std::vector<double> seconds;
+  } opens[] = {{"text, freed", &text, "free", {}},
+               {"binary, freed", &binary, "free", {}},
+               {"text", &text, "exit", {}},
+               {"binary", &binary, "exit", {}}};
   // Interleaved: every round runs each operation once, in a fresh process.
   constexpr int kRounds = 5;
   for (int round = 0; round < kRounds; ++round) {
@@ -306,6 +357,14 @@ void summaryShape(const char* title, int maxIndex, unsigned seed, bool distinct)
       o.seconds.push_back(m.seconds);
       o.peak.push_back(m.peakMb);
       o.kept.push_back(m.keptMb);
+    }
+    for (Open& o : opens) {
+      double seconds = 0;
+      if (!runOpen(*o.file, o.end, seconds)) {
+        std::printf("open %s: run failed\n", o.name);
+        std::abort();
+      }
+      o.seconds.push_back(seconds);
     }
   }
   std::printf("\n%s: text file %.1f MB, binary file %.1f MB (fresh process per run, medians of %d)\n", title, textMb,
@@ -323,14 +382,27 @@ void summaryShape(const char* title, int maxIndex, unsigned seed, bool distinct)
               textMb / textLoad, textMb / median(ops[2].seconds), median(ops[0].peak) / textMb,
               median(ops[1].peak) / binaryMb);
   std::printf("%s: binary load %.2fx faster than the text load (goal >= 3x)\n", title, textLoad / binaryLoad);
+  const double openText = median(opens[2].seconds), openBinary = median(opens[3].seconds);
+  const double freedText = median(opens[0].seconds), freedBinary = median(opens[1].seconds);
+  std::printf("%s, whole process (start, load from the command line, end): text %.3f s, binary %.3f s: %.2fx; "
+              "with the agent freed at the end: text %.3f s, binary %.3f s: %.2fx\n",
+              title, openText, openBinary, openText / openBinary, freedText, freedBinary, freedText / freedBinary);
+  const std::string t = std::string(title) + ": ";
+  verdict.atLeast(t + "binary load over text load", textLoad / binaryLoad, 3.0, "x");
+  verdict.atLeast(t + "whole-process binary over text", openText / openBinary, 3.0, "x");
+  verdict.atLeast(t + "text load", textMb / textLoad, 150.0, " MB/s");
+  verdict.atLeast(t + "text save", textMb / median(ops[2].seconds), 150.0, " MB/s");
+  verdict.atMost(t + "peak text load", median(ops[0].peak) / textMb, 4.0, "x");
+  verdict.atMost(t + "peak binary load", median(ops[1].peak) / binaryMb, 5.0, "x");
+  verdict.atLeast(t + "RapidJSON time over text load", median(ops[4].seconds) / textLoad, 1.0, "x");
   std::error_code ec;
   fs::remove_all(folder, ec);
 }
 
-void summary() {
-  summaryShape("distinct weights", 200000, 31, true);
-  summaryShape("indexes below 1,000", 999, 23, false);
-  summaryShape("indexes below 200,000", 200000, 11, false);
+void summary(bench::Verdict& verdict) {
+  summaryShape(verdict, "distinct weights", 200000, 31, true);
+  summaryShape(verdict, "indexes below 1,000", 999, 23, false);
+  summaryShape(verdict, "indexes below 200,000", 200000, 11, false);
 }
 
 }  // namespace
@@ -342,6 +414,7 @@ BENCHMARK(BM_BinaryLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--memory") return measure(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--open") return openAndEnd(argv[2], argv[3]);
   if (argc == 3 && std::string(argv[1]) == "--make") {
     // The summary's agents as files, to profile one operation by hand.
     const fs::path dir = argv[2];
@@ -364,6 +437,7 @@ int main(int argc, char** argv) {
     fs::remove_all(data().folder, ec);
   }
   benchmark::Shutdown();
-  summary();
-  return 0;
+  bench::Verdict verdict;
+  summary(verdict);
+  return verdict.print();
 }

@@ -5,12 +5,14 @@
 // workbench's start-up until its main window has opened; each child ends at
 // that point. The time of each is from posix_spawn to the child's end, so it
 // holds the process and Qt start. The iteration time is the companion's; the
-// counters give both means and their ratio (the goal: at most 1.0).
+// counters give both medians and their ratio (the goal: at most 1.0), which
+// the verdict line repeats.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "verdict.hpp"
 #include "companion/framework/companion.hpp"
 #include "companion/framework/startup.hpp"
 #include "core/workbench.hpp"
@@ -88,10 +91,17 @@ double runChild(const std::string& self, const char* mode) {
   return std::chrono::duration<double>(end - start).count();
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The medians of the last run of the benchmark (0 when it did not run).
+double g_companionSeconds = 0, g_workbenchSeconds = 0;
+
 void BM_CompanionStartVsWorkbench(benchmark::State& state) {
   const std::string self = ui::executablePath(nullptr);
-  double companionTotal = 0, workbenchTotal = 0;
-  int runs = 0;
+  std::vector<double> companions, workbenches;
   for (auto _ : state) {
     double companion = runChild(self, "--companion-child");
     double workbench = runChild(self, "--workbench-child");
@@ -99,15 +109,16 @@ void BM_CompanionStartVsWorkbench(benchmark::State& state) {
       state.SkipWithError("a child did not show its main window");
       break;
     }
-    companionTotal += companion;
-    workbenchTotal += workbench;
-    ++runs;
+    companions.push_back(companion);
+    workbenches.push_back(workbench);
     state.SetIterationTime(companion);
   }
-  if (runs > 0) {
-    state.counters["companionMs"] = 1000 * companionTotal / runs;
-    state.counters["workbenchMs"] = 1000 * workbenchTotal / runs;
-    state.counters["ratio"] = companionTotal / workbenchTotal;
+  if (!companions.empty()) {
+    g_companionSeconds = median(companions);
+    g_workbenchSeconds = median(workbenches);
+    state.counters["companionMs"] = 1000 * g_companionSeconds;
+    state.counters["workbenchMs"] = 1000 * g_workbenchSeconds;
+    state.counters["ratio"] = g_companionSeconds / g_workbenchSeconds;
   }
 }
 BENCHMARK(BM_CompanionStartVsWorkbench)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -126,5 +137,12 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::error_code ec;
   if (!scratchFolder().empty()) fs::remove_all(scratchFolder(), ec);
-  return 0;
+  bench::Verdict verdict;
+  if (g_workbenchSeconds > 0) {
+    verdict.atMost("companion start over the workbench's (medians of 10)", g_companionSeconds / g_workbenchSeconds,
+                   1.0, "x");
+  } else {
+    verdict.check("companion and workbench start", false, "did not run");
+  }
+  return verdict.print();
 }

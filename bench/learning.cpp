@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "host_memory.hpp"
+#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "core/value.hpp"
 #include "core/weighted.hpp"
@@ -142,10 +143,11 @@ double learnSeconds(int n, unsigned seed) {
 }
 
 // The first line this program prints when run with `args` in a fresh
-// process, after warming the host's memory ("" when the child failed).
-std::string freshProcessLine(const std::string& args) {
+// process, after warming the host's memory unless cold ("" when the child
+// failed).
+std::string freshProcessLine(const std::string& args, bool cold = false) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  bench::warmHostMemory(std::size_t{1536} << 20);  // a run of 20,000 pairs holds about 650 MB
+  if (!cold) bench::warmHostMemory(std::size_t{1536} << 20);  // a run of 20,000 pairs holds about 650 MB
   FILE* child = ::popen((self + " " + args).c_str(), "r");
   if (!child) return "";
   char line[512];
@@ -155,9 +157,10 @@ std::string freshProcessLine(const std::string& args) {
 }
 
 // One run of n pairs in a fresh process (this program with --run); its seconds.
-double freshProcessSeconds(int n, unsigned seed) {
+double freshProcessSeconds(int n, unsigned seed, bool cold = false) {
   double s = -1;
-  if (std::sscanf(freshProcessLine("--run " + std::to_string(n) + " " + std::to_string(seed)).c_str(), "%lf", &s) != 1)
+  if (std::sscanf(freshProcessLine("--run " + std::to_string(n) + " " + std::to_string(seed), cold).c_str(), "%lf",
+                  &s) != 1)
     s = -1;
   return s;
 }
@@ -198,24 +201,40 @@ double freshEightRunsRatio() {
 }
 
 // On pairs of their own (seed 29; the benchmarks above learn seed 7): 5,000
-// and 20,000 pairs, each run in a fresh process, interleaved, medians of 5;
-// then eight runs of 5,000 pairs one after another in one process, in five
-// fresh processes: the median of their eighth-over-first ratios (one such
-// ratio alone swings by a third with the host).
-void summary() {
-  std::vector<double> small, large;
+// and 20,000 pairs, each run in a fresh process, interleaved, medians of 5,
+// with the host's memory warmed before each run and without (the cold
+// figure: what this virtual machine gives a process that runs after others
+// freed their memory); then eight runs of 5,000 pairs one after another in
+// one process, in five fresh processes: the median of their eighth-over-first
+// ratios (one such ratio alone swings by a third with the host). The time
+// ratio's goal is on the warmed runs, as the other fresh-process goals; its
+// cold figure is printed beside it.
+void summary(bench::Verdict& verdict) {
+  std::vector<double> small, large, smallCold, largeCold;
   for (int round = 0; round < 5; ++round) {
     small.push_back(freshProcessSeconds(5000, 29));
     large.push_back(freshProcessSeconds(20000, 29));
+    smallCold.push_back(freshProcessSeconds(5000, 29, true));
+    largeCold.push_back(freshProcessSeconds(20000, 29, true));
   }
   const double a = median(small), b = median(large);
-  std::printf("\nfresh process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s)\n", a,
-              5000 / a, b, 20000 / b);
+  const double ac = median(smallCold), bc = median(largeCold);
+  std::printf("\nfresh process, medians of 5, host memory warmed: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
+              "(%.0f pairs/s)\n",
+              a, 5000 / a, b, 20000 / b);
+  std::printf("fresh process, medians of 5, cold (no warm-up): 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
+              "(%.0f pairs/s)\n",
+              ac, 5000 / ac, bc, 20000 / bc);
   std::vector<double> ratios;
   for (int round = 0; round < 5; ++round) ratios.push_back(freshEightRunsRatio());
   std::printf("eighth run / first, median of 5 processes %.2f (goal <= 1.10)\n", median(ratios));
-  std::printf("20,000 pairs %.0f pairs/s (goal >= 5,000); 4x the pairs %.2fx the time (goal <= 4.5)\n", 20000 / b,
-              b / a);
+  std::printf("20,000 pairs %.0f pairs/s warmed, %.0f cold (goal >= 5,000); 4x the pairs %.2fx the time warmed "
+              "(goal <= 4.5), %.2fx cold\n",
+              20000 / b, 20000 / bc, b / a, bc / ac);
+  verdict.atLeast("pairs/s at 20,000, host memory warmed", 20000 / b, 5000);
+  verdict.atLeast("pairs/s at 20,000, cold", 20000 / bc, 5000);
+  verdict.atMost("20,000 over 5,000 pairs time, warmed", b / a, 4.5, "x");
+  verdict.atMost("eighth run over the first", median(ratios), 1.10, "x");
 }
 
 }  // namespace
@@ -240,12 +259,16 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  bench::Verdict verdict;
   if (g_seconds.count(5000) && g_seconds.count(20000)) {
     double a = g_seconds[5000], b = g_seconds[20000];
     std::printf("5,000 pairs: %.3f s (%.0f pairs/s); 20,000 pairs: %.3f s (%.0f pairs/s); ratio %.2f (goal <= 5)\n", a,
                 5000 / a, b, 20000 / b, b / a);
+    verdict.atMost("20,000 over 5,000 pairs time in one process", b / a, 5.0, "x");
   }
-  std::printf("end state identical to the plain reading over 300 pairs: %s\n", sameEndState(300) ? "yes" : "NO");
-  summary();
-  return 0;
+  const bool same = sameEndState(300);
+  std::printf("end state identical to the plain reading over 300 pairs: %s\n", same ? "yes" : "NO");
+  verdict.check("end state as the plain reading's over 300 pairs", same, same ? "identical" : "differs");
+  summary(verdict);
+  return verdict.print();
 }

@@ -3,8 +3,11 @@
 // agent's weights (a few thousand distinct values, as learning makes them);
 // 1: a million distinct doubles, which no cache of printed or read numbers
 // helps with. Goal: at least as fast as RapidJSON (full-precision parsing) on
-// both. Run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
-// and compare the medians.
+// both, reading and writing. RapidJSON reads a JSON text whose numbers have
+// the digits the notation prints (ten at most), so that neither reader has
+// more digits to read; its writer prints its own shortest digits. Without
+// arguments it runs five repetitions, randomly interleaved, and compares the
+// medians; the last line is the verdict.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -12,6 +15,9 @@
 
 #include <random>
 #include <string>
+#include <vector>
+
+#include "verdict.hpp"
 
 #include "core/print_notation.hpp"
 #include "core/value.hpp"
@@ -45,6 +51,20 @@ Value makeData(bool distinct) {
   return Value::list({vocabulary, links});
 }
 
+// The JSON text for reading: numbers with the notation's digits.
+void writeJson(rapidjson::Writer<rapidjson::StringBuffer>& w, const Value& v) {
+  if (v.isInt()) {
+    w.Int64(v.rawInt());
+  } else if (v.isDouble()) {
+    const std::string digits = valueToText(v);
+    w.RawValue(digits.data(), digits.size(), rapidjson::kNumberType);
+  } else {
+    w.StartArray();
+    for (std::size_t i = 0; i < v.size(); ++i) writeJson(w, v[i]);
+    w.EndArray();
+  }
+}
+
 void toJson(const Value& v, rapidjson::Value& out, rapidjson::Document::AllocatorType& a) {
   if (v.isInt()) {
     out.SetInt64(v.rawInt());
@@ -71,7 +91,7 @@ DataSet& data(std::int64_t which) {
     toJson(s->value, s->doc, s->doc.GetAllocator());
     rapidjson::StringBuffer buf;
     rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-    s->doc.Accept(w);
+    writeJson(w, s->value);
     s->json.assign(buf.GetString(), buf.GetSize());
     d = s;
   }
@@ -125,4 +145,38 @@ BENCHMARK(BM_WriteNotation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteRapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadNotation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRapidJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Five repetitions, interleaved, unless the caller chose.
+  std::vector<char*> args(argv, argv + argc);
+  bool chosen = false;
+  for (int i = 1; i < argc; ++i) chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+  std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true",
+              aggregates = "--benchmark_report_aggregates_only=true";
+  if (!chosen) {
+    args.push_back(repetitions.data());
+    args.push_back(interleave.data());
+    args.push_back(aggregates.data());
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+  bench::Verdict verdict;
+  for (const char* arg : {"0", "1"}) {
+    const std::string data = std::string(arg) == "0" ? "agent weights" : "distinct doubles";
+    for (const char* op : {"Write", "Read"}) {
+      const double ours = rows.seconds(std::string("BM_") + op + "Notation/" + arg);
+      const double peer = rows.seconds(std::string("BM_") + op + "RapidJson/" + arg);
+      const std::string goal = std::string(op) + " " + data + ": RapidJSON time over the notation's";
+      if (ours > 0 && peer > 0) {
+        verdict.atLeast(goal, peer / ours, 1.0, "x");
+      } else {
+        verdict.check(goal, false, "not run");
+      }
+    }
+  }
+  return verdict.print();
+}

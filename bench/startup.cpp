@@ -8,20 +8,29 @@
 // RefreshAll50kWords is one "&Refresh All Lists" with an agent of 50,000
 // words, painted: with the Map Viewer showing nothing, showing the
 // Vocabulary, and showing it while a word changes between refreshes.
+// CloseMainWindow starts the program as a user does, with a small agent
+// named on the command line, closes the main window once it shows, and
+// times from the close to the end of the process (the goal: under half a
+// second). The last line is the verdict.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "verdict.hpp"
 #include "core/agent.hpp"
+#include "files/agent_file.hpp"
 #include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
@@ -166,9 +175,88 @@ void BM_RefreshAll50kWords(benchmark::State& state) {
 // the Vocabulary and a word changes before every refresh.
 BENCHMARK(BM_RefreshAll50kWords)->Arg(0)->Arg(1)->Arg(2)->ArgName("vocabularyShown")->Unit(benchmark::kMillisecond);
 
+// The child of the close measurement: the program as it runs for a user
+// (start-up with the agent named on the command line, the message loop, the
+// program's end), with the main window closed once the window shows. It
+// prints the moment of the close (steady clock, nanoseconds) so that the
+// parent can time the rest.
+int closeChild(char** argv) {
+  int childArgc = 1;
+  toolkit::start(childArgc, argv);
+  QuietPrompter prompter;
+  toolkit::setPrompter(&prompter);
+  ui::App app;
+  ui::StartupOptions options = optionsFor(argv[2]);
+  options.arguments = {argv[3]};
+  toolkit::post([&app] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    toolkit::requestClose(app.id(ui::names::kAutoMapWindow));
+  });
+  return ui::runToProcessEnd(app, options);
+}
+
+// A small agent: 2,000 words and 5,000 links.
+std::string smallAgentFile() {
+  const std::string path = scratchFolder() + "small.qnx";
+  if (fs::exists(path)) return path;
+  Agent agent;
+  Value words = Value::list(), links = Value::list();
+  for (int i = 0; i < 2000; ++i) words.push(Value::list({Value::text("word" + std::to_string(i)), Value(1 + i % 9)}));
+  for (int i = 0; i < 5000; ++i)
+    links.push(Value::list({Value::list({1 + i % 2000, 1 + (i * 7) % 2000}), Value(1 + i % 5)}));
+  agent[TableId::Vocabulary] = words;
+  agent[TableId::VocSyn] = links;
+  if (!writeAgentFile(agent, path)) return {};
+  return path;
+}
+
+std::vector<double> g_closeSeconds;
+
+void BM_CloseMainWindow(benchmark::State& state) {
+  const std::string self = selfPath();
+  const std::string folder = scratchFolder();
+  const std::string agent = smallAgentFile();
+  const std::string answer = folder + "closed-at";
+  for (auto _ : state) {
+    std::vector<std::string> args = {self, "--close-child", folder, agent};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, answer.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+      state.SkipWithError("cannot start the child");
+      break;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now().time_since_epoch();
+    long long closedAt = 0;
+    FILE* in = std::fopen(answer.c_str(), "r");
+    const bool read = in && std::fscanf(in, "%lld", &closedAt) == 1;
+    if (in) std::fclose(in);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read) {
+      state.SkipWithError("the child did not close its main window");
+      break;
+    }
+    const double seconds =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(end).count() - closedAt) * 1e-9;
+    g_closeSeconds.push_back(seconds);
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_CloseMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--close-child") == 0) return closeChild(argv);
   if (argc >= 3 && std::strcmp(argv[1], "--startup-child") == 0) {
     int childArgc = 1;
     toolkit::start(childArgc, argv);
@@ -180,5 +268,14 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::error_code ec;
   if (!scratchFolder().empty()) fs::remove_all(scratchFolder(), ec);
-  return 0;
+  bench::Verdict verdict;
+  if (g_closeSeconds.empty()) {
+    verdict.check("closing the main window", false, "not run");
+  } else {
+    std::sort(g_closeSeconds.begin(), g_closeSeconds.end());
+    verdict.atMost("closing the main window to the end of the process (median of " +
+                       std::to_string(g_closeSeconds.size()) + ")",
+                   1000 * g_closeSeconds[g_closeSeconds.size() / 2], 500, " ms");
+  }
+  return verdict.print();
 }

@@ -1,5 +1,7 @@
 #include "core/agent.hpp"
 
+#include "core/leak_check.hpp"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -190,6 +192,18 @@ Agent::Agent() : happy(Value::list({100, 100})), sad(Value::list({1, 1})), anger
 
 void Agent::resetAgentTables() {
   for (const TableInfo& info : tableInfos()) (*this)[info.id] = info.start;
+}
+
+void leaveTablesToProcessEnd(Agent& agent) {
+#if defined(QUENLOR_LEAK_CHECKED)
+  agent.resetAllMaps();
+#else
+  // Never freed: what it holds goes with the process.
+  static auto* const kept = new std::vector<Value>;
+  kept->reserve(kept->size() + agent.tables.size());
+  for (Value& table : agent.tables) kept->push_back(std::move(table));
+  agent.resetAllMaps();
+#endif
 }
 
 Value& slotValue(Agent& agent, const TableInfo& info) {

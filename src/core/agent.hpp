@@ -166,6 +166,14 @@ struct Agent {
   void resetAgentTables();
 };
 
+// The end of the program: the agent's tables are handed to the end of the
+// process rather than freed list by list (the system takes the process's
+// memory back at once, and freeing a large agent piece by piece cost more
+// than loading it). The agent holds its start values afterwards. Builds under
+// the leak checker free the tables here as usual, so that it still sees every
+// list. Only for the process's own last step: the memory is never returned.
+void leaveTablesToProcessEnd(Agent& agent);
+
 // The agent's value for a descriptor row: the table, or STMR for stmrInfo().
 Value& slotValue(Agent& agent, const TableInfo& info);
 const Value& slotValue(const Agent& agent, const TableInfo& info);

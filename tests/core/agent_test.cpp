@@ -281,5 +281,22 @@ TEST(Agent, SlotValueReachesStmrAndTables) {
   EXPECT_EQ(agent[TableId::Matches], Value::list({1}));
 }
 
+// The program's last step: the agent is back at its start values, and a
+// table that something else still holds is untouched by it.
+TEST(Agent, LeavingTheTablesToTheProcessEndKeepsSharedListsWhole) {
+  Agent agent;
+  Value words = Value::list();
+  for (int i = 0; i < 1000; ++i) words.push(Value::list({Value::text("w" + std::to_string(i)), Value(i)}));
+  agent[TableId::Vocabulary] = words;
+  agent[TableId::VocSyn] = Value::list({Value::list({Value::list({1, 2}), Value(0.5)})});
+  const Value held = agent[TableId::Vocabulary];
+  leaveTablesToProcessEnd(agent);
+  const Agent fresh;
+  for (const TableInfo& row : tableInfos()) EXPECT_EQ(agent[row.id], fresh[row.id]) << row.name;
+  ASSERT_EQ(held.size(), 1000u);
+  EXPECT_EQ(valueToText(held[999]), "{{119,57,57,57},999}");
+  EXPECT_EQ(held, words);
+}
+
 }  // namespace
 }  // namespace quenlor

@@ -72,18 +72,63 @@ TEST(ToolsCommands, PromptStartsTheTerminalAndDoesNotWaitForIt) {
   EXPECT_TRUE(td::waitUntil([&] { return std::filesystem::exists(ended); }, 20000));
 }
 
-TEST(ToolsCommands, HelpOpensTheHelpFileOfTheProgramFolder) {
+TEST(ToolsCommands, PromptWithNoTerminalProgramSaysWhichWereTried) {
   StartedApp s;
   s.start();
   s.clearLog();
   s.prompter.clear();
-  // No help file is there: the desktop's opener gets it all the same and
-  // reports the missing file in its own way.
-  s.desktop.answer = false;
-  ASSERT_TRUE(s.app->call("ShowQuenlorHelp"));
-  EXPECT_EQ(s.actions(), std::vector<std::string>{"Show Quenlor Help\n"});
-  EXPECT_EQ(s.desktop.opened, std::vector<std::string>{s.app->programFolder + "Quenlor.hlp"});
-  EXPECT_EQ(s.prompter.messageCount(), 0u) << "the workbench shows nothing of its own";
+  // Nothing on the search path, and the user's choice names no program.
+  const std::string emptyBin = s.folder.path("empty-bin");
+  std::filesystem::create_directories(emptyBin);
+  ScopedEnvironment path("PATH", emptyBin);
+  ScopedEnvironment chosen("TERMINAL", "no-such-terminal");
+
+  ASSERT_TRUE(s.app->call("System_"));
+  EXPECT_EQ(s.actions(), (std::vector<std::string>{"System Prompt\n", "Message Box\n"}));
+  ASSERT_EQ(s.prompter.messageCount(), 1u);
+  const toolkit::MessageRequest box = s.prompter.lastMessage();
+  EXPECT_EQ(box.title, "MS-DOS Prompt");
+  for (const char* program : {"no-such-terminal", "x-terminal-emulator", "xterm"})
+    EXPECT_NE(box.text.find(program), std::string::npos) << box.text;
+}
+
+// The help file is handed to the desktop only when it is there; a missing
+// file, or a desktop that takes no file, is said in a logged box naming it.
+TEST(ToolsCommands, HelpOpensTheHelpFileOrSaysWhyNot) {
+  struct Case {
+    const char* name;
+    bool fileThere;
+    bool desktopTakesIt;
+    bool boxShown;
+    bool handedOver;
+  };
+  const Case cases[] = {
+      {"file there, desktop opens it", true, true, false, true},
+      {"no help file", false, true, true, false},
+      {"file there, desktop refuses", true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartedApp s;
+    s.start();
+    const std::string help = s.app->programFolder + "Quenlor.hlp";
+    if (c.fileThere) writeFile(help, "help");
+    s.clearLog();
+    s.prompter.clear();
+    s.desktop.answer = c.desktopTakesIt;
+
+    ASSERT_TRUE(s.app->call("ShowQuenlorHelp"));
+    EXPECT_EQ(s.desktop.opened, c.handedOver ? std::vector<std::string>{help} : std::vector<std::string>{});
+    if (c.boxShown) {
+      EXPECT_EQ(s.actions(), (std::vector<std::string>{"Show Quenlor Help\n", "Message Box\n"}));
+      ASSERT_EQ(s.prompter.messageCount(), 1u);
+      EXPECT_EQ(s.prompter.lastMessage().title, "Quenlor Help");
+      EXPECT_NE(s.prompter.lastMessage().text.find(help), std::string::npos) << s.prompter.lastMessage().text;
+    } else {
+      EXPECT_EQ(s.actions(), std::vector<std::string>{"Show Quenlor Help\n"});
+      EXPECT_EQ(s.prompter.messageCount(), 0u);
+    }
+  }
 }
 
 }  // namespace

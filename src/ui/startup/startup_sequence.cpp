@@ -250,14 +250,25 @@ int runProgram(App& app, const StartupOptions& options) {
   return toolkit::runEventLoop(app.id(names::kAutoMapWindow));
 }
 
+StartupOptions commandLineOptions(int argc, char** argv) {
+  StartupOptions options;
+  options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
+  return options;
+}
+
+int runToProcessEnd(App& app, const StartupOptions& options) {
+  const int exitCode = runProgram(app, options);
+  // The program ends here: its agent goes with the process.
+  leaveTablesToProcessEnd(app.workbench.agent);
+  return exitCode;
+}
+
 int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage) {
   toolkit::start(argc, argv);
   App app;
   app.companionImage = companionImage;
-  StartupOptions options;
-  options.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
-  for (int i = 1; i < argc; ++i) options.arguments.emplace_back(argv[i]);
-  return runProgram(app, options);
+  return runToProcessEnd(app, commandLineOptions(argc, argv));
 }
 
 }  // namespace quenlor::ui

@@ -46,9 +46,15 @@ void runStartup(App& app, const StartupOptions& options);
 // Start-up, then the message loop until the main window closes; answers
 // the exit code (0). The loop runs once per process.
 int runProgram(App& app, const StartupOptions& options);
-// The program itself: the toolkit gets the command line, then runProgram
-// with the program file's path and the command-line words. companionImage is
-// the companion's executable that the program carries.
+// The program file's path and the command-line words after it.
+StartupOptions commandLineOptions(int argc, char** argv);
+// runProgram as the process's last work: afterwards the agent's tables are
+// left to the end of the process (leaveTablesToProcessEnd), so nothing may
+// use the agent after it.
+int runToProcessEnd(App& app, const StartupOptions& options);
+// The program itself: the toolkit gets the command line, then
+// runToProcessEnd with the program file's path and the command-line words.
+// companionImage is the companion's executable that the program carries.
 int runQuenlor(int argc, char** argv, std::span<const unsigned char> companionImage = {});
 
 // The path of the running program file (as the system reports it).
