@@ -38,12 +38,19 @@ struct RunCache {
   std::uint64_t generation = 0;  // the engine's compiled scripts it was made with
 };
 
+// A "$" argument: its position on the line and the slot it reads.
+struct RefSlot {
+  std::uint8_t pos;
+  std::int32_t slot;
+};
+
 struct PreparedLine {
   Value label;
   Value keyword;
   std::vector<Value> args;
+  std::vector<const Value*> argPtrs;  // &args[i], handed to the command as they are when no "$" is among them
   std::vector<ArgSlot> slots;
-  std::vector<std::uint8_t> refs;  // positions of the "$" arguments
+  std::vector<RefSlot> refs;  // the "$" arguments
   ScriptCommand fn = nullptr;      // nullptr: the line does nothing
   int argCount = 0;
   const char* compileFault = nullptr;

@@ -1,5 +1,6 @@
 #include "script/engine/script_engine.hpp"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -167,12 +168,14 @@ ScriptRef ScriptEngine::prepare(const Lines& lines) {
       script::ArgSlot& slot = line.slots[i];
       if (!a.empty() && a[0] == Value('$')) {
         slot.ref = slotOf(a.slice(1, a.size()));
-        line.refs.push_back(static_cast<std::uint8_t>(i));
+        line.refs.push_back({static_cast<std::uint8_t>(i), slot.ref});
       } else {
         slot.nameSlot = slotOf(a);
         slot.usualSpelling = a == s->slotNames[static_cast<std::size_t>(slot.nameSlot)];
       }
     }
+    line.argPtrs.reserve(line.args.size());
+    for (const Value& a : line.args) line.argPtrs.push_back(&a);
     // Keywords are looked up without regard to case; a line with more
     // arguments than a command can take runs nothing.
     if (line.args.size() <= kMaxScriptArgs && line.keyword.isList()) {
@@ -464,19 +467,15 @@ void ScriptEngine::interpret(const PreparedScript& script) {
       fault(std::to_string(l.argCount) + (l.argCount == 1 ? " argument needed" : " arguments needed"));
       return;
     }
-    const Value* ptrs[kMaxScriptArgs];
-    Value* own[kMaxScriptArgs];
-    for (std::size_t i = 0; i < n; ++i) {
-      ptrs[i] = &l.args[i];
-      own[i] = nullptr;
+    if (l.refs.empty()) {
+      l.fn(*this, CommandArgs(l.argPtrs.data(), n, &l));
+    } else {
+      const Value* ptrs[kMaxScriptArgs];
+      std::memcpy(ptrs, l.argPtrs.data(), n * sizeof(const Value*));
+      for (const script::RefSlot& r : l.refs) ptrs[r.pos] = subs.add(vars[r.slot]);
+      l.fn(*this, CommandArgs(ptrs, n, &l));
+      subs.clear();
     }
-    for (std::uint8_t i : l.refs) {
-      Value* v = subs.add(vars[l.slots[i].ref]);
-      ptrs[i] = v;
-      own[i] = v;
-    }
-    l.fn(*this, CommandArgs(ptrs, own, n, &l));
-    subs.clear();
     if (halt_ != Halt::None) return;
   }
 }
@@ -620,6 +619,11 @@ void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
   Frame& f = *frame_;
   if (slot.ref < 0 && slot.nameSlot >= 0 && f.script && static_cast<std::size_t>(slot.nameSlot) < f.values.size())
       [[likely]] {
+    const auto k = static_cast<std::size_t>(slot.nameSlot);
+    if (f.isSet[k]) [[likely]] {
+      f.values[k] = std::move(value);
+      return;
+    }
     storeSlot(f, slot.nameSlot, args[i], slot.usualSpelling, std::move(value));
     return;
   }
@@ -663,9 +667,10 @@ Value ScriptEngine::scriptVariables() const {
 }
 
 Value ScriptEngine::takeForUpdate(const CommandArgs& args, std::size_t source, std::size_t resultName) {
-  Value* own = args.subs_[source];
-  if (!own) return args[source];
   const std::int32_t ref = args.line_->slots[source].ref;
+  if (ref < 0) return args[source];
+  // The interpreter's own copy of the variable, which no one else reads.
+  Value* own = const_cast<Value*>(args.v_[source]);
   Frame& f = *frame_;
   if (ref >= 0 && resultSlot(args, resultName) == ref && static_cast<std::size_t>(ref) < f.values.size()) {
     f.values[static_cast<std::size_t>(ref)] = Value();

@@ -94,10 +94,10 @@ class CommandArgs {
 
  private:
   friend class ScriptEngine;
-  CommandArgs(const Value* const* v, Value* const* subs, std::size_t n, const script::PreparedLine* line)
-      : v_(v), subs_(subs), n_(n), line_(line) {}
+  CommandArgs(const Value* const* v, std::size_t n, const script::PreparedLine* line)
+      : v_(v), n_(n), line_(line) {}
+  // A "$" argument points at the interpreter's own copy of the variable.
   const Value* const* v_;
-  Value* const* subs_;  // the substituted copies ("$" arguments), nullptr for words
   std::size_t n_;
   const script::PreparedLine* line_;
 };
