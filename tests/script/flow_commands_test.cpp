@@ -145,6 +145,19 @@ TEST_F(FlowCommands, AProcedureMayCallItself) {
   EXPECT_EQ(engine.lambdaBuffer[1], Value(50));
 }
 
+// Many distinct texts in one run (a FOR body per counter value) make the
+// engine drop its compiled scripts while calls and loops that remember
+// theirs are running.
+TEST_F(FlowCommands, CallsGoOnWhileCompiledScriptsAreDropped) {
+  engine.scriptProcedures = Value::list(
+      {Value::list({T("COUNT"), T("LAMBDABUFFER READ ~V1 N\r\nADD $N ~V1 N\r\nLAMBDABUFFER WRITE ~V1 $N")}),
+       Value::list({T("TWICE"), T("LOOP ~V2 ~SRUNPROC-COUNT-_V0")})});
+  engine.lambdaBuffer[0] = Value(0);
+  run(lines({"FOR I ~V1 ~V1500 ~V1 ~SRUNPROC-TWICE-$I-", "RUNPROC COUNT ~V0"}));
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(1500 * 2 + 1));
+}
+
 struct CountCase {
   const char* line;
   const char* result;

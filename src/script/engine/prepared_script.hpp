@@ -5,6 +5,7 @@
 // Words used as labels are resolved on first use and remembered on the line,
 // and so is the script that a RUNPROC, FUNCRES, LOOP or RUNSCRIPT line ran.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -48,7 +49,9 @@ struct PreparedLine {
   Value label;
   Value keyword;
   std::vector<Value> args;
-  std::vector<const Value*> argPtrs;  // &args[i], handed to the command as they are when no "$" is among them
+  // &args[i], handed to the command as they are when no "$" is among them
+  // (a line of more arguments runs no command).
+  std::array<const Value*, kMaxScriptArgs> argPtrs{};
   std::vector<ArgSlot> slots;
   std::vector<RefSlot> refs;  // the "$" arguments
   ScriptCommand fn = nullptr;      // nullptr: the line does nothing

@@ -46,6 +46,29 @@ struct LineView {
 
 }  // namespace
 
+inline ScriptEngine::Frame& ScriptEngine::frameAt(std::size_t depth) {
+  if (depth < frames_.size()) [[likely]]
+    return *frames_[depth];
+  while (frames_.size() <= depth) frames_.push_back(std::make_unique<Frame>());
+  return *frames_[depth];
+}
+
+void ScriptEngine::clearFrame(Frame& f) {
+  if (!f.order.empty()) {
+    for (std::int32_t k : f.order) {
+      if (k < 0) continue;
+      f.values[static_cast<std::size_t>(k)] = Value();
+      f.isSet[static_cast<std::size_t>(k)] = 0;
+    }
+    f.order.clear();
+    if (!f.others.empty()) {
+      f.others.clear();
+      if (!f.otherIndex.empty()) f.otherIndex.clear();
+    }
+    if (!f.spellings.empty()) f.spellings.clear();
+  }
+}
+
 // Saves the running script and its line counter around a nested run, and
 // empties the variables after it, also when the run is left by an exception.
 // The nested run gets the frame of the next depth, which holds nothing.
@@ -174,8 +197,7 @@ ScriptRef ScriptEngine::prepare(const Lines& lines) {
         slot.usualSpelling = a == s->slotNames[static_cast<std::size_t>(slot.nameSlot)];
       }
     }
-    line.argPtrs.reserve(line.args.size());
-    for (const Value& a : line.args) line.argPtrs.push_back(&a);
+    for (std::size_t i = 0; i < line.args.size() && i < kMaxScriptArgs; ++i) line.argPtrs[i] = &line.args[i];
     // Keywords are looked up without regard to case; a line with more
     // arguments than a command can take runs nothing.
     if (line.args.size() <= kMaxScriptArgs && line.keyword.isList()) {
@@ -379,7 +401,13 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
   ScriptRef script;
   Value text;  // run as cmd_runScript runs it when it cannot be prepared here
   if (!c.text.isNumber() && !c.text.empty() && halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting) {
-    if (!c.script) c.script = prepareText(c.text);
+    if (!c.script) {
+      // Preparing may drop the compiled scripts and empty this cache: the
+      // text is read from a copy of its own.
+      const Value found = c.text;
+      ScriptRef prepared = prepareText(found);
+      c.script = prepared;
+    }
     script = c.script;
     // Preparing may have dropped the compiled scripts, and the cache with them.
     if (c.generation != compileGeneration_) c = script::RunCache();
@@ -470,10 +498,9 @@ void ScriptEngine::interpret(const PreparedScript& script) {
     if (l.refs.empty()) {
       l.fn(*this, CommandArgs(l.argPtrs.data(), n, &l));
     } else {
-      const Value* ptrs[kMaxScriptArgs];
-      std::memcpy(ptrs, l.argPtrs.data(), n * sizeof(const Value*));
+      std::array<const Value*, kMaxScriptArgs> ptrs = l.argPtrs;
       for (const script::RefSlot& r : l.refs) ptrs[r.pos] = subs.add(vars[r.slot]);
-      l.fn(*this, CommandArgs(ptrs, n, &l));
+      l.fn(*this, CommandArgs(ptrs.data(), n, &l));
       subs.clear();
     }
     if (halt_ != Halt::None) return;
@@ -523,27 +550,6 @@ void ScriptEngine::jumpTo(const CommandArgs& args, std::size_t i) {
 }
 
 // --- variables ---
-
-ScriptEngine::Frame& ScriptEngine::frameAt(std::size_t depth) {
-  while (frames_.size() <= depth) frames_.push_back(std::make_unique<Frame>());
-  return *frames_[depth];
-}
-
-void ScriptEngine::clearFrame(Frame& f) {
-  if (!f.order.empty()) {
-    for (std::int32_t k : f.order) {
-      if (k < 0) continue;
-      f.values[static_cast<std::size_t>(k)] = Value();
-      f.isSet[static_cast<std::size_t>(k)] = 0;
-    }
-    f.order.clear();
-    if (!f.others.empty()) {
-      f.others.clear();
-      if (!f.otherIndex.empty()) f.otherIndex.clear();
-    }
-    if (!f.spellings.empty()) f.spellings.clear();
-  }
-}
 
 void ScriptEngine::storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value) {
   const auto k = static_cast<std::size_t>(slot);

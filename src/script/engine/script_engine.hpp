@@ -249,7 +249,7 @@ class ScriptEngine {
   void runBoundary(F&& body);
   void forgetCompiled();
 
-  Frame& frameAt(std::size_t depth);
+  inline Frame& frameAt(std::size_t depth);
   void clearFrame(Frame& f);
   std::int32_t resultSlot(const CommandArgs& args, std::size_t i) const;
   void storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value);
