@@ -1,7 +1,7 @@
 // DOWNLOAD against curl on the same loopback server: a 256 MB body, plain
 // and chunked. Goals: our throughput at least half of curl's, and the peak
-// memory of a download at most the body size plus 64 MB. Prints both after
-// the benchmark table.
+// memory of a download at most the body size plus 64 MB. Runs are
+// interleaved; prints the medians and the verdict last.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,11 +23,13 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/log.hpp"
 #include "core/workbench.hpp"
 #include "platform/event_loop.hpp"
 #include "script/services/downloads.hpp"
+#include "verdict.hpp"
 
 extern char** environ;
 
@@ -151,7 +155,9 @@ void ourDownload(benchmark::State& state, bool chunked) {
     downloads.start(Value::text(server().url(chunked)), Value::text(file));
     loop.runUntil([&] { return downloads.active() == 0; }, 120000);
     const long peak = kilobytes("VmHWM:");
-    g_peakMegabytes[chunked ? "chunked" : "plain"] = static_cast<double>(peak - before) / 1024.0;
+    // The largest growth of any run counts.
+    double& kept = g_peakMegabytes[chunked ? "chunked" : "plain"];
+    kept = std::max(kept, static_cast<double>(peak - before) / 1024.0);
     if (fs::file_size(file) != kBody) state.SkipWithError("wrong size");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBody));
@@ -183,48 +189,45 @@ void BM_Download_Chunked(benchmark::State& s) { ourDownload(s, true); }
 void BM_Curl_Plain(benchmark::State& s) { curlDownload(s, false); }
 void BM_Curl_Chunked(benchmark::State& s) { curlDownload(s, true); }
 
-BENCHMARK(BM_Download_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_Curl_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_Download_Chunked)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_Curl_Chunked)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
-
-class BestReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-        const std::string name = r.run_name.function_name;
-        const double s = r.GetAdjustedRealTime() / 1e3;
-        auto it = seconds.find(name);
-        if (it == seconds.end() || s < it->second) seconds[name] = s;
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
+BENCHMARK(BM_Download_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_Curl_Plain)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_Download_Chunked)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_Curl_Chunked)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  BestReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n256 MB from loopback, best of 3 (goals: at least half of curl's throughput; peak memory at most "
-              "the body + 64 MB):\n");
+  // Interleaved runs unless the caller asks otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  bench::Verdict verdict;
+  const double mb = static_cast<double>(kBody) / (1 << 20);
+  std::printf("\n256 MB from loopback, medians of 5 (goals: at least half of curl's throughput; peak memory growth at "
+              "most the body + 64 MB):\n");
   for (const char* kind : {"Plain", "Chunked"}) {
-    auto ours = reporter.seconds.find(std::string("BM_Download_") + kind);
-    auto curl = reporter.seconds.find(std::string("BM_Curl_") + kind);
-    if (ours == reporter.seconds.end()) continue;
-    const double mb = static_cast<double>(kBody) / (1 << 20);
+    const std::string suffix = "/iterations:1/repeats:5/real_time";
+    const double ours = rows.seconds(std::string("BM_Download_") + kind + suffix);
+    const double curl = rows.seconds(std::string("BM_Curl_") + kind + suffix);
     std::string k = kind;
     for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::printf("  %-8s ours %7.0f MB/s", kind, mb / ours->second);
-    if (curl != reporter.seconds.end())
-      std::printf("   curl %7.0f MB/s   ratio %.2f", mb / curl->second, curl->second / ours->second);
-    std::printf("   peak memory growth %.1f MB\n", g_peakMegabytes[k]);
+    if (ours < 0 || curl < 0) {
+      std::printf("  %-8s not measured\n", kind);
+      verdict.check(k + " throughput / curl's", false, "not measured");
+      continue;
+    }
+    std::printf("  %-8s ours %7.0f MB/s   curl %7.0f MB/s   ratio %.2f   peak memory growth %.1f MB\n", kind,
+                mb / ours, mb / curl, curl / ours, g_peakMegabytes[k]);
+    verdict.atLeast(k + " throughput / curl's", curl / ours, 0.5, "x");
+    verdict.atMost(k + " peak memory growth", g_peakMegabytes[k], mb + 64, " MB");
   }
   std::error_code ec;
   fs::remove_all(fs::path(target("x")).parent_path(), ec);
-  benchmark::Shutdown();
-  return 0;
+  return verdict.print();
 }

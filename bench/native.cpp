@@ -4,11 +4,10 @@
 //   POKE4 and PEEKUN in an ALLOCMEM block against STORE (goal: at most 2x);
 //   10,000 training steps of a 10-20-5 network by script against the same
 //   algorithm in Lua on tables (goal: at most 2x of Lua).
-// Prints the ratios after the benchmark table.
+// Runs are interleaved; prints the median ratios and the verdict last.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "script/commands/routines.hpp"
 #include "script/engine/script_engine.hpp"
 #include "script/services/native_services.hpp"
+#include "verdict.hpp"
 
 #ifdef QUENLOR_HAVE_LUA
 #include <lua.hpp>
@@ -211,51 +211,44 @@ void BM_Network_Lua(benchmark::State& state) {
   }
   lua_close(L);
 }
-BENCHMARK(BM_Network_Lua)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Network_Lua)->Unit(benchmark::kMillisecond);
 
 #endif
 
-BENCHMARK(BM_Dll_Call)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Dll_Add)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Memory_Poke)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Memory_Store)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Keeps each benchmark's best time per iteration over its repetitions.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-        const std::string name = r.run_name.function_name;
-        const double s = r.GetAdjustedRealTime() / 1e3;
-        auto it = seconds.find(name);
-        if (it == seconds.end() || s < it->second) seconds[name] = s;
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
+BENCHMARK(BM_Dll_Call)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dll_Add)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_Poke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_Store)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nBest of 5 each (goal: every ratio at most 2):\n");
+  // Medians of interleaved repetitions unless the caller asks otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  bench::Verdict verdict;
+  std::printf("\nMedians of 5 each (goal: every ratio at most 2):\n");
   const std::pair<const char*, const char*> pairs[] = {
       {"BM_Dll_Call", "BM_Dll_Add"}, {"BM_Memory_Poke", "BM_Memory_Store"}, {"BM_Network_Script", "BM_Network_Lua"}};
   for (const auto& [ours, peer] : pairs) {
-    auto a = reporter.seconds.find(ours);
-    auto b = reporter.seconds.find(peer);
-    if (a == reporter.seconds.end() || b == reporter.seconds.end()) {
+    const double a = rows.seconds(ours), b = rows.seconds(peer);
+    if (a < 0 || b < 0) {
       std::printf("  %-18s not measured\n", ours);
+      verdict.check(std::string(ours) + " / " + peer, false, "not measured");
       continue;
     }
-    std::printf("  %-18s %8.2f ms vs %-16s %8.2f ms   ratio %.2f\n", ours, a->second * 1e3, peer, b->second * 1e3,
-                a->second / b->second);
+    std::printf("  %-18s %8.2f ms vs %-16s %8.2f ms   ratio %.2f\n", ours, a * 1e3, peer, b * 1e3, a / b);
+    verdict.atMost(std::string(ours) + " / " + peer, a / b, 2.0, "x");
   }
-  benchmark::Shutdown();
-  return 0;
+  return verdict.print();
 }

@@ -1,13 +1,20 @@
-// The script interpreter against Lua 5.4 on the same three workloads, both
-// with global variables: a 10-million-step counting loop, building a
-// 100,000-element list, and nested procedure calls. Prints the time ratio of
-// each workload (ours / Lua) after the benchmark table.
+// The script interpreter against Lua 5.4 on the same three workloads: a
+// 10-million-step counting loop, building a 100,000-element list, and nested
+// procedure calls. Lua runs each workload twice: written with locals, as
+// people write it (script variables belong to their script, so locals are the
+// fair peer), and written with globals. All runs are interleaved and each
+// figure is the median of its repetitions.
+//
+// Goal: at most 2x the Lua written with locals on each workload. The ratios
+// against the Lua written with globals are printed beside them (faster than
+// that on all three would be the moonshot).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
+#include <vector>
 
+#include "verdict.hpp"
 #include "core/log.hpp"
 #include "core/value.hpp"
 #include "core/workbench.hpp"
@@ -40,7 +47,6 @@ constexpr const char* kListScript =
 // 100,000 calls of A, which calls B, which calls C; each passes its
 // parameter on, one higher. LOOP runs the body as a script of its own, as
 // the calling script's variables do not survive a call.
-constexpr int kCalls = 100000;
 constexpr const char* kCallScript =
     "LAMBDABUFFER READ ~V1 BODY\r\n"
     "LOOP ~V100000 $BODY";
@@ -62,23 +68,22 @@ struct Engine {
   }
 };
 
-void runScript(benchmark::State& state, const char* script, const char* check, const Value& expected) {
+void BM_Script_Count(benchmark::State& state) {
   Engine e;
-  const Value text = Value::text(script);
+  const Value text = Value::text(kCountScript);
   for (auto _ : state) {
     e.engine.runScriptText(text);
-    if (check && e.engine.getVar(Value::text(check)) != expected) state.SkipWithError("wrong result");
-    if (!e.engine.lastFault().empty()) state.SkipWithError(e.engine.lastFault().c_str());
+    if (e.engine.getVar(Value::text("I")) != Value(10000000) || !e.engine.lastFault().empty())
+      state.SkipWithError("wrong result");
   }
 }
-
-void BM_Script_Count(benchmark::State& state) { runScript(state, kCountScript, "I", Value(10000000)); }
 void BM_Script_BuildList(benchmark::State& state) {
   Engine e;
   const Value text = Value::text(kListScript);
   for (auto _ : state) {
     e.engine.runScriptText(text);
-    if (e.engine.getVar(Value::text("L")).size() != 100000) state.SkipWithError("wrong result");
+    if (e.engine.getVar(Value::text("L")).size() != 100000 || !e.engine.lastFault().empty())
+      state.SkipWithError("wrong result");
   }
 }
 void BM_Script_NestedCalls(benchmark::State& state) {
@@ -91,22 +96,35 @@ void BM_Script_NestedCalls(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Script_Count)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Script_BuildList)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Script_NestedCalls)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Script_Count)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Script_BuildList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Script_NestedCalls)->Unit(benchmark::kMillisecond);
 
 #ifdef QUENLOR_HAVE_LUA
 
-constexpr const char* kCountLua = "i = 0 while i < 10000000 do i = i + 1 end";
-constexpr const char* kListLua = "l = {} i = 0 while i < 100000 do i = i + 1 l[#l + 1] = i end";
-constexpr const char* kCallsLua =
+// Each chunk returns its check value: the counter, the list's length, the
+// last result of the innermost call.
+constexpr const char* kCountLuaGlobals = "i = 0 while i < 10000000 do i = i + 1 end return i";
+constexpr const char* kListLuaGlobals = "l = {} i = 0 while i < 100000 do i = i + 1 l[#l + 1] = i end return #l";
+constexpr const char* kCallsLuaGlobals =
     "function c(x) y = x + 1 r = y end "
     "function b(x) y = x + 1 c(y) end "
     "function a(x) y = x + 1 b(y) end "
     "function body() a(1) end "
-    "n = 0 while n < 100000 do n = n + 1 body() end";
+    "n = 0 while n < 100000 do n = n + 1 body() end return r";
 
-void runLua(benchmark::State& state, const char* chunk, const char* global, lua_Integer expected) {
+constexpr const char* kCountLuaLocals = "local i = 0 while i < 10000000 do i = i + 1 end return i";
+constexpr const char* kListLuaLocals =
+    "local l = {} local i = 0 while i < 100000 do i = i + 1 l[#l + 1] = i end return #l";
+constexpr const char* kCallsLuaLocals =
+    "local r "
+    "local function c(x) local y = x + 1 r = y end "
+    "local function b(x) local y = x + 1 c(y) end "
+    "local function a(x) local y = x + 1 b(y) end "
+    "local function body() a(1) end "
+    "local n = 0 while n < 100000 do n = n + 1 body() end return r";
+
+void runLua(benchmark::State& state, const char* chunk, lua_Integer expected) {
   lua_State* L = luaL_newstate();
   luaL_openlibs(L);
   if (luaL_loadstring(L, chunk) != LUA_OK) {
@@ -116,60 +134,60 @@ void runLua(benchmark::State& state, const char* chunk, const char* global, lua_
   }
   for (auto _ : state) {
     lua_pushvalue(L, -1);
-    lua_call(L, 0, 0);
-    lua_getglobal(L, global);
-    lua_Integer got = lua_isinteger(L, -1) ? lua_tointeger(L, -1) : static_cast<lua_Integer>(luaL_len(L, -1));
+    lua_call(L, 0, 1);
+    const lua_Integer got = lua_tointeger(L, -1);
     lua_pop(L, 1);
     if (got != expected) state.SkipWithError("wrong result");
   }
   lua_close(L);
 }
 
-void BM_Lua_Count(benchmark::State& state) { runLua(state, kCountLua, "i", 10000000); }
-void BM_Lua_BuildList(benchmark::State& state) { runLua(state, kListLua, "l", 100000); }
-void BM_Lua_NestedCalls(benchmark::State& state) { runLua(state, kCallsLua, "r", 4); }
+void BM_LuaLocals_Count(benchmark::State& state) { runLua(state, kCountLuaLocals, 10000000); }
+void BM_LuaLocals_BuildList(benchmark::State& state) { runLua(state, kListLuaLocals, 100000); }
+void BM_LuaLocals_NestedCalls(benchmark::State& state) { runLua(state, kCallsLuaLocals, 4); }
+void BM_LuaGlobals_Count(benchmark::State& state) { runLua(state, kCountLuaGlobals, 10000000); }
+void BM_LuaGlobals_BuildList(benchmark::State& state) { runLua(state, kListLuaGlobals, 100000); }
+void BM_LuaGlobals_NestedCalls(benchmark::State& state) { runLua(state, kCallsLuaGlobals, 4); }
 
-BENCHMARK(BM_Lua_Count)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Lua_BuildList)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_Lua_NestedCalls)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LuaLocals_Count)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaLocals_BuildList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaLocals_NestedCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaGlobals_Count)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaGlobals_BuildList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaGlobals_NestedCalls)->Unit(benchmark::kMillisecond);
 
 #endif
-
-// Keeps each benchmark's best time per iteration over its repetitions for the
-// ratios: the best time is the least disturbed by other work on the machine.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred && r.run_type == Run::RT_Iteration) {
-        const std::string name = r.run_name.function_name;
-        const double s = r.GetAdjustedRealTime() / 1e3;
-        auto it = seconds.find(name);
-        if (it == seconds.end() || s < it->second) seconds[name] = s;
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nScript interpreter / Lua 5.4, best of 5 each (goal: at most 3):\n");
+  // Medians of interleaved repetitions unless the caller asks otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=7";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+
+  bench::Verdict verdict;
+  std::printf("\nScript interpreter against Lua 5.4, medians (goal: at most 2x Lua with locals):\n");
   for (const char* w : {"Count", "BuildList", "NestedCalls"}) {
-    auto ours = reporter.seconds.find(std::string("BM_Script_") + w);
-    auto lua = reporter.seconds.find(std::string("BM_Lua_") + w);
-    if (ours == reporter.seconds.end()) continue;
-    if (lua == reporter.seconds.end()) {
-      std::printf("  %-12s %8.2f ms (Lua not available)\n", w, ours->second * 1e3);
+    const double ours = rows.seconds(std::string("BM_Script_") + w);
+    const double locals = rows.seconds(std::string("BM_LuaLocals_") + w);
+    const double globals = rows.seconds(std::string("BM_LuaGlobals_") + w);
+    if (ours < 0) continue;
+    if (locals < 0 || globals < 0) {
+      std::printf("  %-12s %8.2f ms (Lua not measured)\n", w, ours * 1e3);
+      verdict.check(std::string(w) + " vs Lua locals", false, "Lua not measured");
       continue;
     }
-    std::printf("  %-12s %8.2f ms vs %8.2f ms   ratio %.2f\n", w, ours->second * 1e3, lua->second * 1e3,
-                ours->second / lua->second);
+    std::printf("  %-12s %8.2f ms   Lua locals %8.2f ms (x%.2f)   Lua globals %8.2f ms (x%.2f)\n", w, ours * 1e3,
+                locals * 1e3, ours / locals, globals * 1e3, ours / globals);
+    verdict.atMost(std::string(w) + " vs Lua locals", ours / locals, 2.0, "x");
   }
-  benchmark::Shutdown();
-  return 0;
+  return verdict.print();
 }

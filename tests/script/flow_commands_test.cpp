@@ -94,6 +94,70 @@ TEST_F(FlowCommands, ACallInsideACalledScriptReplacesParametersAndReturnValue) {
   EXPECT_EQ(var("R"), Value(1));
 }
 
+// A calling line remembers the script it found; a stored script that is
+// replaced or edited since must run as it now stands, whichever way the
+// list was changed.
+TEST_F(FlowCommands, ACallRunsTheStoredScriptAsItNowStands) {
+  struct Change {
+    const char* how;
+    void (*apply)(Value& procedures);
+  };
+  const Change changes[] = {
+      {"the list replaced", [](Value& p) { p = Value::list({Value::list({T("P"), T("RETVAL ~V2")})}); }},
+      {"the entry replaced in place", [](Value& p) { p.set(0, Value::list({T("P"), T("RETVAL ~V2")})); }},
+      {"the text edited in place", [](Value& p) { p.mutableAt(0)->set(1, T("RETVAL ~V2")); }},
+      {"another entry of that name put first",
+       [](Value& p) { p = Value::list({Value::list({T("P"), T("RETVAL ~V2")}), p[0]}); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.how);
+    engine.scriptProcedures = Value::list({Value::list({T("P"), T("RETVAL ~V1")})});
+    const std::string caller = lines({"RUNPROC P ~V0", "SETRET R"});
+    run(caller);
+    EXPECT_EQ(var("R"), Value(1));
+    c.apply(engine.scriptProcedures);
+    run(caller);
+    EXPECT_EQ(var("R"), Value(2));
+  }
+  // A function found under a name from a variable follows the variable.
+  engine.scriptFunctions = Value::list({Value::list({T("ONE"), T("RETVAL ~V1")}),
+                                        Value::list({T("TWO"), T("RETVAL ~V2")})});
+  run(lines({"STORE K ~V0", "LAMBDABUFFER WRITE ~V2 $K", "STORE N ONE", "LBL T", "FUNCRES $N ~V0", "SETRET R", "LAMBDABUFFER WRITE ~V1 $R",
+             "LAMBDABUFFER READ ~V2 K", "ADD $K ~V1 K", "LAMBDABUFFER WRITE ~V2 $K", "STORE N TWO",
+             "LESS $K ~V2 T E", "LBL E", "LAMBDABUFFER READ ~V1 LAST"}));
+  EXPECT_EQ(var("LAST"), Value(2));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value(2)) << "two calls";
+}
+
+// A procedure that calls itself: each call is a run of its own, and the
+// scripts that ran each other are freed with the engine (the sanitizer build
+// finds them otherwise).
+TEST_F(FlowCommands, AProcedureMayCallItself) {
+  engine.scriptProcedures = Value::list({Value::list(
+      {T("DOWN"), T(lines({"LAMBDABUFFER READ ~V1 N", "SUB $N ~V1 M", "LAMBDABUFFER WRITE ~V1 $M",
+                           "LAMBDABUFFER READ ~V2 C", "ADD $C ~V1 C", "LAMBDABUFFER WRITE ~V2 $C",
+                           "GREATER $M ~V0 AGAIN END", "LBL AGAIN", "RUNPROC DOWN ~V0", "LBL END"}))})});
+  engine.lambdaBuffer[0] = Value(50);
+  engine.lambdaBuffer[1] = Value(0);
+  run("RUNPROC DOWN ~V0");
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(0));
+  EXPECT_EQ(engine.lambdaBuffer[1], Value(50));
+}
+
+// Many distinct texts in one run (a FOR body per counter value) make the
+// engine drop its compiled scripts while calls and loops that remember
+// theirs are running.
+TEST_F(FlowCommands, CallsGoOnWhileCompiledScriptsAreDropped) {
+  engine.scriptProcedures = Value::list(
+      {Value::list({T("COUNT"), T("LAMBDABUFFER READ ~V1 N\r\nADD $N ~V1 N\r\nLAMBDABUFFER WRITE ~V1 $N")}),
+       Value::list({T("TWICE"), T("LOOP ~V2 ~SRUNPROC-COUNT-_V0")})});
+  engine.lambdaBuffer[0] = Value(0);
+  run(lines({"FOR I ~V1 ~V1500 ~V1 ~SRUNPROC-TWICE-$I-", "RUNPROC COUNT ~V0"}));
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(engine.lambdaBuffer[0], Value(1500 * 2 + 1));
+}
+
 struct CountCase {
   const char* line;
   const char* result;

@@ -9,6 +9,7 @@
 
 #include "core/weighted.hpp"
 #include "reports/conflict_check.hpp"
+#include "script/commands/script_services_names.hpp"
 #include "script/engine/script_engine.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/app_fixture.hpp"
@@ -150,11 +151,55 @@ TEST_F(AgentCommands, EfluxStepsWhileTheSwitchIsOff) {
   EXPECT_EQ(s.app->workbench.agent.happy, Value::list({Value(99), Value(100)}));
 }
 
-TEST_F(AgentCommands, ShutDownEndsTheLoopWithoutSaving) {
+// The ending itself is a stand-in here: it records that it was asked, and no
+// line after SHUTDOWN may run, in the script or in the scripts that ran it.
+TEST_F(AgentCommands, NoLineRunsAfterShutDown) {
+  int asked = 0;
+  s.app->workbench.routines.add(script::kShutDownRoutine, Routine([&](const Value&) {
+                                  ++asked;
+                                  return Value(0);
+                                }));
   s.app->saveOnExit = true;
-  run("SHUTDOWN");
-  EXPECT_TRUE(toolkit::eventLoopQuitRequested());
-  EXPECT_TRUE(s.actions().empty()) << "no Check To Save On Exit";
+  const std::string file = s.folder.path("after.qnd");
+  engine().scriptProcedures = Value::list({Value::list({T("P"), T("SHUTDOWN\r\nRESPOND INSIDE")})});
+  const std::string scripts[] = {
+      "SHUTDOWN\nSAVEQUENLORDATA " + file + "\nRESPOND AFTER",
+      "RUNSCRIPT ~SSHUTDOWN\nSAVEQUENLORDATA " + file + "\nRESPOND AFTER",
+      "RUNPROC P ~V0\nSAVEQUENLORDATA " + file + "\nRESPOND AFTER",
+      "SHUTDOWN\nLBL A\nRESPOND AFTER\nGOTO A",  // an endless loop would keep the program alive
+  };
+  engine().setStepLimit(1000);
+  for (const std::string& script : scripts) {
+    SCOPED_TRACE(script);
+    asked = 0;
+    const std::string before = toolkit::getText(s.id(names::kDirectInteractionRecord));
+    run(script);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(engine().lastFault(), "");
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(toolkit::getText(s.id(names::kDirectInteractionRecord)), before);
+    EXPECT_TRUE(s.actions().empty()) << "no Check To Save On Exit";
+  }
+}
+
+TEST_F(AgentCommands, TransMapOfANumberGivesTheEmptyList) {
+  for (const char* name : {"~V5", "~V0", "~V-1.5"}) {
+    SCOPED_TRACE(name);
+    run(std::string("STORE W ~V9\nTRANSMAP ") + name + " W\nSTORE AFTER ~V1");
+    EXPECT_EQ(engine().lastFault(), "");
+    EXPECT_EQ(engine().getVar(T("W")), Value::list());
+    EXPECT_EQ(engine().getVar(T("AFTER")), Value(1)) << "the script goes on";
+  }
+}
+
+// The program's own ending: the process ends with exit code 0 at the
+// SHUTDOWN line, and the line after it saves nothing.
+TEST_F(AgentCommands, ShutDownEndsTheProgramAtOnceWithoutSaving) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  s.app->saveOnExit = true;
+  const std::string file = s.folder.path("saved.qnd");
+  EXPECT_EXIT(run("SHUTDOWN\nSAVEQUENLORDATA " + file), ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ void cmd_updateAll(ScriptEngine& e, const CommandArgs& a) {
   service(e, "UPDATEALL", kMapWeightedInputRoutine, Value::list({a[0]}));
 }
 
+// A number names no table: it gives the empty list, as an unknown name does.
 void cmd_transMap(ScriptEngine& e, const CommandArgs& a) {
-  if (!needText(e, a[0], "TRANSMAP name")) return;
-  e.setVar(a, 1, tableValueByName(e.workbench().agent, toString(a[0])));
+  e.setVar(a, 1, a[0].isList() ? tableValueByName(e.workbench().agent, toString(a[0])) : Value::list());
 }
 
 // The keys of ASSIGNMAP, tested in order against the upper-cased name as
@@ -213,7 +213,11 @@ void cmd_createOutputFile(ScriptEngine& e, const CommandArgs&) {
 
 void cmd_refreshAll(ScriptEngine& e, const CommandArgs&) { service(e, "REFRESHALL", kRefreshAllRoutine); }
 
-void cmd_shutDown(ScriptEngine& e, const CommandArgs&) { service(e, "SHUTDOWN", kShutDownRoutine); }
+// The service ends the program and does not come back; should it come back
+// (a test's stand-in), no later line runs either.
+void cmd_shutDown(ScriptEngine& e, const CommandArgs&) {
+  if (service(e, "SHUTDOWN", kShutDownRoutine)) e.stopScript();
+}
 
 constexpr ScriptRoutine kRoutines[] = {
     {"cmd_respond", cmd_respond},

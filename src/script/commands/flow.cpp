@@ -47,7 +47,7 @@ void cmd_retTRUE(ScriptEngine& e, const CommandArgs&) { e.conditionResult = 1; }
 
 void cmd_retFALSE(ScriptEngine& e, const CommandArgs&) { e.conditionResult = 0; }
 
-void cmd_runScript(ScriptEngine& e, const CommandArgs& a) { e.cmd_runScript(a[0]); }
+void cmd_runScript(ScriptEngine& e, const CommandArgs& a) { e.runScriptArg(a, 0); }
 
 void cmd_testScriptCond(ScriptEngine& e, const CommandArgs& a) {
   e.cmd_runScript(a[0]);
@@ -55,39 +55,10 @@ void cmd_testScriptCond(ScriptEngine& e, const CommandArgs& a) {
   e.setVar(a, 1, Value::text(e.conditionResult > 0 ? "T" : "F"));
 }
 
-// The text of the first stored script whose title equals name; nullptr when
-// none does (an empty name or the number 0 never finds one).
-const Value* findStored(const Value& list, const Value& name) {
-  static const Value& kNoText = *new Value(0);
-  if (name.isList() ? name.empty() : name == Value(0)) return nullptr;
-  const Value* entries = list.elementsData();
-  if (!entries) return nullptr;  // a packed list holds numbers only
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    const Value* fields = entries[i].elementsData();
-    if (fields && entries[i].size() >= 1 && fields[0] == name) return entries[i].size() >= 2 ? &fields[1] : &kNoText;
-  }
-  return nullptr;
-}
+void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { e.callStored(a, e.scriptProcedures, 0, false, a[1]); }
 
-// The text is read where it is stored: the nested run compiles it before
-// anything can change the list.
-void callStored(ScriptEngine& e, const Value& list, const Value& name, const Value& parameters) {
-  const Value* text = findStored(list, name);
-  if (!text) return;
-  e.scriptReturnValue = Value(0);
-  Value none = std::move(e.scriptParameters);
-  e.scriptParameters = parameters;
-  e.cmd_runScript(*text);
-  // No call runs any more: the parameters are the empty list again.
-  static const Value& kNoParameters = *new Value(Value::list());
-  e.scriptParameters = none.isList() && none.empty() ? std::move(none) : kNoParameters;
-}
-
-void cmd_runproc(ScriptEngine& e, const CommandArgs& a) { callStored(e, e.scriptProcedures, a[0], a[1]); }
-
-void cmd_funcres(ScriptEngine& e, const CommandArgs& a) {
-  callStored(e, e.scriptFunctions, upperCaseDeep(a[0]), a[1]);
-}
+// A function's name is found upper-cased.
+void cmd_funcres(ScriptEngine& e, const CommandArgs& a) { e.callStored(a, e.scriptFunctions, 0, true, a[1]); }
 
 void cmd_getparam(ScriptEngine& e, const CommandArgs& a) { e.setVar(a, 0, e.scriptParameters); }
 
@@ -104,7 +75,7 @@ void cmd_loop(ScriptEngine& e, const CommandArgs& a) {
   const Value& text = a[1];
   if (text.isNumber() || text.empty()) return;
   for (std::int64_t i = 1; Value::compare(Value(i), count) <= 0; ++i) {
-    e.cmd_runScript(text);
+    e.runScriptArg(a, 1);
     if (e.halted()) return;
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A compiled script resolved against the engine: each line knows its command
-// routine, each "$" argument its variable, and each label its line, so that
-// running a line looks nothing up by name. Words used as result names or
-// labels are resolved on first use and remembered on the line.
+// routine, each "$" argument and each word its variable slot in the script,
+// and each label its line, so that running a line looks nothing up by name.
+// Words used as labels are resolved on first use and remembered on the line,
+// and so is the script that a RUNPROC, FUNCRES, LOOP or RUNSCRIPT line ran.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,34 +18,79 @@ namespace quenlor::script {
 
 inline constexpr std::int32_t kUnresolved = -2;
 inline constexpr std::int32_t kNoLabel = -1;
+inline constexpr std::int32_t kNoSlot = -1;
 
 struct ArgSlot {
-  std::int32_t ref = -1;                       // variable read by a "$" argument
-  mutable std::int32_t nameId = kUnresolved;   // the word as a variable name
-  mutable bool usualSpelling = false;          // the word is spelt as nameId's usual name
+  std::int32_t ref = kNoSlot;                  // slot read by a "$" argument
+  std::int32_t nameSlot = kNoSlot;             // the word as a variable name
+  bool usualSpelling = false;                  // the word is spelt as its slot's name
   mutable std::int32_t target = kUnresolved;   // the word as a label: next line to run
+};
+
+// What a line ran last: the script text (or the stored list and the name it
+// was found under) and the prepared script, reused while they are unchanged.
+// The values are kept, so a list changed since is another list.
+struct RunCache {
+  Value list;      // the stored scripts searched (RUNPROC, FUNCRES)
+  Value key;       // the name searched, or the text run
+  bool found = false;
+  Value text;      // the text found
+  ScriptRef script;
+  std::uint64_t generation = 0;  // the engine's compiled scripts it was made with
+};
+
+// A "$" argument: its position on the line and the slot it reads.
+struct RefSlot {
+  std::uint8_t pos;
+  std::int32_t slot;
 };
 
 struct PreparedLine {
   Value label;
   Value keyword;
   std::vector<Value> args;
+  // &args[i], handed to the command as they are when no "$" is among them
+  // (a line of more arguments runs no command).
+  std::array<const Value*, kMaxScriptArgs> argPtrs{};
   std::vector<ArgSlot> slots;
-  std::vector<std::uint8_t> refs;  // positions of the "$" arguments
+  std::vector<RefSlot> refs;  // the "$" arguments
   ScriptCommand fn = nullptr;      // nullptr: the line does nothing
   int argCount = 0;
   const char* compileFault = nullptr;
+  mutable std::unique_ptr<RunCache> run;
 };
 
 struct PreparedScript {
   std::vector<PreparedLine> lines;
   // First line carrying each label -> index of the next line to run.
   std::unordered_map<Value, std::int32_t, ValueHash> labels;
+  // The variable names the script spells (lower-cased) -> slot, and each
+  // slot's name as the script first spells it.
+  std::unordered_map<Value, std::int32_t, ValueHash> slots;
+  std::vector<Value> slotNames;
+  // Held by the engine's caches, line caches and the runs that use it; one
+  // thread runs scripts.
+  mutable std::uint32_t refs = 0;
 
   std::int32_t labelTarget(const Value& label) const {
     auto it = labels.find(label);
     return it == labels.end() ? kNoLabel : it->second;
   }
+  std::int32_t slotOf(const Value& lowerCasedName) const {
+    auto it = slots.find(lowerCasedName);
+    return it == slots.end() ? kNoSlot : it->second;
+  }
+  // Forgets what the lines ran, so that scripts that ran each other do not
+  // keep each other alive.
+  void forgetRuns() const {
+    for (const PreparedLine& l : lines)
+      if (l.run) *l.run = RunCache();
+  }
 };
+
+inline void retainScript(const PreparedScript* s) noexcept { ++s->refs; }
+inline void releaseScript(const PreparedScript* s) noexcept {
+  if (--s->refs == 0) delete s;
+}
 
 }  // namespace quenlor::script

@@ -1,5 +1,6 @@
 #include "script/engine/script_engine.hpp"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -18,11 +19,13 @@ namespace quenlor {
 
 using script::PreparedLine;
 using script::PreparedScript;
+using script::ScriptRef;
 
 namespace {
 
-// Distinct variable names kept before the name table is rebuilt between runs.
-constexpr std::size_t kNameTableLimit = 100000;
+// Names that commands make up are found through an index once a frame has
+// this many.
+constexpr std::size_t kOtherIndexFrom = 16;
 // Compiled texts kept for reuse.
 constexpr std::size_t kCompileCacheLimit = 512;
 
@@ -43,27 +46,66 @@ struct LineView {
 
 }  // namespace
 
+inline ScriptEngine::Frame& ScriptEngine::frameAt(std::size_t depth) {
+  if (depth < frames_.size()) [[likely]]
+    return *frames_[depth];
+  while (frames_.size() <= depth) frames_.push_back(std::make_unique<Frame>());
+  return *frames_[depth];
+}
+
+void ScriptEngine::clearFrame(Frame& f) {
+  if (!f.order.empty()) {
+    for (std::int32_t k : f.order) {
+      if (k < 0) continue;
+      f.values[static_cast<std::size_t>(k)] = Value();
+      f.isSet[static_cast<std::size_t>(k)] = 0;
+    }
+    f.order.clear();
+    if (!f.others.empty()) {
+      f.others.clear();
+      if (!f.otherIndex.empty()) f.otherIndex.clear();
+    }
+    if (!f.spellings.empty()) f.spellings.clear();
+  }
+}
+
 // Saves the running script and its line counter around a nested run, and
 // empties the variables after it, also when the run is left by an exception.
+// The nested run gets the frame of the next depth, which holds nothing.
 class ScriptEngine::NestedRun {
  public:
-  explicit NestedRun(ScriptEngine& e) : e_(e), script_(e.current_), line_(e.line_) { ++e_.depth_; }
+  explicit NestedRun(ScriptEngine& e)
+      : e_(e), script_(e.current_), line_(e.line_), frame_(e.frame_), frameScript_(e.frame_->script) {
+    e_.frame_ = &e_.frameAt(static_cast<std::size_t>(e_.depth_));
+    // Only the idle frame, which a run started while none runs takes, can
+    // hold variables.
+    if (e_.frame_ == frame_) e_.clearFrame(*e_.frame_);
+    ++e_.depth_;
+  }
   ~NestedRun() {
     --e_.depth_;
+    e_.clearFrame(*e_.frame_);
+    e_.frame_->script = nullptr;
     e_.current_ = script_;
     e_.line_ = line_;
-    e_.clearVariables();
+    e_.frame_ = frame_;
+    e_.clearFrame(*frame_);
+    // A run started while none ran used the idle frame itself.
+    frame_->script = frameScript_;
   }
 
  private:
   ScriptEngine& e_;
   const PreparedScript* script_;
   std::size_t line_;
+  Frame* frame_;
+  const PreparedScript* frameScript_;
 };
 
 ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines)
     : workbench_(&workbench) {
   for (Value& cell : lambdaBuffer) cell = Value::list();
+  frame_ = &frameAt(0);
 
   std::unordered_map<std::string_view, ScriptCommand> routines;
   for (auto family : {script::flowRoutines(), script::arithmeticRoutines(), script::textAndListRoutines(),
@@ -80,7 +122,23 @@ ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> 
   }
 }
 
-ScriptEngine::~ScriptEngine() = default;
+ScriptEngine::~ScriptEngine() {
+  for (auto& f : frames_) clearFrame(*f);
+  lastRun_ = ScriptRef();
+  forgetCompiled();
+}
+
+// Drops every compiled script. What their lines ran is forgotten first, so
+// that scripts that ran each other (a procedure calling itself) go too; a
+// script that is running is kept by its run.
+void ScriptEngine::forgetCompiled() {
+  for (auto& [text, script] : compiled_) script->forgetRuns();
+  for (RecentCompile& r : recent_)
+    if (r.script) r.script->forgetRuns();
+  compiled_.clear();
+  recent_ = {};
+  ++compileGeneration_;
+}
 
 void ScriptEngine::registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn,
                                    int argCount) {
@@ -89,8 +147,7 @@ void ScriptEngine::registerKeyword(std::string_view keyword, std::string_view ro
   keywordIndex_.emplace(key, keywords_.size());
   keywords_.push_back({Value::text(keyword), std::string(routineName), fn, argCount});
   // Compiled scripts hold resolved commands.
-  compiled_.clear();
-  recent_ = {};
+  forgetCompiled();
 }
 
 Value ScriptEngine::keywordTable() const {
@@ -109,9 +166,18 @@ int ScriptEngine::keywordArgumentCount(std::string_view keyword) const {
 // --- compiling ---
 
 template <class Lines>
-std::shared_ptr<const PreparedScript> ScriptEngine::prepare(const Lines& lines) {
-  auto s = std::make_shared<PreparedScript>();
+ScriptRef ScriptEngine::prepare(const Lines& lines) {
+  auto* s = new PreparedScript();
+  ScriptRef ref(s);
   s->lines.reserve(lines.size());
+  // Every text argument gets the slot of the variable it names, whether the
+  // line reads it ("$" + name) or may write it (a word).
+  auto slotOf = [s](const Value& name) {
+    Value key = script::lowerCaseDeep(name);
+    auto [it, added] = s->slots.try_emplace(std::move(key), static_cast<std::int32_t>(s->slotNames.size()));
+    if (added) s->slotNames.push_back(name);
+    return it->second;
+  };
   for (const auto& src : lines) {
     PreparedLine line;
     line.label = src.label;
@@ -121,12 +187,17 @@ std::shared_ptr<const PreparedScript> ScriptEngine::prepare(const Lines& lines) 
     line.slots.resize(line.args.size());
     for (std::size_t i = 0; i < line.args.size(); ++i) {
       const Value& a = line.args[i];
-      if (a.isList() && !a.empty() && a[0] == Value('$')) {
-        Value name = a.slice(1, a.size());
-        line.slots[i].ref = internName(script::lowerCaseDeep(name), name);
-        line.refs.push_back(static_cast<std::uint8_t>(i));
+      if (!a.isList()) continue;
+      script::ArgSlot& slot = line.slots[i];
+      if (!a.empty() && a[0] == Value('$')) {
+        slot.ref = slotOf(a.slice(1, a.size()));
+        line.refs.push_back({static_cast<std::uint8_t>(i), slot.ref});
+      } else {
+        slot.nameSlot = slotOf(a);
+        slot.usualSpelling = a == s->slotNames[static_cast<std::size_t>(slot.nameSlot)];
       }
     }
+    for (std::size_t i = 0; i < line.args.size() && i < kMaxScriptArgs; ++i) line.argPtrs[i] = &line.args[i];
     // Keywords are looked up without regard to case; a line with more
     // arguments than a command can take runs nothing.
     if (line.args.size() <= kMaxScriptArgs && line.keyword.isList()) {
@@ -146,22 +217,22 @@ std::shared_ptr<const PreparedScript> ScriptEngine::prepare(const Lines& lines) 
     bool skip = l.fn == noopFn && !l.compileFault;
     s->labels.try_emplace(l.label, static_cast<std::int32_t>(skip ? i + 1 : i));
   }
-  return s;
+  return ref;
 }
 
-std::shared_ptr<const PreparedScript> ScriptEngine::prepareText(const Value& text) {
+ScriptRef ScriptEngine::prepareText(const Value& text) {
   if (text.isList()) {
     for (const RecentCompile& r : recent_)
       if (r.script && r.text.sameList(text)) return r.script;
   }
   std::string source = toString(text);
-  std::shared_ptr<const PreparedScript> script;
+  ScriptRef script;
   auto it = compiled_.find(source);
   if (it != compiled_.end()) {
     script = it->second;
   } else {
     script = prepare(compileScriptLines(source));
-    if (compiled_.size() >= kCompileCacheLimit) compiled_.clear();
+    if (compiled_.size() >= kCompileCacheLimit) forgetCompiled();
     compiled_.emplace(std::move(source), script);
   }
   if (text.isList()) {
@@ -171,7 +242,7 @@ std::shared_ptr<const PreparedScript> ScriptEngine::prepareText(const Value& tex
   return script;
 }
 
-std::shared_ptr<const PreparedScript> ScriptEngine::prepareRecords(const Value& records) {
+ScriptRef ScriptEngine::prepareRecords(const Value& records) {
   std::vector<LineView> lines;
   for (std::size_t i = 0; i < records.size(); ++i) {
     Value r = records[i];
@@ -216,23 +287,24 @@ void ScriptEngine::runBoundary(F&& body) {
     fault(std::string("internal error: ") + ex.what());
   }
   halt_ = outer;
-  if (depth_ == 0) forgetNamesWhenLarge();
 }
 
-void ScriptEngine::startRun(const std::shared_ptr<const PreparedScript>& script) {
+void ScriptEngine::startRun(const ScriptRef& script) {
   if (depth_ > 0) {
     // Started while a script runs: it is a nested run like any other.
     NestedRun nested(*this);
-    interpret(script);
+    interpret(*script);
     return;
   }
   lastRun_ = script;
+  frame_ = &frameAt(0);
+  clearFrame(*frame_);
   ++depth_;
   struct Leave {
     int& d;
     ~Leave() { --d; }
   } leave{depth_};
-  interpret(script);
+  interpret(*script);
 }
 
 void ScriptEngine::executeX(const Value& compiledScript) {
@@ -241,7 +313,7 @@ void ScriptEngine::executeX(const Value& compiledScript) {
       fault("scripts nested too deeply");
       return;
     }
-    auto script = prepareRecords(compiledScript);
+    ScriptRef script = prepareRecords(compiledScript);
     startRun(script);
   });
 }
@@ -252,7 +324,7 @@ void ScriptEngine::runScriptText(const Value& text) {
       fault("scripts nested too deeply");
       return;
     }
-    auto script = prepareText(text);
+    ScriptRef script = prepareText(text);
     startRun(script);
   });
 }
@@ -272,9 +344,90 @@ void ScriptEngine::nestedRun(const Value& text) {
     fault("scripts nested too deeply");
     return;
   }
-  auto script = prepareText(text);
+  ScriptRef script = prepareText(text);
+  nestedRunPrepared(*script);
+}
+
+void ScriptEngine::nestedRunPrepared(const PreparedScript& script) {
   NestedRun nested(*this);
   interpret(script);
+}
+
+void ScriptEngine::runScriptArg(const CommandArgs& args, std::size_t i) {
+  const Value& text = args[i];
+  if (depth_ == 0 || text.isNumber() || text.empty() || halt_ != Halt::None || depth_ >= kMaxScriptNesting) {
+    cmd_runScript(text);
+    return;
+  }
+  auto& cache = args.line_->run;
+  if (!cache) cache = std::make_unique<script::RunCache>();
+  if (!cache->script || !cache->key.sameList(text) || cache->generation != compileGeneration_) {
+    cache->key = text;
+    cache->script = prepareText(text);
+    cache->generation = compileGeneration_;
+  }
+  // The run holds its script: what it runs may drop the line's cache.
+  ScriptRef script = cache->script;
+  nestedRunPrepared(*script);
+}
+
+void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::size_t nameArg, bool upperCaseName,
+                              const Value& parameters) {
+  const Value& name = args[nameArg];
+  auto& cache = args.line_->run;
+  if (!cache) cache = std::make_unique<script::RunCache>();
+  script::RunCache& c = *cache;
+  if (!c.list.sameList(list) || !c.key.sameList(name) || c.generation != compileGeneration_) {
+    c = script::RunCache();
+    c.list = list;
+    c.key = name;
+    c.generation = compileGeneration_;
+    // The first entry whose title equals the name; an empty name or the
+    // number 0 finds none.
+    const Value wanted = upperCaseName ? script::upperCaseDeep(name) : name;
+    if (wanted.isList() ? !wanted.empty() : wanted != Value(0)) {
+      const Value* entries = list.elementsData();  // a packed list holds numbers only
+      for (std::size_t k = 0, n = entries ? list.size() : 0; k < n; ++k) {
+        const Value* fields = entries[k].elementsData();
+        if (fields && entries[k].size() >= 1 && fields[0] == wanted) {
+          c.found = true;
+          c.text = entries[k].size() >= 2 ? fields[1] : Value(0);
+          break;
+        }
+      }
+    }
+  }
+  if (!c.found) return;
+  ScriptRef script;
+  Value text;  // run as cmd_runScript runs it when it cannot be prepared here
+  if (!c.text.isNumber() && !c.text.empty() && halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting) {
+    if (!c.script) {
+      // Preparing may drop the compiled scripts and empty this cache: the
+      // text is read from a copy of its own.
+      const Value found = c.text;
+      ScriptRef prepared = prepareText(found);
+      c.script = prepared;
+    }
+    script = c.script;
+    // Preparing may have dropped the compiled scripts, and the cache with them.
+    if (c.generation != compileGeneration_) c = script::RunCache();
+  } else {
+    text = c.text;
+  }
+  scriptReturnValue = Value(0);
+  Value none = std::move(scriptParameters);
+  scriptParameters = parameters;
+  // The cache may be dropped by what runs: only the locals are used.
+  if (script)
+    nestedRunPrepared(*script);
+  else
+    cmd_runScript(text);
+  // No call runs any more: the parameters are the empty list again.
+  static const Value& kNoParameters = *new Value(Value::list());
+  if (none.isList() && none.empty())
+    scriptParameters = std::move(none);
+  else
+    scriptParameters = kNoParameters;
 }
 
 bool ScriptEngine::runNestedFromHost(const Value& text) {
@@ -286,11 +439,18 @@ bool ScriptEngine::runNestedFromHost(const Value& text) {
   return !faulted;
 }
 
-void ScriptEngine::interpret(const std::shared_ptr<const PreparedScript>& script) {
-  current_ = script.get();
-  clearVariables();
+void ScriptEngine::interpret(const PreparedScript& script) {
+  current_ = &script;
+  Frame& frame = *frame_;  // empty: a fresh frame, or one emptied for this run
+  frame.script = &script;
+  const std::size_t slotCount = script.slotNames.size();
+  if (frame.values.size() < slotCount) {
+    frame.values.resize(slotCount);
+    frame.isSet.resize(slotCount);
+  }
+  const Value* vars = frame.values.data();
   line_ = 0;
-  const std::vector<PreparedLine>& lines = script->lines;
+  const std::vector<PreparedLine>& lines = script.lines;
   const std::size_t count = lines.size();
 
   // Substituted arguments live in raw storage so that a line builds only the
@@ -335,19 +495,14 @@ void ScriptEngine::interpret(const std::shared_ptr<const PreparedScript>& script
       fault(std::to_string(l.argCount) + (l.argCount == 1 ? " argument needed" : " arguments needed"));
       return;
     }
-    const Value* ptrs[kMaxScriptArgs];
-    Value* own[kMaxScriptArgs];
-    for (std::size_t i = 0; i < n; ++i) {
-      ptrs[i] = &l.args[i];
-      own[i] = nullptr;
+    if (l.refs.empty()) {
+      l.fn(*this, CommandArgs(l.argPtrs.data(), n, &l));
+    } else {
+      std::array<const Value*, kMaxScriptArgs> ptrs = l.argPtrs;
+      for (const script::RefSlot& r : l.refs) ptrs[r.pos] = subs.add(vars[r.slot]);
+      l.fn(*this, CommandArgs(ptrs.data(), n, &l));
+      subs.clear();
     }
-    for (std::uint8_t i : l.refs) {
-      Value* v = subs.add(varValue(l.slots[i].ref));
-      ptrs[i] = v;
-      own[i] = v;
-    }
-    l.fn(*this, CommandArgs(ptrs, own, n, &l));
-    subs.clear();
     if (halt_ != Halt::None) return;
   }
 }
@@ -396,57 +551,95 @@ void ScriptEngine::jumpTo(const CommandArgs& args, std::size_t i) {
 
 // --- variables ---
 
-std::int32_t ScriptEngine::internName(const Value& key, const Value& name) {
-  auto [it, added] = nameIds_.try_emplace(key, static_cast<std::int32_t>(nameIds_.size()));
-  if (added) usualNames_.push_back(name);
-  return it->second;
+void ScriptEngine::storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value) {
+  const auto k = static_cast<std::size_t>(slot);
+  if (!f.isSet[k]) {
+    f.isSet[k] = 1;
+    f.order.push_back(slot);
+    // The name is kept only when it is spelt otherwise than the script
+    // first spells it, which spares a copy for nearly every variable.
+    if (!usualSpelling && name != f.script->slotNames[k]) f.spellings.emplace_back(slot, name);
+  }
+  f.values[k] = std::move(value);
 }
 
-std::int32_t ScriptEngine::findName(const Value& key) const {
-  auto it = nameIds_.find(key);
-  return it == nameIds_.end() ? -1 : it->second;
+void ScriptEngine::storeByName(const Value& name, Value value) {
+  Frame& f = *frame_;
+  Value key = script::lowerCaseDeep(name);
+  if (f.script) {
+    const std::int32_t slot = f.script->slotOf(key);
+    if (slot >= 0) {
+      storeSlot(f, slot, name, false, std::move(value));
+      return;
+    }
+  }
+  if (f.others.size() >= kOtherIndexFrom) {
+    auto it = f.otherIndex.find(key);
+    if (it != f.otherIndex.end()) {
+      f.others[it->second].value = std::move(value);
+      return;
+    }
+  } else {
+    for (Frame::Other& o : f.others)
+      if (o.key == key) {
+        o.value = std::move(value);
+        return;
+      }
+  }
+  f.order.push_back(~static_cast<std::int32_t>(f.others.size()));
+  f.others.push_back({std::move(key), name, std::move(value)});
+  if (f.others.size() == kOtherIndexFrom) {
+    for (std::size_t i = 0; i < f.others.size(); ++i) f.otherIndex.emplace(f.others[i].key, i);
+  } else if (f.others.size() > kOtherIndexFrom) {
+    f.otherIndex.emplace(f.others.back().key, f.others.size() - 1);
+  }
 }
 
-std::int32_t ScriptEngine::nameIdOf(const CommandArgs& args, std::size_t i) {
+const Value* ScriptEngine::findByName(const Frame& f, const Value& key) const {
+  if (f.script) {
+    const std::int32_t slot = f.script->slotOf(key);
+    if (slot >= 0) return &f.values[static_cast<std::size_t>(slot)];
+  }
+  if (f.others.size() >= kOtherIndexFrom) {
+    auto it = f.otherIndex.find(key);
+    return it == f.otherIndex.end() ? nullptr : &f.others[it->second].value;
+  }
+  for (const Frame::Other& o : f.others)
+    if (o.key == key) return &o.value;
+  return nullptr;
+}
+
+// The slot that argument i names in the running script, or kNoSlot when the
+// name is no word of the script (it came from a variable, or is a number).
+std::int32_t ScriptEngine::resultSlot(const CommandArgs& args, std::size_t i) const {
   const script::ArgSlot& slot = args.line_->slots[i];
-  if (slot.ref >= 0) return internName(script::lowerCaseDeep(args[i]), args[i]);
-  // A word: its id and spelling are settled once per line.
-  if (slot.nameId == script::kUnresolved) {
-    slot.nameId = internName(script::lowerCaseDeep(args[i]), args[i]);
-    slot.usualSpelling = args[i] == usualNames_[static_cast<std::size_t>(slot.nameId)];
-  }
-  return slot.nameId;
+  if (slot.ref < 0) return slot.nameSlot;
+  const Frame& f = *frame_;
+  return f.script ? f.script->slotOf(script::lowerCaseDeep(args[i])) : script::kNoSlot;
 }
 
-void ScriptEngine::storeVar(std::int32_t id, const Value& name, Value value, bool usualSpelling) {
-  const auto k = static_cast<std::size_t>(id);
-  if (k >= varValues_.size()) {
-    varValues_.resize(nameIds_.size());
-    varSet_.resize(nameIds_.size());
-  }
-  if (!varSet_[k]) {
-    varSet_[k] = 1;
-    // The name is kept only when it is spelt otherwise than usual, which
-    // spares a copy for nearly every variable.
-    if (usualSpelling || name == usualNames_[k])
-      varOrder_.push_back({id, false, Value()});
-    else
-      varOrder_.push_back({id, true, name});
-  }
-  varValues_[k] = std::move(value);
-}
-
-void ScriptEngine::setVar(const Value& name, Value value) {
-  storeVar(internName(script::lowerCaseDeep(name), name), name, std::move(value));
-}
+void ScriptEngine::setVar(const Value& name, Value value) { storeByName(name, std::move(value)); }
 
 void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
-  const std::int32_t id = nameIdOf(args, i);
   const script::ArgSlot& slot = args.line_->slots[i];
-  storeVar(id, args[i], std::move(value), slot.ref < 0 && slot.usualSpelling);
+  Frame& f = *frame_;
+  if (slot.ref < 0 && slot.nameSlot >= 0 && f.script && static_cast<std::size_t>(slot.nameSlot) < f.values.size())
+      [[likely]] {
+    const auto k = static_cast<std::size_t>(slot.nameSlot);
+    if (f.isSet[k]) [[likely]] {
+      f.values[k] = std::move(value);
+      return;
+    }
+    storeSlot(f, slot.nameSlot, args[i], slot.usualSpelling, std::move(value));
+    return;
+  }
+  storeByName(args[i], std::move(value));
 }
 
-Value ScriptEngine::getVar(const Value& name) const { return varValue(findName(script::lowerCaseDeep(name))); }
+Value ScriptEngine::getVar(const Value& name) const {
+  const Value* v = findByName(*frame_, script::lowerCaseDeep(name));
+  return v ? *v : zero_;
+}
 
 Value ScriptEngine::substituteVariables(const Value& args) const {
   std::vector<Value> out;
@@ -462,42 +655,34 @@ Value ScriptEngine::substituteVariables(const Value& args) const {
 }
 
 Value ScriptEngine::scriptVariables() const {
+  const Frame& f = *frame_;
   std::vector<Value> pairs;
-  pairs.reserve(varOrder_.size());
-  for (const SetVariable& v : varOrder_)
-    pairs.push_back(Value::list({v.ownName ? v.name : usualNames_[static_cast<std::size_t>(v.id)], varValue(v.id)}));
+  pairs.reserve(f.order.size());
+  for (std::int32_t k : f.order) {
+    if (k < 0) {
+      const Frame::Other& o = f.others[static_cast<std::size_t>(~k)];
+      pairs.push_back(Value::list({o.name, o.value}));
+      continue;
+    }
+    Value name = f.script->slotNames[static_cast<std::size_t>(k)];
+    for (const auto& [slot, spelt] : f.spellings)
+      if (slot == k) name = spelt;
+    pairs.push_back(Value::list({std::move(name), f.values[static_cast<std::size_t>(k)]}));
+  }
   return Value::list(std::move(pairs));
 }
 
-void ScriptEngine::clearVariables() {
-  for (const SetVariable& v : varOrder_) {
-    varValues_[static_cast<std::size_t>(v.id)] = Value();
-    varSet_[static_cast<std::size_t>(v.id)] = 0;
-  }
-  varOrder_.clear();
-}
-
 Value ScriptEngine::takeForUpdate(const CommandArgs& args, std::size_t source, std::size_t resultName) {
-  Value* own = args.subs_[source];
-  if (!own) return args[source];
   const std::int32_t ref = args.line_->slots[source].ref;
-  if (nameIdOf(args, resultName) == ref && static_cast<std::size_t>(ref) < varValues_.size()) {
-    varValues_[static_cast<std::size_t>(ref)] = Value();
+  if (ref < 0) return args[source];
+  // The interpreter's own copy of the variable, which no one else reads.
+  Value* own = const_cast<Value*>(args.v_[source]);
+  Frame& f = *frame_;
+  if (ref >= 0 && resultSlot(args, resultName) == ref && static_cast<std::size_t>(ref) < f.values.size()) {
+    f.values[static_cast<std::size_t>(ref)] = Value();
     return std::move(*own);
   }
   return *own;
-}
-
-void ScriptEngine::forgetNamesWhenLarge() {
-  if (nameIds_.size() <= kNameTableLimit) return;
-  // Every compiled script refers to names by id, so they go too.
-  compiled_.clear();
-  recent_ = {};
-  clearVariables();
-  nameIds_.clear();
-  usualNames_.clear();
-  varValues_.clear();
-  varSet_.clear();
 }
 
 }  // namespace quenlor

@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/value.hpp"
@@ -53,6 +54,34 @@ inline constexpr std::size_t kLambdaBufferCells = 100;
 namespace script {
 struct PreparedLine;
 struct PreparedScript;
+void retainScript(const PreparedScript* s) noexcept;
+void releaseScript(const PreparedScript* s) noexcept;
+
+// A counted reference to a prepared script (scripts run on one thread, so
+// the count is a plain one). Defined with the prepared script.
+class ScriptRef {
+ public:
+  ScriptRef() = default;
+  explicit ScriptRef(const PreparedScript* s) noexcept : s_(s) {
+    if (s_) retainScript(s_);
+  }
+  ScriptRef(const ScriptRef& o) noexcept : ScriptRef(o.s_) {}
+  ScriptRef(ScriptRef&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+  ScriptRef& operator=(ScriptRef o) noexcept {
+    std::swap(s_, o.s_);
+    return *this;
+  }
+  ~ScriptRef() {
+    if (s_) releaseScript(s_);
+  }
+  const PreparedScript* get() const noexcept { return s_; }
+  const PreparedScript* operator->() const noexcept { return s_; }
+  const PreparedScript& operator*() const noexcept { return *s_; }
+  explicit operator bool() const noexcept { return s_ != nullptr; }
+
+ private:
+  const PreparedScript* s_ = nullptr;
+};
 }  // namespace script
 
 // The arguments of one script line as a command sees them. The interpreter
@@ -65,10 +94,10 @@ class CommandArgs {
 
  private:
   friend class ScriptEngine;
-  CommandArgs(const Value* const* v, Value* const* subs, std::size_t n, const script::PreparedLine* line)
-      : v_(v), subs_(subs), n_(n), line_(line) {}
+  CommandArgs(const Value* const* v, std::size_t n, const script::PreparedLine* line)
+      : v_(v), n_(n), line_(line) {}
+  // A "$" argument points at the interpreter's own copy of the variable.
   const Value* const* v_;
-  Value* const* subs_;  // the substituted copies ("$" arguments), nullptr for words
   std::size_t n_;
   const script::PreparedLine* line_;
 };
@@ -149,6 +178,17 @@ class ScriptEngine {
   // changing one element does not copy the list. Call it after every check
   // that can fail; argument `source` must not be read afterwards.
   Value takeForUpdate(const CommandArgs& args, std::size_t source, std::size_t resultName);
+  // RUNPROC and FUNCRES: runs the first entry of `list` ({NAME, text}
+  // entries) whose name equals argument `nameArg` (upper-cased first when
+  // `upperCaseName`) as a nested script with `parameters` as the script
+  // parameters: the return value is 0 before it runs and the parameters the
+  // empty list after it. No entry: nothing happens. The line remembers the
+  // script it found while the list and the name stay the same.
+  void callStored(const CommandArgs& args, const Value& list, std::size_t nameArg, bool upperCaseName,
+                  const Value& parameters);
+  // A nested run of the text in argument i (cmd_runScript), the line
+  // remembering the script prepared for it while the text stays the same.
+  void runScriptArg(const CommandArgs& args, std::size_t i);
   // Stops every script of the run with a logged message.
   void fault(std::string_view reason);
   // STOPSCRIPT: ends every script of the run, without a message.
@@ -177,29 +217,44 @@ class ScriptEngine {
   };
   struct RecentCompile {
     Value text;
-    std::shared_ptr<const script::PreparedScript> script;
+    script::ScriptRef script;
+  };
+  // The variables of one run: by slot for the names its script spells, and
+  // a short list for names that only commands make up ($N as a result name).
+  // A frame not in use holds no value.
+  struct Frame {
+    const script::PreparedScript* script = nullptr;
+    std::vector<Value> values;          // by slot; unset slots read as 0
+    std::vector<std::uint8_t> isSet;    // by slot
+    std::vector<std::int32_t> order;    // first-set order: slot, or ~index into others
+    struct Other {
+      Value key, name, value;
+    };
+    std::vector<Other> others;
+    std::unordered_map<Value, std::size_t, ValueHash> otherIndex;  // once others is long
+    std::vector<std::pair<std::int32_t, Value>> spellings;  // slots first set under another spelling
+    bool empty() const noexcept { return order.empty(); }
   };
   class NestedRun;
 
-  std::shared_ptr<const script::PreparedScript> prepareText(const Value& text);
-  std::shared_ptr<const script::PreparedScript> prepareRecords(const Value& records);
+  script::ScriptRef prepareText(const Value& text);
+  script::ScriptRef prepareRecords(const Value& records);
   template <class Lines>
-  std::shared_ptr<const script::PreparedScript> prepare(const Lines& lines);
-  void interpret(const std::shared_ptr<const script::PreparedScript>& script);
+  script::ScriptRef prepare(const Lines& lines);
+  void interpret(const script::PreparedScript& script);
   void nestedRun(const Value& text);
-  void startRun(const std::shared_ptr<const script::PreparedScript>& script);
+  void nestedRunPrepared(const script::PreparedScript& script);
+  void startRun(const script::ScriptRef& script);
   template <class F>
   void runBoundary(F&& body);
-  void forgetNamesWhenLarge();
+  void forgetCompiled();
 
-  std::int32_t internName(const Value& key, const Value& name);
-  std::int32_t findName(const Value& name) const;
-  std::int32_t nameIdOf(const CommandArgs& args, std::size_t i);
-  void storeVar(std::int32_t id, const Value& name, Value value, bool usualSpelling = false);
-  void clearVariables();
-  const Value& varValue(std::int32_t id) const {
-    return static_cast<std::size_t>(id) < varValues_.size() ? varValues_[static_cast<std::size_t>(id)] : zero_;
-  }
+  inline Frame& frameAt(std::size_t depth);
+  void clearFrame(Frame& f);
+  std::int32_t resultSlot(const CommandArgs& args, std::size_t i) const;
+  void storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value);
+  void storeByName(const Value& name, Value value);
+  const Value* findByName(const Frame& f, const Value& key) const;
 
   Workbench* workbench_;
   std::vector<KeywordEntry> keywords_;
@@ -208,7 +263,7 @@ class ScriptEngine {
   // The running script; each run keeps its script alive while it runs, and
   // lastRun_ keeps the one a top-level run left behind.
   const script::PreparedScript* current_ = nullptr;
-  std::shared_ptr<const script::PreparedScript> lastRun_;
+  script::ScriptRef lastRun_;
   std::size_t line_ = 0;
   int depth_ = 0;
   Halt halt_ = Halt::None;
@@ -218,24 +273,19 @@ class ScriptEngine {
   std::atomic<bool> stopRequest_{false};
   std::uint32_t linesSinceInputCheck_ = 0;
 
-  // Variables: names are interned once (lower-cased) to ids shared by every
-  // compiled script; the values of the running script are kept by id.
-  std::unordered_map<Value, std::int32_t, ValueHash> nameIds_;
-  std::vector<Value> varValues_;
-  std::vector<std::uint8_t> varSet_;
-  struct SetVariable {
-    std::int32_t id;
-    bool ownName;  // set under another spelling than usualNames_ holds
-    Value name;
-  };
-  std::vector<SetVariable> varOrder_;
-  std::vector<Value> usualNames_;  // by id: the spelling the name was first met in
+  // One frame per nesting depth, kept for reuse; frame_ is the running
+  // script's (frame 0 keeps the variables of the last top-level run).
+  std::vector<std::unique_ptr<Frame>> frames_;
+  Frame* frame_ = nullptr;
   Value zero_;
 
   // Compiled scripts by text; recent texts are also found by their storage.
-  std::unordered_map<std::string, std::shared_ptr<const script::PreparedScript>> compiled_;
+  std::unordered_map<std::string, script::ScriptRef> compiled_;
   std::array<RecentCompile, 8> recent_;
   std::size_t recentNext_ = 0;
+  // Counts the times compiled_ was dropped; line caches of another count
+  // are stale.
+  std::uint64_t compileGeneration_ = 1;
 };
 
 }  // namespace quenlor

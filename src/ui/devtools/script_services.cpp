@@ -1,11 +1,18 @@
 #include "ui/devtools/script_services.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
 
 #include "dialogue/mapping.hpp"
 #include "dialogue/mimic.hpp"
 #include "files/agent_commands.hpp"
 #include "files/session_file.hpp"
+#include "platform/paths.hpp"
+#include "platform/shared_memory.hpp"
 #include "reports/conflict_check.hpp"
 #include "script/commands/script_services_names.hpp"
 #include "toolkit/prompter.hpp"
@@ -64,6 +71,25 @@ Value openOutputFileWindow(App& app) {
   return Value(0);
 }
 
+// SHUTDOWN: the program ends here with exit code 0. Nothing after the script
+// line runs, not the rest of the handler or tick that ran the script, nor the
+// main window's close handler, so nothing is saved. Only what would outlive
+// the process is released: the terminal's modes, the shared blocks this
+// program made and its private folder.
+[[noreturn]] void endProgramAtOnce(App& app) {
+  if (app.textConsole().isOpen()) app.textConsole().close();
+  platform::unlinkOwnSharedBlocks();
+  const std::string folder = platform::privateTempFolder();
+  if (!folder.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
 }  // namespace
 
 void registerScriptServices(App& app) {
@@ -111,13 +137,7 @@ void registerScriptServices(App& app) {
   r.add(console::kCloseRoutine, [a] {
     if (a->textConsole().isOpen()) a->textConsole().close();
   });
-  // SHUTDOWN: the loop ends without the main window's close handler, so
-  // nothing is saved on the way out; the program then ends as usual (child
-  // processes reaped, shared blocks and the private folder released).
-  r.add(kShutDownRoutine, Routine([](const Value&) {
-          toolkit::quitEventLoop();
-          return Value(0);
-        }));
+  r.add(kShutDownRoutine, Routine([a](const Value&) -> Value { endProgramAtOnce(*a); }));
 }
 
 }  // namespace quenlor::ui::devtools
