@@ -1,7 +1,7 @@
 #include "core/weighted.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -313,44 +313,6 @@ Value wordsToIndices(Agent& agent, const Value& tableOrVoc, const Value& words) 
 
 namespace {
 
-// The minimum (ascending) or maximum (descending) of ranges of weights, so
-// that the next weight strictly better than a given one is found in
-// logarithmic time.
-class BestTree {
- public:
-  BestTree(const std::vector<double>& w, bool ascending) : ascending_(ascending) {
-    while (size_ < w.size()) size_ *= 2;
-    const double worst = ascending ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
-    t_.assign(2 * size_, worst);
-    for (std::size_t i = 0; i < w.size(); ++i) t_[size_ + i] = w[i];
-    for (std::size_t i = size_ - 1; i >= 1; --i) t_[i] = best(t_[2 * i], t_[2 * i + 1]);
-  }
-  void set(std::size_t i, double v) {
-    std::size_t at = size_ + i;
-    t_[at] = v;
-    for (at /= 2; at >= 1; at /= 2) t_[at] = best(t_[2 * at], t_[2 * at + 1]);
-  }
-  // The first position at or after from whose weight is strictly better
-  // than cur; npos when there is none.
-  std::size_t firstBetter(std::size_t from, double cur) const { return find(1, 0, size_, from, cur); }
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
- private:
-  bool better(double a, double b) const { return ascending_ ? a < b : a > b; }
-  double best(double a, double b) const { return better(a, b) ? a : b; }
-  std::size_t find(std::size_t node, std::size_t lo, std::size_t hi, std::size_t from, double cur) const {
-    if (hi <= from || !better(t_[node], cur)) return npos;
-    if (hi - lo == 1) return lo;
-    std::size_t mid = (lo + hi) / 2;
-    std::size_t left = find(2 * node, lo, mid, from, cur);
-    return left != npos ? left : find(2 * node + 1, mid, hi, from, cur);
-  }
-
-  bool ascending_;
-  std::size_t size_ = 1;
-  std::vector<double> t_;
-};
-
 // Weights as doubles when every one converts exactly and none is NaN.
 bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
   out.reserve(w.size());
@@ -369,6 +331,120 @@ bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
   return true;
 }
 
+// Counts over 1-based slots (a Fenwick tree).
+class SlotCounts {
+ public:
+  void resetZero(std::size_t n) { t_.assign(n + 1, 0); }
+  // Every slot counting one.
+  void resetOnes(std::size_t n) {
+    t_.resize(n + 1);
+    t_[0] = 0;
+    for (std::size_t i = 1; i <= n; ++i) t_[i] = static_cast<std::uint32_t>(i & (~i + 1));
+  }
+  void add(std::size_t slot, std::int32_t d) {
+    for (std::size_t i = slot; i < t_.size(); i += i & (~i + 1)) t_[i] += static_cast<std::uint32_t>(d);
+  }
+  // The sum over slots 1..slot.
+  std::uint32_t below(std::size_t slot) const {
+    std::uint32_t s = 0;
+    for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) s += t_[i];
+    return s;
+  }
+  // The slot holding the k-th count (k from 1), when every slot holds 0 or 1.
+  std::size_t kth(std::uint32_t k) const {
+    std::size_t pos = 0, n = t_.size() - 1;
+    std::size_t step = 1;
+    while (step * 2 <= n) step *= 2;
+    for (; step; step /= 2) {
+      if (pos + step <= n && t_[pos + step] < k) {
+        pos += step;
+        k -= t_[pos];
+      }
+    }
+    return pos + 1;
+  }
+
+ private:
+  std::vector<std::uint32_t> t_;
+};
+
+// The order in which both exchange sorts leave records, ascending, for the
+// weights w in the order their passes meet them; out[k] is the index into w
+// of the record that ends at k. (Descending sorts hand in negated weights.)
+//
+// Records of one weight v are never exchanged with each other; they move
+// past each other only when the first of them is carried forward to a
+// lighter record. Only the records of weight <= v take part in that, and
+// their evolution is that of the sort of those records alone: scanning them
+// in order, each v joins the back of a queue, and each lighter record met
+// once the queue holds a v turns the queue by one (front to back). The
+// queue's order is the order in which the v's come out. So the result
+// follows from the counts of lighter records between successive v's, with
+// no exchange performed.
+std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
+  const std::size_t n = w.size();
+  std::vector<std::uint32_t> byWeight(n);
+  for (std::size_t i = 0; i < n; ++i) byWeight[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(byWeight.begin(), byWeight.end(), [&](std::uint32_t a, std::uint32_t b) { return w[a] < w[b]; });
+  // The rank of each weight among the distinct ones (from 1), and for each
+  // record how many lighter ones stand before it.
+  std::vector<std::uint32_t> rank(n);
+  std::uint32_t ranks = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k == 0 || w[byWeight[k]] != w[byWeight[k - 1]]) ++ranks;
+    rank[byWeight[k]] = ranks;
+  }
+  std::vector<std::uint32_t> lighterBefore(n);
+  SlotCounts counts;
+  counts.resetZero(ranks);
+  for (std::size_t i = 0; i < n; ++i) {
+    lighterBefore[i] = counts.below(rank[i] - 1);
+    counts.add(rank[i], 1);
+  }
+
+  std::vector<std::uint32_t> out(n);
+  std::vector<std::uint32_t> insertAt;
+  std::vector<std::uint32_t> placed;
+  for (std::size_t start = 0; start < n;) {
+    std::size_t end = start + 1;
+    while (end < n && w[byWeight[end]] == w[byWeight[start]]) ++end;
+    const std::uint32_t* members = byWeight.data() + start;  // in the order met
+    const std::size_t m = end - start;
+    const std::uint64_t lighter = start;  // all lighter records, wherever they stand
+    if (lighter == lighterBefore[members[0]]) {
+      // No lighter record after the first of them: the queue never turns.
+      std::copy(members, members + m, out.begin() + static_cast<std::ptrdiff_t>(start));
+      start = end;
+      continue;
+    }
+    // The queue as a ring read from its head: a record joining the back is
+    // put just before the head, a turn moves the head on. Where each one was
+    // put among those before it is enough to lay the ring out afterwards.
+    insertAt.resize(m);
+    std::uint64_t head = 0;
+    for (std::size_t t = 0; t < m; ++t) {
+      insertAt[t] = static_cast<std::uint32_t>(head);
+      const std::uint64_t size = t + 1;
+      const std::uint64_t turns =
+          (t + 1 < m ? lighterBefore[members[t + 1]] : lighter) - lighterBefore[members[t]];
+      head = (head + 1 + turns % size) % size;
+    }
+    // The last one put is at its place among all; each earlier one takes its
+    // place among the slots that the later ones left free.
+    placed.resize(m);
+    counts.resetOnes(m);
+    for (std::size_t t = m; t-- > 0;) {
+      std::size_t slot = counts.kth(insertAt[t] + 1);
+      counts.add(slot, -1);
+      placed[slot - 1] = members[t];
+    }
+    std::uint32_t* to = out.data() + start;
+    for (std::size_t k = 0; k < m; ++k) to[k] = placed[(head + k) % m];
+    start = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 Value sortByWeight(Value records, const Value& mode) {
@@ -384,30 +460,16 @@ Value sortByWeight(Value records, const Value& mode) {
     w.push_back(weightOf(recs.back()));
   }
   // Exactly the exchange order of the program: the ties it leaves are part
-  // of the result. For each i the inner loop exchanges at every later
-  // position whose weight is strictly better than the one then at i, so the
-  // exchanges follow a chain of new minima (maxima); the tree finds each next
-  // link of the chain directly instead of comparing every pair.
+  // of the result.
   std::vector<double> d;
   if (plainWeights(w, d)) {
-    BestTree tree(d, m == 1);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      std::size_t j = i;
-      auto next = [&](std::size_t from) {
-        // The neighbour first: a heavier record carried along a run of
-        // lighter ones finds its next exchange right beside it.
-        if (from < n && (m == 1 ? d[from] < d[i] : d[from] > d[i])) return from;
-        return tree.firstBetter(from, d[i]);
-      };
-      while ((j = next(j + 1)) != BestTree::npos) {
-        std::swap(recs[i], recs[j]);
-        std::swap(d[i], d[j]);
-        // Positions up to i + 1 are never searched again (later searches
-        // start after their own i), so only a farther one needs its new weight.
-        if (j > i + 1) tree.set(j, d[j]);
-      }
-    }
-    return Value::list(std::move(recs));
+    if (m == 2)
+      for (double& x : d) x = -x;
+    std::vector<std::uint32_t> order = exchangeOrder(d);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::uint32_t k : order) out.push_back(std::move(recs[k]));
+    return Value::list(std::move(out));
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
@@ -433,6 +495,27 @@ Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode
     pos.push_back(positions[i]);
     const Value& p = pos.back();
     w.push_back(p.isNumber() ? weightOf(table.at1(p.asInt())) : Value(0));
+  }
+  std::vector<double> d;
+  if (plainWeights(w, d)) {
+    if (m == 2)
+      for (double& x : d) x = -x;
+    // The first pass carries the heaviest to the front along the chain of
+    // ever heavier positions; every later pass i only inserts position i
+    // into the sorted front, turning each run of heavier equal weights by
+    // one, as the exchange sort does for lighter records met after them.
+    std::vector<std::uint32_t> met(n);
+    for (std::size_t k = 0; k < n; ++k) met[k] = static_cast<std::uint32_t>(k);
+    for (std::size_t j = 1; j < n; ++j) {
+      if (d[met[0]] < d[met[j]]) std::swap(met[0], met[j]);
+    }
+    std::vector<double> dm(n);
+    for (std::size_t k = 0; k < n; ++k) dm[k] = d[met[k]];
+    std::vector<std::uint32_t> order = exchangeOrder(dm);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::uint32_t k : order) out.push_back(std::move(pos[met[k]]));
+    return Value::list(std::move(out));
   }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {
