@@ -68,17 +68,29 @@ struct TableIndex {
   std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is empty
   std::size_t count = 0;
   std::uint64_t lastUse = 0;
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
   std::int64_t find(const Value& table, const Value& key) const { return find(table, key, hashOf(key)); }
 
   std::int64_t find(const Value& table, const Value& key, std::uint32_t h) const {
+    std::size_t empty;
+    return find(table, key, h, empty);
+  }
+
+  // The same, also telling the empty slot where the search ended, so that a
+  // key found absent can be put there without a second search.
+  std::int64_t find(const Value& table, const Value& key, std::uint32_t h, std::size_t& empty) const {
+    empty = kNoSlot;
     if (slots.empty()) return 0;
     const Value* recs = table.elementsData();
     if (!recs) return 0;
     std::size_t mask = slots.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       std::uint64_t s = slots[i];
-      if (s == 0) return 0;
+      if (s == 0) {
+        empty = i;
+        return 0;
+      }
       if (static_cast<std::uint32_t>(s >> 32) == h) {
         std::uint32_t pos = static_cast<std::uint32_t>(s);
         if (pos <= table.size() && keyEquals(recs[pos - 1], key)) return pos;
@@ -86,17 +98,28 @@ struct TableIndex {
     }
   }
 
-  // Records a key of hash h at pos; the caller knows the key is not indexed yet.
-  void insert(std::uint32_t h, std::int64_t pos) {
-    if ((count + 1) * 4 > slots.size() * 3) grow();
-    place((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos));
+  // Records a key of hash h at pos; the caller knows the key is not indexed
+  // yet. empty is the slot its search ended at, or kNoSlot.
+  void insert(std::uint32_t h, std::int64_t pos, std::size_t empty = kNoSlot) {
+    std::uint64_t slot = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
+    // Filled to seven eighths: the slots stay small, so that a large table's
+    // index keeps to the nearer caches, and runs of filled slots stay short.
+    if ((count + 1) * 8 > slots.size() * 7) {
+      grow();
+      place(slot);
+    } else if (empty != kNoSlot) {
+      slots[empty] = slot;
+    } else {
+      place(slot);
+    }
     ++count;
   }
 
   // Records key at pos unless an earlier record already holds it.
   void insertIfNew(const Value& table, const Value& key, std::int64_t pos) {
     std::uint32_t h = hashOf(key);
-    if (find(table, key, h) == 0) insert(h, pos);
+    std::size_t empty;
+    if (find(table, key, h, empty) == 0) insert(h, pos, empty);
   }
 
  private:
@@ -172,7 +195,7 @@ TableIndex buildIndex(const Value& table) {
   TableIndex idx;
   std::size_t n = table.size();
   std::size_t cap = 64;
-  while (cap * 3 < n * 4 + 4) cap *= 2;
+  while (cap * 7 < n * 8 + 8) cap *= 2;
   idx.slots.assign(cap, 0);
   const Value* d = table.elementsData();
   if (!d) return idx;  // packed: numbers only, nothing has a key
@@ -272,7 +295,8 @@ std::int64_t learnValue(Value& table, const Value& value) {
   TableIndex* idx = g_indexes.find(table);
   if (!idx && !guarded && table.size() >= kIndexMinRecords) idx = g_indexes.add(table, buildIndex(table));
   std::uint32_t h = idx && !guarded ? hashOf(value) : 0;
-  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h) : findByKey(table, value));
+  std::size_t empty = TableIndex::kNoSlot;
+  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h, empty) : findByKey(table, value));
   release(idx);
   if (pos) {
     raiseAt(table, pos);
@@ -280,7 +304,7 @@ std::int64_t learnValue(Value& table, const Value& value) {
     table.push(Value::list({value, Value(kWeightStep)}));
     if (!guarded) {
       pos = static_cast<std::int64_t>(table.size());
-      if (idx) idx->insert(h, pos);
+      if (idx) idx->insert(h, pos, empty);
     }
   }
   rehold(idx, table);
@@ -332,40 +356,63 @@ bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
 }
 
 // Counts over 1-based slots (a Fenwick tree).
-class SlotCounts {
+class PrefixCounts {
  public:
-  void resetZero(std::size_t n) { t_.assign(n + 1, 0); }
-  // Every slot counting one.
-  void resetOnes(std::size_t n) {
-    t_.resize(n + 1);
-    t_[0] = 0;
-    for (std::size_t i = 1; i <= n; ++i) t_[i] = static_cast<std::uint32_t>(i & (~i + 1));
-  }
-  void add(std::size_t slot, std::int32_t d) {
-    for (std::size_t i = slot; i < t_.size(); i += i & (~i + 1)) t_[i] += static_cast<std::uint32_t>(d);
+  explicit PrefixCounts(std::size_t n) : t_(n + 1, 0) {}
+  void add(std::size_t slot) {
+    for (std::size_t i = slot; i < t_.size(); i += i & (~i + 1)) ++t_[i];
   }
   // The sum over slots 1..slot.
-  std::uint32_t below(std::size_t slot) const {
+  std::uint32_t upTo(std::size_t slot) const {
     std::uint32_t s = 0;
     for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) s += t_[i];
     return s;
   }
-  // The slot holding the k-th count (k from 1), when every slot holds 0 or 1.
-  std::size_t kth(std::uint32_t k) const {
-    std::size_t pos = 0, n = t_.size() - 1;
-    std::size_t step = 1;
-    while (step * 2 <= n) step *= 2;
-    for (; step; step /= 2) {
-      if (pos + step <= n && t_[pos + step] < k) {
-        pos += step;
-        k -= t_[pos];
-      }
-    }
-    return pos + 1;
-  }
 
  private:
   std::vector<std::uint32_t> t_;
+};
+
+// Slots 0..n-1, free until taken, found by their rank among the free ones
+// (a tree of counts of free slots).
+class FreeSlots {
+ public:
+  void reset(std::size_t n) {
+    leaves_ = 1;
+    while (leaves_ < n) leaves_ *= 2;
+    free_.assign(2 * leaves_, 0);
+    for (std::size_t i = 0; i < n; ++i) free_[leaves_ + i] = 1;
+    for (std::size_t i = leaves_ - 1; i >= 1; --i) free_[i] = free_[2 * i] + free_[2 * i + 1];
+  }
+  // Takes the free slots of ranks rank .. rank + k - 1 (from 0) and hands
+  // them to take in order. Only the branches that hold them are visited.
+  template <class Take>
+  void takeRun(std::size_t rank, std::size_t k, Take&& take) {
+    takeIn(1, 0, leaves_, rank, k, take);
+  }
+
+ private:
+  template <class Take>
+  void takeIn(std::size_t node, std::size_t lo, std::size_t hi, std::size_t rank, std::size_t k, Take& take) {
+    if (k == 0) return;
+    free_[node] -= static_cast<std::uint32_t>(k);
+    if (hi - lo == 1) {
+      take(lo);
+      return;
+    }
+    const std::size_t mid = (lo + hi) / 2;
+    const std::size_t inLeft = free_[2 * node];
+    if (rank < inLeft) {
+      const std::size_t first = std::min(k, inLeft - rank);
+      takeIn(2 * node, lo, mid, rank, first, take);
+      takeIn(2 * node + 1, mid, hi, 0, k - first, take);
+    } else {
+      takeIn(2 * node + 1, mid, hi, rank - inLeft, k, take);
+    }
+  }
+
+  std::size_t leaves_ = 1;
+  std::vector<std::uint32_t> free_;
 };
 
 // The order in which both exchange sorts leave records, ascending, for the
@@ -395,16 +442,16 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
     rank[byWeight[k]] = ranks;
   }
   std::vector<std::uint32_t> lighterBefore(n);
-  SlotCounts counts;
-  counts.resetZero(ranks);
+  PrefixCounts counts(ranks);
   for (std::size_t i = 0; i < n; ++i) {
-    lighterBefore[i] = counts.below(rank[i] - 1);
-    counts.add(rank[i], 1);
+    lighterBefore[i] = counts.upTo(rank[i] - 1);
+    counts.add(rank[i]);
   }
 
   std::vector<std::uint32_t> out(n);
   std::vector<std::uint32_t> insertAt;
   std::vector<std::uint32_t> placed;
+  FreeSlots freeSlots;
   for (std::size_t start = 0; start < n;) {
     std::size_t end = start + 1;
     while (end < n && w[byWeight[end]] == w[byWeight[start]]) ++end;
@@ -430,13 +477,17 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
       head = (head + 1 + turns % size) % size;
     }
     // The last one put is at its place among all; each earlier one takes its
-    // place among the slots that the later ones left free.
+    // place among the slots that the later ones left free. Records put one
+    // after another with no turn between them take free places one after
+    // another, so they are placed as one run.
     placed.resize(m);
-    counts.resetOnes(m);
-    for (std::size_t t = m; t-- > 0;) {
-      std::size_t slot = counts.kth(insertAt[t] + 1);
-      counts.add(slot, -1);
-      placed[slot - 1] = members[t];
+    freeSlots.reset(m);
+    for (std::size_t runEnd = m; runEnd > 0;) {
+      std::size_t runStart = runEnd - 1;
+      while (runStart > 0 && insertAt[runStart] == insertAt[runStart - 1] + 1) --runStart;
+      std::size_t t = runStart;
+      freeSlots.takeRun(insertAt[runStart], runEnd - runStart, [&](std::size_t slot) { placed[slot] = members[t++]; });
+      runEnd = runStart;
     }
     std::uint32_t* to = out.data() + start;
     for (std::size_t k = 0; k < m; ++k) to[k] = placed[(head + k) % m];
