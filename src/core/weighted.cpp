@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -337,22 +338,17 @@ Value wordsToIndices(Agent& agent, const Value& tableOrVoc, const Value& words) 
 
 namespace {
 
-// Weights as doubles when every one converts exactly and none is NaN.
-bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
-  out.reserve(w.size());
-  for (const Value& v : w) {
-    double d;
-    if (v.isDouble()) {
-      d = v.rawDouble();
-      if (std::isnan(d)) return false;
-    } else if (v.isInt() && v.rawInt() > -(std::int64_t{1} << 53) && v.rawInt() < (std::int64_t{1} << 53)) {
-      d = static_cast<double>(v.rawInt());
-    } else {
-      return false;
-    }
-    out.push_back(d);
+// A weight as a double when it converts exactly and is not NaN.
+inline bool plainWeight(const Value& v, double& out) {
+  if (v.isDouble()) {
+    out = v.rawDouble();
+    return !std::isnan(out);
   }
-  return true;
+  if (v.isInt() && v.rawInt() > -(std::int64_t{1} << 53) && v.rawInt() < (std::int64_t{1} << 53)) {
+    out = static_cast<double>(v.rawInt());
+    return true;
+  }
+  return false;
 }
 
 // Counts over 1-based slots (a Fenwick tree).
@@ -430,17 +426,50 @@ class FreeSlots {
 // no exchange performed.
 std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
   const std::size_t n = w.size();
-  std::vector<std::uint32_t> byWeight(n);
-  for (std::size_t i = 0; i < n; ++i) byWeight[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(byWeight.begin(), byWeight.end(), [&](std::uint32_t a, std::uint32_t b) { return w[a] < w[b]; });
-  // The rank of each weight among the distinct ones (from 1), and for each
-  // record how many lighter ones stand before it.
+  // The distinct weights, each with its rank (from 1), and the records in
+  // order of weight, those of one weight in the order met (a counting sort:
+  // learned tables hold far fewer distinct weights than records).
   std::vector<std::uint32_t> rank(n);
   std::uint32_t ranks = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k == 0 || w[byWeight[k]] != w[byWeight[k - 1]]) ++ranks;
-    rank[byWeight[k]] = ranks;
+  {
+    std::size_t cap = 16;
+    while (cap < 2 * n) cap *= 2;
+    std::vector<std::uint32_t> slotOf(cap, 0);  // 1 + index of a distinct weight; 0 empty
+    std::vector<double> distinct;
+    auto bitsOf = [](double x) {
+      std::uint64_t b;
+      if (x == 0) x = 0;  // -0.0 weighs what 0.0 weighs
+      std::memcpy(&b, &x, sizeof b);
+      return b;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t b = bitsOf(w[i]);
+      std::uint64_t h = b * 0x9E3779B97F4A7C15ULL;
+      std::size_t at = static_cast<std::size_t>(h >> 32) & (cap - 1);
+      while (slotOf[at] != 0 && bitsOf(distinct[slotOf[at] - 1]) != b) at = (at + 1) & (cap - 1);
+      if (slotOf[at] == 0) {
+        distinct.push_back(w[i]);
+        slotOf[at] = static_cast<std::uint32_t>(distinct.size());
+      }
+      rank[i] = slotOf[at];  // for now: which distinct weight
+    }
+    std::vector<std::uint32_t> byValue(distinct.size());
+    for (std::size_t k = 0; k < byValue.size(); ++k) byValue[k] = static_cast<std::uint32_t>(k);
+    std::sort(byValue.begin(), byValue.end(), [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
+    std::vector<std::uint32_t> rankOf(distinct.size());
+    for (std::size_t k = 0; k < byValue.size(); ++k) rankOf[byValue[k]] = static_cast<std::uint32_t>(k + 1);
+    for (std::size_t i = 0; i < n; ++i) rank[i] = rankOf[rank[i] - 1];
+    ranks = static_cast<std::uint32_t>(distinct.size());
   }
+  std::vector<std::uint32_t> firstOfRank(ranks + 2, 0);
+  for (std::size_t i = 0; i < n; ++i) ++firstOfRank[rank[i] + 1];
+  for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
+  std::vector<std::uint32_t> byWeight(n);
+  {
+    std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end());
+    for (std::size_t i = 0; i < n; ++i) byWeight[next[rank[i]]++] = static_cast<std::uint32_t>(i);
+  }
+  // For each record, how many lighter ones stand before it.
   std::vector<std::uint32_t> lighterBefore(n);
   PrefixCounts counts(ranks);
   for (std::size_t i = 0; i < n; ++i) {
@@ -452,16 +481,14 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
   std::vector<std::uint32_t> insertAt;
   std::vector<std::uint32_t> placed;
   FreeSlots freeSlots;
-  for (std::size_t start = 0; start < n;) {
-    std::size_t end = start + 1;
-    while (end < n && w[byWeight[end]] == w[byWeight[start]]) ++end;
+  for (std::uint32_t r = 1; r <= ranks; ++r) {
+    const std::size_t start = firstOfRank[r], end = firstOfRank[r + 1];
     const std::uint32_t* members = byWeight.data() + start;  // in the order met
     const std::size_t m = end - start;
     const std::uint64_t lighter = start;  // all lighter records, wherever they stand
     if (lighter == lighterBefore[members[0]]) {
       // No lighter record after the first of them: the queue never turns.
       std::copy(members, members + m, out.begin() + static_cast<std::ptrdiff_t>(start));
-      start = end;
       continue;
     }
     // The queue as a ring read from its head: a record joining the back is
@@ -474,7 +501,8 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
       const std::uint64_t size = t + 1;
       const std::uint64_t turns =
           (t + 1 < m ? lighterBefore[members[t + 1]] : lighter) - lighterBefore[members[t]];
-      head = (head + 1 + turns % size) % size;
+      std::uint64_t next = head + 1 + (turns < size ? turns : turns % size);  // below 2 * size
+      head = next >= size ? next - size : next;
     }
     // The last one put is at its place among all; each earlier one takes its
     // place among the slots that the later ones left free. Records put one
@@ -491,7 +519,6 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
     }
     std::uint32_t* to = out.data() + start;
     for (std::size_t k = 0; k < m; ++k) to[k] = placed[(head + k) % m];
-    start = end;
   }
   return out;
 }
@@ -502,6 +529,24 @@ Value sortByWeight(Value records, const Value& mode) {
   int m = sortMode(mode);
   std::size_t n = records.size();
   if (n < 2 || m == 0) return records;
+  // Exactly the exchange order of the program: the ties it leaves are part
+  // of the result.
+  std::vector<double> d;
+  d.reserve(n);
+  const Value* data = records.elementsData();  // none when packed: numbers only
+  bool plain = true;
+  for (std::size_t i = 0; i < n && plain; ++i) {
+    double x = 0;
+    plain = plainWeight(weightOf(data ? data[i] : records[i]), x);
+    d.push_back(m == 2 ? -x : x);
+  }
+  if (plain) {
+    std::vector<std::uint32_t> order = exchangeOrder(d);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::uint32_t k : order) out.push_back(data ? data[k] : records[k]);
+    return Value::list(std::move(out));
+  }
   std::vector<Value> recs;
   std::vector<Value> w;
   recs.reserve(n);
@@ -509,18 +554,6 @@ Value sortByWeight(Value records, const Value& mode) {
   for (std::size_t i = 0; i < n; ++i) {
     recs.push_back(records[i]);
     w.push_back(weightOf(recs.back()));
-  }
-  // Exactly the exchange order of the program: the ties it leaves are part
-  // of the result.
-  std::vector<double> d;
-  if (plainWeights(w, d)) {
-    if (m == 2)
-      for (double& x : d) x = -x;
-    std::vector<std::uint32_t> order = exchangeOrder(d);
-    std::vector<Value> out;
-    out.reserve(n);
-    for (std::uint32_t k : order) out.push_back(std::move(recs[k]));
-    return Value::list(std::move(out));
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
@@ -538,19 +571,16 @@ Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode
   int m = sortMode(mode);
   std::size_t n = positions.size();
   if (n < 2 || m == 0) return positions;
-  std::vector<Value> pos;
-  std::vector<Value> w;
-  pos.reserve(n);
-  w.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    pos.push_back(positions[i]);
-    const Value& p = pos.back();
-    w.push_back(p.isNumber() ? weightOf(table.at1(p.asInt())) : Value(0));
-  }
+  auto weightAt = [&](const Value& p) { return p.isNumber() ? weightOf(table.at1(p.asInt())) : Value(0); };
   std::vector<double> d;
-  if (plainWeights(w, d)) {
-    if (m == 2)
-      for (double& x : d) x = -x;
+  d.reserve(n);
+  bool plain = true;
+  for (std::size_t i = 0; i < n && plain; ++i) {
+    double x = 0;
+    plain = plainWeight(weightAt(positions[i]), x);
+    d.push_back(m == 2 ? -x : x);
+  }
+  if (plain) {
     // The first pass carries the heaviest to the front along the chain of
     // ever heavier positions; every later pass i only inserts position i
     // into the sorted front, turning each run of heavier equal weights by
@@ -565,8 +595,16 @@ Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode
     std::vector<std::uint32_t> order = exchangeOrder(dm);
     std::vector<Value> out;
     out.reserve(n);
-    for (std::uint32_t k : order) out.push_back(std::move(pos[met[k]]));
+    for (std::uint32_t k : order) out.push_back(positions[met[k]]);
     return Value::list(std::move(out));
+  }
+  std::vector<Value> pos;
+  std::vector<Value> w;
+  pos.reserve(n);
+  w.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    pos.push_back(positions[i]);
+    w.push_back(weightAt(pos.back()));
   }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {
