@@ -4,6 +4,8 @@
 // the view into the real window (the list is filled in one batch that the
 // view hears of once, at processEvents), beside the same lines built without
 // a window, and a real-time tick over tables that did not change.
+// Goals (medians of 5): each composition into the window and the unchanged
+// tick within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "ui/app.hpp"
 #include "ui/mapview/compose_model.hpp"
 #include "ui/mapview/map_viewer.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -81,10 +84,10 @@ void composeWindow(benchmark::State& state, int code) {
 }
 
 void BM_ComposeVocabulary200k(benchmark::State& state) { composeWindow(state, 9); }
-BENCHMARK(BM_ComposeVocabulary200k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComposeVocabulary200k)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 
 void BM_ComposeLinkTable500k(benchmark::State& state) { composeWindow(state, 37); }
-BENCHMARK(BM_ComposeLinkTable500k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComposeLinkTable500k)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
 
 // Peers in the same run: the lines alone, without a window.
 void composeLines(benchmark::State& state, int code) {
@@ -118,8 +121,31 @@ void BM_RealTimeTickUnchanged500k(benchmark::State& state) {
   }
   b.app->realTimeMapView = false;
 }
-BENCHMARK(BM_RealTimeTickUnchanged500k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RealTimeTickUnchanged500k)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+  bench::Verdict verdict;
+  const struct {
+    const char* goal;
+    const char* row;
+  } goals[] = {
+      {"compose Vocabulary 200,000 into the window", "BM_ComposeVocabulary200k/min_time:2.000/repeats:5"},
+      {"compose VocSyn 500,000 into the window", "BM_ComposeLinkTable500k/min_time:2.000/repeats:5"},
+      {"real-time tick, tables unchanged", "BM_RealTimeTickUnchanged500k/repeats:5"},
+  };
+  for (const auto& g : goals) {
+    double s = rows.seconds(g.row);
+    if (s < 0)
+      verdict.check(g.goal, false, "not run");
+    else
+      verdict.atMost(g.goal, s * 1e3, 100, "ms");
+  }
+  return verdict.print();
+}

@@ -3,10 +3,31 @@
 // 500,000-link table, and sorting a 200,000-link table whose weights are
 // mostly the weight step (the order must be the exchange order of the
 // program, ties included).
+//
+// The summary at the end (run it alone with --benchmark_filter=NONE) sorts
+// tables whose weights look learned, where the exchange order makes about
+// n^2/5 exchanges: a few thousand distinct counts in random order, Zipf word
+// counts in the order the words were first met, and older records heavier.
+// Each shape at 20,000 and 80,000 records, both orders, interleaved run by run,
+// medians of 5, beside the exchange loop written out over a flat array of
+// doubles (the peer, at 20,000 only: it is quadratic). Goals: each sort of
+// 20,000 within 500 ms, the 80,000 sort within 16x its 20,000 figure, the
+// slowest 20,000 sort within 100 ms (the moonshot); sortIndicesByWeight of
+// 10,000 positions within 200 ms. --rounds=N sets the rounds (default 5),
+// --large-rounds=N those of the 80,000 sorts (default the same).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "verdict.hpp"
 
 #include "core/character_tables.hpp"
 #include "core/record_list.hpp"
@@ -121,6 +142,201 @@ void BM_SortMostlyStepWeights200k(benchmark::State& state) {
 }
 BENCHMARK(BM_SortMostlyStepWeights200k)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// --- weights that look learned ---
+
+// The weight of a value learned k times: k successive additions of the step.
+double stepsOf(std::size_t k) {
+  static std::vector<double> w{0.0};
+  while (w.size() <= k) w.push_back(w.back() + kWeightStep);
+  return w[k];
+}
+
+Value recordsOfCounts(const std::vector<std::size_t>& counts) {
+  std::vector<Value> rows;
+  rows.reserve(counts.size());
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    int a = static_cast<int>(1 + i % 5000), b = static_cast<int>(1 + i % 977);
+    rows.push_back(L({L({a, b}), stepsOf(counts[i])}));
+  }
+  return Value::list(std::move(rows));
+}
+
+// A few thousand distinct counts, low ones commoner, in random order.
+std::vector<std::size_t> fewThousandCounts(std::size_t n) {
+  std::mt19937_64 draw(11 + n);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<std::size_t> c(n);
+  for (auto& k : c) {
+    double x = u(draw);
+    k = 1 + static_cast<std::size_t>(3000 * x * x);
+  }
+  return c;
+}
+
+// Word counts of a Zipf-distributed stream, in the order the words were first
+// met: common words come early and heavy, the rare ones late at one step.
+std::vector<std::size_t> zipfFirstMet(std::size_t n) {
+  const std::size_t ranks = 8 * n;
+  std::vector<double> cumulative(ranks);
+  double sum = 0;
+  for (std::size_t r = 0; r < ranks; ++r) cumulative[r] = sum += 1.0 / static_cast<double>(r + 1);
+  std::mt19937_64 draw(23 + n);
+  std::uniform_real_distribution<double> u(0.0, sum);
+  std::vector<std::size_t> slot(ranks, 0);  // 1 + the word's place in first-met order
+  std::vector<std::size_t> c;
+  c.reserve(n);
+  while (c.size() < n) {
+    std::size_t r = static_cast<std::size_t>(std::lower_bound(cumulative.begin(), cumulative.end(), u(draw)) -
+                                             cumulative.begin());
+    r = std::min(r, ranks - 1);
+    if (slot[r] == 0) {
+      c.push_back(0);
+      slot[r] = c.size();
+    }
+    ++c[slot[r] - 1];
+  }
+  return c;
+}
+
+// Older records heavier: the count grows with the record's age, with noise.
+std::vector<std::size_t> olderHeavier(std::size_t n) {
+  std::mt19937_64 draw(37 + n);
+  std::uniform_real_distribution<double> u(0.5, 1.5);
+  std::vector<std::size_t> c(n);
+  for (std::size_t i = 0; i < n; ++i) c[i] = 1 + static_cast<std::size_t>(u(draw) * static_cast<double>(n - i) / 8);
+  return c;
+}
+
+struct Shape {
+  const char* name;
+  std::vector<std::size_t> (*counts)(std::size_t);
+};
+const Shape kShapes[] = {
+    {"few thousand counts", fewThousandCounts},
+    {"Zipf first met", zipfFirstMet},
+    {"older heavier", olderHeavier},
+};
+
+// The exchange loop of the sort as the program states it, over a flat array
+// of doubles with an index permutation; the records moved once at the end.
+Value flatExchangeSort(const Value& records, int mode) {
+  std::size_t n = records.size();
+  std::vector<double> w(n);
+  std::vector<std::uint32_t> perm(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    w[i] = records[i][1].asDouble();
+    perm[i] = static_cast<std::uint32_t>(i);
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i; j < n; ++j) {
+      if (mode == 1 ? w[i] > w[j] : w[i] < w[j]) {
+        std::swap(w[i], w[j]);
+        std::swap(perm[i], perm[j]);
+      }
+    }
+  }
+  std::vector<Value> out;
+  out.reserve(n);
+  for (std::uint32_t k : perm) out.push_back(records[k]);
+  return Value::list(std::move(out));
+}
+
+template <class F>
+double secondsOf(F&& f) {
+  auto t0 = std::chrono::steady_clock::now();
+  Value result = f();
+  auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(result);
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+int optionOf(int argc, char** argv, const char* name, int fallback) {
+  std::size_t len = std::strlen(name);
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], name, len) == 0 && argv[i][len] == '=') return std::atoi(argv[i] + len + 1);
+  return fallback;
+}
+
+int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
+  constexpr std::size_t kN = 20000;
+  constexpr std::size_t kPositions = 10000;
+  const char* orders[] = {"", "ascending", "descending"};
+  struct Row {
+    const Shape* shape;
+    int mode;
+    Value n, n4, positionsTable;
+    std::vector<double> tn, t4n, peer, indices;
+  };
+  std::vector<Row> rows;
+  for (const Shape& s : kShapes) {
+    for (int mode : {1, 2}) {
+      Row r{&s, mode, recordsOfCounts(s.counts(kN)), recordsOfCounts(s.counts(4 * kN)),
+            recordsOfCounts(s.counts(kPositions)), {}, {}, {}, {}};
+      rows.push_back(std::move(r));
+    }
+  }
+  std::vector<Value> positions;
+  for (std::size_t p = 1; p <= kPositions; ++p) positions.push_back(Value(static_cast<std::int64_t>(p)));
+  const Value positionList = Value::list(std::move(positions));
+  bool same = true;
+  for (int round = 0; round < std::max(rounds, largeRounds); ++round) {
+    for (Row& r : rows) {
+      const Value mode(r.mode);
+      if (round < rounds) {
+        r.tn.push_back(secondsOf([&] { return sortByWeight(r.n, mode); }));
+        r.peer.push_back(secondsOf([&] { return flatExchangeSort(r.n, r.mode); }));
+        r.indices.push_back(secondsOf([&] { return sortIndicesByWeight(r.positionsTable, positionList, mode); }));
+      }
+      if (round < largeRounds) r.t4n.push_back(secondsOf([&] { return sortByWeight(r.n4, mode); }));
+      if (round == 0) same = same && sortByWeight(r.n, mode) == flatExchangeSort(r.n, r.mode);
+    }
+  }
+  std::printf("\nSorting weights that look learned (interleaved, medians of %d; 80,000: of %d)\n", rounds, largeRounds);
+  std::printf("%-22s %-11s %11s %11s %8s %13s %15s\n", "shape", "order", "20,000", "80,000", "80k/20k",
+              "flat peer 20k", "indices 10,000");
+  bench::Verdict verdict;
+  // The rows above have no goal of their own: that they ran is the check.
+  const char* rowNames[] = {"BM_ComposeDirectLogic100k/min_time:2.000", "BM_ComposeStatements100k/min_time:2.000",
+                            "BM_ComposeLongTermMemory100k/min_time:2.000", "BM_ExtractLocationList500k",
+                            "BM_SortMostlyStepWeights200k/1", "BM_SortMostlyStepWeights200k/2"};
+  int rowsRan = 0;
+  for (const char* name : rowNames) rowsRan += ran.seconds(name) >= 0 ? 1 : 0;
+  if (rowsRan > 0) verdict.check("Google Benchmark rows", true, "ran " + std::to_string(rowsRan) + " rows");
+  double slowest = 0;
+  for (const Row& r : rows) {
+    double tn = median(r.tn), t4n = median(r.t4n), peer = median(r.peer), idx = median(r.indices);
+    slowest = std::max(slowest, tn);
+    std::printf("%-22s %-11s %9.1fms %9.1fms %7.2fx %11.1fms %13.1fms\n", r.shape->name, orders[r.mode], tn * 1e3,
+                t4n * 1e3, t4n / tn, peer * 1e3, idx * 1e3);
+    std::string what = std::string(r.shape->name) + " " + orders[r.mode];
+    verdict.atMost("sortByWeight 20,000 " + what, tn * 1e3, 500, "ms");
+    verdict.atMost("sortByWeight 80,000/20,000 " + what, t4n / tn, 16, "x");
+    verdict.atMost("sortIndicesByWeight 10,000 " + what, idx * 1e3, 200, "ms");
+  }
+  verdict.atMost("slowest sortByWeight 20,000 (moonshot)", slowest * 1e3, 100, "ms");
+  verdict.check("order equal to the flat exchange loop", same, same ? "equal" : "differs");
+  return verdict.print();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int rounds = optionOf(argc, argv, "--rounds", 5);
+  int largeRounds = optionOf(argc, argv, "--large-rounds", rounds);
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i)
+    if (std::strncmp(argv[i], "--rounds=", 9) != 0 && std::strncmp(argv[i], "--large-rounds=", 15) != 0)
+      rest.push_back(argv[i]);
+  int restCount = static_cast<int>(rest.size());
+  benchmark::Initialize(&restCount, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+  return sortSummary(rows, rounds, largeRounds);
+}

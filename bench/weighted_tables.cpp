@@ -15,6 +15,7 @@
 
 #include "core/value.hpp"
 #include "core/weighted.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -140,7 +141,8 @@ double median(std::vector<double> v) {
 // The figures on words of their own (the benchmarks above never learn them),
 // N and 4N interleaved run by run after one warm-up run of each, medians of
 // seven: a neighbour's load or a warming machine hits both sizes alike.
-void printFigures() {
+// Answers addOrRaise's 4N/N ratio.
+double printFigures() {
   Data n, n4;
   n.strings = makeWords(kN, 7);
   n4.strings = makeWords(4 * kN, 7);
@@ -173,7 +175,7 @@ void printFigures() {
   for (const Row& r : rows)
     std::printf("%-24s %10.1fms %10.1fms %7.2fx\n", r.name, median(r.tn) * 1e3, median(r.t4n) * 1e3,
                 median(r.t4n) / median(r.tn));
-  std::printf("addOrRaise 4N/N %.2fx (goal <= 4.5x)\n\n", median(rows[0].t4n) / median(rows[0].tn));
+  return median(rows[0].t4n) / median(rows[0].tn);
 }
 
 }  // namespace
@@ -183,6 +185,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  printFigures();
-  return 0;
+  bench::Verdict verdict;
+  verdict.atMost("addOrRaise 4N/N", printFigures(), 4.5, "x");
+  return verdict.print();
 }

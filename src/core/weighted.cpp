@@ -1,7 +1,8 @@
 #include "core/weighted.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,17 +69,29 @@ struct TableIndex {
   std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is empty
   std::size_t count = 0;
   std::uint64_t lastUse = 0;
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
   std::int64_t find(const Value& table, const Value& key) const { return find(table, key, hashOf(key)); }
 
   std::int64_t find(const Value& table, const Value& key, std::uint32_t h) const {
+    std::size_t empty;
+    return find(table, key, h, empty);
+  }
+
+  // The same, also telling the empty slot where the search ended, so that a
+  // key found absent can be put there without a second search.
+  std::int64_t find(const Value& table, const Value& key, std::uint32_t h, std::size_t& empty) const {
+    empty = kNoSlot;
     if (slots.empty()) return 0;
     const Value* recs = table.elementsData();
     if (!recs) return 0;
     std::size_t mask = slots.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       std::uint64_t s = slots[i];
-      if (s == 0) return 0;
+      if (s == 0) {
+        empty = i;
+        return 0;
+      }
       if (static_cast<std::uint32_t>(s >> 32) == h) {
         std::uint32_t pos = static_cast<std::uint32_t>(s);
         if (pos <= table.size() && keyEquals(recs[pos - 1], key)) return pos;
@@ -86,17 +99,28 @@ struct TableIndex {
     }
   }
 
-  // Records a key of hash h at pos; the caller knows the key is not indexed yet.
-  void insert(std::uint32_t h, std::int64_t pos) {
-    if ((count + 1) * 4 > slots.size() * 3) grow();
-    place((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos));
+  // Records a key of hash h at pos; the caller knows the key is not indexed
+  // yet. empty is the slot its search ended at, or kNoSlot.
+  void insert(std::uint32_t h, std::int64_t pos, std::size_t empty = kNoSlot) {
+    std::uint64_t slot = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
+    // Filled to seven eighths: the slots stay small, so that a large table's
+    // index keeps to the nearer caches, and runs of filled slots stay short.
+    if ((count + 1) * 8 > slots.size() * 7) {
+      grow();
+      place(slot);
+    } else if (empty != kNoSlot) {
+      slots[empty] = slot;
+    } else {
+      place(slot);
+    }
     ++count;
   }
 
   // Records key at pos unless an earlier record already holds it.
   void insertIfNew(const Value& table, const Value& key, std::int64_t pos) {
     std::uint32_t h = hashOf(key);
-    if (find(table, key, h) == 0) insert(h, pos);
+    std::size_t empty;
+    if (find(table, key, h, empty) == 0) insert(h, pos, empty);
   }
 
  private:
@@ -172,7 +196,7 @@ TableIndex buildIndex(const Value& table) {
   TableIndex idx;
   std::size_t n = table.size();
   std::size_t cap = 64;
-  while (cap * 3 < n * 4 + 4) cap *= 2;
+  while (cap * 7 < n * 8 + 8) cap *= 2;
   idx.slots.assign(cap, 0);
   const Value* d = table.elementsData();
   if (!d) return idx;  // packed: numbers only, nothing has a key
@@ -272,7 +296,8 @@ std::int64_t learnValue(Value& table, const Value& value) {
   TableIndex* idx = g_indexes.find(table);
   if (!idx && !guarded && table.size() >= kIndexMinRecords) idx = g_indexes.add(table, buildIndex(table));
   std::uint32_t h = idx && !guarded ? hashOf(value) : 0;
-  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h) : findByKey(table, value));
+  std::size_t empty = TableIndex::kNoSlot;
+  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h, empty) : findByKey(table, value));
   release(idx);
   if (pos) {
     raiseAt(table, pos);
@@ -280,7 +305,7 @@ std::int64_t learnValue(Value& table, const Value& value) {
     table.push(Value::list({value, Value(kWeightStep)}));
     if (!guarded) {
       pos = static_cast<std::int64_t>(table.size());
-      if (idx) idx->insert(h, pos);
+      if (idx) idx->insert(h, pos, empty);
     }
   }
   rehold(idx, table);
@@ -313,60 +338,189 @@ Value wordsToIndices(Agent& agent, const Value& tableOrVoc, const Value& words) 
 
 namespace {
 
-// The minimum (ascending) or maximum (descending) of ranges of weights, so
-// that the next weight strictly better than a given one is found in
-// logarithmic time.
-class BestTree {
+// A weight as a double when it converts exactly and is not NaN.
+inline bool plainWeight(const Value& v, double& out) {
+  if (v.isDouble()) {
+    out = v.rawDouble();
+    return !std::isnan(out);
+  }
+  if (v.isInt() && v.rawInt() > -(std::int64_t{1} << 53) && v.rawInt() < (std::int64_t{1} << 53)) {
+    out = static_cast<double>(v.rawInt());
+    return true;
+  }
+  return false;
+}
+
+// Counts over 1-based slots (a Fenwick tree).
+class PrefixCounts {
  public:
-  BestTree(const std::vector<double>& w, bool ascending) : ascending_(ascending) {
-    while (size_ < w.size()) size_ *= 2;
-    const double worst = ascending ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
-    t_.assign(2 * size_, worst);
-    for (std::size_t i = 0; i < w.size(); ++i) t_[size_ + i] = w[i];
-    for (std::size_t i = size_ - 1; i >= 1; --i) t_[i] = best(t_[2 * i], t_[2 * i + 1]);
+  explicit PrefixCounts(std::size_t n) : t_(n + 1, 0) {}
+  void add(std::size_t slot) {
+    for (std::size_t i = slot; i < t_.size(); i += i & (~i + 1)) ++t_[i];
   }
-  void set(std::size_t i, double v) {
-    std::size_t at = size_ + i;
-    t_[at] = v;
-    for (at /= 2; at >= 1; at /= 2) t_[at] = best(t_[2 * at], t_[2 * at + 1]);
+  // The sum over slots 1..slot.
+  std::uint32_t upTo(std::size_t slot) const {
+    std::uint32_t s = 0;
+    for (std::size_t i = slot; i > 0; i -= i & (~i + 1)) s += t_[i];
+    return s;
   }
-  // The first position at or after from whose weight is strictly better
-  // than cur; npos when there is none.
-  std::size_t firstBetter(std::size_t from, double cur) const { return find(1, 0, size_, from, cur); }
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
-  bool better(double a, double b) const { return ascending_ ? a < b : a > b; }
-  double best(double a, double b) const { return better(a, b) ? a : b; }
-  std::size_t find(std::size_t node, std::size_t lo, std::size_t hi, std::size_t from, double cur) const {
-    if (hi <= from || !better(t_[node], cur)) return npos;
-    if (hi - lo == 1) return lo;
-    std::size_t mid = (lo + hi) / 2;
-    std::size_t left = find(2 * node, lo, mid, from, cur);
-    return left != npos ? left : find(2 * node + 1, mid, hi, from, cur);
-  }
-
-  bool ascending_;
-  std::size_t size_ = 1;
-  std::vector<double> t_;
+  std::vector<std::uint32_t> t_;
 };
 
-// Weights as doubles when every one converts exactly and none is NaN.
-bool plainWeights(const std::vector<Value>& w, std::vector<double>& out) {
-  out.reserve(w.size());
-  for (const Value& v : w) {
-    double d;
-    if (v.isDouble()) {
-      d = v.rawDouble();
-      if (std::isnan(d)) return false;
-    } else if (v.isInt() && v.rawInt() > -(std::int64_t{1} << 53) && v.rawInt() < (std::int64_t{1} << 53)) {
-      d = static_cast<double>(v.rawInt());
-    } else {
-      return false;
-    }
-    out.push_back(d);
+// Slots 0..n-1, free until taken, found by their rank among the free ones
+// (a tree of counts of free slots).
+class FreeSlots {
+ public:
+  void reset(std::size_t n) {
+    leaves_ = 1;
+    while (leaves_ < n) leaves_ *= 2;
+    free_.assign(2 * leaves_, 0);
+    for (std::size_t i = 0; i < n; ++i) free_[leaves_ + i] = 1;
+    for (std::size_t i = leaves_ - 1; i >= 1; --i) free_[i] = free_[2 * i] + free_[2 * i + 1];
   }
-  return true;
+  // Takes the free slots of ranks rank .. rank + k - 1 (from 0) and hands
+  // them to take in order. Only the branches that hold them are visited.
+  template <class Take>
+  void takeRun(std::size_t rank, std::size_t k, Take&& take) {
+    takeIn(1, 0, leaves_, rank, k, take);
+  }
+
+ private:
+  template <class Take>
+  void takeIn(std::size_t node, std::size_t lo, std::size_t hi, std::size_t rank, std::size_t k, Take& take) {
+    if (k == 0) return;
+    free_[node] -= static_cast<std::uint32_t>(k);
+    if (hi - lo == 1) {
+      take(lo);
+      return;
+    }
+    const std::size_t mid = (lo + hi) / 2;
+    const std::size_t inLeft = free_[2 * node];
+    if (rank < inLeft) {
+      const std::size_t first = std::min(k, inLeft - rank);
+      takeIn(2 * node, lo, mid, rank, first, take);
+      takeIn(2 * node + 1, mid, hi, 0, k - first, take);
+    } else {
+      takeIn(2 * node + 1, mid, hi, rank - inLeft, k, take);
+    }
+  }
+
+  std::size_t leaves_ = 1;
+  std::vector<std::uint32_t> free_;
+};
+
+// The order in which both exchange sorts leave records, ascending, for the
+// weights w in the order their passes meet them; out[k] is the index into w
+// of the record that ends at k. (Descending sorts hand in negated weights.)
+//
+// Records of one weight v are never exchanged with each other; they move
+// past each other only when the first of them is carried forward to a
+// lighter record. Only the records of weight <= v take part in that, and
+// their evolution is that of the sort of those records alone: scanning them
+// in order, each v joins the back of a queue, and each lighter record met
+// once the queue holds a v turns the queue by one (front to back). The
+// queue's order is the order in which the v's come out. So the result
+// follows from the counts of lighter records between successive v's, with
+// no exchange performed.
+std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
+  const std::size_t n = w.size();
+  // The distinct weights, each with its rank (from 1), and the records in
+  // order of weight, those of one weight in the order met (a counting sort:
+  // learned tables hold far fewer distinct weights than records).
+  std::vector<std::uint32_t> rank(n);
+  std::uint32_t ranks = 0;
+  {
+    std::size_t cap = 16;
+    while (cap < 2 * n) cap *= 2;
+    std::vector<std::uint32_t> slotOf(cap, 0);  // 1 + index of a distinct weight; 0 empty
+    std::vector<double> distinct;
+    auto bitsOf = [](double x) {
+      std::uint64_t b;
+      if (x == 0) x = 0;  // -0.0 weighs what 0.0 weighs
+      std::memcpy(&b, &x, sizeof b);
+      return b;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t b = bitsOf(w[i]);
+      std::uint64_t h = b * 0x9E3779B97F4A7C15ULL;
+      std::size_t at = static_cast<std::size_t>(h >> 32) & (cap - 1);
+      while (slotOf[at] != 0 && bitsOf(distinct[slotOf[at] - 1]) != b) at = (at + 1) & (cap - 1);
+      if (slotOf[at] == 0) {
+        distinct.push_back(w[i]);
+        slotOf[at] = static_cast<std::uint32_t>(distinct.size());
+      }
+      rank[i] = slotOf[at];  // for now: which distinct weight
+    }
+    std::vector<std::uint32_t> byValue(distinct.size());
+    for (std::size_t k = 0; k < byValue.size(); ++k) byValue[k] = static_cast<std::uint32_t>(k);
+    std::sort(byValue.begin(), byValue.end(), [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
+    std::vector<std::uint32_t> rankOf(distinct.size());
+    for (std::size_t k = 0; k < byValue.size(); ++k) rankOf[byValue[k]] = static_cast<std::uint32_t>(k + 1);
+    for (std::size_t i = 0; i < n; ++i) rank[i] = rankOf[rank[i] - 1];
+    ranks = static_cast<std::uint32_t>(distinct.size());
+  }
+  std::vector<std::uint32_t> firstOfRank(ranks + 2, 0);
+  for (std::size_t i = 0; i < n; ++i) ++firstOfRank[rank[i] + 1];
+  for (std::size_t r = 1; r < firstOfRank.size(); ++r) firstOfRank[r] += firstOfRank[r - 1];
+  std::vector<std::uint32_t> byWeight(n);
+  {
+    std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end());
+    for (std::size_t i = 0; i < n; ++i) byWeight[next[rank[i]]++] = static_cast<std::uint32_t>(i);
+  }
+  // For each record, how many lighter ones stand before it.
+  std::vector<std::uint32_t> lighterBefore(n);
+  PrefixCounts counts(ranks);
+  for (std::size_t i = 0; i < n; ++i) {
+    lighterBefore[i] = counts.upTo(rank[i] - 1);
+    counts.add(rank[i]);
+  }
+
+  std::vector<std::uint32_t> out(n);
+  std::vector<std::uint32_t> insertAt;
+  std::vector<std::uint32_t> placed;
+  FreeSlots freeSlots;
+  for (std::uint32_t r = 1; r <= ranks; ++r) {
+    const std::size_t start = firstOfRank[r], end = firstOfRank[r + 1];
+    const std::uint32_t* members = byWeight.data() + start;  // in the order met
+    const std::size_t m = end - start;
+    const std::uint64_t lighter = start;  // all lighter records, wherever they stand
+    if (lighter == lighterBefore[members[0]]) {
+      // No lighter record after the first of them: the queue never turns.
+      std::copy(members, members + m, out.begin() + static_cast<std::ptrdiff_t>(start));
+      continue;
+    }
+    // The queue as a ring read from its head: a record joining the back is
+    // put just before the head, a turn moves the head on. Where each one was
+    // put among those before it is enough to lay the ring out afterwards.
+    insertAt.resize(m);
+    std::uint64_t head = 0;
+    for (std::size_t t = 0; t < m; ++t) {
+      insertAt[t] = static_cast<std::uint32_t>(head);
+      const std::uint64_t size = t + 1;
+      const std::uint64_t turns =
+          (t + 1 < m ? lighterBefore[members[t + 1]] : lighter) - lighterBefore[members[t]];
+      std::uint64_t next = head + 1 + (turns < size ? turns : turns % size);  // below 2 * size
+      head = next >= size ? next - size : next;
+    }
+    // The last one put is at its place among all; each earlier one takes its
+    // place among the slots that the later ones left free. Records put one
+    // after another with no turn between them take free places one after
+    // another, so they are placed as one run.
+    placed.resize(m);
+    freeSlots.reset(m);
+    for (std::size_t runEnd = m; runEnd > 0;) {
+      std::size_t runStart = runEnd - 1;
+      while (runStart > 0 && insertAt[runStart] == insertAt[runStart - 1] + 1) --runStart;
+      std::size_t t = runStart;
+      freeSlots.takeRun(insertAt[runStart], runEnd - runStart, [&](std::size_t slot) { placed[slot] = members[t++]; });
+      runEnd = runStart;
+    }
+    std::uint32_t* to = out.data() + start;
+    for (std::size_t k = 0; k < m; ++k) to[k] = placed[(head + k) % m];
+  }
+  return out;
 }
 
 }  // namespace
@@ -375,6 +529,24 @@ Value sortByWeight(Value records, const Value& mode) {
   int m = sortMode(mode);
   std::size_t n = records.size();
   if (n < 2 || m == 0) return records;
+  // Exactly the exchange order of the program: the ties it leaves are part
+  // of the result.
+  std::vector<double> d;
+  d.reserve(n);
+  const Value* data = records.elementsData();  // none when packed: numbers only
+  bool plain = true;
+  for (std::size_t i = 0; i < n && plain; ++i) {
+    double x = 0;
+    plain = plainWeight(weightOf(data ? data[i] : records[i]), x);
+    d.push_back(m == 2 ? -x : x);
+  }
+  if (plain) {
+    std::vector<std::uint32_t> order = exchangeOrder(d);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::uint32_t k : order) out.push_back(data ? data[k] : records[k]);
+    return Value::list(std::move(out));
+  }
   std::vector<Value> recs;
   std::vector<Value> w;
   recs.reserve(n);
@@ -382,32 +554,6 @@ Value sortByWeight(Value records, const Value& mode) {
   for (std::size_t i = 0; i < n; ++i) {
     recs.push_back(records[i]);
     w.push_back(weightOf(recs.back()));
-  }
-  // Exactly the exchange order of the program: the ties it leaves are part
-  // of the result. For each i the inner loop exchanges at every later
-  // position whose weight is strictly better than the one then at i, so the
-  // exchanges follow a chain of new minima (maxima); the tree finds each next
-  // link of the chain directly instead of comparing every pair.
-  std::vector<double> d;
-  if (plainWeights(w, d)) {
-    BestTree tree(d, m == 1);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      std::size_t j = i;
-      auto next = [&](std::size_t from) {
-        // The neighbour first: a heavier record carried along a run of
-        // lighter ones finds its next exchange right beside it.
-        if (from < n && (m == 1 ? d[from] < d[i] : d[from] > d[i])) return from;
-        return tree.firstBetter(from, d[i]);
-      };
-      while ((j = next(j + 1)) != BestTree::npos) {
-        std::swap(recs[i], recs[j]);
-        std::swap(d[i], d[j]);
-        // Positions up to i + 1 are never searched again (later searches
-        // start after their own i), so only a farther one needs its new weight.
-        if (j > i + 1) tree.set(j, d[j]);
-      }
-    }
-    return Value::list(std::move(recs));
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i; j < n; ++j) {
@@ -425,14 +571,40 @@ Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode
   int m = sortMode(mode);
   std::size_t n = positions.size();
   if (n < 2 || m == 0) return positions;
+  auto weightAt = [&](const Value& p) { return p.isNumber() ? weightOf(table.at1(p.asInt())) : Value(0); };
+  std::vector<double> d;
+  d.reserve(n);
+  bool plain = true;
+  for (std::size_t i = 0; i < n && plain; ++i) {
+    double x = 0;
+    plain = plainWeight(weightAt(positions[i]), x);
+    d.push_back(m == 2 ? -x : x);
+  }
+  if (plain) {
+    // The first pass carries the heaviest to the front along the chain of
+    // ever heavier positions; every later pass i only inserts position i
+    // into the sorted front, turning each run of heavier equal weights by
+    // one, as the exchange sort does for lighter records met after them.
+    std::vector<std::uint32_t> met(n);
+    for (std::size_t k = 0; k < n; ++k) met[k] = static_cast<std::uint32_t>(k);
+    for (std::size_t j = 1; j < n; ++j) {
+      if (d[met[0]] < d[met[j]]) std::swap(met[0], met[j]);
+    }
+    std::vector<double> dm(n);
+    for (std::size_t k = 0; k < n; ++k) dm[k] = d[met[k]];
+    std::vector<std::uint32_t> order = exchangeOrder(dm);
+    std::vector<Value> out;
+    out.reserve(n);
+    for (std::uint32_t k : order) out.push_back(positions[met[k]]);
+    return Value::list(std::move(out));
+  }
   std::vector<Value> pos;
   std::vector<Value> w;
   pos.reserve(n);
   w.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     pos.push_back(positions[i]);
-    const Value& p = pos.back();
-    w.push_back(p.isNumber() ? weightOf(table.at1(p.asInt())) : Value(0));
+    w.push_back(weightAt(pos.back()));
   }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = 0; j < n; ++j) {

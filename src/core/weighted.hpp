@@ -44,11 +44,14 @@ Value wordsToIndices(Agent& agent, const Value& tableOrVoc, const Value& words);
 
 // Exchange sort of weighted records by weight: mode 1 ascending, 2
 // descending, any other mode unchanged. Not stable; equal weights are never
-// exchanged with each other directly.
+// exchanged with each other directly. The order of that exchange loop,
+// reached in n log n steps when every weight is a plain number (the loop
+// itself otherwise).
 Value sortByWeight(Value records, const Value& mode);
 // Reorders record positions of table by the weights of the records they
 // name (mode 1 ascending, 2 descending). A position that names no record
-// weighs 0. The table is not changed.
+// weighs 0. The table is not changed. The order of its all-pairs exchange
+// loop, reached the same way.
 Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode);
 // Removes every element equal to an earlier one; first occurrences keep
 // their order.

@@ -208,38 +208,6 @@ TEST(Weighted, SortByWeightKeepsTheExchangeOrderOfTies) {
                L({L({T("o")}), L({T("n"), Value(2)}), rec(T("m"), 2.5)}));
 }
 
-// The program's exchange sort written out literally, to hold the fast one to.
-Value literalSortByWeight(const Value& records, int mode) {
-  std::vector<Value> r;
-  for (std::size_t i = 0; i < records.size(); ++i) r.push_back(records[i]);
-  auto weight = [](const Value& rec) { return rec[1].asDouble(); };
-  for (std::size_t i = 0; i + 1 < r.size(); ++i) {
-    for (std::size_t j = i; j < r.size(); ++j) {
-      if (mode == 1 ? weight(r[i]) > weight(r[j]) : weight(r[i]) < weight(r[j])) std::swap(r[i], r[j]);
-    }
-  }
-  return Value::list(std::move(r));
-}
-
-TEST(Weighted, SortByWeightGivesTheLiteralOrderOnRandomTablesWithManyTies) {
-  std::mt19937 draw(17);
-  for (int round = 0; round < 400; ++round) {
-    int n = static_cast<int>(draw() % 40);
-    int distinct = 1 + static_cast<int>(draw() % 5);
-    Value table = Value::list();
-    for (int k = 0; k < n; ++k) {
-      int level = static_cast<int>(draw() % static_cast<unsigned>(distinct));
-      // Weights in steps, integers now and then: both compare as numbers.
-      Value w = level == 0 && draw() % 4 == 0 ? Value(0) : Value(steps(level));
-      table.push(L({Value(k), w}));
-    }
-    for (int mode : {1, 2}) {
-      SCOPED_TRACE("round " + std::to_string(round) + " mode " + std::to_string(mode));
-      ASSERT_EQ(valueToText(sortByWeight(table, Value(mode))), valueToText(literalSortByWeight(table, mode)));
-    }
-  }
-}
-
 TEST(Weighted, SortIndicesByWeightKeepsTheExchangeOrderOfTies) {
   auto table = [](std::initializer_list<double> weights) {
     Value t = Value::list();

@@ -1,8 +1,10 @@
 #include "ui/mapview/map_operations.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "core/weighted.hpp"
+#include "toolkit/busy_cursor.hpp"
 
 namespace quenlor::ui::mapview {
 
@@ -14,6 +16,11 @@ Value* tableOfView(Agent& agent, int code) {
 }
 
 const Refusal kSelectField{"You must select a Field to remove.", "Can't Remove Link"};
+
+// From this many entries a sort can take longer than a moment (weights that
+// are not plain numbers are sorted by the exchange loop itself), so the wait
+// cursor shows while it runs.
+constexpr std::size_t kLongSortEntries = 5000;
 
 }  // namespace
 
@@ -62,11 +69,17 @@ SortOutcome sortShownMap(Agent& agent, MapViewState& state, int order) {
     // Always from the positions as extracted, weighed by the table as it
     // was at the extraction.
     const Value& source = state.locationListSource;
+    std::optional<toolkit::BusyCursor> busy;
+    if (source[1].size() >= kLongSortEntries) busy.emplace();
     state.locationList = sortIndicesByWeight(source[0], source[1], Value(order));
     return SortOutcome::Recompose;
   }
   if (isSortableView(code)) {
-    if (Value* table = tableOfView(agent, code)) *table = sortByWeight(*table, Value(order));
+    if (Value* table = tableOfView(agent, code)) {
+      std::optional<toolkit::BusyCursor> busy;
+      if (table->size() >= kLongSortEntries) busy.emplace();
+      *table = sortByWeight(std::move(*table), Value(order));
+    }
   }
   return SortOutcome::Recompose;
 }
