@@ -196,13 +196,13 @@ void Agent::resetAgentTables() {
 
 void leaveTablesToProcessEnd(Agent& agent) {
 #if defined(QUENLOR_LEAK_CHECKED)
-  agent.resetAllMaps();
+  agent.resetAgentTables();
 #else
   // Never freed: what it holds goes with the process.
   static auto* const kept = new std::vector<Value>;
   kept->reserve(kept->size() + agent.tables.size());
   for (Value& table : agent.tables) kept->push_back(std::move(table));
-  agent.resetAllMaps();
+  agent.resetAgentTables();
 #endif
 }
 
