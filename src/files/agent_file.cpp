@@ -145,7 +145,7 @@ class SectionScanner {
     // the keyword of the next block: every empty block takes that as its one
     // line. A word that is no name of ours (a package's own block, such as
     // TickRate) counts only when more lines of the block follow it.
-    const bool wordLike = std::isalpha(static_cast<unsigned char>(text[0])) != 0;
+    const bool wordLike = r.status != 0 && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
     for (std::size_t k = 0; k < open_.size(); ++k) {
       Section& s = sections_[open_[k]];
       const bool first = !s.taking;
