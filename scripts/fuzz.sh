@@ -4,24 +4,39 @@
 #   scripts/fuzz.sh 60 parse_value binary_value
 #   scripts/fuzz.sh --build-only
 # Seeds: fuzz/corpus/<target>/ (small real files); findings: fuzz-corpus/.
+# QUENLOR_FUZZ_JOBS limits the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUENLOR_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF >/dev/null
 targets=$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
-cmake --build "$build" -j"$(nproc)" --target $(printf 'fuzz_%s ' $targets)
+[ "${1:-}" != "--build-only" ] && [ $# -gt 1 ] && targets="${*:2}"
+cmake --build "$build" -j"${QUENLOR_FUZZ_JOBS:-$(nproc)}" --target $(printf 'fuzz_%s ' $targets)
 [ "${1:-}" = "--build-only" ] && exit 0
 
+# The longest input each target is given: above every limit of the reader it
+# drives, so that the fuzzer can reach what lies past them (libFuzzer would
+# otherwise stay near the size of the largest seed). The HTTP response's
+# header limit is 4096 bytes and its size-line limit 4096; a header past them
+# must split over many pieces, which is how the header-limit mismatch was
+# found.
+max_len() {
+  case "$1" in
+    http_response|http_header|http_dechunk) echo 70000 ;;
+    package_split|package_load|combine_packages|agent_text|script_file|signal_file|active_math) echo 65536 ;;
+    *) echo 16384 ;;
+  esac
+}
+
 seconds=${1:-30}
-shift || true
-[ $# -gt 0 ] && targets="$*"
 mkdir -p fuzz-corpus
 for t in $targets; do
   mkdir -p "fuzz-corpus/$t"
   # New findings go to fuzz-corpus/<target>; the committed seeds start it off.
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
-  echo "== fuzz_$t for ${seconds}s"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "fuzz-corpus/$t" "${seeds[@]}"
+  echo "== fuzz_$t for ${seconds}s, inputs up to $(max_len "$t") bytes"
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
+    "fuzz-corpus/$t" "${seeds[@]}"
 done

@@ -26,6 +26,7 @@ struct CannedReply {
     Silent,       // send nothing, keep the connection until the server stops
     Trickle,      // send bytes one at a time, pausing between them, then close
     Endless,      // send bytes, then filler until the client goes away
+    SendAndHold,  // send bytes, keep the connection until the client closes it
   };
   std::string bytes;
   Mode mode = Mode::Send;
@@ -135,6 +136,15 @@ class LoopbackServer {
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
           }
           break;
+        case Mode::SendAndHold: {
+          sendAll(c, reply.bytes);
+          char byte;
+          while (!stop_) {
+            pollfd p{c, POLLIN, 0};
+            if (poll(&p, 1, 10) > 0 && recv(c, &byte, 1, 0) <= 0) break;
+          }
+          break;
+        }
         case Mode::Endless: {
           sendAll(c, reply.bytes);
           const std::string filler(16384, 'x');

@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kCantLoadAgent = "Can't Load Agent";
 constexpr std::string_view kCantSaveAgent = "Can't Save Agent";
 constexpr std::string_view kCantLoadPackage = "Can't load Package File";
+constexpr std::string_view kDamagedAgent = "Agent File Damaged";
 
 std::string couldNot(std::string_view what, const std::string& path, const std::string& reason) {
   return "Could not " + std::string(what) + " \"" + path + "\": " + reason + ".";
@@ -17,9 +18,25 @@ std::string couldNot(std::string_view what, const std::string& path, const std::
 
 }  // namespace
 
+std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips) {
+  std::string where;
+  for (const SkippedLines& s : skips) {
+    if (!where.empty()) where += ", ";
+    where += std::to_string(s.lines) + " in " + s.keyword;
+  }
+  return "Lines of \"" + path + "\" that are not values were skipped: " + where +
+         ". Saving the agent now writes these blocks without them; mend the file first to keep them.";
+}
+
 bool readAgentFile(Workbench& wb, const std::string& path) {
   std::string reason;
-  if (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock)) return true;
+  AgentFileSkips skips;
+  if (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock, &skips)) {
+    // The agent is loaded as the file allows; the user learns what it lacks
+    // before a save writes the gaps over what could still be mended by hand.
+    if (!skips.empty()) wb.logMessageBox(skippedLinesMessage(path, skips), kDamagedAgent);
+    return true;
+  }
   wb.logMessageBox(couldNot(reason == kNotAnAgentFile ? "load the agent file" : "open the agent file", path, reason),
                    kCantLoadAgent);
   return false;

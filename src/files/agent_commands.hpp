@@ -26,9 +26,13 @@ struct AgentFileState {
 
 // The agent file reader and writer with failure reporting. An empty path
 // reads nothing (true). These are what start-up (command-line agents),
-// LOADQUENLORDATA and the autoload call.
+// LOADQUENLORDATA and the autoload call. A file that loads but had lines
+// that are not values shows one logged message naming the file and how
+// many lines of which blocks were skipped.
 bool readAgentFile(Workbench& wb, const std::string& path);
 bool writeAgentFile(Workbench& wb, const std::string& path);
+// The text of that message.
+std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips);
 // readAgentFile at the current agent path.
 bool reloadAgentFile(Workbench& wb, const AgentFileState& state);
 

@@ -1,5 +1,6 @@
 #include "files/agent_file.hpp"
 
+#include <cctype>
 #include <memory>
 #include <unordered_map>
 
@@ -67,10 +68,11 @@ class SectionScanner {
   }
 
   void line(std::string_view text) {
-    if (!open_.empty()) feedOpen(text);
-    if (!text.empty() && text.size() <= maxNameLength_ && text[0] != '{') {
-      auto it = index_.find(text);
-      if (it != index_.end() && !sections_[it->second].started) {
+    auto it = index_.end();
+    if (!text.empty() && text.size() <= maxNameLength_ && text[0] != '{') it = index_.find(text);
+    if (!open_.empty()) feedOpen(text, it != index_.end());
+    if (it != index_.end()) {
+      if (!sections_[it->second].started) {
         sections_[it->second].started = true;
         anyStarted_ = true;
         open_.push_back(it->second);
@@ -83,6 +85,12 @@ class SectionScanner {
   bool found(std::string_view name) const {
     auto it = index_.find(name);
     return it != index_.end() && sections_[it->second].started;
+  }
+
+  // Lines of the block that were not values and were skipped.
+  std::size_t skipped(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? 0 : sections_[it->second].skipped;
   }
 
   // The block's elements; {} for a name that was not found.
@@ -104,6 +112,8 @@ class SectionScanner {
     // copied one by one); made at the first value.
     std::unique_ptr<ValueStack> values;
     Value result;
+    std::size_t skipped = 0;
+    bool pendingWord = false;  // a first line that may be a foreign keyword
   };
 
   // A block is made a list as soon as it ends, so that only the block being
@@ -115,7 +125,8 @@ class SectionScanner {
     s.closed = true;
   }
 
-  void feedOpen(std::string_view text) {
+  // keyword: the line is one of the block names.
+  void feedOpen(std::string_view text, bool keyword) {
     if (text.empty()) {
       // An empty line ends every block that is taking lines; those still
       // skipping the empty lines after their keyword go on skipping.
@@ -130,10 +141,26 @@ class SectionScanner {
       return;
     }
     ParseResult r = parseValue(text);
+    // A line that is no value is skipped and counted as damage, unless it is
+    // the keyword of the next block: every empty block takes that as its one
+    // line. A word that is no name of ours (a package's own block, such as
+    // TickRate) counts only when more lines of the block follow it.
+    const bool wordLike = r.status != 0 && std::isalpha(static_cast<unsigned char>(text[0])) != 0;
     for (std::size_t k = 0; k < open_.size(); ++k) {
       Section& s = sections_[open_[k]];
+      const bool first = !s.taking;
       s.taking = true;
-      if (r.status != 0) continue;
+      if (s.pendingWord) {
+        ++s.skipped;
+        s.pendingWord = false;
+      }
+      if (r.status != 0) {
+        if (first && wordLike && !keyword)
+          s.pendingWord = true;
+        else if (!keyword)
+          ++s.skipped;
+        continue;
+      }
       if (!s.values) s.values = std::make_unique<ValueStack>();
       if (k + 1 == open_.size())
         s.values->push(std::move(r.value));
@@ -167,11 +194,13 @@ bool keepsValueWhenMissing(const TableInfo& row) {
 
 // Stores what the scan found. Nothing can fail here, so the agent changes
 // all at once or, when the file could not be read, not at all.
-void applySections(Agent& agent, SectionScanner& scanner) {
+void applySections(Agent& agent, SectionScanner& scanner, AgentFileSkips* skips) {
+  if (skips) skips->clear();
   for (const TableInfo* row : textBlockOrder()) {
     Value v = emptyList();
     for (std::string_view name : row->fileNames) {
       if (scanner.found(name)) {
+        if (std::size_t n = scanner.skipped(name); n && skips) skips->push_back({std::string(name), n});
         v = scanner.take(name);
         break;
       }
@@ -265,16 +294,18 @@ bool writeAgentFile(const Agent& agent, const std::string& path, std::string* er
       error);
 }
 
-bool readAgentText(Agent& agent, std::string_view fileBytes) {
+bool readAgentText(Agent& agent, std::string_view fileBytes, AgentFileSkips* skips) {
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
   lines.feed(fileBytes);
   lines.finish();
-  applySections(agent, scanner);
+  applySections(agent, scanner, skips);
   return scanner.foundAny();
 }
 
-bool readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check) {
+bool readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check,
+                   AgentFileSkips* skips) {
+  if (skips) skips->clear();
   if (path.empty()) return true;
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
@@ -285,7 +316,7 @@ bool readAgentFile(Agent& agent, const std::string& path, std::string* error, Ag
     if (error) *error = std::string(kNotAnAgentFile);
     return false;
   }
-  applySections(agent, scanner);
+  applySections(agent, scanner, skips);
   return true;
 }
 

@@ -48,13 +48,22 @@ std::string formatAgentFile(const Agent& agent);
 // file as it was.
 bool writeAgentFile(const Agent& agent, const std::string& path, std::string* error = nullptr);
 
+// Lines of a block that were no value and were skipped on reading, per
+// block the agent was filled from (keyword as in the file), in block order.
+struct SkippedLines {
+  std::string keyword;
+  std::size_t lines = 0;
+  bool operator==(const SkippedLines&) const = default;
+};
+using AgentFileSkips = std::vector<SkippedLines>;
+
 // Loads the file's content (the bytes as on disk) into the agent: every
 // table of the block order from the first block under one of its reader
 // names, tried in order, an empty list when none is there; the memory stores
 // and STMR only from a block that reads non-empty. TickRate, Environment,
 // the active signals and the emotions are not touched. True when the bytes
-// hold at least one block keyword.
-bool readAgentText(Agent& agent, std::string_view fileBytes);
+// hold at least one block keyword. With skips, the blocks that lost lines.
+bool readAgentText(Agent& agent, std::string_view fileBytes, AgentFileSkips* skips = nullptr);
 
 enum class AgentFileCheck {
   Any,          // whatever opens is read (a package may hold no block)
@@ -68,6 +77,6 @@ inline constexpr std::string_view kNotAnAgentFile = "it holds none of the agent 
 // so does, with NeedsABlock, a file that holds no block keyword (random
 // bytes, an empty file), which would otherwise empty the agent.
 bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
-                   AgentFileCheck check = AgentFileCheck::Any);
+                   AgentFileCheck check = AgentFileCheck::Any, AgentFileSkips* skips = nullptr);
 
 }  // namespace quenlor

@@ -140,6 +140,11 @@ unsigned char* MemoryBlocks::inside(std::uint64_t address, std::size_t n) const 
   auto it = blocks_.upper_bound(address);
   if (it == blocks_.begin()) return nullptr;
   --it;
+  // Another program may shrink a shared object under its mapping; a plain
+  // access past its new end would end this program with SIGBUS, so mapped
+  // blocks always go through the kernel, which answers such a page as
+  // unreadable.
+  if (it->second.origin != Origin::Allocated) return nullptr;
   std::uint64_t start = it->first;
   std::size_t size = it->second.size;
   std::uint64_t offset = address - start;

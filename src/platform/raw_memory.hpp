@@ -2,10 +2,11 @@
 // Raw memory of this process for the script's memory commands.
 //
 // Blocks the program handed out (allocations and mapped shared blocks) are
-// registered with their sizes; reads and writes that lie inside one of them
-// are plain memory operations. Any other address is reached through the
-// kernel, so an unmapped or read-only address reports failure instead of
-// killing the program.
+// registered with their sizes; reads and writes that lie inside an
+// allocation are plain memory operations. Any other address, a mapped shared
+// block's included (its object may shrink under it), is reached through the
+// kernel, so an unmapped, read-only or vanished address reports failure
+// instead of killing the program.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,7 @@ class MemoryBlocks {
   void addMapped(std::uint64_t address, std::size_t size);
   void removeMapped(std::uint64_t address);
 
-  // The bytes when [address, address + n) lies inside one registered block.
+  // The bytes when [address, address + n) lies inside one allocation.
   unsigned char* inside(std::uint64_t address, std::size_t n) const;
   std::size_t blockCount() const { return blocks_.size(); }
 

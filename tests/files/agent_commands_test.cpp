@@ -121,6 +121,46 @@ TEST_F(AgentCommands, AFileWithoutAnyAgentBlockIsRefusedAndATruncatedAgentLoads)
   EXPECT_EQ(wb.agent[TableId::Humor], emptyList());
 }
 
+// A damaged file loads as far as it reads, then one logged message names
+// the file and the lines lost per block, so that a Save does not quietly
+// write the gaps over what could still be mended by hand.
+TEST_F(AgentCommands, ADamagedFileLoadsAndSaysWhichLinesWereSkipped) {
+  const std::string whole = formatAgentFile(populatedAgent());
+  std::string damaged = whole;
+  // Every Vocabulary line cut short, and one Syntax line made a word.
+  const std::size_t vocabulary = damaged.find("Vocabulary\r\n\r\n\r\n\r\n") + 16;
+  const std::size_t vocabularyEnd = damaged.find("\r\n\r\n", vocabulary);
+  std::string lines = damaged.substr(vocabulary, vocabularyEnd - vocabulary);
+  std::string cut;
+  for (std::size_t at = 0; at < lines.size();) {
+    std::size_t end = lines.find("\r\n", at);
+    if (end == std::string::npos) end = lines.size();
+    cut += lines.substr(at, (end - at) / 2) + "\r\n";
+    at = end + 2;
+  }
+  cut.resize(cut.size() - 2);
+  damaged.replace(vocabulary, vocabularyEnd - vocabulary, cut);
+  const std::size_t syntax = damaged.find("\r\nSyntax\r\n\r\n\r\n\r\n") + 16;
+  damaged.insert(syntax, "garbled\r\n");
+  spit(dir.file("damaged.qnx"), damaged);
+  spit(dir.file("whole.qnx"), whole);
+
+  ASSERT_TRUE(loadAgentFile(wb, state, dir.file("whole.qnx")));
+  EXPECT_TRUE(sink.shown.empty());
+  ASSERT_TRUE(loadAgentFile(wb, state, dir.file("damaged.qnx")));
+  EXPECT_EQ(state.currentAgentPath, dir.file("damaged.qnx"));
+  EXPECT_EQ(wb.agent[TableId::Syntax], populatedAgent()[TableId::Syntax]);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(lastTitle(), "Agent File Damaged");
+  EXPECT_EQ(lastMessage(), skippedLinesMessage(dir.file("damaged.qnx"), {{"Vocabulary", 3}, {"Syntax", 1}}));
+  EXPECT_NE(lastMessage().find(dir.file("damaged.qnx")), std::string::npos);
+  EXPECT_NE(lastMessage().find("3 in Vocabulary, 1 in Syntax"), std::string::npos);
+  EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
+  // Start-up and LOADQUENLORDATA read through the same path and say the same.
+  EXPECT_TRUE(readAgentFile(wb, dir.file("damaged.qnx")));
+  EXPECT_EQ(sink.shown.size(), 2u);
+}
+
 TEST_F(AgentCommands, LoadSaveAndReloadUseTheCurrentPath) {
   Agent other;
   other[TableId::Humor] = Value::list({Value::text("pun")});

@@ -248,6 +248,46 @@ TEST(AgentFile, StreamingReaderAgreesWithReadSection) {
   }
 }
 
+// A line that is no value is skipped and the rest of its block read; the
+// reader tells how many lines of which blocks went, and only of lines that
+// held something (the keyword an empty block takes as its line is no loss).
+TEST(AgentFile, SkippedLinesAreCountedPerBlock) {
+  const std::string e = "\r\n";
+  auto block = [&](const std::string& keyword, const std::string& lines) {
+    return keyword + e + e + e + e + lines + e + e;
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    AgentFileSkips skips;
+  };
+  const Case cases[] = {
+      {"a written agent", formatAgentFile(populatedAgent()), {}},
+      {"a new agent", formatAgentFile(Agent{}), {}},
+      {"cut-off Vocabulary lines and a word among Syntax",
+       block("Vocabulary", "{{104,105},1}\r\n{{121,111\r\n{{119,") + block("preSyntax", "") +
+           block("Syntax", "{1}\r\nnot a value\r\n{2}"),
+       {{"Vocabulary", 2}, {"Syntax", 1}}},
+      {"a cut-off line alone in its block", block("Humor", "{{112,117"), {{"Humor", 1}}},
+      {"a package's own block after an empty one", block("Humor", "") + block("TickRate", "{10,1000}"), {}},
+      {"a word before values", block("Humor", "garbled\r\n{1}"), {{"Humor", 1}}},
+      {"a block under its second name", block("ConditionSets", "{1}\r\n}{"), {{"ConditionSets", 1}}},
+      {"a second block of one name does not count",
+       block("Humor", "{1}") + block("Humor", "{{1"), {}},
+      {"a memory store", block("LongTermMemory", "7\r\n{1,\r\n{2}"), {{"LongTermMemory", 1}}},
+  };
+  for (const Case& c : cases) {
+    Agent agent;
+    AgentFileSkips skips{{"left over", 9}};
+    ASSERT_TRUE(readAgentText(agent, c.file, &skips)) << c.name;
+    EXPECT_EQ(skips, c.skips) << c.name;
+  }
+  Agent agent;
+  readAgentText(agent, cases[2].file);
+  EXPECT_EQ(valueToText(agent[TableId::Vocabulary]), "{{{104,105},1}}");
+  EXPECT_EQ(valueToText(agent[TableId::Syntax]), "{{1},{2}}");
+}
+
 TEST(AgentFile, UnreadablePathLeavesTheAgentUnchanged) {
   ScratchDir dir;
   const Agent before = populatedAgent();

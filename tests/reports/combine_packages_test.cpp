@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -278,6 +281,26 @@ TEST_F(CombineFiles, OneFileIsCopiedAsItIs) {
   EXPECT_EQ(testing::slurpFile(a), text);
   EXPECT_FALSE(combinePackageFiles({folder.file("missing.qpk")}, folder.file("x.qpk")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("x.qpk")));
+}
+
+TEST_F(CombineFiles, OneFileThatCannotBeCopiedWholeLeavesTheOldOutput) {
+  // A file size limit makes the copy fail part way, as a full disk would.
+  const std::string a = write("a.qpk", std::string(100000, 'p'));
+  const std::string out = write("out.qpk", "old combined file");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool copied = combinePackageFiles({a}, out, &error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(copied);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(testing::slurpFile(out), "old combined file");
+  EXPECT_EQ(folder.entryCount(), 2u);  // no fragment left beside it
 }
 
 TEST_F(CombineFiles, AnOutputThatCannotBeWrittenWritesNothingAndSaysSo) {

@@ -127,6 +127,14 @@ TEST_F(Downloads, CannedResponses) {
       {"a byte at a time", {"HTTP/1.1 200 OK\r\n\r\nslow", Mode::Trickle, 20}, "slow"},
       {"endless body", {"HTTP/1.1 200 OK\r\n\r\n", Mode::Endless}, std::nullopt},
       {"header too long", {"HTTP/1.1 200 OK\r\nX: " + std::string(70000, 'h') + "\r\n\r\nbody"}, std::nullopt},
+      // Done at its last byte, though the server keeps the connection open
+      // past the idle time.
+      {"whole length, connection kept open", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", Mode::SendAndHold},
+       "hello"},
+      {"empty length, connection kept open", {"HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n", Mode::SendAndHold},
+       ""},
+      {"short of its length, connection kept open",
+       {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nhello", Mode::SendAndHold}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

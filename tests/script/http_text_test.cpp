@@ -215,6 +215,65 @@ TEST(ResponseReader, PiecesGiveWhatTheWholeGives) {
   }
 }
 
+// The reason the reader gives for the response fed in pieces of piece bytes
+// ("" when it takes all of it), and the body it handed out.
+std::pair<std::string, std::string> feedInPieces(const std::string& response, std::size_t piece,
+                                                 std::size_t maxHeader) {
+  http::ResponseReader reader(maxHeader, 1 << 20);
+  std::string body;
+  for (std::size_t at = 0; at < response.size(); at += piece)
+    if (const char* why = reader.feed(std::string_view(response).substr(at, piece), [&](std::string_view b) {
+          body.append(b);
+          return true;
+        }))
+      return {why, body};
+  return {"", body};
+}
+
+// However the bytes are split, the limits give one answer: the header with
+// its empty line against the header's limit, the lines between two pieces
+// of chunk data against the size line's, what follows the last chunk
+// against the header's.
+TEST(ResponseReader, LimitsDoNotDependOnHowTheBytesArrive) {
+  const std::string status = "HTTP/1.1 200 OK\r\n";
+  const std::string chunked = status + "Transfer-Encoding: chunked\r\n\r\n";
+  auto headerOf = [&](std::size_t total) {  // ends with its empty line after total bytes
+    return status + "X: " + std::string(total - status.size() - 7, 'h') + "\r\n\r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string response;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"header at the limit", headerOf(4096) + "body", ""},
+      {"header a byte over", headerOf(4097) + "body", "the response header is too long"},
+      {"empty line begun inside the limit, ended past it",
+       status + "X: " + std::string(4070, 'h') + "\n" + std::string(40, '\r') + "\nbody",
+       "the response header is too long"},
+      {"no header end past the limit", status + std::string(5000, 'h'), "the response header is too long"},
+      {"many small chunks", chunked + [] {
+         std::string s;
+         for (int i = 0; i < 2000; ++i) s += "1\r\nx\r\n";
+         return s + "0\r\n\r\n";
+       }(),
+       ""},
+      {"endless empty lines between chunks", chunked + "3\r\nabc\r\n" + [] {
+         std::string s;
+         for (int i = 0; i < 3000; ++i) s += "\r\n";
+         return s;
+       }(),
+       "a chunk size line is too long"},
+      {"endless lines without digits", chunked + std::string(5000, '\n'), "a chunk size line is too long"},
+      {"endless bytes after the last chunk", chunked + "1\r\nz\r\n0\r\n" + std::string(5000, 't'),
+       "the chunked trailer is too long"},
+  };
+  for (const Case& c : cases)
+    for (std::size_t piece : {c.response.size(), std::size_t{1}, std::size_t{7}, std::size_t{1000}})
+      EXPECT_EQ(feedInPieces(c.response, piece, 4096).first, c.outcome) << c.name << " in pieces of " << piece;
+  EXPECT_EQ(feedInPieces(cases[0].response, 5, 4096).second, "body");
+}
+
 TEST(ResponseReader, Limits) {
   http::ResponseReader header(16, 100);
   auto sink = [](std::string_view) { return true; };

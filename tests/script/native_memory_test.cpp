@@ -61,7 +61,6 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
       "ALLOCMEM ~V8 A\r\nFREEMEM $A\r\nFREEMEM $A",
       "ALLOCMEM ~V8 A\r\nADD $A ~V1 B\r\nFREEMEM $B",
       "ALLOCMEM ~V-1 A",
-      "ALLOCMEM ~V1e15 A",
       "ALLOCMEM ~V8 A\r\nPEEK $A ~V-1 R",
       "ALLOCMEM ~V8 A\r\nPOKE $A ~V{1,{2}}",
       "PEEK ~V{1} ~V1 R",
@@ -73,6 +72,17 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
   }
   // Freeing twice faulted on the second FREEMEM, after the first freed.
   EXPECT_EQ(native.memory.blockCount(), 5u);
+}
+
+// More than ALLOCMEM hands out is memory that cannot be had: the address 0,
+// and the script goes on.
+TEST_F(RawMemory, AnAllocationThatCannotBeHadGivesZero) {
+  for (const char* size : {"1073741825", "1e15", "9223372036854775807"}) {
+    run(std::string("STORE A ~V5\r\nALLOCMEM ~V") + size + " A\r\nSTORE AFTER ~V1");
+    EXPECT_EQ(shown("A"), "0") << size;
+    EXPECT_EQ(shown("AFTER"), "1") << size;
+  }
+  EXPECT_EQ(native.memory.blockCount(), 0u);
 }
 
 TEST_F(RawMemory, AReadOnlyAddressFaultsAWrite) {

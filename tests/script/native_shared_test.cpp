@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "native_test_support.hpp"
@@ -99,6 +100,59 @@ TEST_F(SharedBlocks, AnotherProgramReadsTheBlockAScriptMade) {
   Peer peer({"read", prefix + "MADE"});
   EXPECT_EQ(peer.line(), "HELLO");
   EXPECT_EQ(peer.exitCode(), 0);
+}
+
+// Another program cuts a block to one page while it is mapped here: every
+// command that touches the vanished pages faults its line, as for any
+// address that cannot be reached, and the program lives on (a plain access
+// would end it with SIGBUS). The page that is left still reads and writes.
+TEST_F(SharedBlocks, ABlockCutShortByAnotherProgramFaultsPastItsNewEnd) {
+  const char* const pastTheEnd[] = {
+      "PEEK $FAR ~V4 R",
+      "PEEK $A ~V5000 R",
+      "PEEKUN $FAR ~V1 R",
+      "PEEKSIGNED $FAR ~V1 R",
+      "POKE $FAR ~V7",
+      "POKE $FAR ~V{1,2,3}",
+      "POKE4 $FAR ~V7",
+      "MEMCOPY $A $FAR ~V4",
+      "MEMCOPY $FAR $A ~V4",
+      "MEMSET $FAR ~V1 ~V4",
+  };
+  // Made by this program (DEFSHARED) and by the other one (OPENSHARED).
+  for (const char* make : {"DEFSHARED $N ~V12288 A", "OPENSHARED $N A"}) {
+    const bool opened = std::string(make).rfind("OPEN", 0) == 0;
+    const std::string name = prefix + (opened ? "THEIRS" : "OURS");
+    std::unique_ptr<Peer> owner;
+    if (opened) {
+      owner = std::make_unique<Peer>(std::vector<std::string>{"create", name, "HI"});
+      ASSERT_EQ(owner->line(), "ready");
+    }
+    engine.lambdaBuffer[1] = T(name);
+    run(std::string("LAMBDABUFFER READ ~V2 N\r\n") + make + "\r\nADD $A ~V100 NEAR\r\nPOKE $NEAR ~V9\r\n"
+        "STORE AFTER ~V1");
+    ASSERT_EQ(shown("AFTER"), "1") << make;
+    ASSERT_GT(var("A").asInt(), 0) << make;
+    Peer cutter({"shrink", name, opened ? "0" : "4096"});
+    ASSERT_EQ(cutter.exitCode(), 0);
+    const std::string setUp = "LAMBDABUFFER READ ~V2 N\r\n" + std::string(make) + "\r\nADD $A ~V" +
+                              (opened ? "0" : "8192") + " FAR\r\n";
+    for (const char* line : pastTheEnd) {
+      run(setUp + line + "\r\nSTORE AFTER ~V1");
+      EXPECT_EQ(shown("AFTER"), "0") << make << ": " << line << " did not fault";
+    }
+    if (!opened) {
+      run(setUp + "ADD $A ~V100 NEAR\r\nPEEK $NEAR ~V1 R\r\nPOKE $NEAR ~V{5,6}\r\nPEEK $NEAR ~V2 S\r\n"
+          "STORE AFTER ~V1");
+      EXPECT_EQ(shown("AFTER"), "1");
+      EXPECT_EQ(shown("R"), "{9}");
+      EXPECT_EQ(shown("S"), "{5,6}");
+    }
+    run(setUp + "CLOSESHARED $N");
+    if (owner) {
+      EXPECT_EQ(owner->exitCode(), 0);
+    }
+  }
 }
 
 TEST_F(SharedBlocks, TheCodesAndTheTable) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,48 @@ TEST_F(ActiveMathWindow, APassWithNothingToDoTouchesNoFileAndKeepsTheMarks) {
   pass();
   EXPECT_EQ(marks(), ">|<");
   EXPECT_EQ(s.prompter.messageCount(), 0u);
+}
+
+// Results written over their own records would leave, a pass later, an
+// empty file: both fields naming one file refuse the start, or stop the
+// passes, with one message each time, and the input keeps its bytes.
+TEST_F(ActiveMathWindow, TheSameFileForInputAndOutputIsRefused) {
+  const std::string folder = std::filesystem::path(input).parent_path().string();
+  std::filesystem::create_symlink(input, s.folder.path("link.wme"));
+  std::filesystem::create_hard_link(input, s.folder.path("hard.wme"));
+  const std::string sameAsInput[] = {
+      input,
+      folder + "/./in.wme",
+      folder + "/../" + std::filesystem::path(folder).filename().string() + "/in.wme",
+      s.folder.path("link.wme"),
+      s.folder.path("hard.wme"),
+  };
+  const std::string records = "Title:Sum\nadd\n2\n3\n";
+  for (const std::string& out : sameAsInput) {
+    SCOPED_TRACE(out);
+    // At the start.
+    s.prompter.clear();
+    toolkit::setText(s.id(activemath::kOutputField), out);
+    clickStart();
+    EXPECT_FALSE(math->running());
+    EXPECT_EQ(toolkit::getText(s.id(activemath::kStartButton)), "&Start");
+    ASSERT_EQ(s.prompter.messageCount(), 1u);
+    EXPECT_EQ(s.prompter.lastMessage().text, activemath::kSameFileText);
+    pass();
+    EXPECT_EQ(readFile(input), records);
+
+    // Changed to it while running.
+    toolkit::setText(s.id(activemath::kOutputField), output);
+    clickStart();
+    ASSERT_TRUE(math->running());
+    toolkit::setText(s.id(activemath::kOutputField), out);
+    pass();
+    pass();
+    EXPECT_FALSE(math->running());
+    EXPECT_EQ(toolkit::getText(s.id(activemath::kStartButton)), "&Start");
+    EXPECT_EQ(s.prompter.messageCount(), 2u);
+    EXPECT_EQ(readFile(input), records);
+  }
 }
 
 TEST_F(ActiveMathWindow, BrowseButtonsFillTheFieldsAndCancelKeepsThem) {

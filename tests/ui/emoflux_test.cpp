@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,24 @@ TEST(EmotionFile, FiveLinesAndTheRestKept) {
   EXPECT_EQ(readFile(path),
             "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\nsix\r\nseven\r\neight\r\n");
   EXPECT_FALSE(emoflux::writeEmotionFile(folder.path("no/such.txt"), agent));
+}
+
+// Symbolic links planted where the writer puts its temporary file (the
+// names a guesser would try: the process id, with and without a number) are
+// passed over: the file they point at keeps its bytes.
+TEST(EmotionFile, APlantedLinkIsNotWrittenThrough) {
+  ScratchFolder folder;
+  Agent agent;
+  const std::string path = folder.path("emotions.txt");
+  const std::string victim = folder.path("victim.txt");
+  writeFile(victim, "keep me");
+  const std::string stem = path + ".~" + std::to_string(::getpid());
+  std::filesystem::create_symlink(victim, stem);
+  for (int n = 0; n < 50; ++n) std::filesystem::create_symlink(victim, stem + "-" + std::to_string(n));
+  ASSERT_TRUE(emoflux::writeEmotionFile(path, agent));
+  EXPECT_EQ(readFile(victim), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(readFile(path), "100 -> Happiness\r\n1 -> Sadness\r\n1 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n");
 }
 
 TEST(FluxFile, TextNamesAndReading) {

@@ -1,6 +1,7 @@
 #include "reports/packages/combine_packages.hpp"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "core/workbench.hpp"
@@ -12,18 +13,25 @@ namespace quenlor {
 
 namespace {
 
-// One file is copied as it is, by the file system (never through a shell).
+// One file is copied as it is, streamed into a temporary file that replaces
+// the output only once every byte is written: a copy that fails part way
+// (a full disk) leaves the old output whole.
 bool copyPackage(const std::string& from, const std::string& to, std::string* error) {
   std::error_code ec;
   if (std::filesystem::equivalent(from, to, ec)) return true;
   if (!fileOpensForReading(from, error)) return false;
-  ec.clear();
-  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    if (error) *error = ec.message();
-    return false;
-  }
-  return true;
+  std::string readError;
+  const bool copied = writeFileSafely(
+      to,
+      [&](SafeFileWriter& w) {
+        bool written = true;
+        const bool read = readFileChunks(
+            from, [&](std::string_view chunk) { written = written && w.write(chunk); }, &readError);
+        return read && written;
+      },
+      error);
+  if (!copied && !readError.empty() && error) *error = readError;
+  return copied;
 }
 
 }  // namespace

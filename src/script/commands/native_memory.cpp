@@ -20,7 +20,8 @@ namespace quenlor::script {
 
 namespace {
 
-// Blocks ALLOCMEM may hand out in one piece.
+// The most ALLOCMEM hands out in one piece; a larger ask is one that cannot
+// be had, and answers 0 like any other.
 constexpr std::int64_t kMaxAllocation = std::int64_t{1} << 30;
 
 bool count(ScriptEngine& e, const Value& v, std::int64_t& n, const char* what) {
@@ -36,11 +37,8 @@ void cmd_allocmem(ScriptEngine& e, const CommandArgs& a) {
   NativeServices* s = nativeServices(e);
   std::int64_t n;
   if (!s || !count(e, a[0], n, "ALLOCMEM size")) return;
-  if (n > kMaxAllocation) {
-    e.fault("ALLOCMEM size too large");
-    return;
-  }
-  e.setVar(a, 1, Value(static_cast<std::int64_t>(s->memory.allocate(static_cast<std::size_t>(n)))));
+  const std::uint64_t address = n > kMaxAllocation ? 0 : s->memory.allocate(static_cast<std::size_t>(n));
+  e.setVar(a, 1, Value(static_cast<std::int64_t>(address)));
 }
 
 void cmd_freemem(ScriptEngine& e, const CommandArgs& a) {
@@ -222,7 +220,9 @@ void cmd_allocshared(ScriptEngine& e, const CommandArgs& a) {
   }
   std::int64_t r = s->shared.create(name, static_cast<std::int64_t>(need));
   registerBlock(*s, r);
-  if (r > 0) std::memcpy(reinterpret_cast<void*>(r), text.c_str(), need);
+  // Checked like a POKE: the block may be shorter than its name's object now.
+  if (r > 0 && !s->memory.write(static_cast<std::uint64_t>(r), text.c_str(), need))
+    r = platform::kSharedFailed;
   e.setVar(a, 2, Value(r));
 }
 

@@ -84,7 +84,7 @@ std::string refuseUrl(const std::string& url) {
 struct Downloads::Transfer {
   std::uint64_t serial;
   std::string url;
-  std::string target;
+  std::string downloadTargetFile;  // the file SaveURLtoFile writes
   http::UrlParts parts;
   int fd = -1;
   enum class State { Resolving, Connecting, Sending, Receiving } state = State::Resolving;
@@ -107,7 +107,7 @@ Downloads::Downloads(Workbench& workbench, platform::EventLoop& loop, HostResolv
 
 Downloads::~Downloads() {
   *alive_ = false;
-  while (!transfers_.empty()) drop(*transfers_.back());
+  while (!transfers_.empty()) dropTransfer(*transfers_.back());
 }
 
 Downloads::Transfer* Downloads::find(std::uint64_t serial) {
@@ -120,11 +120,11 @@ void Downloads::start(const Value& url, const Value& file) {
   auto t = std::make_unique<Transfer>();
   t->serial = nextSerial_++;
   t->url = toString(url);
-  t->target = toString(doubleSlashes(file));
+  t->downloadTargetFile = toString(doubleSlashes(file));
   Transfer& ref = *t;
   transfers_.push_back(std::move(t));
   if (std::string why = refuseUrl(ref.url); !why.empty()) {
-    fail(ref, why);
+    transferFailed(ref, why);
     return;
   }
   ref.parts = http::splitUrl(ref.url);
@@ -134,8 +134,8 @@ void Downloads::start(const Value& url, const Value& file) {
   // The file is opened once the header has come: a response that never gets
   // that far touches nothing.
   ref.response->onHeader = [&ref]() -> const char* {
-    ref.writer = std::make_unique<SafeFileWriter>(ref.target);
-    return ref.target.empty() || !ref.writer->ok() ? "the target file cannot be written" : nullptr;
+    ref.writer = std::make_unique<SafeFileWriter>(ref.downloadTargetFile);
+    return ref.downloadTargetFile.empty() || !ref.writer->ok() ? "the target file cannot be written" : nullptr;
   };
   armTimer(ref, limits_.connectTimeoutMs);
   std::uint64_t serial = ref.serial;
@@ -155,7 +155,7 @@ void Downloads::timedOut(std::uint64_t serial) {
   Transfer* t = find(serial);
   if (!t) return;
   t->timer = 0;
-  fail(*t, t->state == Transfer::State::Receiving || t->state == Transfer::State::Sending ? "no data in time"
+  transferFailed(*t, t->state == Transfer::State::Receiving || t->state == Transfer::State::Sending ? "no data in time"
                                                                                            : "timed out connecting");
 }
 
@@ -163,19 +163,19 @@ void Downloads::resolved(std::uint64_t serial, int error, std::uint32_t address)
   Transfer* t = find(serial);
   if (!t || t->state != Transfer::State::Resolving) return;
   if (error != 0 || address == 0) {
-    fail(*t, "host not found (" + std::to_string(error) + ")");
+    transferFailed(*t, "host not found (" + std::to_string(error) + ")");
     return;
   }
   t->fd = platform::openSocket();
   if (t->fd < 0) {
-    fail(*t, "no socket");
+    transferFailed(*t, "no socket");
     return;
   }
   int code = platform::connectToHost(t->fd, address, static_cast<std::uint16_t>(t->parts.port.asInt()));
   if (code != 0) {
     // A refusal is an answer of the server, reported like a later one.
     if (code != 10061) platform::showSocketError(workbench_.messageSink(), code);
-    fail(*t, "cannot connect (" + std::to_string(code) + ")");
+    transferFailed(*t, "cannot connect (" + std::to_string(code) + ")");
     return;
   }
   t->state = Transfer::State::Connecting;
@@ -188,7 +188,7 @@ void Downloads::writable(std::uint64_t serial) {
   if (!t) return;
   if (t->state == Transfer::State::Connecting) {
     if (int code = platform::connectResult(t->fd); code != 0) {
-      fail(*t, "cannot connect (" + std::to_string(code) + ")");
+      transferFailed(*t, "cannot connect (" + std::to_string(code) + ")");
       return;
     }
     t->state = Transfer::State::Sending;
@@ -197,7 +197,7 @@ void Downloads::writable(std::uint64_t serial) {
   if (t->state != Transfer::State::Sending) return;
   std::int64_t sent = platform::sendData(t->fd, std::string_view(t->request).substr(t->sent));
   if (sent < 0) {
-    fail(*t, "cannot send the request");
+    transferFailed(*t, "cannot send the request");
     return;
   }
   t->sent += static_cast<std::size_t>(sent);
@@ -217,11 +217,11 @@ void Downloads::readable(std::uint64_t serial) {
   platform::Received r = platform::receiveData(t->fd, kReadSize, t->received, &error);
   if (r == platform::Received::Nothing) return;  // a notice with nothing to read: wait
   if (r == platform::Received::Failed) {
-    fail(*t, "the connection broke (" + std::to_string(error) + ")");
+    transferFailed(*t, "the connection broke (" + std::to_string(error) + ")");
     return;
   }
   if (r == platform::Received::Closed) {
-    finish(*t);
+    finishTransfer(*t);
     return;
   }
   armTimer(*t, limits_.idleTimeoutMs);
@@ -229,28 +229,42 @@ void Downloads::readable(std::uint64_t serial) {
   const char* why = t->response->feed(t->received, [&ref](std::string_view bytes) {
     return ref.writer && ref.writer->write(bytes);
   });
-  if (why) fail(*t, why);
+  if (why)
+    transferFailed(*t, why);
+  else if (t->response->complete())
+    finishTransfer(*t);  // a server may keep the connection open after the body
 }
 
-void Downloads::finish(Transfer& t) {
+void Downloads::finishTransfer(Transfer& t) {
   if (const char* why = t.response->finish()) {
-    fail(t, why);
+    transferFailed(t, why);
     return;
   }
+  SaveURLtoFile(t);
+}
+
+// The success callback: the body, streamed into a temporary file as it came,
+// replaces the target file.
+void Downloads::SaveURLtoFile(Transfer& t) {
   if (!t.writer || !t.writer->commit()) {
-    fail(t, "cannot write " + t.target + (t.writer ? ": " + t.writer->error() : std::string()));
+    transferFailed(t, "cannot write " + t.downloadTargetFile + (t.writer ? ": " + t.writer->error() : std::string()));
     return;
   }
-  workbench_.logAction("Download saved: " + t.url + " to " + t.target + "\n");
-  drop(t);
+  workbench_.logAction("Download saved: " + t.url + " to " + t.downloadTargetFile + "\n");
+  dropTransfer(t);
 }
 
-void Downloads::fail(Transfer& t, const std::string& reason) {
+void Downloads::transferFailed(Transfer& t, const std::string& reason) {
+  onErrorURL(t, reason);
+  dropTransfer(t);
+}
+
+// The error callback: nothing is shown, the log keeps why.
+void Downloads::onErrorURL(const Transfer& t, const std::string& reason) {
   workbench_.logAction("Download failed: " + t.url + " (" + reason + ")\n");
-  drop(t);
 }
 
-void Downloads::drop(Transfer& t) {
+void Downloads::dropTransfer(Transfer& t) {
   if (t.timer) loop_.cancelTimer(t.timer);
   if (t.fd >= 0) {
     if (t.watchingWrite) loop_.unwatchFd(t.fd, true);

@@ -3,8 +3,9 @@
 // resolves its host on a worker thread, connects a non-blocking socket, sends
 // its request and streams the body (dechunked when the response says so) into
 // a temporary file beside its target, renamed into place only when the body
-// arrived whole and the server closed the connection. Everything but the
-// name lookup runs on the event loop's thread; DOWNLOAD returns at once.
+// arrived whole: at the server's close, or at the last byte that its
+// Content-Length announced. Everything but the name lookup runs on the event
+// loop's thread; DOWNLOAD returns at once.
 //
 // Every transfer keeps its own target file. Each failure and each saved file
 // adds a line to the Command Recorder Log naming the URL; only an immediate
@@ -78,9 +79,11 @@ class Downloads {
   void writable(std::uint64_t serial);
   void readable(std::uint64_t serial);
   void timedOut(std::uint64_t serial);
-  void finish(Transfer& t);
-  void fail(Transfer& t, const std::string& reason);
-  void drop(Transfer& t);
+  void finishTransfer(Transfer& t);
+  void SaveURLtoFile(Transfer& t);
+  void transferFailed(Transfer& t, const std::string& reason);
+  void onErrorURL(const Transfer& t, const std::string& reason);
+  void dropTransfer(Transfer& t);
   void armTimer(Transfer& t, int milliseconds);
 
   Workbench& workbench_;

@@ -51,7 +51,10 @@ const char* ResponseReader::feed(std::string_view bytes, const Sink& sink) {
     scan_ = k > scan_ && header_[k - 1] == '\n' ? k - 1 : header_.size();
     return header_.size() > maxHeader_ ? "the response header is too long" : nullptr;
   }
-  if (firstLf > maxHeader_) return "the response header is too long";
+  // The limit counts the whole header with its empty line, as the check
+  // above does while the header is still coming: the answer must not depend
+  // on how the bytes were split on their way.
+  if (end > maxHeader_) return "the response header is too long";
 
   std::string header = crLfToLf(std::string_view(header_).substr(0, firstLf + 1));
   header.pop_back();
@@ -103,7 +106,10 @@ const char* ResponseReader::body(std::string_view bytes, const Sink& sink) {
 }
 
 // Size lines are leading hexadecimal digits read saturating; a line without
-// any (the empty line after each chunk's data) adds nothing.
+// any (the empty line after each chunk's data) adds nothing. The lines
+// between two pieces of data count together against the size line's limit,
+// so that a server sending empty lines without end is cut off; what follows
+// the last chunk (trailer fields) counts against the header's limit.
 const char* ResponseReader::dechunk(std::string_view bytes, const Sink& sink) {
   decoded_.clear();
   while (!bytes.empty() && !lastChunk_) {
@@ -112,22 +118,32 @@ const char* ResponseReader::dechunk(std::string_view bytes, const Sink& sink) {
       decoded_.append(bytes.substr(0, n));
       bytes.remove_prefix(n);
       chunkLeft_ -= n;
+      framing_ = 0;
       if (bodyBytes_ + decoded_.size() > maxBody_) return "the body is too large";
       continue;
     }
     const std::size_t lf = bytes.find('\n');
     sizeLine_.append(bytes.substr(0, lf));
-    if (sizeLine_.size() > kMaxSizeLine) return "a chunk size line is too long";
+    if (framing_ + sizeLine_.size() > kMaxSizeLine) return "a chunk size line is too long";
     if (lf == std::string_view::npos) break;
     bytes.remove_prefix(lf + 1);
+    framing_ += sizeLine_.size() + 1;
     bool digits = false;
     chunkLeft_ = chunkSize(sizeLine_, &digits);
     sizeLine_.clear();
     if (digits && chunkLeft_ == 0) lastChunk_ = true;
   }
+  if (lastChunk_) {
+    trailer_ += bytes.size();
+    if (trailer_ > maxHeader_) return "the chunked trailer is too long";
+  }
   bodyBytes_ += decoded_.size();
   if (decoded_.empty()) return nullptr;
   return sink(decoded_) ? nullptr : "the body cannot be written";
+}
+
+bool ResponseReader::complete() const {
+  return headerDone_ && !chunked_ && contentLength_ && bodyBytes_ >= *contentLength_;
 }
 
 const char* ResponseReader::finish() const {

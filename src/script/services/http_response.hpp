@@ -1,8 +1,8 @@
 #pragma once
 // Reads an HTTP response as its bytes arrive: the header up to its empty
-// line (at most maxHeaderBytes), then the body, dechunked when a
-// Transfer-Encoding field names "chunked" (names and the token compared
-// without regard to case), cut at Content-Length otherwise. Body bytes go to
+// line (at most maxHeaderBytes, the empty line included), then the body,
+// dechunked when a Transfer-Encoding field names "chunked" (names and the
+// token compared without regard to case), cut at Content-Length otherwise. Body bytes go to
 // a sink as they are decoded; nothing is converted.
 
 #include <cstdint>
@@ -27,6 +27,9 @@ class ResponseReader {
   const char* feed(std::string_view bytes, const Sink& sink);
   // At the server's orderly close: nullptr when the body is complete.
   const char* finish() const;
+  // True once every byte a Content-Length announced has come: the response
+  // is over even while the server keeps the connection open.
+  bool complete() const;
 
   bool headerDone() const { return headerDone_; }
   const HeaderFields& fields() const { return fields_; }
@@ -53,6 +56,8 @@ class ResponseReader {
   std::string sizeLine_;
   std::uint64_t chunkLeft_ = 0;
   bool lastChunk_ = false;
+  std::uint64_t framing_ = 0;  // bytes of the lines since the last data
+  std::uint64_t trailer_ = 0;  // bytes after the last chunk
   std::string decoded_;
 };
 

@@ -4,7 +4,8 @@
 //                              standard input, then removes the block;
 //   shm_peer read NAME         prints the text at the start of block "/NAME";
 //   shm_peer leave NAME        makes NAME through the program's own shared
-//                              memory and exits without closing it.
+//                              memory and exits without closing it;
+//   shm_peer shrink NAME SIZE  cuts block "/NAME" to SIZE bytes and exits.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
     auto* p = static_cast<const char*>(mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0));
     if (p == MAP_FAILED) return 4;
     std::cout << std::string(p, strnlen(p, size)) << std::endl;
+    return 0;
+  }
+  if (mode == "shrink" && argc >= 4) {
+    int fd = shm_open(name.c_str(), O_RDWR, 0);
+    if (fd < 0 || ftruncate(fd, std::stol(argv[3])) != 0) return 3;
+    close(fd);
     return 0;
   }
   if (mode == "leave") {

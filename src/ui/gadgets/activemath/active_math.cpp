@@ -1,5 +1,6 @@
 #include "ui/gadgets/activemath/active_math.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,20 @@ using toolkit::Kind;
 
 namespace {
 constexpr std::string_view kHolder = "ActiveMath";
+
+// Whether the two fields name one file: the same path written two ways, a
+// link to it, or another name of it. Writing the results there would
+// replace the records they came from (and, a pass later, leave nothing).
+bool sameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto left = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return false;
+  const auto right = std::filesystem::weakly_canonical(b, ec);
+  return !ec && left == right;
 }
+}  // namespace
 
 const std::vector<ControlRow>& activeMathControls() {
   static const std::vector<ControlRow> rows = {
@@ -41,9 +55,20 @@ const std::vector<MenuRow>& activeMathMenus() {
   return rows;
 }
 
-void ActiveMath::startStop() {
-  running_ = !running_;
+bool ActiveMath::filesDiffer() {
+  if (!sameFile(toolkit::getText(app_.id(kInputField)), toolkit::getText(app_.id(kOutputField)))) return true;
+  app_.workbench.logMessageBox(kSameFileText, kSameFileTitle);
+  return false;
+}
+
+void ActiveMath::setRunning(bool on) {
+  running_ = on;
   toolkit::setText(app_.id(kStartButton), running_ ? "&Stop" : "&Start");
+}
+
+void ActiveMath::startStop() {
+  if (!running_ && !filesDiffer()) return;
+  setRunning(!running_);
 }
 
 void ActiveMath::browseInput() {
@@ -65,6 +90,12 @@ void ActiveMath::pass() {
   if (!running_) {
     toolkit::setText(left, "");
     toolkit::setText(right, "");
+    return;
+  }
+  // The fields may have been changed to one file while running: stop once,
+  // with the message, before anything is written.
+  if (!filesDiffer()) {
+    setRunning(false);
     return;
   }
   Value lines = readLines(Value::text(toolkit::getText(app_.id(kInputField))));

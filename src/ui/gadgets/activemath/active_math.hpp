@@ -21,6 +21,11 @@ inline constexpr std::string_view kRightMarks = "activeMathWindow.rightStatus";
 inline constexpr std::string_view kStartButton = "activeMathWindow.start";
 // The routine the main timer's tick calls once per normal tick.
 inline constexpr std::string_view kPassRoutine = "abaxion";
+// Shown when the two fields name one file, at Start and by a pass.
+inline constexpr std::string_view kSameFileText =
+    "The Input File and the Output File are the same file. Choose another Output File: the results would "
+    "replace the records they come from.";
+inline constexpr std::string_view kSameFileTitle = "Active Math";
 
 const std::vector<ControlRow>& activeMathControls();
 const std::vector<MenuRow>& activeMathMenus();
@@ -31,17 +36,24 @@ class ActiveMath {
   App& app() const { return app_; }
 
   bool running() const { return running_; }
-  void startStop();  // startstopcalc
+  // startstopcalc; refuses to start (with a message) while both fields
+  // name one file.
+  void startStop();
   void browseInput();   // b1
   void browseOutput();  // b2
   void done();          // done: hides the window, the passes go on
-  // One pass: abaxion.
+  // One pass: abaxion. Both fields naming one file stop the passes, with a
+  // message, and nothing is written.
   void pass();
 
   std::vector<Binding> bindings;
   std::vector<Id> controls;  // in the order of activeMathControls()
 
  private:
+  // False, after the message, when both fields name one file.
+  bool filesDiffer();
+  void setRunning(bool on);
+
   App& app_;
   bool running_ = false;
 };

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -44,9 +45,17 @@ bool met(const Value& object, const Value& level) {
 // The emotion file is rewritten every 20 ms for another program to read: it
 // is replaced whole through a temporary file beside it (a reader never sees
 // half a file), without waiting for the disk on every step.
+// The temporary file is always a new one (O_EXCL): a name planted beforehand,
+// a symbolic link included, is passed over, never written through.
 bool replaceQuickly(const std::string& path, const std::string& text) {
-  std::string tmp = path + ".~" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  static std::atomic<unsigned> counter{0};
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   std::size_t done = 0;
   bool ok = true;
