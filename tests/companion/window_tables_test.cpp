@@ -38,7 +38,7 @@ TEST(CompanionWindows, EveryBuiltWindowShowsItsTable) {
         if (row.kind != Kind::List) {
           EXPECT_EQ(toolkit::getText(ids[i]), row.caption);
         }
-        EXPECT_EQ(td::placeOf(ids[i]), (toolkit::Rect{row.x, row.y, row.width, row.height}));
+        EXPECT_EQ(td::laidOutPlace(ids[i]), (toolkit::Rect{row.x, row.y, row.width, row.height}));
         if (!row.idName.empty()) {
           EXPECT_EQ(s.id(row.idName), ids[i]);
         }
