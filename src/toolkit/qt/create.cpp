@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTextEdit>
 
 #include "toolkit/qt/char_grid.hpp"
