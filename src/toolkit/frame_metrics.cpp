@@ -12,8 +12,11 @@ FrameMetrics frameMetrics(unsigned styleBits) {
       return {1, 0};
     case style::kFrameNone:
       return {0, 0};
-    default:  // sizable, dialog and caption-only frames share the metrics
-      return {4, 27};
+    case style::kFrameDialog:
+    case style::kFrameCaption:
+      return {3, kCaptionHeight};
+    default:
+      return {4, kCaptionHeight};
   }
 }
 

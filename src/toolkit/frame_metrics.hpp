@@ -1,8 +1,12 @@
 #pragma once
 // Window rectangles are outer rectangles on an 800 x 600 screen, as the
-// program's windows were laid out. One set of frame metrics turns them into the
-// area that the toolkit itself fills (menu bar and client area), so controls
-// placed for the original client area fit whatever frame the desktop draws.
+// program's windows were laid out: for a frame of the classic desktop they
+// were drawn on (a 19-pixel caption with its line, a sizable frame of 4
+// pixels, dialog and caption-only frames of 3, a thin border of 1, the menu
+// bar below the caption). These metrics turn them into the area that the
+// toolkit itself fills (menu bar and client area), so that the client area is
+// the one the controls were placed in, whatever frame the desktop draws
+// around it.
 
 namespace quenlor::toolkit {
 
@@ -19,6 +23,7 @@ struct FrameMetrics {
   int caption = 0;  // title bar, below the top border
 };
 
+inline constexpr int kCaptionHeight = 19;
 inline constexpr int kMenuBarHeight = 20;
 inline constexpr int kStatusBarHeight = 20;
 

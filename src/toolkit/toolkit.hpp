@@ -32,7 +32,7 @@ enum class Kind {
   Menu,        // parent a window: a menu of its menu bar; parent a menu: a sub-menu
   PopupMenu,   // parent a window; shown by popupMenuAt
   MenuItem,    // parent a menu or pop-up menu; caption "-" makes a separator
-  PushButton,
+  PushButton,  // one captioned "OK" is its window's default button: Enter presses it
   CheckBox,
   Radio,       // the radios of one window or group box form one choice group
   PictureButton,  // a push button that shows a picture in place of its caption
@@ -68,9 +68,10 @@ inline constexpr unsigned kPassword = 1u << 5;           // one-line edits
 inline constexpr unsigned kSorted = 1u << 6;             // lists, combos
 inline constexpr unsigned kExtendedSelection = 1u << 7;  // lists
 inline constexpr unsigned kVertical = 1u << 8;           // track bars
-// Lists: the height is cut down to a whole number of rows, as list boxes of
-// the platform the layouts were drawn for showed them (keeps a label placed
-// right under the list clear of its last row).
+// Lists: the height is cut down to a whole number of rows of 13 pixels (or
+// of a taller font's line), as list boxes of the platform the layouts were
+// drawn for showed them. Every list does so now; the bit stays for the
+// tables that name it and changes nothing.
 inline constexpr unsigned kWholeRows = 1u << 9;
 }  // namespace style
 
@@ -348,7 +349,9 @@ void popupMenuAt(Id popupMenu, int x, int y);
 // The point x, y of a control (as its mouse events report it) in its window's
 // client area; a window's own point stays as it is.
 void pointInWindow(Id control, int& x, int& y);
-// Font style bits: 1 bold, 2 italic, 4 underline.
+// Font style bits: 1 bold, 2 italic, 4 underline. The size is drawn as the
+// pixels those points made on the 96-dot screen the windows were laid out
+// for, whatever the screen, so that text keeps to the controls' rectangles.
 void setFont(Id id, std::string_view face, int points, int styleBits);
 void setTooltipText(Id id, std::string_view text);
 // One switch for every tooltip; the texts stay attached while it is off.

@@ -100,7 +100,7 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       EXPECT_EQ(toolkit::kindOf(ids[i]), kind);
       if (kind != Kind::List) EXPECT_EQ(toolkit::getText(ids[i]), c.caption);
       if (kind == Kind::LText) EXPECT_EQ(td::shownText(ids[i]), c.caption);
-      EXPECT_EQ(td::placeOf(ids[i]), c.place);
+      EXPECT_EQ(td::laidOutPlace(ids[i]), c.place);
       if (c.group > 0) {
         ASSERT_LT(static_cast<std::size_t>(c.group - 1), ids.size());
         EXPECT_EQ(toolkit::kindOf(ids[c.group - 1]), Kind::Group);

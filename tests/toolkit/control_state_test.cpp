@@ -506,7 +506,9 @@ TEST_F(Presentation, FontFacesMapToTheInstalledOnes) {
       {"arial", 12, 2, "Liberation Sans,12,italic"},
   };
   Id list = createEx(Kind::List, "", w, 10, 10, 100, 100);
-  EXPECT_EQ(td::fontOf(list), "Liberation Sans,8");  // the default
+  // The controls' own font is sized in pixels, to keep with their pixel
+  // rectangles; one given in points is the pixels those made on a 96-dot screen.
+  EXPECT_EQ(td::fontOf(list), "Liberation Sans,10px");
   for (const Case& c : cases) {
     setFont(list, c.face, c.points, c.styleBits);
     EXPECT_EQ(td::fontOf(list), c.shown) << c.face;
@@ -515,7 +517,7 @@ TEST_F(Presentation, FontFacesMapToTheInstalledOnes) {
   Id button = createEx(Kind::PushButton, "&Go", w, 120, 10, 60, 25);
   setFont(w, "System", 10, 0);
   EXPECT_EQ(td::fontOf(w), "Liberation Sans,10,bold");
-  EXPECT_EQ(td::fontOf(button), "Liberation Sans,8");
+  EXPECT_EQ(td::fontOf(button), "Liberation Sans,10px");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Window rectangles are outer rectangles of an 800 x 600 screen; the client
-// area comes from one set of frame metrics. And a window with one control of
-// each kind, driven as a user would, grabbed to a PNG with every control at
-// its rectangle.
+// area is what is left inside the classic frame they were laid out for (a
+// 19-pixel caption, frames of 4 (sizable), 3 (dialog, caption only) and 1
+// (thin), the menu bar outside the client area). Lists show whole rows of 13
+// pixels. And a window with one control of each kind, driven as a user would,
+// grabbed to a PNG with every control at its rectangle.
 
 #include "toolkit/frame_metrics.hpp"
+#include "toolkit/testdriver/fit.hpp"
 
 #include "toolkit_test_support.hpp"
 
@@ -19,12 +22,12 @@ TEST(FrameMetrics, InnerAreaOfEachFrame) {
     Rect inner;
   };
   const Case cases[] = {
-      {style::kFrameSizable, {267, 0, 275, 180}, {271, 31, 267, 145}},
-      {style::kFrameDialog, {150, 100, 400, 380}, {154, 131, 392, 345}},
-      {style::kFrameCaption, {0, 0, 300, 200}, {4, 31, 292, 165}},
+      {style::kFrameSizable, {267, 0, 275, 180}, {271, 23, 267, 153}},
+      {style::kFrameDialog, {150, 100, 400, 380}, {153, 122, 394, 355}},
+      {style::kFrameCaption, {0, 0, 300, 200}, {3, 22, 294, 175}},
       {style::kFrameThin, {10, 10, 100, 50}, {11, 11, 98, 48}},
       {style::kFrameNone, {200, 100, 350, 200}, {200, 100, 350, 200}},
-      {style::kFrameDialog, {0, 0, 5, 10}, {4, 31, 0, 0}},  // too small: nothing left, not negative
+      {style::kFrameDialog, {0, 0, 5, 10}, {3, 22, 0, 0}},  // too small: nothing left, not negative
   };
   for (const Case& c : cases) {
     EXPECT_EQ(innerRect(c.frame, c.outer), c.inner) << c.frame;
@@ -37,26 +40,26 @@ TEST(FrameMetrics, InnerAreaOfEachFrame) {
 using Geometry = ToolkitTest;
 
 TEST_F(Geometry, ControlsPlacedForTheOriginalClientAreaFit) {
-  // The Settings window: its bottom row of buttons ends exactly at the client
-  // area's bottom edge.
+  // The Settings window: its bottom row of buttons sits ten pixels above the
+  // client area's bottom edge, the margin its designer left.
   Id settings = window("Quenlor Settings", 150, 100, 400, 380, style::kFrameDialog);
   Id close = createEx(Kind::PushButton, "Close", settings, 335, 315, 50, 30);
   Rect client = td::clientAreaOf(settings);
-  EXPECT_EQ(client, (Rect{0, 0, 392, 345}));
-  EXPECT_EQ(td::placeOf(settings), (Rect{154, 131, 392, 345}));
+  EXPECT_EQ(client, (Rect{0, 0, 394, 355}));
+  EXPECT_EQ(td::placeOf(settings), (Rect{153, 122, 394, 355}));
   Rect button = td::placeOf(close);
-  EXPECT_LE(button.y + button.height, client.height);
+  EXPECT_EQ(client.height - (button.y + button.height), 10);
 
   // A menu bar takes 20 pixels above the client area.
   Id main = window("Quenlor", 267, 0, 275, 180, style::kFrameSizable);
   createEx(Kind::MenuItem, "&New Agent", createEx(Kind::Menu, "&Agent", main, 0, 0, 0, 0), 0, 0, 0, 0);
-  EXPECT_EQ(td::clientAreaOf(main), (Rect{0, kMenuBarHeight, 267, 125}));
+  EXPECT_EQ(td::clientAreaOf(main), (Rect{0, kMenuBarHeight, 267, 133}));
   Id mapping = createEx(Kind::PushButton, "Begin &Mapping", main, 60, 75, 150, 25);
   EXPECT_EQ(td::placeOf(mapping), (Rect{60, 75, 150, 25}));
 
   // setRect moves windows by their outer rectangle and controls in their parent.
   setRect(main, 0, 0, 542, 190);
-  EXPECT_EQ(td::placeOf(main), (Rect{4, 31, 534, 155}));
+  EXPECT_EQ(td::placeOf(main), (Rect{4, 23, 534, 163}));
   setRect(mapping, 10, 5, 512, 125, false);
   EXPECT_EQ(td::placeOf(mapping), (Rect{10, 5, 512, 125}));
 
@@ -68,25 +71,48 @@ TEST_F(Geometry, ControlsPlacedForTheOriginalClientAreaFit) {
   EXPECT_EQ(td::clientAreaOf(thin), (Rect{1, 1, 98, 48}));
 }
 
-TEST_F(Geometry, WholeRowListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
+TEST_F(Geometry, ListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
   Id w = window("Lists", 40, 40, 400, 460, style::kFrameDialog);
-  Id plain = createEx(Kind::List, "", w, 220, 10, 150, 93);
-  EXPECT_EQ(td::placeOf(plain), (Rect{220, 10, 150, 93}));  // as laid out unless asked
-  for (int asked : {23, 40, 93, 360}) {
-    Id list = createEx(Kind::List, "", w, 10, 10, 200, asked, style::kWholeRows);
+  // Rows of 13 pixels inside a one-pixel border, the height cut down to them:
+  // a 28-pixel list shows two rows, a 23-pixel one a single row and no half row.
+  struct Case {
+    int asked;
+    int rows;
+  };
+  for (const Case& c : {Case{23, 1}, Case{28, 2}, Case{40, 2}, Case{93, 7}, Case{103, 7}, Case{360, 27}}) {
+    Id list = createEx(Kind::List, "", w, 10, 10, 200, c.asked);
     for (int i = 0; i < 40; ++i) addListItem(list, "row " + std::to_string(i));
     td::processEvents();
-    const td::RowsInView fill = td::rowsInView(list);
-    EXPECT_EQ(fill.rest, 0) << asked;
-    EXPECT_GE(fill.rows, 1) << asked;
+    EXPECT_EQ(td::rowsInView(list).rows, c.rows) << c.asked;
+    EXPECT_EQ(td::rowsInView(list).rest, 0) << c.asked;
     const Rect at = td::placeOf(list);
-    EXPECT_LE(at.height, asked);
-    // Cut by less than a row; a row is about a line of the control font.
-    EXPECT_GT(at.height, asked - at.height / fill.rows - 1) << asked;
-    setRect(list, 10, 10, 200, asked + 7, true);
-    EXPECT_EQ(td::rowsInView(list).rest, 0) << asked;
+    EXPECT_LE(at.height, c.asked);
+    EXPECT_LT(c.asked - at.height, 13) << c.asked;
+    EXPECT_EQ(td::askedRect(list), (Rect{10, 10, 200, c.asked}));
+    EXPECT_EQ(td::laidOutPlace(list), (Rect{10, 10, 200, c.asked}));
+    setRect(list, 10, 10, 200, c.asked + 7, true);
+    EXPECT_EQ(td::rowsInView(list).rest, 0) << c.asked;
     destroy(list);
   }
+  // An item wider than a one-row list is cut at its edge: no scroll bar comes
+  // up across the row.
+  Id oneRow = createEx(Kind::List, "", w, 10, 10, 90, 23, style::kSorted);
+  for (const char* item : {"AbstractLogic", "Actions", "AspectualLogic", "AssociativeLogic",
+                           "ConversionalLogic and more words than fit the list"})
+    addListItem(oneRow, item);
+  openWindow(w);
+  td::processEvents();
+  EXPECT_EQ(td::rowsInView(oneRow).rows, 1);
+  EXPECT_EQ(td::rowsInView(oneRow).rest, 0);
+  // A taller font makes taller rows, and the height follows them.
+  Id big = createEx(Kind::List, "", w, 220, 10, 150, 93);
+  for (int i = 0; i < 20; ++i) addListItem(big, "row " + std::to_string(i));
+  setFont(big, "Arial", 14, 0);
+  td::processEvents();
+  EXPECT_EQ(td::rowsInView(big).rest, 0);
+  EXPECT_LT(td::rowsInView(big).rows, 7);
+  EXPECT_GE(td::rowsInView(big).rows, 1);
+
   // Fixed dialog frames have no minimise or maximise box; sizable ones do.
   td::FrameHints fixed = td::frameHints(w);
   EXPECT_TRUE(fixed.dialog && fixed.close && fixed.fixedSize);
@@ -94,6 +120,26 @@ TEST_F(Geometry, WholeRowListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
   Id sizable = window("Main", 40, 40, 300, 200, style::kFrameSizable);
   EXPECT_FALSE(td::frameHints(sizable).dialog);
   EXPECT_FALSE(td::frameHints(sizable).fixedSize);
+}
+
+TEST_F(Geometry, AnEditShowsItsTextFromTheFirstLetter) {
+  // Texts longer than their field, given at creation and later: the narrow
+  // fields show what the start of a wide one shows, not their texts' ends.
+  const std::string text = "Doesn't Equal, and a good deal more";
+  Id w = window("Edits", 40, 40, 360, 160, style::kFrameDialog);
+  Id wide = createEx(Kind::EditText, text, w, 10, 10, 320, 21);
+  Id created = createEx(Kind::EditText, text, w, 10, 40, 60, 21);
+  Id given = createEx(Kind::EditText, "", w, 10, 70, 60, 21);
+  setText(given, text);
+  Id readOnly = createEx(Kind::EditText, "", w, 10, 100, 60, 21, style::kReadOnly);
+  setText(readOnly, text);
+  Id readOnlyWide = createEx(Kind::EditText, "", w, 100, 100, 320, 21, style::kReadOnly);
+  setText(readOnlyWide, text);
+  openWindow(w);
+  for (int top : {40, 70}) EXPECT_TRUE(td::sameLook(w, Rect{10, 10, 54, 21}, Rect{10, top, 54, 21})) << top;
+  EXPECT_TRUE(td::sameLook(w, Rect{100, 100, 54, 21}, Rect{10, 100, 54, 21}));
+  EXPECT_EQ(getText(wide), text);
+  EXPECT_EQ(getText(created), text);
 }
 
 TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
@@ -167,7 +213,7 @@ TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
   setScrollPosition(slider, 60);
   setIndex(oneLine, 1);
 
-  EXPECT_EQ(getText(edit), "Type input here. Hello");
+  EXPECT_EQ(getText(edit), " HelloType input here.");  // a given text leaves the cursor at its start
   EXPECT_TRUE(getCheckState(box));
   EXPECT_EQ(getText(list), "two");
   EXPECT_EQ(getIndex(sorted), 1);
@@ -175,7 +221,7 @@ TEST_F(Geometry, OneControlOfEachKindDrivenAndGrabbed) {
   EXPECT_EQ(getText(combo), "Minute");
   EXPECT_EQ(getIndex(tabs), 2);
 
-  for (const Placed& p : placed) EXPECT_EQ(td::placeOf(p.id), p.rect) << getText(p.id) << " #" << p.id;
+  for (const Placed& p : placed) EXPECT_EQ(td::laidOutPlace(p.id), p.rect) << getText(p.id) << " #" << p.id;
   Rect client = td::clientAreaOf(w);
   EXPECT_EQ(td::placeOf(status), (Rect{0, client.height - kStatusBarHeight, client.width, kStatusBarHeight}));
 

@@ -58,6 +58,26 @@ TEST_F(Prompts, FileDialogsCarryOwnerNameAndFiltersAndAnswerThePathAsIs) {
   EXPECT_FALSE(prompter.records()[1].file.save);
 }
 
+TEST_F(Prompts, QtsMessageBoxHoldsItsWholeTextAndOkIsItsDefault) {
+  const char* texts[] = {
+      "Please ensure that all (applicable) lists have been selected, and the boxes and filled out.",
+      "Are you sure you wish to remove the Flux Object:\n\nWhen Happy is More Than 50 there is a 40% chance "
+      "that Sad is Increasing by 5 Every 1000 Milliseconds.",
+      "You must select a Logic to Remove.",
+  };
+  for (const char* text : texts) {
+    for (int style : {message_style::kIconStop | message_style::kForeground,
+                      message_style::kOkCancel | message_style::kIconExclamation}) {
+      const td::MessageBoxLook look = td::messageBoxLook(MessageRequest{text, "Can't Add Flux Object", style, 0});
+      EXPECT_LE(look.textWidth, look.label.width) << text;
+      EXPECT_LE(look.textHeight, look.label.height) << text;
+      EXPECT_LE(look.label.x + look.label.width, look.box.width) << text;
+      EXPECT_LE(look.label.y + look.label.height, look.box.height) << text;
+      EXPECT_EQ(look.defaultButton, "OK") << text;
+    }
+  }
+}
+
 TEST(FileFilters, ShowAsQtFilterLines) {
   struct Case {
     FileFilter filter;

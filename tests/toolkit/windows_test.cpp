@@ -45,6 +45,35 @@ TEST_F(Windows, CloseRunsTheHandlerThenHidesFromCodeAndFromTheCloseBox) {
   EXPECT_TRUE(exists(w));
 }
 
+TEST_F(Windows, EnterPressesTheWindowsOkButtonUnlessAButtonHasTheFocus) {
+  // The password check of the encryptor: a field, "&Ok" and "&Cancel".
+  Id w = window("Verify pswrd", 300, 30, 310, 70, style::kFrameSizable);
+  Id field = createEx(Kind::EditText, "", w, 10, 10, 200, 20, style::kPassword);
+  Id ok = createEx(Kind::PushButton, "&Ok", w, 210, 10, 30, 20);
+  Id cancel = createEx(Kind::PushButton, "&Cancel", w, 240, 10, 50, 20);
+  std::vector<std::string> clicks;
+  setHandler(ok, Event::Click, [&](const EventInfo&) { clicks.push_back("ok"); });
+  setHandler(cancel, Event::Click, [&](const EventInfo&) { clicks.push_back("cancel"); });
+  td::typeText(field, "secret");
+  td::keyDown(field, kKeyEnter);
+  EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
+  td::keyDown(cancel, kKeyEnter);  // the button with the focus takes it
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
+  enableControl(ok, false);
+  td::keyDown(field, kKeyEnter);
+  EXPECT_EQ(clicks.size(), 2u) << "a disabled button is not pressed";
+
+  // A window without an OK button: Enter presses nothing, even a button
+  // captioned otherwise; an "OK" of another window is not this window's.
+  Id other = window("Other", 60, 60, 300, 100);
+  Id edit = createEx(Kind::EditText, "", other, 10, 10, 100, 20);
+  Id done = createEx(Kind::PushButton, "&Done", other, 120, 10, 60, 20);
+  setHandler(done, Event::Click, [&](const EventInfo&) { clicks.push_back("done"); });
+  enableControl(ok, true);
+  td::keyDown(edit, kKeyEnter);
+  EXPECT_EQ(clicks.size(), 2u);
+}
+
 TEST_F(Windows, FramesWithoutCloseBoxIgnoreTheDesktopsClose) {
   for (unsigned frame : {style::kFrameCaption, style::kFrameThin, style::kFrameNone}) {
     Id w = window("No close box", 60, 60, 200, 150, frame);

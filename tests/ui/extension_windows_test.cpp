@@ -178,7 +178,7 @@ TEST_F(ExtensionWindowsTest, EveryWindowShowsItsTableWithItsExactTexts) {
       ASSERT_NE(id, 0) << "row " << i;
       const ControlRow& row = rows[i];
       if (row.kind != Kind::EditText && row.kind != Kind::List) EXPECT_EQ(toolkit::getText(id), row.caption);
-      EXPECT_EQ(td::placeOf(id), (toolkit::Rect{row.x, row.y, row.width, row.height})) << "row " << i;
+      EXPECT_EQ(td::laidOutPlace(id), (toolkit::Rect{row.x, row.y, row.width, row.height})) << "row " << i;
       // The template list's own rectangle reaches two pixels below its group.
       if (row.parent >= 0 && row.idName != "addConditionWindow.chooseForm.templates") {
         const ControlRow& g = rows[static_cast<std::size_t>(row.parent)];

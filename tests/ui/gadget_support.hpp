@@ -27,7 +27,7 @@ inline void expectControls(const std::vector<Id>& ids, const std::vector<Expecte
     SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + e.caption + "\"");
     EXPECT_EQ(toolkit::getText(ids[i]), e.caption);
     if (e.width == 0) continue;  // the band strip: nothing to place
-    toolkit::Rect r = toolkit::testdriver::placeOf(ids[i]);
+    toolkit::Rect r = toolkit::testdriver::laidOutPlace(ids[i]);
     EXPECT_EQ(r, (toolkit::Rect{e.x, e.y, e.width, e.height}));
   }
 }

@@ -37,12 +37,12 @@ TEST(IlfLayout, RowsAreCreatedAsTheTableSays) {
     if (rows[i].kind != Kind::List) {
       EXPECT_EQ(toolkit::getText(f.ilf.ids[i]), rows[i].caption);
     }
-    EXPECT_EQ(td::placeOf(f.ilf.ids[i]), (Rect{rows[i].x, rows[i].y, rows[i].width, rows[i].height}));
+    EXPECT_EQ(td::laidOutPlace(f.ilf.ids[i]), (Rect{rows[i].x, rows[i].y, rows[i].width, rows[i].height}));
   }
   // The frame: a fixed dialog of the Logic Window, the "Forms" chooser on top.
   Id window = f.app.id(ilf::kIlfWindowName);
   EXPECT_EQ(td::placeOf(f.app.id("ilfWindow.formsGroup")), (Rect{10, 10, 230, 50}));
-  EXPECT_EQ(td::placeOf(f.formsList()), (Rect{5, 20, 220, 23}));
+  EXPECT_EQ(td::placeOf(f.formsList()), (Rect{5, 20, 220, 15}));
   EXPECT_EQ(toolkit::getText(f.app.id("ilfWindow.formsGroup")), "Forms");
   EXPECT_FALSE(toolkit::isVisible(window));
 

@@ -73,7 +73,9 @@ TEST_F(PickListTest, TheArrowClosesWithWhateverIsSelectedAndADoubleClickCommits)
   EXPECT_EQ(toolkit::getText(d(Field4)), "typed");
 
   td::click(d(Arrow6));
-  td::doubleClick(d(List6), 10, 20);  // the second row: "Is Never"
+  // The list shows one whole row: a step down brings the second into view.
+  td::keyDown(d(List6), toolkit::kKeyDown);
+  td::doubleClick(d(List6), 10, 6);  // the second row: "Is Never"
   EXPECT_EQ(toolkit::getText(d(Field6)), "Is Never");
   EXPECT_FALSE(shown(d(List6)));
   EXPECT_FALSE(s.app->pickListOpen);

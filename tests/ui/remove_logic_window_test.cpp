@@ -46,7 +46,7 @@ TEST_F(RemoveLogicWindowTest, ControlsStandWhereTheTableSays) {
   const auto& rows = removeLogicRows();
   ASSERT_EQ(w->ids.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(td::placeOf(w->ids[i]), (toolkit::Rect{rows[i].x, rows[i].y, rows[i].width, rows[i].height}))
+    EXPECT_EQ(td::laidOutPlace(w->ids[i]), (toolkit::Rect{rows[i].x, rows[i].y, rows[i].width, rows[i].height}))
         << rows[i].caption;
   }
   // Created as "Loa&d"; the global refresh at start-up already shows it as the remover.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <vector>
@@ -29,6 +30,8 @@ void holdTimerTicks(bool held);
 std::vector<Id> liveWindows();
 // Makes the application object when there is none yet.
 void ensureApp();
+// Sets up Qt's message box as the toolkit shows it for the request.
+void prepareMessageBox(QMessageBox& box, const MessageRequest& request);
 // Sets up Qt's file dialog as the toolkit shows it for the request.
 void prepareFileDialog(QFileDialog& dialog, const FileRequest& request);
 

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTextEdit>
 
 #include "toolkit/qt/char_grid.hpp"
@@ -42,19 +41,13 @@ Qt::WindowFlags windowFlags(unsigned styleBits) {
   }
 }
 
-// A list with the whole-rows style shows whole rows only: its height is cut
-// down to a whole number of rows.
+// A list box shows whole rows only, as list boxes of the platform the
+// layouts were drawn for did: its height is cut down to a whole number of
+// rows (a list lower than one row keeps its height).
 int wholeRowsHeight(const Control& c, int height) {
   auto* view = qobject_cast<QListView*>(c.widget.data());
-  if (c.kind != Kind::List || !(c.style & style::kWholeRows) || !view) return height;
-  QStyleOptionViewItem opt;
-  opt.initFrom(view);
-  opt.font = view->font();
-  opt.fontMetrics = QFontMetrics(opt.font);
-  opt.features = QStyleOptionViewItem::HasDisplay;
-  opt.text = QStringLiteral("Xg");
-  const int row = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view).height() +
-                  2 * view->spacing();
+  if (c.kind != Kind::List || !view) return height;
+  const int row = listRowHeight(view) + 2 * view->spacing();
   const int frame = 2 * view->frameWidth();
   if (row <= 0 || height - frame < row) return height;
   return frame + (height - frame) / row * row;
@@ -234,6 +227,8 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       // A picture button shows its caption until it gets its picture.
       auto* b = new QPushButton(text, parentWidget);
       b->setAutoDefault(false);
+      // Drawn as the default button, which Enter presses (see TopLevel).
+      if (c.kind == Kind::PushButton && isOkCaption(caption)) b->setDefault(true);
       QObject::connect(b, &QPushButton::clicked, [id] { raise(id, Event::Click); });
       return b;
     }
@@ -281,6 +276,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       return new QGroupBox(text, parentWidget);
     case Kind::EditText: {
       auto* e = new QLineEdit(text, parentWidget);
+      e->setCursorPosition(0);  // shows its text from the first letter
       if (c.style & style::kPassword) e->setEchoMode(QLineEdit::Password);
       e->setReadOnly(c.style & style::kReadOnly);
       QObject::connect(e, &QLineEdit::textEdited, [id] { raise(id, Event::Change); });
@@ -310,7 +306,11 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       auto* v = new ListBox(id, parentWidget);
       c.model = new ItemModel(id, v);
       v->setModel(c.model);
+      v->setItemDelegate(new ClassicRows(v));
       v->setUniformItemSizes(true);
+      // Items wider than the list are cut at its edge, as in the platform's
+      // list boxes: a horizontal scroll bar would cover a one-row list.
+      v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       v->setEditTriggers(QAbstractItemView::NoEditTriggers);
       v->setSelectionMode((c.style & style::kExtendedSelection) ? QAbstractItemView::ExtendedSelection
                                                                 : QAbstractItemView::SingleSelection);
@@ -322,6 +322,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       auto* box = new QComboBox(parentWidget);
       c.model = new ItemModel(id, box);
       box->setModel(c.model);
+      box->setItemDelegate(new ClassicRows(box->view()));
       box->setCurrentIndex(-1);
       QObject::connect(box, &QComboBox::currentIndexChanged, [id](int index) {
         if (codeIsChanging()) return;
@@ -397,7 +398,7 @@ Id createControl(Kind kind, std::string_view caption, Id parent, int x, int y, i
   if (kind == Kind::StatusBar && win) {
     layoutWindow(*win);
   } else {
-    w->setGeometry(x, y, width, wholeRowsHeight(c, height));
+    applyControlRect(c);
   }
   w->show();
   return c.id;
@@ -440,6 +441,11 @@ void layoutWindow(Control& window) {
       c->widget->setGeometry(0, client->height() - kStatusBarHeight, client->width(), kStatusBarHeight);
     }
   }
+}
+
+void applyControlRect(Control& c) {
+  if (!c.widget) return;
+  c.widget->setGeometry(c.rect.x, c.rect.y, c.rect.width, wholeRowsHeight(c, c.rect.height));
 }
 
 QPoint clientOrigin(Control& window) {
@@ -503,8 +509,8 @@ void setRect(Id id, int x, int y, int width, int height, bool repaint) {
     applyWindowRect(*c);
   } else if (c->kind == Kind::StatusBar) {
     if (Control* win = find(c->window)) layoutWindow(*win);
-  } else if (c->widget && c->kind != Kind::TabItem) {
-    c->widget->setGeometry(x, y, c->rect.width, wholeRowsHeight(*c, c->rect.height));
+  } else if (c->kind != Kind::TabItem) {
+    applyControlRect(*c);
   }
   if (repaint && c->widget) c->widget->update();
 }

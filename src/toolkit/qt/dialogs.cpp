@@ -29,22 +29,8 @@ class QtPrompter final : public Prompter {
   int message(const MessageRequest& request) override {
     ensureApp();
     QMessageBox box(ownerWidget(request.owner));
-    box.setWindowTitle(fromBytes(request.title));
-    box.setText(fromBytes(request.text));
-    box.setTextFormat(Qt::PlainText);
-    switch (request.style & message_style::kIconMask) {
-      case message_style::kIconStop: box.setIcon(QMessageBox::Critical); break;
-      case message_style::kIconQuestion: box.setIcon(QMessageBox::Question); break;
-      case message_style::kIconExclamation: box.setIcon(QMessageBox::Warning); break;
-      case message_style::kIconInformation: box.setIcon(QMessageBox::Information); break;
-      default: break;
-    }
-    bool okCancel = (request.style & message_style::kButtonMask) == message_style::kOkCancel;
-    box.setStandardButtons(okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
-    box.setEscapeButton(okCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
+    detail::prepareMessageBox(box, request);
     if (request.style & message_style::kForeground) {
-      box.setWindowFlag(Qt::WindowStaysOnTopHint);
       box.show();
       box.raise();
       box.activateWindow();
@@ -67,6 +53,25 @@ class QtPrompter final : public Prompter {
 };
 
 }  // namespace
+
+void detail::prepareMessageBox(QMessageBox& box, const MessageRequest& request) {
+  box.setWindowTitle(fromBytes(request.title));
+  box.setText(fromBytes(request.text));
+  box.setTextFormat(Qt::PlainText);
+  switch (request.style & message_style::kIconMask) {
+    case message_style::kIconStop: box.setIcon(QMessageBox::Critical); break;
+    case message_style::kIconQuestion: box.setIcon(QMessageBox::Question); break;
+    case message_style::kIconExclamation: box.setIcon(QMessageBox::Warning); break;
+    case message_style::kIconInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  bool okCancel = (request.style & message_style::kButtonMask) == message_style::kOkCancel;
+  box.setStandardButtons(okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(okCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  if (request.style & message_style::kForeground) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
 
 void detail::prepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
   dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));

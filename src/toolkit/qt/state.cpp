@@ -251,12 +251,25 @@ QFont programFont(std::string_view face, int points, int styleBits) {
   } else if (lower == "courier new" || lower == "courier" || lower == "fixedsys") {
     family = QStringLiteral("Liberation Mono");
   }
-  QFont font(family, points > 0 ? points : 8, bold ? QFont::Bold : QFont::Normal, (styleBits & 2) != 0);
+  QFont font(family);
+  font.setPixelSize(pixelsOfPoints(points > 0 ? points : 8));
+  font.setBold(bold);
+  font.setItalic((styleBits & 2) != 0);
   font.setUnderline((styleBits & 4) != 0);
   return font;
 }
 
-QFont defaultControlFont() { return QFont(QStringLiteral("Liberation Sans"), 8, QFont::Normal, false); }
+int pixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+
+QFont defaultControlFont() {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(kControlFontPixels);
+  // Every property set, so that none is taken from the window's font.
+  font.setBold(false);
+  font.setItalic(false);
+  font.setUnderline(false);
+  return font;
+}
 
 }  // namespace quenlor::toolkit::detail
 

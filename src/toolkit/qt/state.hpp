@@ -128,6 +128,9 @@ QString fromPath(const std::string& path);
 // the menu bar, client area and status bars inside it.
 void layoutWindow(Control& window);
 void applyWindowRect(Control& window);
+// A control's widget at its rectangle (lists: cut down to whole rows of its
+// font); for a change of rectangle or font.
+void applyControlRect(Control& control);
 // The client-area origin of a window on the screen (for pop-up menus).
 QPoint clientOrigin(Control& window);
 
@@ -165,8 +168,17 @@ struct FocusByCode {
   FocusByCode& operator=(const FocusByCode&) = delete;
 };
 
-// Mapped font faces: "Arial" is drawn as Liberation Sans and so on.
+// Mapped font faces: "Arial" is drawn as Liberation Sans and so on. Sizes are
+// pixel sizes, so that text keeps its proportion to the controls' pixel
+// rectangles at any screen resolution: points become the pixels they were on
+// the 96-dot screen the windows were laid out for.
 QFont programFont(std::string_view face, int points, int styleBits);
+int pixelsOfPoints(int points);
+// The controls' own font: Liberation Sans at 10 pixels. The layouts were drawn
+// for the classic 8-point dialog font (13-pixel lines); at 11 pixels (8 points
+// on a 96-dot screen) Liberation Sans is too wide for their captions, at 10
+// it fits all but a few and still reads as normal text.
+inline constexpr int kControlFontPixels = 10;
 QFont defaultControlFont();
 
 }  // namespace quenlor::toolkit::detail

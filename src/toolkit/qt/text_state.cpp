@@ -82,7 +82,12 @@ void setText(Id id, std::string_view text) {
       if (c->widget) c->widget->setWindowTitle(q);
       return;
     case Kind::EditText:
-      if (auto* e = qobject_cast<QLineEdit*>(c->widget)) e->setText(q);
+      if (auto* e = qobject_cast<QLineEdit*>(c->widget)) {
+        e->setText(q);
+        // A new text shows from its first letter, as the platform's edits
+        // showed it; Qt would leave the cursor at the end and scroll there.
+        e->setCursorPosition(0);
+      }
       return;
     case Kind::MleText:
       if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) e->setPlainText(q);
@@ -242,6 +247,7 @@ void setFont(Id id, std::string_view face, int points, int styleBits) {
   if (!c->widget) return;
   c->widget->setFont(font);
   if (auto* e = qobject_cast<QTextEdit*>(c->widget)) e->document()->setDefaultFont(font);
+  if (c->kind == Kind::List) applyControlRect(*c);  // its rows follow the font
 }
 
 void setTooltipText(Id id, std::string_view text) {

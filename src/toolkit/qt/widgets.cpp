@@ -1,9 +1,14 @@
 #include "toolkit/qt/widgets.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace quenlor::toolkit::detail {
 
@@ -19,6 +24,38 @@ void TopLevel::closeEvent(QCloseEvent* event) {
   // are left through their own buttons.
   unsigned frame = c->style & style::kFrameMask;
   if (frame == style::kFrameSizable || frame == style::kFrameDialog) requestClose(id_);
+}
+
+bool isOkCaption(std::string_view caption) {
+  return labelText(caption).compare(QStringLiteral("ok"), Qt::CaseInsensitive) == 0;
+}
+
+void TopLevel::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A push button with the focus takes Enter itself; otherwise the window's
+  // first "OK" button that can be pressed.
+  QPushButton* target = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (target && target->window() != this) target = nullptr;
+  if (!target) {
+    for (Id id : controlsOf(id_)) {
+      Control* c = detail::find(id);
+      auto* b = c ? qobject_cast<QPushButton*>(c->widget.data()) : nullptr;
+      if (b && c->kind == Kind::PushButton && isOkCaption(c->caption) && b->isVisible() && b->isEnabled()) {
+        target = b;
+        break;
+      }
+    }
+  }
+  if (!target) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  target->click();
 }
 
 void TopLevel::resizeEvent(QResizeEvent* event) {
@@ -190,6 +227,25 @@ TrackBar::TrackBar(Id id, Qt::Orientation orientation, QWidget* parent)
 void TrackBar::mouseReleaseEvent(QMouseEvent* event) {
   QSlider::mouseReleaseEvent(event);
   if (leftReleaseInside(this, event)) detail::raise(id_, Event::Click);
+}
+
+// ---- list rows ----
+
+int listRowHeight(const QWidget* view) {
+  QStyleOptionViewItem opt;
+  opt.initFrom(view);
+  opt.font = view->font();
+  opt.fontMetrics = QFontMetrics(opt.font);
+  opt.features = QStyleOptionViewItem::HasDisplay;
+  opt.text = QStringLiteral("Xg");
+  const int natural = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view).height();
+  return qMax(kClassicRowHeight, natural);
+}
+
+QSize ClassicRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  size.setHeight(listRowHeight(view_));
+  return size;
 }
 
 // ---- ItemModel ----

@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ class TopLevel : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter that no control took clicks the window's default button.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +35,11 @@ class TopLevel : public QWidget {
   void rememberRect();
   Id id_;
 };
+
+// Whether a push button's caption makes it its window's default button: an
+// "OK" button (any case, access-key mark aside), which Enter presses as in
+// the platform's dialogs.
+bool isOkCaption(std::string_view caption);
 
 // A surface that paints its background, then what the program drew on it.
 class ClientArea : public QWidget {
@@ -120,6 +128,20 @@ class TrackBar : public QSlider {
 
  private:
   Id id_;
+};
+
+// The rows of lists and drop-down lists are as high as on the platform the
+// layouts were drawn for: 13 pixels, or the line of a taller font.
+inline constexpr int kClassicRowHeight = 13;
+int listRowHeight(const QWidget* view);
+
+class ClassicRows : public QStyledItemDelegate {
+ public:
+  explicit ClassicRows(QWidget* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  QWidget* view_;
 };
 
 // Items of a list or combo, read from the control's own vector; the view only

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
@@ -367,6 +368,16 @@ std::int64_t pixelAt(Id window, int x, int y) {
   return c.red() + 256 * c.green() + 65536 * c.blue();
 }
 
+bool sameLook(Id window, Rect a, Rect b) {
+  QWidget* client = detail::containerOf(window);
+  if (!client || kindOf(window) != Kind::Window || a.width != b.width || a.height != b.height) return false;
+  for (int i = 0; i < 3; ++i) processEvents();
+  const QImage image = client->grab().toImage();
+  const QImage first = image.copy(a.x, a.y, a.width, a.height);
+  const QImage second = image.copy(b.x, b.y, b.width, b.height);
+  return first == second;
+}
+
 int countPixelsUnlike(Id window, Rect area, std::int64_t colour) {
   QWidget* client = detail::containerOf(window);
   if (!client || kindOf(window) != Kind::Window) return 0;
@@ -458,7 +469,19 @@ std::string fontOf(Id id) {
   QWidget* w = widgetOf(id);
   if (!w) return {};
   QFontInfo info(w->font());
-  std::string out = info.family().toStdString() + "," + std::to_string(w->font().pointSize());
+  // A font given in points shows the points it was given as (the pixels they
+  // make on a 96-dot screen); the controls' own font shows its pixels.
+  std::string size;
+  const int pixels = w->font().pixelSize();
+  if (pixels <= 0) {
+    size = std::to_string(w->font().pointSize());
+  } else {
+    size = std::to_string(pixels) + "px";
+    for (int points = 1; points <= pixels; ++points) {
+      if (detail::pixelsOfPoints(points) == pixels) size = std::to_string(points);
+    }
+  }
+  std::string out = info.family().toStdString() + "," + size;
   if (w->font().bold()) out += ",bold";
   if (w->font().italic()) out += ",italic";
   return out;
@@ -498,6 +521,18 @@ Rect placeOf(Id id) {
   return Rect{g.x(), g.y(), g.width(), g.height()};
 }
 
+Rect laidOutPlace(Id id) {
+  Rect at = placeOf(id);
+  const detail::Control* c = detail::find(id);
+  auto* view = qobject_cast<QListView*>(widgetOf(id));
+  if (!c || c->kind != Kind::List || !view) return at;
+  const Rect asked = c->rect;
+  const int cut = asked.height - at.height;
+  const bool sameCorner = at.x == asked.x && at.y == asked.y && at.width == asked.width;
+  if (sameCorner && cut >= 0 && cut < detail::listRowHeight(view)) at.height = asked.height;
+  return at;
+}
+
 Rect clientAreaOf(Id window) {
   QWidget* client = detail::containerOf(window);
   if (!client || kindOf(window) != Kind::Window) return {};
@@ -535,6 +570,28 @@ std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters
     out.emplace_back(b.constData(), static_cast<std::size_t>(b.size()));
   }
   return out;
+}
+
+MessageBoxLook messageBoxLook(const MessageRequest& request) {
+  detail::ensureApp();
+  MessageBoxLook look;
+  QMessageBox box;
+  detail::prepareMessageBox(box, request);
+  box.show();
+  for (int i = 0; i < 3; ++i) processEvents();
+  look.box = Rect{0, 0, box.width(), box.height()};
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    QRect inBox(label->mapTo(&box, QPoint(0, 0)), label->size());
+    look.label = Rect{inBox.x(), inBox.y(), inBox.width(), inBox.height()};
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), flags,
+                                                   label->text());
+    look.textWidth = text.width();
+    look.textHeight = text.height();
+  }
+  if (QPushButton* b = box.defaultButton()) look.defaultButton = detail::toBytes(b->text());
+  box.hide();
+  return look;
 }
 
 FrameHints frameHints(Id window) {

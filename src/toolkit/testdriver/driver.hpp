@@ -57,6 +57,8 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // The colour (red + 256 * green + 65536 * blue) that a window shows at x, y
 // of its client area, after processing what is pending; -1 outside it.
 std::int64_t pixelAt(Id window, int x, int y);
+// Whether two areas of the same size (client coordinates) show the same pixels.
+bool sameLook(Id window, Rect a, Rect b);
 // How many pixels of the area (client coordinates) differ from colour.
 int countPixelsUnlike(Id window, Rect area, std::int64_t colour);
 // What a list or combo shows: its rows in order, and the row (1-based, 0 for
@@ -65,7 +67,8 @@ std::vector<std::string> shownItems(Id id);
 int shownSelection(Id id);
 // What a person would read: a label's shown text; the tooltip that hovering
 // over the control shows ("" when none shows); the control's font as
-// "family,points" with ",bold" and ",italic" when so.
+// "family,points" with ",bold" and ",italic" when so (a font in pixels that
+// no whole number of points makes on a 96-dot screen as "family,10px").
 std::string shownText(Id id);
 std::string hoverTooltip(Id id);
 // The hint text attached to a control or window ("" when none), shown or not;
@@ -83,6 +86,10 @@ Rect pictureSize(Id id);
 // Where the control's widget sits in its parent's client area (windows: the
 // area the toolkit fills, on the screen).
 Rect placeOf(Id id);
+// Where the control sits in its parent as its layout placed it: placeOf, but a
+// list box, whose view shows whole rows only, answers the height it was given
+// as long as its view is that height cut by less than one row.
+Rect laidOutPlace(Id id);
 // Where a window's client area sits inside the area the toolkit fills (below
 // its menu bar, inside a thin border).
 Rect clientAreaOf(Id window);
@@ -95,6 +102,17 @@ bool isBlocked(Id window);
 // The filter texts that Qt's own file dialog lists for a request with these
 // filters (the dialog is set up as for a real prompt, read, and closed).
 std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters);
+// How Qt's message box for a request looks once it is up (set up as for a real
+// prompt, shown, read and closed): its size, its text label's size and the
+// size the text takes in the label's width, and its default button's caption.
+struct MessageBoxLook {
+  Rect box;
+  Rect label;
+  int textWidth = 0;
+  int textHeight = 0;
+  std::string defaultButton;
+};
+MessageBoxLook messageBoxLook(const MessageRequest& request);
 // What the window tells the window manager about its frame.
 struct FrameHints {
   bool dialog = false;  // a dialog window: no minimise or maximise box
