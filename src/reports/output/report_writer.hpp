@@ -70,6 +70,9 @@ class Writer {
   void wordAhead(std::int64_t position) const {
     if (position >= 1 && static_cast<std::uint64_t>(position) <= wordSlots_.size())
       __builtin_prefetch(&wordSlots_[static_cast<std::size_t>(position - 1)]);
+    // A function that only prefetches counts as free of effects, and its
+    // calls would be dropped: this marks it as doing something.
+    asm volatile("");
   }
   // Field 1 of the record at position in table (position truncated); absent
   // when the position names no record.
