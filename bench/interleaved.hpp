@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,15 +21,35 @@
 
 namespace quenlor::bench {
 
+// Whether the program's summary (and its verdict) runs: always, except when
+// a filter picks Google Benchmark rows to look at (`--benchmark_filter=NONE`
+// runs the summary alone). Read before benchmark::Initialize takes the flags.
+inline bool summaryWanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* flag = "--benchmark_filter=";
+    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return std::strcmp(argv[i] + std::strlen(flag), "NONE") == 0;
+  }
+  return true;
+}
+
 class Interleaved {
  public:
-  void add(std::string name, std::function<void()> work) { cases_.push_back({std::move(name), std::move(work), {}}); }
+  void add(std::string name, std::function<void()> work) { cases_.push_back({std::move(name), std::move(work), {}, {}}); }
+  // With a setup run, untimed, before every timed run of the case (to put
+  // back the state the case measures from).
+  void add(std::string name, std::function<void()> setup, std::function<void()> work) {
+    cases_.push_back({std::move(name), std::move(work), std::move(setup), {}});
+  }
 
   void run(int rounds, bool warmUp = true) {
     if (warmUp)
-      for (Case& c : cases_) c.work();
+      for (Case& c : cases_) {
+        if (c.setup) c.setup();
+        c.work();
+      }
     for (int r = 0; r < rounds; ++r)
       for (Case& c : cases_) {
+        if (c.setup) c.setup();
         const auto start = std::chrono::steady_clock::now();
         c.work();
         c.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -54,6 +75,7 @@ class Interleaved {
   struct Case {
     std::string name;
     std::function<void()> work;
+    std::function<void()> setup;
     std::vector<double> seconds;
   };
   std::vector<Case> cases_;

@@ -88,9 +88,11 @@ std::vector<std::string> allNames() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
   benchmark::Initialize(&argc, argv);
   bench::Rows rows;
   benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
 
   const std::vector<std::string> names = allNames();
   const std::string report = scratchFile("quenlor-bench-report.qof");
