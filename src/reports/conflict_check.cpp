@@ -195,7 +195,8 @@ struct DirectInfo {
   bool judged = false;  // the leading row is {code, list of association indexes}
   bool full = false;    // exactly two elements
   const Value* row = nullptr;  // {code, indexes, ...} in place, when judged
-  const Value& code() const { return row[0]; }
+  Value codeValue;             // row[0], a number: kept here, as every candidate's code is read
+  const Value& code() const { return codeValue; }
   const Value& indexes() const { return judged ? row[1] : emptyList(); }
 };
 
@@ -210,6 +211,7 @@ DirectInfo directInfo(const Value& entry) {
   info.judged = row.isList() && row.size() >= 2 && row[0].isNumber() && row[1].isList();
   if (!info.judged) return info;
   info.row = row.elementsData();
+  info.codeValue = info.row[0];
   return info;
 }
 
