@@ -103,6 +103,37 @@ void sortListTexts(std::vector<std::string>& texts) {
     at += t.size();
   }
   const char* bytes = keys.data();
+  // Texts of up to sixteen characters, the usual titles, are ordered by
+  // their two heads and their length alone: a stable radix sort on those
+  // bytes (least significant first, skipping bytes that every text shares)
+  // costs a few passes instead of n log n comparisons.
+  bool shortTexts = n >= 256;
+  for (std::size_t i = 0; shortTexts && i < n; ++i) shortTexts = entries[i].length <= 16;
+  if (shortTexts) {
+    constexpr int kDigits = 17;  // the length, then the heads' bytes from the last to the first
+    auto digit = [](const Entry& e, int d) -> unsigned {
+      if (d == 0) return e.length;
+      if (d <= 8) return static_cast<unsigned>(e.head[1] >> (8 * (d - 1))) & 0xFF;
+      return static_cast<unsigned>(e.head[0] >> (8 * (d - 9))) & 0xFF;
+    };
+    std::vector<std::array<std::uint32_t, 256>> counts(kDigits);
+    for (auto& c : counts) c.fill(0);
+    for (const Entry& e : entries)
+      for (int d = 0; d < kDigits; ++d) ++counts[static_cast<std::size_t>(d)][digit(e, d)];
+    std::vector<Entry> other(n);
+    for (int d = 0; d < kDigits; ++d) {
+      std::array<std::uint32_t, 256>& c = counts[static_cast<std::size_t>(d)];
+      if (std::count(c.begin(), c.end(), static_cast<std::uint32_t>(n)) == 1) continue;  // one value: no order to make
+      std::uint32_t at = 0;
+      for (std::uint32_t& bucket : c) {
+        const std::uint32_t size = bucket;
+        bucket = at;
+        at += size;
+      }
+      for (const Entry& e : entries) other[c[digit(e, d)]++] = e;
+      entries.swap(other);
+    }
+  } else {
   std::sort(entries.begin(), entries.end(), [bytes](const Entry& a, const Entry& b) {
     if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
     if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
@@ -114,6 +145,7 @@ void sortListTexts(std::vector<std::string>& texts) {
     if (a.length != b.length) return a.length < b.length;
     return a.index < b.index;
   });
+  }
   std::vector<std::string> sorted;
   sorted.reserve(n);
   for (const Entry& e : entries) sorted.push_back(std::move(texts[e.index]));

@@ -71,11 +71,24 @@ TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
     if (i % 5 == 0) t += " (copy)";
     many.push_back(t);
   }
-  std::vector<std::string> expected = many;
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; });
-  sortListTexts(many);
-  EXPECT_TRUE(many == expected);
+  // And many short ones (up to sixteen characters, as titles are), with
+  // equal texts, case variants, blanks, digits and accented letters.
+  std::vector<std::string> titles;
+  const char* stems[] = {"title", "Title", "TITLE ", "t\xE9", "T\xC9", "9", "", "title#", "sixteen letters!"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string t = stems[i % 9];
+    if (t.size() < 16) t += std::to_string((i * 7919) % 50).substr(0, 16 - t.size());
+    // A text and the same with a NUL after it differ only in length.
+    if (i % 7 == 0 && t.size() < 16) t.push_back('\0');
+    titles.push_back(t);
+  }
+  for (std::vector<std::string>* texts : {&many, &titles}) {
+    std::vector<std::string> expected = *texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; });
+    sortListTexts(*texts);
+    EXPECT_TRUE(*texts == expected);
+  }
 }
 
 using SortedLists = ToolkitTest;
