@@ -76,7 +76,10 @@ void sortListTexts(std::vector<std::string>& texts) {
   // comparing two texts is comparing bytes: the first sixteen as two
   // numbers, the rest with memcmp. A shorter text that begins a longer one
   // has fewer bytes and comes first, as the rule says.
-  std::string keys;
+  // The work space stays from one sort to the next: a refill of tens of
+  // thousands of items would otherwise ask the system for fresh pages
+  // (zeroed, at a fault each) every time.
+  thread_local std::string keys;
   std::size_t total = 0;
   for (const std::string& t : texts) total += t.size();
   keys.resize(total);
@@ -85,7 +88,8 @@ void sortListTexts(std::vector<std::string>& texts) {
     std::uint32_t at, length;
     std::uint32_t index;
   };
-  std::vector<Entry> entries(n);
+  thread_local std::vector<Entry> entries;
+  entries.resize(n);
   std::size_t at = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& t = texts[i];
@@ -120,7 +124,8 @@ void sortListTexts(std::vector<std::string>& texts) {
     for (auto& c : counts) c.fill(0);
     for (const Entry& e : entries)
       for (int d = 0; d < kDigits; ++d) ++counts[static_cast<std::size_t>(d)][digit(e, d)];
-    std::vector<Entry> other(n);
+    thread_local std::vector<Entry> other;
+    other.resize(n);
     for (int d = 0; d < kDigits; ++d) {
       std::array<std::uint32_t, 256>& c = counts[static_cast<std::size_t>(d)];
       if (std::count(c.begin(), c.end(), static_cast<std::uint32_t>(n)) == 1) continue;  // one value: no order to make
@@ -146,10 +151,25 @@ void sortListTexts(std::vector<std::string>& texts) {
     return a.index < b.index;
   });
   }
-  std::vector<std::string> sorted;
-  sorted.reserve(n);
-  for (const Entry& e : entries) sorted.push_back(std::move(texts[e.index]));
-  texts.swap(sorted);
+  // Into place along the permutation's cycles: text k goes where the entry
+  // that names it stands.
+  thread_local std::vector<char> placed;
+  placed.assign(n, 0);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (placed[k]) continue;
+    std::string held = std::move(texts[k]);
+    std::size_t j = k;
+    for (;;) {
+      placed[j] = 1;
+      const std::size_t from = entries[j].index;
+      if (from == k) {
+        texts[j] = std::move(held);
+        break;
+      }
+      texts[j] = std::move(texts[from]);
+      j = from;
+    }
+  }
 }
 
 std::size_t sortedInsertPosition(const std::vector<std::string>& items, std::string_view text) {
