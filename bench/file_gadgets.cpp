@@ -2,9 +2,15 @@
 // encryption and decryption of a 20 MB file beside the print notation writing
 // and reading the same number of values (the goal: each direction at least
 // half the notation's throughput); File Edit opening a file of N lines and
-// deleting line 10 (4x the lines at most 4.5x the time); one Active Math pass
-// over 10,000 records (well inside a 10 ms tick).
+// deleting line 10 (4x the lines at most 4.5x the time; both files, of
+// 200,000 and 800,000 lines, under the 16 MiB that File Edit opens, and the
+// larger one checked to have opened); one Active Math pass over 10,000
+// records (well inside a 10 ms tick). The summary at the end interleaves
+// each side with its peer (medians of 5) for the verdict;
+// `--benchmark_filter=NONE` runs it alone.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +26,8 @@
 #include "ui/app.hpp"
 #include "ui/gadgets/activemath/math_records.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
+#include "interleaved.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -96,35 +104,52 @@ class FixedPrompter final : public toolkit::Prompter {
   std::string file(const toolkit::FileRequest&) override { return path; }
 };
 
-void BM_FileEditOpenAndDelete(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const auto lines = static_cast<std::size_t>(state.range(0));
-  std::filesystem::path file = std::filesystem::temp_directory_path() / ("quenlor-bench-fileedit-" +
-                                                                         std::to_string(lines) + ".txt");
-  std::string text;
-  for (std::size_t i = 0; i < lines; ++i) text += "line number " + std::to_string(i) + "\n";
-  writeFileSafely(file.string(), text);
-
-  FixedPrompter prompter;
-  prompter.path = file.string();
-  toolkit::setPrompter(&prompter);
-  auto app = std::make_unique<ui::App>();
-  ui::fileedit::FileEdit& edit = ui::fileedit::buildFileEditWidget(*app);
-  ui::fileedit::bindFileEditWidget(*app);
-  const ui::Id list = app->id(ui::fileedit::kLineList);
-  for (auto _ : state) {
-    edit.open();
+// A File Edit gadget answering its file dialog with a file of `lines` lines.
+struct FileEditBench {
+  explicit FileEditBench(std::size_t lines)
+      : lines(lines),
+        file(std::filesystem::temp_directory_path() / ("quenlor-bench-fileedit-" + std::to_string(lines) + ".txt")) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) text += "line number " + std::to_string(i) + "\n";
+    writeFileSafely(file.string(), text);
+    bytes = text.size();
+    prompter.path = file.string();
+    toolkit::setPrompter(&prompter);
+    app = std::make_unique<ui::App>();
+    edit = &ui::fileedit::buildFileEditWidget(*app);
+    ui::fileedit::bindFileEditWidget(*app);
+    list = app->id(ui::fileedit::kLineList);
+  }
+  ~FileEditBench() {
+    app.reset();
+    toolkit::setPrompter(nullptr);
+    std::filesystem::remove(file);
+  }
+  void openAndDelete() {
+    toolkit::setPrompter(&prompter);  // the dialog answers with this file
+    edit->open();
     toolkit::setIndex(list, 10);
-    edit.remove();
+    edit->remove();
     toolkit::processEvents();
   }
-  state.counters["lines"] = static_cast<double>(lines);
-  app.reset();
-  toolkit::setPrompter(nullptr);
-  std::filesystem::remove(file);
+  std::size_t lines;
+  std::filesystem::path file;
+  std::size_t bytes = 0;
+  FixedPrompter prompter;
+  std::unique_ptr<ui::App> app;
+  ui::fileedit::FileEdit* edit = nullptr;
+  ui::Id list = 0;
+};
+
+void BM_FileEditOpenAndDelete(benchmark::State& state) {
+  FileEditBench b(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) b.openAndDelete();
+  state.counters["lines"] = static_cast<double>(b.lines);
+  state.counters["opened"] = toolkit::getCount(b.list);
 }
 
-void BM_ActiveMathPass(benchmark::State& state) {
+Value mathLines() {
   Value lines = Value::list();
   for (int i = 0; i < 10000; ++i) {
     lines.push(Value::text("Title:Record " + std::to_string(i)));
@@ -132,8 +157,15 @@ void BM_ActiveMathPass(benchmark::State& state) {
     lines.push(Value::text(std::to_string(i)));
     lines.push(Value::text("7"));
   }
+  return lines;
+}
+
+void BM_ActiveMathPass(benchmark::State& state) {
+  const Value lines = mathLines();
   for (auto _ : state) benchmark::DoNotOptimize(ui::activemath::mathResultText(lines));
 }
+
+constexpr std::size_t kEditLines[2] = {200000, 800000};
 
 }  // namespace
 
@@ -141,7 +173,53 @@ BENCHMARK(BM_EncryptFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PrintNotationWrite)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DecryptFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PrintNotationRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_FileEditOpenAndDelete)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileEditOpenAndDelete)
+    ->Arg(static_cast<std::int64_t>(kEditLines[0]))
+    ->Arg(static_cast<std::int64_t>(kEditLines[1]))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ActiveMathPass)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+
+  const std::string& text = encryptedText();
+  const std::string& peer = peerText();
+  bench::Interleaved crypt;
+  crypt.add("encrypt", [] { benchmark::DoNotOptimize(encryptFileText(sourceBytes(), "password")); });
+  crypt.add("notation write", [] { benchmark::DoNotOptimize(valueToText(peerValues())); });
+  crypt.add("decrypt", [&text] { benchmark::DoNotOptimize(decryptFileText(text, "password")); });
+  crypt.add("notation read", [&peer] { benchmark::DoNotOptimize(parseValue(peer)); });
+  crypt.run(5);
+  const bool decrypted = decryptFileText(text, "password").content == sourceBytes();
+
+  bench::Interleaved edits;
+  FileEditBench small(kEditLines[0]), large(kEditLines[1]);
+  edits.add("file edit " + std::to_string(kEditLines[0]), [&small] { small.openAndDelete(); });
+  edits.add("file edit " + std::to_string(kEditLines[1]), [&large] { large.openAndDelete(); });
+  edits.run(5);
+  // Each open shows the whole file, less the line deleted.
+  const bool opened = toolkit::getCount(small.list) == static_cast<int>(kEditLines[0] - 1) &&
+                      toolkit::getCount(large.list) == static_cast<int>(kEditLines[1] - 1);
+  std::printf("file edit files: %zu and %zu bytes\n", small.bytes, large.bytes);
+
+  bench::Interleaved math;
+  const Value lines = mathLines();
+  math.add("active math pass", [&lines] { benchmark::DoNotOptimize(ui::activemath::mathResultText(lines)); });
+  math.run(7);
+
+  bench::Verdict verdict;
+  verdict.atLeast("encryption/notation write speed", crypt.median("notation write") / crypt.median("encrypt"), 0.5, "x");
+  verdict.atLeast("decryption/notation read speed", crypt.median("notation read") / crypt.median("decrypt"), 0.5, "x");
+  verdict.check("decryption gives the file back", decrypted, decrypted ? "identical" : "differs");
+  verdict.check("both File Edit files opened", opened, opened ? "every line shown" : "not opened");
+  verdict.atMost("File Edit 4x/1x",
+                 edits.median("file edit " + std::to_string(kEditLines[1])) /
+                     edits.median("file edit " + std::to_string(kEditLines[0])),
+                 4.5, "x");
+  verdict.atMost("Active Math pass", math.median("active math pass") * 1e3, 10, " ms");
+  return verdict.print();
+}

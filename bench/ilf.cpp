@@ -4,8 +4,12 @@
 // 40,000 (the check for an equal statement reads them all). Goals: under
 // 20 ms at 10,000, and 4x the statements costs at most 4x. Two kinds of
 // data: every statement names a word of its own (kind 0), or the words come
-// from a hundred a real rule would repeat (kind 1).
+// from a hundred a real rule would repeat (kind 1). The summary at the end
+// runs the sizes and kinds interleaved (medians of 7) for the verdict;
+// `--benchmark_filter=NONE` runs it alone.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <memory>
@@ -17,6 +21,8 @@
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "interleaved.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -97,6 +103,96 @@ void addTempFunction(benchmark::State& state) {
 }
 BENCHMARK(addTempFunction)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+std::string caseName(const char* what, int n, int kind) {
+  return std::string(what) + " " + std::to_string(n) + " kind " + std::to_string(kind);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+
+  bench::Interleaved runs;
+  {
+    // Each timed refill replaces a list of its own size, as a refill does.
+    std::unique_ptr<App> app = makeApp();
+    ilf::TemporaryFunctionsWindow& w = ilf::buildTemporaryFunctions(*app);
+    toolkit::openWindow(w.window);
+    for (int n : {10000, 40000})
+      for (int kind : {0, 1}) {
+        const Value list = statements(n, kind);
+        App* a = app.get();
+        runs.add(
+            caseName("temporary functions", n, kind),
+            [a, list] {
+              a->temporaryFunctions = list;
+              a->call("refreshTF");
+              toolkit::processEvents();
+            },
+            [a] {
+              a->call("refreshTF");
+              toolkit::processEvents();
+            });
+      }
+    runs.run(7);
+  }
+  bench::Interleaved pending;
+  {
+    std::unique_ptr<App> app = makeApp();
+    logic::LogicWindow& window = logic::buildLogicWindow(*app);
+    logic::registerInductiveEditors(*app);
+    toolkit::openWindow(window.window);
+    window.toggle(logic::Panel::Inductive);
+    for (int n : {10000, 40000})
+      for (int kind : {0, 1}) {
+        const Value list = statements(n, kind);
+        App* a = app.get();
+        pending.add(
+            caseName("pending list", n, kind),
+            [a, list] {
+              a->workbench.agent[TableId::ILFunctions] = list;
+              a->call("refreshILList");
+              toolkit::processEvents();
+            },
+            [a] {
+              a->call("refreshILList");
+              toolkit::processEvents();
+            });
+      }
+    pending.run(7);
+  }
+  bench::Interleaved adds;
+  const Value fresh = Value::list({Value(1069), text("never composed before")});
+  Value lists[2][2];
+  for (int s = 0; s < 2; ++s)
+    for (int kind : {0, 1}) {
+      const int n = s == 0 ? 10000 : 40000;
+      lists[s][kind] = statements(n, kind);
+      Value* list = &lists[s][kind];
+      // A hundred additions, each taken back outside the timing.
+      adds.add(caseName("add", n, kind), [list, &fresh] {
+        for (int i = 0; i < 100; ++i) {
+          *list = ilf::addTempFunction(std::move(*list), fresh);
+          list->erase(list->size() - 1);
+        }
+      });
+    }
+  adds.run(7);
+
+  bench::Verdict verdict;
+  for (int kind : {0, 1}) {
+    for (const char* what : {"temporary functions", "pending list"}) {
+      const bench::Interleaved& r = std::string(what) == "pending list" ? pending : runs;
+      const double small = r.median(caseName(what, 10000, kind)), large = r.median(caseName(what, 40000, kind));
+      verdict.atMost(caseName(what, 10000, kind), small * 1e3, 20, " ms");
+      verdict.atMost(std::string(what) + " kind " + std::to_string(kind) + " 4x/1x", large / small, 4.0, "x");
+    }
+    verdict.atMost("add kind " + std::to_string(kind) + " 4x/1x",
+                   adds.median(caseName("add", 40000, kind)) / adds.median(caseName("add", 10000, kind)), 4.0, "x");
+  }
+  return verdict.print();
+}

@@ -3,12 +3,17 @@
 // entries costs at most 5x and 20,000 entries take well under a second.
 // The corrupt-field repair of an agent with 50,000 Statements and 100,000
 // responsive entries (a tenth corrupt) and of one four times that size; goal:
-// 4x the size costs at most 4.5x.
+// 4x the size costs at most 4.5x. The summary at the end runs the sizes
+// interleaved (medians of 7) for the verdict; `--benchmark_filter=NONE` runs
+// it alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "interleaved.hpp"
+#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "core/value.hpp"
 #include "reports/conflict_check.hpp"
@@ -123,4 +128,40 @@ BENCHMARK(BM_RemoveCorruptFields)->Arg(50000)->Arg(200000)->Unit(benchmark::kMil
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+
+  const Agent small = logicAgent(5000), large = logicAgent(20000);
+  bench::Interleaved checks;
+  for (int kind = 0; kind <= 2; ++kind) {
+    const std::string k = std::to_string(kind);
+    checks.add("kind " + k + " 5000", [&small, kind] { benchmark::DoNotOptimize(checkLogicConflicts(small, kind)); });
+    checks.add("kind " + k + " 20000", [&large, kind] { benchmark::DoNotOptimize(checkLogicConflicts(large, kind)); });
+  }
+  checks.run(7);
+  const Agent repairSmall = repairAgent(50000), repairLarge = repairAgent(200000);
+  bench::Interleaved repairs;
+  for (const Agent* start : {&repairSmall, &repairLarge})
+    repairs.add(start == &repairSmall ? "repair 50000" : "repair 200000", [start] {
+      Agent agent = *start;
+      removeCorruptFields(agent);
+      benchmark::DoNotOptimize(agent);
+    });
+  repairs.run(5);
+
+  bench::Verdict verdict;
+  for (int kind = 0; kind <= 2; ++kind) {
+    const std::string k = std::to_string(kind);
+    verdict.atMost("kind " + k + " 4x/1x", checks.median("kind " + k + " 20000") / checks.median("kind " + k + " 5000"),
+                   5.0, "x");
+  }
+  double slowest = 0;
+  for (int kind = 0; kind <= 2; ++kind) slowest = std::max(slowest, checks.median("kind " + std::to_string(kind) + " 20000"));
+  verdict.atMost("slowest kind at 20000", slowest * 1e3, 1000, " ms");
+  verdict.atMost("repair 4x/1x", repairs.median("repair 200000") / repairs.median("repair 50000"), 4.5, "x");
+  return verdict.print();
+}

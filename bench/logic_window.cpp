@@ -3,8 +3,16 @@
 // which refills every agent list of the window. A switch must stay well
 // under 300 ms with 50,000 words and 10,000 entries per logic table, and an
 // agent four times that size may cost at most four times as much (the lists
-// are filled in one batch and sorted once).
+// are filled in one batch and sorted once). The summary at the end builds
+// the window afresh for each size in turn, five rounds interleaved, and
+// takes the median switch of each round (`--benchmark_filter=NONE` runs it
+// alone).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
 
 #include <cstdlib>
 #include <memory>
@@ -15,6 +23,8 @@
 #include "ui/app.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
+#include "interleaved.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 using namespace quenlor::ui;
@@ -72,34 +82,80 @@ void buildWindow(benchmark::State& state) {
 }
 BENCHMARK(buildWindow)->Unit(benchmark::kMillisecond);
 
-void panelSwitch(benchmark::State& state) {
-  const int scale = static_cast<int>(state.range(0));
-  std::unique_ptr<App> app = makeApp();
-  logic::LogicWindow& window = logic::buildLogicWindow(*app);
-  logic::bindLogicWindow(*app);
-  mapview::bindMapViewer(*app);
-  fillAgent(app->workbench.agent, 50000 * scale, 10000 * scale);
-  toolkit::openWindow(window.window);
-  // A title, a class and a field chosen, so every dependent list fills too.
-  window.oldTitleIndex = 1;
-  window.oldPartIndex = 1;
-  window.lastClassTitle = "class1";
-  window.lastFuzzyField = "field1";
-  toolkit::processEvents();
-  const logic::Panel panels[] = {logic::Panel::Fuzzy, logic::Panel::Omega};
-  int next = 0;
-  for (auto _ : state) {
+// A window with an agent of the given scale, a title, a class and a field
+// chosen, so every dependent list fills too.
+struct SwitchBench {
+  explicit SwitchBench(int scale) : app(makeApp()), window(logic::buildLogicWindow(*app)) {
+    logic::bindLogicWindow(*app);
+    mapview::bindMapViewer(*app);
+    fillAgent(app->workbench.agent, 50000 * scale, 10000 * scale);
+    toolkit::openWindow(window.window);
+    window.oldTitleIndex = 1;
+    window.oldPartIndex = 1;
+    window.lastClassTitle = "class1";
+    window.lastFuzzyField = "field1";
+    toolkit::processEvents();
+  }
+  // One switch to the other panel, shown.
+  void flip() {
     window.toggle(panels[next]);
     next = 1 - next;
     toolkit::processEvents();
+  }
+  std::unique_ptr<App> app;
+  logic::LogicWindow& window;
+  const logic::Panel panels[2] = {logic::Panel::Fuzzy, logic::Panel::Omega};
+  int next = 0;
+};
+
+void panelSwitch(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  SwitchBench b(scale);
+  for (auto _ : state) {
+    b.flip();
     state.PauseTiming();
-    app->workbench.log.clear();
+    b.app->workbench.log.clear();
     state.ResumeTiming();
   }
   state.counters["entries"] = 10000 * scale;
 }
 BENCHMARK(panelSwitch)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+
+  std::vector<double> rounds[2];
+  for (int round = 0; round < 5; ++round)
+    for (int s = 0; s < 2; ++s) {
+      SwitchBench b(s == 0 ? 1 : 4);
+      b.flip();  // warm-up
+      b.app->workbench.log.clear();
+      std::vector<double> switches;
+      for (int i = 0; i < 7; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        b.flip();
+        switches.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        b.app->workbench.log.clear();
+      }
+      rounds[s].push_back(median(switches));
+    }
+  const double small = median(rounds[0]), large = median(rounds[1]);
+  std::printf("panel switch: %.1f ms at 10,000 entries, %.1f ms at 40,000 (medians of 5 rounds)\n", small * 1e3,
+              large * 1e3);
+  bench::Verdict verdict;
+  verdict.atMost("switch at 10,000 entries", small * 1e3, 300, " ms");
+  verdict.atMost("switch 4x/1x", large / small, 4.0, "x");
+  return verdict.print();
+}

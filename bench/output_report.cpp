@@ -2,7 +2,9 @@
 // link tables of 500,000 records, about 50 MB of agent text), and the same
 // agent saved as a text agent file, at a quarter of that size and at full size.
 // Goals: the report is written at least half as fast (bytes per second) as the
-// agent file; 4x the agent costs at most 4.5x.
+// agent file; 4x the agent costs at most 4.5x. Both files are written to disk
+// the way the program saves them. The summary at the end interleaves the four
+// cases run by run (medians of 7); `--benchmark_filter=NONE` runs it alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,7 +16,9 @@
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
 #include "files/safe_write.hpp"
+#include "interleaved.hpp"
 #include "reports/output_report.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 namespace fs = std::filesystem;
@@ -60,13 +64,8 @@ void BM_OutputReport(benchmark::State& state) {
   std::vector<std::string> names;
   for (std::string_view n : outputBlockNames()) names.emplace_back(n);
   const std::string path = scratchFile("quenlor-bench-report.qof");
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string text = outputReportText(agent, path, names);
-    writeFileSafely(path, text);
-    bytes = text.size();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+  for (auto _ : state) writeOutputReport(agent, path, path, names);
+  state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
   fs::remove(path);
 }
 BENCHMARK(BM_OutputReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -80,6 +79,47 @@ void BM_AgentFile(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentFile)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+std::vector<std::string> allNames() {
+  std::vector<std::string> names;
+  for (std::string_view n : outputBlockNames()) names.emplace_back(n);
+  return names;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bool summary = bench::summaryWanted(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  bench::Rows rows;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+
+  const std::vector<std::string> names = allNames();
+  const std::string report = scratchFile("quenlor-bench-report.qof");
+  const std::string agentFile = scratchFile("quenlor-bench-report.qnx");
+  std::uintmax_t reportBytes[5] = {}, agentBytes[5] = {};
+  bench::Interleaved runs;
+  for (int q : {1, 4}) {
+    const Agent& agent = agentOf(q);
+    runs.add("report " + std::to_string(q), [&, q] {
+      writeOutputReport(agent, report, report, names);
+      reportBytes[q] = fs::file_size(report);
+    });
+    runs.add("agent file " + std::to_string(q), [&, q] {
+      writeAgentFile(agent, agentFile);
+      agentBytes[q] = fs::file_size(agentFile);
+    });
+  }
+  runs.run(7);
+  fs::remove(report);
+  fs::remove(agentFile);
+
+  auto rate = [](std::uintmax_t bytes, double seconds) { return static_cast<double>(bytes) / seconds; };
+  const double reportRate = rate(reportBytes[4], runs.median("report 4"));
+  const double agentRate = rate(agentBytes[4], runs.median("agent file 4"));
+  std::printf("report %.1f MB/s, agent file %.1f MB/s (full size)\n", reportRate / 1e6, agentRate / 1e6);
+  bench::Verdict verdict;
+  verdict.atMost("report 4x/1x time", runs.median("report 4") / runs.median("report 1"), 4.5, "x");
+  verdict.atLeast("report/agent-file bytes per second at 4x", reportRate / agentRate, 0.5, "x");
+  return verdict.print();
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,40 @@ Value readPart(std::string_view text) {
 struct ByteForms {
   std::array<std::string, 256> printed;
   std::unordered_map<std::string_view, unsigned char> back;
+  // The way back for reading: each form packed into two words (its bytes,
+  // zero-padded) in a small open table, so a token is looked up without
+  // hashing a string. Only when every form fits in sixteen bytes.
+  struct Slot {
+    std::uint64_t low = 0, high = 0;
+    std::uint16_t length = 0;  // 0: free (no form is empty)
+    unsigned char byte = 0;
+  };
+  static constexpr std::size_t kSlots = 1024;
+  std::array<Slot, kSlots> slots{};
+  bool packed = false;
+
+  static std::size_t slotOf(std::uint64_t low, std::uint64_t high, std::size_t length) {
+    std::uint64_t h = (low * 0x9E3779B97F4A7C15ULL) ^ (high * 0xC2B2AE3D27D4EB4FULL) ^ length;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h * 0x94D049BB133111EBULL >> 54) & (kSlots - 1);
+  }
+  // The byte a packed token stands for, or -1.
+  int find(std::uint64_t low, std::uint64_t high, std::size_t length) const {
+    for (std::size_t at = slotOf(low, high, length);; at = (at + 1) & (kSlots - 1)) {
+      const Slot& slot = slots[at];
+      if (slot.length == 0) return -1;
+      if (slot.length == length && slot.low == low && slot.high == high) return slot.byte;
+    }
+  }
 };
+
+// Up to sixteen bytes of text as two words, zero-padded.
+void pack(const char* text, std::size_t length, std::uint64_t& low, std::uint64_t& high) {
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, text, length);
+  std::memcpy(&low, bytes, 8);
+  std::memcpy(&high, bytes + 8, 8);
+}
 
 const ByteForms& byteForms() {
   static const ByteForms forms = [] {
@@ -39,6 +73,18 @@ const ByteForms& byteForms() {
       f.printed[c] = valueToText(encryptValue(Value::list({Value(c)}), noDraw)[0]);
     }
     for (int c = 0; c < 256; ++c) f.back.emplace(f.printed[c], static_cast<unsigned char>(c));
+    f.packed = true;
+    for (const std::string& form : f.printed)
+      if (form.empty() || form.size() > 16) f.packed = false;
+    for (int c = 0; f.packed && c < 256; ++c) {
+      const std::string& form = f.printed[c];
+      std::uint64_t low, high;
+      pack(form.data(), form.size(), low, high);
+      if (f.find(low, high, form.size()) >= 0) continue;  // an equal form: the first one answers, as in back
+      std::size_t at = ByteForms::slotOf(low, high, form.size());
+      while (f.slots[at].length != 0) at = (at + 1) & (ByteForms::kSlots - 1);
+      f.slots[at] = {low, high, static_cast<std::uint16_t>(form.size()), static_cast<unsigned char>(c)};
+    }
     return f;
   }();
   return forms;
@@ -75,27 +121,38 @@ std::string fileText(const Value& passwordValue, std::string_view content, const
 bool readPlainContent(std::string_view part, std::string_view digits, std::string& content) {
   if (part.size() < 2 || part.front() != '{' || part.back() != '}') return false;
   part = part.substr(1, part.size() - 2);
-  std::vector<std::string_view> tokens;
-  tokens.reserve(part.size() / 4 + 1);
-  std::size_t pos = 0;
-  while (true) {
-    std::size_t comma = part.find(',', pos);
-    tokens.push_back(part.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
-    if (comma == std::string_view::npos) break;
-    pos = comma + 1;
-  }
-  if (tokens.size() <= digits.size()) return false;
-  const std::size_t n = tokens.size() - digits.size();
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (tokens[n + i] != std::to_string(static_cast<int>(digits[i]))) return false;
+  // The digit codes are the last tokens; before them at least one byte form.
+  std::size_t end = part.size();
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    const std::size_t comma = end == 0 ? std::string_view::npos : part.rfind(',', end - 1);
+    if (comma == std::string_view::npos) return false;
+    if (part.substr(comma + 1, end - comma - 1) != std::to_string(static_cast<int>(digits[i]))) return false;
+    end = comma;
   }
   const ByteForms& forms = byteForms();
   content.clear();
-  content.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    auto it = forms.back.find(tokens[i]);
-    if (it == forms.back.end()) return false;
-    content.push_back(static_cast<char>(it->second));
+  content.reserve(end / 4 + 1);
+  const char* p = part.data();
+  const char* const stop = p + end;
+  for (;;) {
+    const char* q = p;
+    while (q != stop && *q != ',') ++q;
+    const auto length = static_cast<std::size_t>(q - p);
+    int byte = -1;
+    if (forms.packed) {
+      if (length >= 1 && length <= 16) {
+        std::uint64_t low, high;
+        pack(p, length, low, high);
+        byte = forms.find(low, high, length);
+      }
+    } else {
+      auto it = forms.back.find(std::string_view(p, length));
+      if (it != forms.back.end()) byte = it->second;
+    }
+    if (byte < 0) return false;
+    content.push_back(static_cast<char>(byte));
+    if (q == stop) break;
+    p = q + 1;
   }
   return true;
 }

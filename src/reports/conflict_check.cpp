@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <compare>
-#include <unordered_map>
 #include <cstdint>
 #include <vector>
 
@@ -29,27 +28,47 @@ using Positions = std::vector<std::size_t>;  // 1-based, ascending
 
 // Positions by the hash of a key, sorted by hash and then position: a lookup
 // gives the positions whose key may equal the one asked for, ascending, and
-// the caller confirms each. Flat and sorted rather than a map of values, so
-// that large tables stay cheap to index.
+// the caller confirms each. Flat arrays rather than a map of values or of
+// nodes, so that large tables stay cheap to index (and in the cache).
 class HashIndex {
  public:
   void add(std::uint64_t hash, std::size_t position) { rows_.push_back({hash, position}); }
   void seal() {
     std::sort(rows_.begin(), rows_.end());
     rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
-    starts_.reserve(rows_.size());
+    std::size_t groups = 0;
     for (std::size_t k = 0; k < rows_.size(); ++k)
-      if (k == 0 || rows_[k].hash != rows_[k - 1].hash) starts_.emplace(rows_[k].hash, k);
+      if (k == 0 || rows_[k].hash != rows_[k - 1].hash) ++groups;
+    std::size_t capacity = 16;
+    while (capacity < groups + groups / 2) capacity *= 2;
+    mask_ = capacity - 1;
+    slots_.assign(capacity, Slot{});
+    for (std::size_t k = 0; k < rows_.size();) {
+      std::size_t end = k + 1;
+      while (end < rows_.size() && rows_[end].hash == rows_[k].hash) ++end;
+      std::size_t at = slotOf(rows_[k].hash);
+      while (slots_[at].end != 0) at = (at + 1) & mask_;
+      slots_[at] = {rows_[k].hash, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(end)};
+      k = end;
+    }
   }
   // The positions after `after` (0 for all) filed under hash, ascending.
   template <class Visit>
   void visit(std::uint64_t hash, std::size_t after, Visit visit) const {
-    auto start = starts_.find(hash);
-    if (start == starts_.end()) return;
-    auto it = rows_.begin() + static_cast<std::ptrdiff_t>(start->second);
-    auto end = it;
-    while (end != rows_.end() && end->hash == hash) ++end;
-    for (it = std::upper_bound(it, end, Row{hash, after}); it != end; ++it) visit(it->position);
+    if (slots_.empty()) return;
+    for (std::size_t at = slotOf(hash); slots_[at].end != 0; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.hash != hash) continue;
+      const auto first = rows_.begin() + slot.start, end = rows_.begin() + slot.end;
+      auto it = first;
+      // Most groups hold a position or two: a short walk beats a search.
+      if (end - first > 8)
+        it = std::upper_bound(first, end, Row{hash, after});
+      else
+        while (it != end && it->position <= after) ++it;
+      for (; it != end; ++it) visit(it->position);
+      return;
+    }
   }
 
  private:
@@ -58,8 +77,89 @@ class HashIndex {
     std::size_t position;
     auto operator<=>(const Row&) const = default;
   };
+  // A group of equal hashes: rows [start, end); end 0 marks a free slot.
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t start = 0, end = 0;
+  };
+  std::size_t slotOf(std::uint64_t hash) const {
+    hash ^= hash >> 31;
+    hash *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(hash >> 20) & mask_;
+  }
   std::vector<Row> rows_;
-  std::unordered_map<std::uint64_t, std::size_t> starts_;  // hash -> its first row
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+};
+
+// Direct entries filed under the hashes of their association indexes, filed
+// from the last entry back: each filing links to the nearest later entry
+// filed under the same hash, so the later candidates of an entry's index are
+// a walk along its links (ascending, each entry once), and the table of
+// hashes gives the earliest entry filed under a hash for the lookups of
+// others.
+class Filings {
+ public:
+  // Files entry (1-based) under the hash of its index x; entries come in
+  // descending order. An entry filed twice under one hash gets its first
+  // filing back.
+  std::uint32_t file(std::uint64_t hash, std::uint32_t entry, const Value& x) {
+    if ((count_ + 1) * 3 > slots_.size() * 2) grow();
+    Slot& slot = slots_[find(hash)];
+    if (slot.filing != 0 && filings_[slot.filing].entry == entry) return slot.filing;
+    if (slot.filing == 0) ++count_;
+    const auto filing = static_cast<std::uint32_t>(filings_.size());
+    filings_.push_back({x.isInt() ? x.asInt() : 0, slot.filing, entry, x.isInt()});
+    slot = {hash, filing};
+    return filing;
+  }
+  // The entries filed after filing under its hash, ascending, each with
+  // whether it surely holds x (false: it may, the caller looks).
+  template <class Visit>
+  void visitAfter(std::uint32_t filing, const Value& x, Visit visit) const {
+    const bool plain = x.isInt();
+    const std::int64_t key = plain ? x.asInt() : 0;
+    for (std::uint32_t f = filings_[filing].next; f != 0; f = filings_[f].next) {
+      const Filing& g = filings_[f];
+      visit(static_cast<std::size_t>(g.entry), plain && g.plain && g.key == key);
+    }
+  }
+  // Every entry filed under hash, ascending.
+  template <class Visit>
+  void visitAll(std::uint64_t hash, Visit visit) const {
+    if (slots_.empty()) return;
+    for (std::uint32_t f = slots_[find(hash)].filing; f != 0; f = filings_[f].next)
+      visit(static_cast<std::size_t>(filings_[f].entry));
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t filing = 0;  // 0: free
+  };
+  std::size_t find(std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = static_cast<std::size_t>(((hash ^ (hash >> 31)) * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+    while (slots_[at].filing != 0 && slots_[at].hash != hash) at = (at + 1) & mask;
+    return at;
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    for (const Slot& s : old)
+      if (s.filing != 0) slots_[find(s.hash)] = s;
+  }
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+  // An entry filed under a hash, with the index it was filed for when that
+  // is an integer, and the next later filing under the hash.
+  struct Filing {
+    std::int64_t key;
+    std::uint32_t next;
+    std::uint32_t entry;
+    bool plain;
+  };
+  std::vector<Filing> filings_{Filing{0, 0, 0, false}};  // filing 0 is none
 };
 
 bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(c); }
@@ -69,8 +169,8 @@ struct ComparativeInfo {
   bool judged = false;      // the statement row is {code, A, B, C} with three word lists
   bool conditions = false;  // element 2 is not blank
   const Value* row = nullptr;  // {code, A, B, C} in place in the table, when judged
-  Value code;
   std::uint64_t groupHash = 0;  // of the word groups {A, B, C}
+  const Value& code() const { return row[0]; }
 };
 
 bool sameGroups(const Value* a, const Value* b) { return a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
@@ -85,7 +185,6 @@ ComparativeInfo comparativeInfo(const Value& entry) {
                 row[3].isList();
   if (!info.judged) return info;
   info.row = row;
-  info.code = row[0];
   info.groupHash = (row[1].hash() * 31 + row[2].hash()) * 31 + row[3].hash();
   info.conditions = entry.size() >= 2 && fields[1].isList() && !fields[1].empty();
   return info;
@@ -95,8 +194,10 @@ ComparativeInfo comparativeInfo(const Value& entry) {
 struct DirectInfo {
   bool judged = false;  // the leading row is {code, list of association indexes}
   bool full = false;    // exactly two elements
-  Value code;
-  const Value* indexes = &emptyList();
+  const Value* row = nullptr;  // {code, indexes, ...} in place, when judged
+  Value codeValue;             // row[0], a number: kept here, as every candidate's code is read
+  const Value& code() const { return codeValue; }
+  const Value& indexes() const { return judged ? row[1] : emptyList(); }
 };
 
 DirectInfo directInfo(const Value& entry) {
@@ -109,8 +210,8 @@ DirectInfo directInfo(const Value& entry) {
   const Value& row = info.full ? (rows ? *rows : emptyList()) : *first;
   info.judged = row.isList() && row.size() >= 2 && row[0].isNumber() && row[1].isList();
   if (!info.judged) return info;
-  info.code = row[0];
-  info.indexes = row.elementsData() + 1;
+  info.row = row.elementsData();
+  info.codeValue = info.row[0];
   return info;
 }
 
@@ -126,30 +227,97 @@ void appendFinding(std::string& out, Verdict verdict, std::string_view firstTabl
   out.append("Field ").append(js).append(": ").append(secondSentence).append("\n\n");
 }
 
+// Starts loading a list's storage (nothing for a number or a short list
+// kept in place).
+void fetch(const Value& v) {
+  if (const void* storage = v.identity()) __builtin_prefetch(storage);
+  // A function that only prefetches counts as free of effects, and its calls
+  // would be dropped: this marks it as doing something.
+  asm volatile("");
+}
+
+// Element i of v in place, when v's storage holds Values and has one.
+const Value* elementAt(const Value& v, std::size_t i) {
+  const Value* elements = v.elementsData();
+  return elements && i < v.size() ? elements + i : nullptr;
+}
+
+// A large table lies all over the heap: the entries a few places ahead are
+// fetched level by level (entry, its rows, their word lists) so that each
+// entry is in the cache when it is read, instead of one miss after another.
+constexpr std::size_t kAhead = 8;
+
 std::vector<ComparativeInfo> comparativeInfos(const Agent& agent) {
+  const Value& table = agent[TableId::ComparativeLogic];
   std::vector<ComparativeInfo> out;
-  for (const Value& entry : agent[TableId::ComparativeLogic]) out.push_back(comparativeInfo(entry));
+  out.reserve(table.size());
+  const Value* entries = table.elementsData();
+  if (!entries) {
+    for (const Value& entry : table) out.push_back(comparativeInfo(entry));
+    return out;
+  }
+  const std::size_t n = table.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + 3 * kAhead < n) fetch(entries[k + 3 * kAhead]);
+    if (k + 2 * kAhead < n)
+      if (const Value* row = elementAt(entries[k + 2 * kAhead], 0)) fetch(*row);
+    if (k + kAhead < n)
+      if (const Value* row = elementAt(entries[k + kAhead], 0))
+        for (std::size_t f = 1; f <= 3; ++f)
+          if (const Value* words = elementAt(*row, f)) fetch(*words);
+    out.push_back(comparativeInfo(entries[k]));
+  }
   return out;
 }
 
-std::vector<DirectInfo> directInfos(const Agent& agent) {
-  std::vector<DirectInfo> out;
-  for (const Value& entry : agent[TableId::DirectLogic]) out.push_back(directInfo(entry));
-  return out;
-}
+// The Direct entries and their filings: filingOf[start[k] + t] is the filing
+// of entry k's index t (entry k 0-based, judged ones only).
+struct DirectTables {
+  std::vector<DirectInfo> entries;
+  std::vector<std::uint32_t> start;  // entries.size() + 1 offsets
+  std::vector<std::uint32_t> filingOf;
+  Filings byAssociation;
+};
 
-// Direct entries by the association indexes of their leading row.
-HashIndex indexByAssociation(const std::vector<DirectInfo>& direct) {
-  HashIndex index;
-  for (std::size_t h = 0; h < direct.size(); ++h)
-    if (direct[h].judged)
-      for (const Value& x : *direct[h].indexes) index.add(x.hash(), h + 1);
-  index.seal();
-  return index;
+void readDirect(const Agent& agent, DirectTables& direct) {
+  const Value& table = agent[TableId::DirectLogic];
+  std::vector<DirectInfo>& out = direct.entries;
+  out.reserve(table.size());
+  direct.start.reserve(table.size() + 1);
+  std::vector<std::uint64_t> hashes;
+  std::vector<Value> indexes;
+  const Value* entries = table.elementsData();
+  const std::size_t ahead = entries ? table.size() : 0;
+  auto leadingRow = [](const Value& entry) -> const Value* {
+    const Value* first = elementAt(entry, 0);
+    if (!first || entry.size() != 2) return first;
+    return elementAt(*first, 0);
+  };
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
+    if (k + 2 * kAhead < ahead)
+      if (const Value* first = elementAt(entries[k + 2 * kAhead], 0)) fetch(*first);
+    if (k + kAhead < ahead)
+      if (const Value* row = leadingRow(entries[k + kAhead]))
+        if (const Value* indexes = elementAt(*row, 1)) fetch(*indexes);
+    const DirectInfo info = directInfo(entries ? entries[k] : table[k]);
+    direct.start.push_back(static_cast<std::uint32_t>(hashes.size()));
+    if (info.judged)
+      for (const Value& x : info.indexes()) {
+        hashes.push_back(x.hash());
+        indexes.push_back(x);
+      }
+    out.push_back(info);
+  }
+  direct.start.push_back(static_cast<std::uint32_t>(hashes.size()));
+  direct.filingOf.resize(hashes.size());
+  for (std::size_t k = out.size(); k-- > 0;)
+    for (std::uint32_t t = direct.start[k]; t < direct.start[k + 1]; ++t)
+      direct.filingOf[t] = direct.byAssociation.file(hashes[t], static_cast<std::uint32_t>(k + 1), indexes[t]);
 }
 
 bool holdsIndex(const DirectInfo& entry, const Value& x) {
-  for (const Value& y : *entry.indexes)
+  for (const Value& y : entry.indexes())
     if (y == x) return true;
   return false;
 }
@@ -170,58 +338,86 @@ bool comparativeContradicts(const Value& earlier, const Value& later) {
   return false;
 }
 
-void comparativeSection(const Agent& agent, std::string& out) {
+// What the sections read of the tables, read once for all of them.
+struct CheckTables {
+  std::vector<ComparativeInfo> comparative;
+  DirectTables direct;
+};
+
+void comparativeSection(const Agent& agent, const CheckTables& tables, std::string& out) {
   out += kComparativeHeader;
-  const std::vector<ComparativeInfo> entries = comparativeInfos(agent);
-  HashIndex byGroups;
-  for (std::size_t j = 0; j < entries.size(); ++j)
-    if (entries[j].judged) byGroups.add(entries[j].groupHash, j + 1);
-  byGroups.seal();
+  const std::vector<ComparativeInfo>& entries = tables.comparative;
+  // Each judged entry's next later entry with the same hash of its word
+  // groups (0: none): the chain from an entry holds every later candidate,
+  // ascending, and most entries have none.
+  // Built from the last entry back: a table of the nearest later entry
+  // seen under each hash.
+  std::vector<std::uint32_t> next(entries.size() + 1, 0);
+  {
+    struct Slot {
+      std::uint64_t hash;
+      std::uint32_t position;  // 0: free
+    };
+    std::size_t capacity = 16;
+    while (capacity < entries.size() + entries.size() / 2) capacity *= 2;
+    const std::size_t mask = capacity - 1;
+    std::vector<Slot> latest(capacity, Slot{0, 0});
+    for (std::size_t j = entries.size(); j >= 1; --j) {
+      if (!entries[j - 1].judged) continue;
+      const std::uint64_t hash = entries[j - 1].groupHash;
+      std::uint64_t mixed = (hash ^ (hash >> 31)) * 0x9E3779B97F4A7C15ULL;
+      std::size_t at = static_cast<std::size_t>(mixed >> 20) & mask;
+      while (latest[at].position != 0 && latest[at].hash != hash) at = (at + 1) & mask;
+      next[j] = latest[at].position;
+      latest[at] = {hash, static_cast<std::uint32_t>(j)};
+    }
+  }
   for (std::size_t i = 1; i <= entries.size(); ++i) {
+    if (!next[i]) continue;
     const ComparativeInfo& first = entries[i - 1];
-    if (!first.judged || first.conditions) continue;
+    if (first.conditions) continue;
     std::string firstSentence;
-    byGroups.visit(first.groupHash, i, [&](std::size_t j) {
+    for (std::size_t j = next[i]; j != 0; j = next[j]) {
       const ComparativeInfo& second = entries[j - 1];
-      if (!sameGroups(first.row, second.row)) return;
+      if (!sameGroups(first.row, second.row)) continue;
       Verdict verdict = Verdict::None;
-      if (first.code == second.code)
+      if (first.code() == second.code())
         verdict = Verdict::Redundancy;
-      else if (comparativeContradicts(first.code, second.code))
+      else if (comparativeContradicts(first.code(), second.code()))
         verdict = Verdict::Contradiction;
-      if (verdict == Verdict::None) return;
+      if (verdict == Verdict::None) continue;
       if (firstSentence.empty()) firstSentence = describeComparative(agent, static_cast<std::int64_t>(i));
       appendFinding(out, verdict, "ComparativeLogic", i, "ComparativeLogic", j, firstSentence,
                     describeComparative(agent, static_cast<std::int64_t>(j)));
-    });
+    }
   }
 }
 
 Verdict directVerdict(const Value& firstCode, const DirectInfo& later) {
   const bool never = isCode(firstCode, 5);
   if (later.full) {
-    if (isCode(later.code, 1)) return never ? Verdict::Contradiction : Verdict::Redundancy;
-    if (isCode(later.code, 2)) return never ? Verdict::Redundancy : Verdict::Contradiction;
+    if (isCode(later.code(), 1)) return never ? Verdict::Contradiction : Verdict::Redundancy;
+    if (isCode(later.code(), 2)) return never ? Verdict::Redundancy : Verdict::Contradiction;
   } else {
-    if (isCode(later.code, 4)) return never ? Verdict::Contradiction : Verdict::Redundancy;
-    if (isCode(later.code, 5)) return never ? Verdict::Redundancy : Verdict::Contradiction;
+    if (isCode(later.code(), 4)) return never ? Verdict::Contradiction : Verdict::Redundancy;
+    if (isCode(later.code(), 5)) return never ? Verdict::Redundancy : Verdict::Contradiction;
   }
   return Verdict::None;
 }
 
-void directSection(const Agent& agent, std::string& out) {
+void directSection(const Agent& agent, const CheckTables& tables, std::string& out) {
   out += kDirectHeader;
-  const std::vector<DirectInfo> entries = directInfos(agent);
-  const HashIndex byAssociation = indexByAssociation(entries);
+  const std::vector<DirectInfo>& entries = tables.direct.entries;
   for (std::size_t i = 1; i <= entries.size(); ++i) {
     const DirectInfo& first = entries[i - 1];
-    if (!first.judged || first.full || !(isCode(first.code, 4) || isCode(first.code, 5))) continue;
+    if (!first.judged || first.full || !(isCode(first.code(), 4) || isCode(first.code(), 5))) continue;
     std::string firstSentence;
-    for (const Value& x : *first.indexes) {
-      byAssociation.visit(x.hash(), i, [&](std::size_t l) {
+    std::uint32_t t = tables.direct.start[i - 1];
+    for (const Value& x : first.indexes()) {
+      tables.direct.byAssociation.visitAfter(tables.direct.filingOf[t++], x, [&](std::size_t l, bool holds) {
         const DirectInfo& later = entries[l - 1];
-        if (!holdsIndex(later, x)) return;
-        const Verdict verdict = directVerdict(first.code, later);
+        if (!holds && !holdsIndex(later, x)) return;
+        const Verdict verdict = directVerdict(first.code(), later);
         if (verdict == Verdict::None) return;
         if (firstSentence.empty()) firstSentence = describeDirect(agent, static_cast<std::int64_t>(i));
         appendFinding(out, verdict, "DirectLogic", i, "DirectLogic", l, firstSentence,
@@ -233,26 +429,26 @@ void directSection(const Agent& agent, std::string& out) {
 
 Verdict crossVerdict(const DirectInfo& direct, const Value& comparativeCode) {
   if (direct.full) {
-    if (isCode(direct.code, 1)) {
+    if (isCode(direct.code(), 1)) {
       if (isCode(comparativeCode, 8)) return Verdict::Redundancy;
       if (isCode(comparativeCode, 11)) return Verdict::None;
       return Verdict::Contradiction;
     }
-    if (isCode(direct.code, 2)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+    if (isCode(direct.code(), 2)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
     return Verdict::None;
   }
-  if (isCode(direct.code, 4))
+  if (isCode(direct.code(), 4))
     return isCode(comparativeCode, 8) || isCode(comparativeCode, 11) ? Verdict::Redundancy
                                                                       : Verdict::Contradiction;
-  if (isCode(direct.code, 5)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+  if (isCode(direct.code(), 5)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
   return Verdict::None;
 }
 
-void crossSection(const Agent& agent, std::string& out) {
-  const std::vector<ComparativeInfo> comparative = comparativeInfos(agent);
-  const std::vector<DirectInfo> direct = directInfos(agent);
+void crossSection(const Agent& agent, const CheckTables& tables, std::string& out) {
+  const std::vector<ComparativeInfo>& comparative = tables.comparative;
+  const std::vector<DirectInfo>& direct = tables.direct.entries;
   if (comparative.empty() || direct.empty()) return;
-  const HashIndex byAssociation = indexByAssociation(direct);
+  const Filings& byAssociation = tables.direct.byAssociation;
   const Value& associations = agent[TableId::AssociationList];
   HashIndex pairs;
   for (std::size_t p = 0; p < associations.size(); ++p) pairs.add(associations[p].hash(), p + 1);
@@ -277,7 +473,7 @@ void crossSection(const Agent& agent, std::string& out) {
     const Value p1(positionOfPair(a, c)), p2(positionOfPair(c, a));
     candidates.clear();
     for (const Value& p : {p1, p2})
-      if (p != Value(0)) byAssociation.visit(p.hash(), 0, [&](std::size_t h) { candidates.push_back(h); });
+      if (p != Value(0)) byAssociation.visitAll(p.hash(), [&](std::size_t h) { candidates.push_back(h); });
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::string comparativeText;
@@ -285,7 +481,7 @@ void crossSection(const Agent& agent, std::string& out) {
       const DirectInfo& d = direct[h - 1];
       if (entry.conditions && d.full) continue;
       if (!((p1 != Value(0) && holdsIndex(d, p1)) || (p2 != Value(0) && holdsIndex(d, p2)))) continue;
-      const Verdict verdict = crossVerdict(d, entry.code);
+      const Verdict verdict = crossVerdict(d, entry.code());
       if (verdict == Verdict::None) continue;
       if (comparativeText.empty()) comparativeText = describeComparative(agent, static_cast<std::int64_t>(i));
       appendFinding(out, verdict, "ComparativeLogic", i, "DirectLogic", h, comparativeText,
@@ -298,20 +494,25 @@ void crossSection(const Agent& agent, std::string& out) {
 
 std::string checkLogicConflicts(const Agent& agent, int kind) {
   std::string out;
+  CheckTables tables;
+  if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent);
+  if (kind == 1 || kind == 2) {
+    readDirect(agent, tables.direct);
+  }
   switch (kind) {
     case 0:
-      comparativeSection(agent, out);
+      comparativeSection(agent, tables, out);
       break;
     case 1:
-      directSection(agent, out);
+      directSection(agent, tables, out);
       break;
     case 2:
-      directSection(agent, out);
+      directSection(agent, tables, out);
       out += "\n\n";
-      comparativeSection(agent, out);
+      comparativeSection(agent, tables, out);
       out += "\n\n\n";
       out += kCrossHeader;
-      crossSection(agent, out);
+      crossSection(agent, tables, out);
       break;
     default:
       break;

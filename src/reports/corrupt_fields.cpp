@@ -87,22 +87,63 @@ void setField(Value& record, std::size_t i, Value value) {
   record.set(i, std::move(value));
 }
 
+// The positions removed from a table (ascending), with, when there are many,
+// a table of how many lie below each position up to the last one: each
+// reference is then renumbered in one step instead of two searches.
+class Removed {
+ public:
+  explicit Removed(const std::vector<std::int64_t>& positions) : positions_(positions) {
+    constexpr std::size_t kFewRemovals = 64;
+    if (positions.size() < kFewRemovals || positions.front() < 0) return;
+    const std::int64_t last = positions.back();
+    if (last > static_cast<std::int64_t>(positions.size()) * 64) return;  // sparse: the table would be mostly empty
+    below_.assign(static_cast<std::size_t>(last) + 1, 0);
+    gone_.assign(static_cast<std::size_t>(last) + 1, 0);
+    std::size_t k = 0;
+    for (std::int64_t r = 0; r <= last; ++r) {
+      while (k < positions.size() && positions[k] < r) ++k;
+      below_[static_cast<std::size_t>(r)] = static_cast<std::uint32_t>(k);
+      gone_[static_cast<std::size_t>(r)] = k < positions.size() && positions[k] == r;
+    }
+  }
+  bool empty() const { return positions_.empty(); }
+  // Whether whole position r was removed, and how many removed lie below it.
+  bool removedBelow(std::int64_t r, std::size_t& below) const {
+    if (!below_.empty() && r >= 0) {
+      if (static_cast<std::uint64_t>(r) < below_.size()) {
+        below = below_[static_cast<std::size_t>(r)];
+        return gone_[static_cast<std::size_t>(r)] != 0;
+      }
+      below = positions_.size();
+      return false;
+    }
+    if (std::binary_search(positions_.begin(), positions_.end(), r)) return true;
+    below = static_cast<std::size_t>(std::lower_bound(positions_.begin(), positions_.end(), r) - positions_.begin());
+    return false;
+  }
+  const std::vector<std::int64_t>& positions() const { return positions_; }
+
+ private:
+  const std::vector<std::int64_t>& positions_;
+  std::vector<std::uint32_t> below_;
+  std::vector<char> gone_;
+};
+
 // A reference after the removal of the positions in removed (ascending):
 // false when it named one of them, else lowered by the removed positions
 // below it. References that are not numbers are not references.
-bool renumberReference(Value& ref, const std::vector<std::int64_t>& removed) {
+bool renumberReference(Value& ref, const Removed& removed) {
   if (!ref.isNumber() || removed.empty()) return true;
   std::size_t below;
   if (ref.isInt() || ref.isWhole()) {
-    const std::int64_t r = ref.asInt();
-    if (std::binary_search(removed.begin(), removed.end(), r)) return false;
-    below = static_cast<std::size_t>(std::lower_bound(removed.begin(), removed.end(), r) - removed.begin());
+    if (removed.removedBelow(ref.asInt(), below)) return false;
   } else {
     const double d = ref.asDouble();
+    const std::vector<std::int64_t>& positions = removed.positions();
     below = static_cast<std::size_t>(
-        std::lower_bound(removed.begin(), removed.end(), d,
+        std::lower_bound(positions.begin(), positions.end(), d,
                          [](std::int64_t p, double x) { return static_cast<double>(p) < x; }) -
-        removed.begin());
+        positions.begin());
   }
   if (below == 0) return true;
   if (ref.isInt())
@@ -113,7 +154,7 @@ bool renumberReference(Value& ref, const std::vector<std::int64_t>& removed) {
 }
 
 // A list of references renumbered: those that named a removed item go.
-Value renumberList(const Value& list, const std::vector<std::int64_t>& removed) {
+Value renumberList(const Value& list, const Removed& removed) {
   if (!list.isList()) return list;
   std::vector<Value> out;
   out.reserve(list.size());
@@ -132,7 +173,7 @@ Value renumberList(const Value& list, const std::vector<std::int64_t>& removed) 
 
 // A Direct row {code, indexes} renumbered; emptied when its index list had
 // indexes and has none left (a row whose list was already empty stays).
-bool renumberRow(Value& row, const std::vector<std::int64_t>& removed) {
+bool renumberRow(Value& row, const Removed& removed) {
   if (!row.isList() || !row[1].isList() || row[1].empty()) return false;
   const Value list = renumberList(row[1], removed);
   setField(row, 1, list);
@@ -141,8 +182,9 @@ bool renumberRow(Value& row, const std::vector<std::int64_t>& removed) {
 
 }  // namespace
 
-void renumberStatementRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
-  if (removed.empty()) return;
+void renumberStatementRefs(Agent& agent, const std::vector<std::int64_t>& positions) {
+  if (positions.empty()) return;
+  const Removed removed(positions);
   repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
     if (!entry.isList()) return true;
     Value input = entry[0], output = entry[1];
@@ -153,16 +195,18 @@ void renumberStatementRefs(Agent& agent, const std::vector<std::int64_t>& remove
   });
 }
 
-void renumberMatchRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
-  if (removed.empty()) return;
+void renumberMatchRefs(Agent& agent, const std::vector<std::int64_t>& positions) {
+  if (positions.empty()) return;
+  const Removed removed(positions);
   repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
     if (entry.isList() && entry[2].isList()) setField(entry, 2, renumberList(entry[2], removed));
     return true;
   });
 }
 
-void renumberAssociationRefs(Agent& agent, const std::vector<std::int64_t>& removed) {
-  if (removed.empty()) return;
+void renumberAssociationRefs(Agent& agent, const std::vector<std::int64_t>& positions) {
+  if (positions.empty()) return;
+  const Removed removed(positions);
   repairTable(agent[TableId::DirectLogic], [&](Value& entry) {
     if (!entry.isList() || entry.empty()) return true;
     if (entry.size() != 2) {

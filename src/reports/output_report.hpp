@@ -22,6 +22,12 @@ std::string outputReportText(const Agent& agent, std::string_view fileName, cons
 // The selection names that have a block, in the order the writer tests them.
 std::vector<std::string_view> outputBlockNames();
 
+// Writes the report (fileName in its first line) to path, handing it to the
+// file as it is built rather than whole: the same bytes as outputReportText.
+// False (with the reason in *reason when given) keeps the old file.
+bool writeOutputReport(const Agent& agent, const std::string& path, std::string_view fileName,
+                       const std::vector<std::string>& names, std::string* reason = nullptr);
+
 // Writes the report to fileName (a temporary file, then renamed, so a failed
 // write keeps the old file). A report that cannot be written shows a logged
 // message box; the answer says whether the file was written.

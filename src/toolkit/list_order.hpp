@@ -15,6 +15,9 @@ namespace quenlor::toolkit {
 // Negative, 0 or positive as a sorts before, with or after b.
 int compareListTexts(std::string_view a, std::string_view b);
 
+// Sorts texts by that rule, equal texts in their present order.
+void sortListTexts(std::vector<std::string>& texts);
+
 // The 0-based position where text goes in items (already in that order):
 // after every item that does not sort after it.
 std::size_t sortedInsertPosition(const std::vector<std::string>& items, std::string_view text);

@@ -231,6 +231,8 @@ inline void hideControl(Id id) { showControl(id, false); }
 // Adds every text as one item, in order (a sorted list places them all at
 // once at its next read).
 void addItemsToList(Id id, const std::vector<std::string>& items);
+// The same, taking the texts over.
+void addItemsToList(Id id, std::vector<std::string>&& items);
 // Sets the control's text to the empty text.
 void clearText(Id id);
 // Moves the drawing pen of a window or picture to x, y; the pen starts at 0, 0.

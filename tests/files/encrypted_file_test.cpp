@@ -114,6 +114,39 @@ TEST(EncryptedFile, ADamagedContentPartYieldsNothing) {
   }
 }
 
+// The content part read token by token: a token that is no byte's printed
+// form (longer, padded, broken) is read as print notation instead, and
+// anything that is not print notation is damage.
+TEST(EncryptedFile, TokensOtherThanTheWrittenFormsReadAsNumbersOrAsDamage) {
+  const std::string good = encryptFileText("A", "pw", fixedDraw(2));
+  const std::size_t boundary = good.find("}{");
+  const std::string pwPart = good.substr(0, boundary + 1);
+  const std::string content = good.substr(boundary + 1);  // "{form,50}"
+  const std::string form = content.substr(1, content.find(',') - 1);
+  ASSERT_NE(form.find('.'), std::string::npos) << form;  // the zeros below keep the number
+  const std::string tail = content.substr(content.find(','));
+  struct Case {
+    const char* name;
+    std::string part;
+    DecryptStatus status;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"longer than any form", "{" + form + std::string(20, '0') + tail, DecryptStatus::Ok, "A"},
+      {"one zero more", "{" + form + "0" + tail, DecryptStatus::Ok, "A"},
+      {"the form twice", "{" + form + "," + form + tail, DecryptStatus::Ok, "AA"},
+      {"only the digits", "{" + tail.substr(1), DecryptStatus::Ok, ""},
+      {"an empty place", "{" + form + ",," + tail.substr(1), DecryptStatus::Damaged, ""},
+      {"letters after the form", "{" + form + "x" + tail, DecryptStatus::Damaged, ""},
+      {"a comma first", "{," + form + tail, DecryptStatus::Damaged, ""},
+  };
+  for (const Case& c : cases) {
+    DecryptResult r = decryptFileText(pwPart + c.part, "pw");
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << c.part;
+    EXPECT_EQ(r.content, c.content) << c.name;
+  }
+}
+
 TEST(EncryptedFile, ItsTextIsThePrintedScrambledValuesAndOtherPrintingsStillRead) {
   const std::string content = allBytes() + "tail";
   std::string file = encryptFileText(content, "pw", fixedDraw(4));

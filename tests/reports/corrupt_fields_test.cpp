@@ -142,12 +142,16 @@ Agent randomAgent(std::uint32_t seed, int n) {
 }
 
 TEST(Renumbering, AllRemovalsAtOnceEqualOneRenumberingPerRemovalFromTheLast) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    const Agent start = randomAgent(seed, 12);
+  // Small agents with a few removals, and larger ones with many (a hundred
+  // or so, which a repair of a large agent has).
+  for (std::uint32_t seed = 1; seed <= 46; ++seed) {
+    const bool many = seed > 40;
+    const int n = many ? 150 : 12;
+    const Agent start = randomAgent(seed, n);
     std::mt19937 rng(seed * 7);
     std::vector<std::int64_t> removed;
-    for (std::int64_t p = 1; p <= 14; ++p)
-      if (rng() % 3 == 0) removed.push_back(p);
+    for (std::int64_t p = 1; p <= n + 2; ++p)
+      if (rng() % (many ? 2 : 3) == 0) removed.push_back(p);
     Agent together = start, oneByOne = start;
     renumberAssociationRefs(together, removed);
     renumberStatementRefs(together, removed);

@@ -121,6 +121,23 @@ TEST_F(ControlState, SmallHelpersAddItemsClearTextsAndMoveThePen) {
   EXPECT_EQ(td::shownItems(sorted), (std::vector<std::string>{"Apple", "apple", "fig", "pear"}));
   addItemsToList(plain, {});
   EXPECT_EQ(getCount(plain), 4);
+  // A later batch (handed over whole) goes after the items there, or sorts
+  // in among them, equal texts after the ones already in the list.
+  addItemsToList(plain, std::vector<std::string>{"kiwi", "Fig"});
+  addItemsToList(sorted, std::vector<std::string>{"banana", "APPLE"});
+  EXPECT_EQ(td::shownItems(plain), (std::vector<std::string>{"pear", "Apple", "fig", "apple", "kiwi", "Fig"}));
+  EXPECT_EQ(td::shownItems(sorted), (std::vector<std::string>{"Apple", "apple", "APPLE", "banana", "fig", "pear"}));
+  // A batch into an extended list: every line can be chosen.
+  Id extendedList = createEx(Kind::List, "", w, 230, 10, 100, 100, style::kExtendedSelection);
+  addItemsToList(extendedList, items);
+  addItemsToList(extendedList, std::vector<std::string>{"plum"});
+  td::selectItem(extendedList, 5);
+  td::selectItem(extendedList, 2, kControlMask);
+  EXPECT_EQ(getIndex(extendedList), 2);
+  EXPECT_EQ(getText(extendedList), "Apple");
+  removeListItem(extendedList, 2);
+  EXPECT_EQ(getIndex(extendedList), 4);
+  EXPECT_EQ(getItem(extendedList, 4), "plum");
 
   Id edit = createEx(Kind::EditText, "<Word>", w, 10, 120, 60, 20);
   clearText(edit);

@@ -2,6 +2,8 @@
 
 #include "toolkit/list_order.hpp"
 
+#include <algorithm>
+
 #include "toolkit_test_support.hpp"
 
 namespace quenlor::toolkit::testing {
@@ -46,6 +48,47 @@ TEST(ListOrder, EqualTextsKeepTheirAddingOrder) {
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(sortedInsertPosition(items, t)), t);
   }
   EXPECT_EQ(items, (std::vector<std::string>{"ALPHA", "alpha", "Alpha", "beta", "gamma"}));
+}
+
+// A batch sorts as the items would one by one: by the rule, equal texts in
+// their adding order, including texts that differ only past their first
+// few characters or in length.
+TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
+  std::vector<std::string> texts = {"beta", "ALPHA", "alpha", "10", "9", "Alpha", "", "<None>",
+                                    "conditions12", "Conditions12", "conditions1", "conditions120", "conditions12a",
+                                    "\xE9t\xE9", "z", "\xC9t\xE9", "abcdefgh", "abcdefg", "abcdefgh ", "_under"};
+  std::vector<std::string> sorted = texts;
+  sortListTexts(sorted);
+  EXPECT_EQ(sorted, (std::vector<std::string>{"", "<None>", "_under", "10", "9", "abcdefg", "abcdefgh", "abcdefgh ",
+                                               "ALPHA", "alpha", "Alpha", "beta", "conditions1", "conditions12",
+                                               "Conditions12", "conditions120", "conditions12a", "z", "\xE9t\xE9",
+                                               "\xC9t\xE9"}));
+
+  // Many texts with long shared beginnings, in a scrambled order.
+  std::vector<std::string> many;
+  for (int i = 0; i < 3000; ++i) {
+    std::string t = (i % 3 ? "Effects set number " : "effects SET number ") + std::to_string((i * 7919) % 1000);
+    if (i % 5 == 0) t += " (copy)";
+    many.push_back(t);
+  }
+  // And many short ones (up to sixteen characters, as titles are), with
+  // equal texts, case variants, blanks, digits and accented letters.
+  std::vector<std::string> titles;
+  const char* stems[] = {"title", "Title", "TITLE ", "t\xE9", "T\xC9", "9", "", "title#", "sixteen letters!"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string t = stems[i % 9];
+    if (t.size() < 16) t += std::to_string((i * 7919) % 50).substr(0, 16 - t.size());
+    // A text and the same with a NUL after it differ only in length.
+    if (i % 7 == 0 && t.size() < 16) t.push_back('\0');
+    titles.push_back(t);
+  }
+  for (std::vector<std::string>* texts : {&many, &titles}) {
+    std::vector<std::string> expected = *texts;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; });
+    sortListTexts(*texts);
+    EXPECT_TRUE(*texts == expected);
+  }
 }
 
 using SortedLists = ToolkitTest;

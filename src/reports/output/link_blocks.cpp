@@ -161,17 +161,31 @@ void endLine(Writer& w, End end, const Field& value, bool semanticsLabel) {
   }
 }
 
+// Starts the word reads of a link record's ends (0: the first, 1: the second).
+void wordsAhead(const Writer& w, const Value& record, bool first, bool second) {
+  const Value* fields = record.elementsData();
+  if (!fields || record.empty()) return;
+  if (first) w.wordAhead(fields[0].intAt(0));
+  if (second) w.wordAhead(fields[0].intAt(1));
+}
+
 }  // namespace
 
 bool linkTableBlock(Writer& w, std::string_view name, const Value& table) {
   for (const IoSpec& spec : kIo)
     if (spec.name == name) {
-      recordBlock(w, name, table, [&](Writer& w, const Field& r) { ioRecord(w, spec, r); });
+      const bool words = spec.shown == Shown::Word;
+      recordBlockAhead(
+          w, name, table, [&](Writer& w, const Field& r) { ioRecord(w, spec, r); },
+          [words](const Writer& w, const Value& r) { wordsAhead(w, r, words, words); });
       return true;
     }
   for (std::string_view n : kVocSyn)
     if (n == name) {
-      recordBlock(w, name, table, [&](Writer& w, const Field& r) { vocSynLinks(w, n, r); });
+      const bool word = n.starts_with("Voc");
+      recordBlockAhead(
+          w, name, table, [&](Writer& w, const Field& r) { vocSynLinks(w, n, r); },
+          [word](const Writer& w, const Value& r) { wordsAhead(w, r, word, false); });
       return true;
     }
   for (const LinkSpec& spec : kLinks)

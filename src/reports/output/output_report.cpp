@@ -120,11 +120,15 @@ std::vector<std::string_view> outputBlockNames() {
   return out;
 }
 
-std::string outputReportText(const Agent& agent, std::string_view fileName, const std::vector<std::string>& names) {
-  std::string out;
-  if (names.empty()) return out;
+namespace {
+
+// The report into out; with a file, handed to it piece by piece. False when
+// writing the file failed (the rest is not built then).
+bool buildReport(const Agent& agent, std::string_view fileName, const std::vector<std::string>& names, std::string& out,
+                 SafeFileWriter* file) {
+  if (names.empty()) return true;
   out.append(kDashes37).append(fileName).append(kDashes37).append("\n\n\n");
-  report::Writer w(agent, out);
+  report::Writer w(agent, out, file);
   for (const std::string& name : names) {
     const BlockRow* row = blockOf(name);
     if (!row) continue;
@@ -134,14 +138,34 @@ std::string outputReportText(const Agent& agent, std::string_view fileName, cons
     else if (!report::linkTableBlock(w, row->selection, agent[row->table]))
       continue;
     out += kSeparator;
+    if (!w.spill()) return false;
   }
+  return w.spill(true);
+}
+
+}  // namespace
+
+std::string outputReportText(const Agent& agent, std::string_view fileName, const std::vector<std::string>& names) {
+  std::string out;
+  buildReport(agent, fileName, names, out, nullptr);
   return out;
 }
 
+bool writeOutputReport(const Agent& agent, const std::string& path, std::string_view fileName,
+                       const std::vector<std::string>& names, std::string* reason) {
+  return writeFileSafely(
+      path,
+      [&](SafeFileWriter& file) {
+        std::string buffer;
+        buffer.reserve((1 << 20) + (1 << 18));
+        return buildReport(agent, fileName, names, buffer, &file);
+      },
+      reason);
+}
+
 bool writeOutputFile(Workbench& wb, const std::string& fileName, const std::vector<std::string>& names) {
-  const std::string text = outputReportText(wb.agent, fileName, names);
   std::string reason;
-  if (writeFileSafely(fileName, text, &reason)) return true;
+  if (writeOutputReport(wb.agent, fileName, fileName, names, &reason)) return true;
   wb.logMessageBox("Could not write the output file \"" + fileName + "\": " + reason + ".", "Can't Create File");
   return false;
 }

@@ -1,7 +1,10 @@
 #include "reports/output/report_writer.hpp"
 
+#include <cstring>
+
 #include "core/code_tables.hpp"
 #include "core/print_notation.hpp"
+#include "files/safe_write.hpp"
 
 namespace quenlor::report {
 
@@ -56,23 +59,74 @@ Field Writer::record(TableId id, const Field& position) const {
 
 Field Writer::baseValue(TableId id, const Field& position) const { return record(id, position)[0]; }
 
-Writer& Writer::word(const Field& position) {
-  // Read in place: the words of large reports are looked up at random, and
-  // copying each record would touch (and dirty) its reference count.
-  if (!position.present || !position.v.isNumber()) return *this;
+void Writer::appendWordOf(std::size_t i, std::string& out) const {
+  // Read in place: copying each record would touch its reference count.
   const Value& vocabulary = agent_[TableId::Vocabulary];
-  const std::int64_t i = position.v.asInt();
   const Value* records = vocabulary.elementsData();
-  if (!records || i < 1 || static_cast<std::uint64_t>(i) > vocabulary.size()) return *this;
+  if (!records || i < 1 || i > vocabulary.size()) return;
   const Value& record = records[i - 1];
   const Value* fields = record.elementsData();
-  if (!fields || record.empty()) return *this;
+  if (!fields || record.empty()) return;
   std::string_view bytes;
   if (fields[0].bytesView(bytes)) {
-    out_ += bytes;
+    out += bytes;
+    return;
+  }
+  Writer(agent_, out).text(Field(fields[0]));
+}
+
+void Writer::buildWordTable() {
+  wordTableBuilt_ = true;
+  const Value& vocabulary = agent_[TableId::Vocabulary];
+  if (!vocabulary.elementsData()) return;
+  const std::size_t n = vocabulary.size();
+  wordSlots_.resize(n);
+  std::string word;
+  for (std::size_t i = 0; i < n; ++i) {
+    word.clear();
+    appendWordOf(i + 1, word);
+    WordSlot& slot = wordSlots_[i];
+    if (word.size() < kLongWord && word.size() <= sizeof slot.bytes) {
+      slot.length = static_cast<unsigned char>(word.size());
+      word.copy(slot.bytes, word.size());
+      continue;
+    }
+    if (longWords_.size() + word.size() > UINT32_MAX) {  // too large to index: keep reading the agent
+      wordSlots_.clear();
+      longWords_.clear();
+      return;
+    }
+    slot.length = kLongWord;
+    const auto start = static_cast<std::uint32_t>(longWords_.size()), length = static_cast<std::uint32_t>(word.size());
+    std::memcpy(slot.bytes, &start, 4);
+    std::memcpy(slot.bytes + 4, &length, 4);
+    longWords_ += word;
+  }
+}
+
+Writer& Writer::word(const Field& position) {
+  if (!position.present || !position.v.isNumber()) return *this;
+  const std::int64_t i = position.v.asInt();
+  if (i < 1) return *this;
+  const auto index = static_cast<std::uint64_t>(i);
+  // A few lookups read the agent; the table pays for itself once the lookups
+  // reach a fair share of the words.
+  if (!wordTableBuilt_ && ++wordLookups_ > agent_[TableId::Vocabulary].size() / 8 + 64) buildWordTable();
+  if (!wordSlots_.empty()) {
+    if (index > wordSlots_.size()) return *this;
+    const WordSlot& slot = wordSlots_[static_cast<std::size_t>(index - 1)];
+    if (slot.length != kLongWord) {
+      out_.append(slot.bytes, slot.length);
+    } else {
+      std::uint32_t start, length;
+      std::memcpy(&start, slot.bytes, 4);
+      std::memcpy(&length, slot.bytes + 4, 4);
+      out_.append(longWords_, start, length);
+    }
     return *this;
   }
-  return text(Field(fields[0]));
+  appendWordOf(static_cast<std::size_t>(index), out_);
+  return *this;
 }
 
 void Writer::header(std::string_view printed, std::size_t count) {
@@ -84,7 +138,18 @@ void Writer::header(std::string_view printed, std::size_t count) {
   out_ += "\n\n";
 }
 
+bool Writer::spill(bool always) {
+  constexpr std::size_t kSpillBytes = 1 << 20;
+  if (!file_) return true;
+  if (file_->ok() && (always || out_.size() >= kSpillBytes)) {
+    file_->write(out_);
+    out_.clear();
+  }
+  return file_->ok();
+}
+
 void Writer::fieldLine(std::size_t k) {
+  spill();
   out_ += "Field #: ";
   num(static_cast<std::int64_t>(k));
   out_ += '\n';

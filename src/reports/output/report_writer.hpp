@@ -12,9 +12,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/agent.hpp"
 #include "core/value.hpp"
+
+namespace quenlor {
+class SafeFileWriter;
+}
 
 namespace quenlor::report {
 
@@ -38,6 +43,9 @@ inline constexpr std::string_view kTenBlanks = "          ";
 class Writer {
  public:
   Writer(const Agent& agent, std::string& out) : agent_(agent), out_(out) {}
+  // With a file: what is written so far goes to the file now and then (at a
+  // record's start), so a large report never sits in memory whole.
+  Writer(const Agent& agent, std::string& out, SafeFileWriter* file) : agent_(agent), out_(out), file_(file) {}
   const Agent& agent() const { return agent_; }
   const Value& table(TableId id) const { return agent_[id]; }
 
@@ -57,6 +65,15 @@ class Writer {
   Writer& text(const Value& v) { return text(Field(v)); }
   // The word of a Vocabulary position; nothing when it names no record.
   Writer& word(const Field& position);
+  // Tells that word(position) comes soon, so that its bytes are on their way
+  // to the cache by then (the link tables look words up at random).
+  void wordAhead(std::int64_t position) const {
+    if (position >= 1 && static_cast<std::uint64_t>(position) <= wordSlots_.size())
+      __builtin_prefetch(&wordSlots_[static_cast<std::size_t>(position - 1)]);
+    // A function that only prefetches counts as free of effects, and its
+    // calls would be dropped: this marks it as doing something.
+    asm volatile("");
+  }
   // Field 1 of the record at position in table (position truncated); absent
   // when the position names no record.
   Field baseValue(TableId table, const Field& position) const;
@@ -66,12 +83,36 @@ class Writer {
   void header(std::string_view printed, std::size_t count);
   // "Field #: k\n"
   void fieldLine(std::size_t k);
+  // Hands the text so far to the file (when there is one and it has grown
+  // large enough); false once writing the file failed.
+  bool spill(bool always = false);
 
   std::string& out() { return out_; }
 
  private:
+  // The word of Vocabulary record i (1-based) appended to out, read from the
+  // agent.
+  void appendWordOf(std::size_t i, std::string& out) const;
+  void buildWordTable();
+
   const Agent& agent_;
   std::string& out_;
+  SafeFileWriter* file_ = nullptr;
+  // Once a report has looked up many words (the link tables do one or two
+  // per record, at random), every word is copied once into one block of
+  // bytes: a lookup then reads two small arrays instead of following three
+  // pointers through a Vocabulary that no longer fits in the cache.
+  std::size_t wordLookups_ = 0;
+  bool wordTableBuilt_ = false;
+  // One slot per word: a word of up to 15 bytes in place (its length in the
+  // first byte), a longer one as its start and length in longWords_.
+  struct WordSlot {
+    unsigned char length;
+    char bytes[15];
+  };
+  static constexpr unsigned char kLongWord = 0xFF;
+  std::vector<WordSlot> wordSlots_;
+  std::string longWords_;
 };
 
 // The usual block: header with the table's record count, then for each
@@ -85,6 +126,21 @@ void recordBlock(Writer& w, std::string_view printed, const Value& table, Lines 
     lines(w, Field(table[k]));
   }
   w.lit(trailer);
+}
+
+// The same, and ahead(w, record) is told a few records before a record's
+// lines are written (to start its random reads early).
+template <class Lines, class Ahead>
+void recordBlockAhead(Writer& w, std::string_view printed, const Value& table, Lines lines, Ahead ahead) {
+  constexpr std::size_t kAhead = 8;
+  const std::size_t n = table.isList() ? table.size() : 0;
+  const Value* records = table.elementsData();
+  w.header(printed, n);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (records && k + kAhead < n) ahead(w, records[k + kAhead]);
+    w.fieldLine(k + 1);
+    lines(w, Field(table[k]));
+  }
 }
 
 // The shared renderings of language-map values.

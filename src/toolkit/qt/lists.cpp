@@ -61,7 +61,7 @@ void settleSorted(Control& c) {
   // Equal texts keep their adding order: the new ones sort stably among
   // themselves and go after the equal ones already in the list.
   auto before = [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; };
-  std::stable_sort(c.unsorted.begin(), c.unsorted.end(), before);
+  sortListTexts(c.unsorted);
   bool marked = extended(c);
   std::vector<std::string> merged;
   std::vector<char> marks;
@@ -210,8 +210,41 @@ void addListItem(Id id, std::string_view text) {
   markChanged(*c, Pending::Append);
 }
 
+namespace {
+
+// As addListItem for each text, with the control found and the change
+// marked once for the batch.
+template <class Texts, class Append>
+void addBatch(Id id, Texts& items, Append append) {
+  Control* c = find(id);
+  if (!c || !isItemControl(*c) || items.empty()) return;
+  if (c->style & style::kSorted) {
+    append(c->unsorted, items);
+    markChanged(*c, Pending::Reset);
+    return;
+  }
+  const std::size_t added = items.size();
+  append(c->items, items);
+  if (extended(*c)) c->marks.resize(c->marks.size() + added, 0);
+  markChanged(*c, Pending::Append);
+}
+
+}  // namespace
+
 void addItemsToList(Id id, const std::vector<std::string>& items) {
-  for (const std::string& item : items) addListItem(id, item);
+  addBatch(id, items, [](std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+  });
+}
+
+void addItemsToList(Id id, std::vector<std::string>&& items) {
+  addBatch(id, items, [](std::vector<std::string>& to, std::vector<std::string>& from) {
+    if (to.empty()) {
+      to.swap(from);
+      return;
+    }
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+  });
 }
 
 bool removeListItem(Id id, int index) {

@@ -31,7 +31,29 @@ std::string vocabularyWord(const Value& vocabulary, const Value& position) {
 std::vector<std::string> recordTitles(const Value& table) {
   std::vector<std::string> titles;
   titles.reserve(table.size());
-  for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
+  const Value* records = table.elementsData();
+  if (!records) {
+    for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
+    return titles;
+  }
+  // Read in place: copying each record and its title would touch their
+  // reference counts, tens of thousands of times a refill.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0, n = table.size(); i < n; ++i) {
+    // The records lie all over the heap: start loading the ones a few places
+    // ahead (the record, then its title) instead of waiting for each.
+    if (i + 2 * kAhead < n)
+      if (const void* rep = records[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
+    if (i + kAhead < n)
+      if (const Value* ahead = records[i + kAhead].elementsData(); ahead && !records[i + kAhead].empty())
+        if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
+    const Value* fields = records[i].elementsData();
+    std::string_view bytes;
+    if (fields && !records[i].empty() && fields[0].bytesView(bytes))
+      titles.emplace_back(bytes);
+    else
+      titles.push_back(toString(records[i][0]));
+  }
   return titles;
 }
 
