@@ -113,20 +113,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // A goal on a ratio of two rows; a row that did not run misses it.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
 
-  ratio("combine / plain read and write, base size", "BM_Combine/1/iterations:2", "BM_PlainReadAndWrite/1/iterations:2", 3.0);
-  ratio("combine / plain read and write, 4x size", "BM_Combine/4/iterations:2", "BM_PlainReadAndWrite/4/iterations:2", 3.0);
-  ratio("combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  verdict.ratioAtMost(rows, "combine / plain read and write, base size", "BM_Combine/1/iterations:2", "BM_PlainReadAndWrite/1/iterations:2", 3.0);
+  verdict.ratioAtMost(rows, "combine / plain read and write, 4x size", "BM_Combine/4/iterations:2", "BM_PlainReadAndWrite/4/iterations:2", 3.0);
+  verdict.ratioAtMost(rows, "combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
   return verdict.print();
 }
 

@@ -167,21 +167,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
 
   for (const Editor& e : editors()) {
     const std::string row = std::string("send/") + e.name;
-    ratio(row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.0);
+    verdict.ratioAtMost(rows, row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.0);
   }
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -78,29 +78,11 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
-  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
-    const double s = rows.seconds(row);
-    if (s < 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, s * 1e3, limit, " ms");
-    }
-  };
 
-  ratio("clock step 4,000 / 1,000 actions", "BM_ClockStep/4000", "BM_ClockStep/1000", 4.5);
-  ratio("flux step 4,000 / 1,000 objects", "BM_FluxStep/4000", "BM_FluxStep/1000", 4.5);
-  millis("clock step of 1,000 actions", "BM_ClockStep/1000", 1.0);
-  millis("flux step of 1,000 objects", "BM_FluxStep/1000", 1.0);
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  verdict.ratioAtMost(rows, "clock step 4,000 / 1,000 actions", "BM_ClockStep/4000", "BM_ClockStep/1000", 4.5);
+  verdict.ratioAtMost(rows, "flux step 4,000 / 1,000 objects", "BM_FluxStep/4000", "BM_FluxStep/1000", 4.5);
+  verdict.millisAtMost(rows, "clock step of 1,000 actions", "BM_ClockStep/1000", 1.0);
+  verdict.millisAtMost(rows, "flux step of 1,000 objects", "BM_FluxStep/1000", 1.0);
   return verdict.print();
 }
 

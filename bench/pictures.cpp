@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
   int ran = 0;
   for (const char* row : {"BM_DrawCarriedPictures", "BM_WriteCarriedPictures"}) ran += rows.seconds(row) >= 0;
   verdict.check("rows run", ran == 2, "ran " + std::to_string(ran) + " of 2 rows");
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -85,27 +85,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
-  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
-    const double s = rows.seconds(row);
-    if (s < 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, s * 1e3, limit, " ms");
-    }
-  };
 
-  ratio("log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000", "BM_RealTimeLogTick/100000", 1.2);
-  ratio("script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10", 4.5);
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  verdict.ratioAtMost(rows, "log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000", "BM_RealTimeLogTick/100000", 1.2);
+  verdict.ratioAtMost(rows, "script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10", 4.5);
   return verdict.print();
 }
 

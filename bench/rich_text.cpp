@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125, "x");
     verdict.atLeast(std::string(shape) + " at 1 MB", kLarge / kMB / large, 50, " MB/s");
   }
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

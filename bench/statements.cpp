@@ -163,28 +163,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
-  auto millis = [&](const std::string& goal, const std::string& row, double limit) {
-    const double s = rows.seconds(row);
-    if (s < 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, s * 1e3, limit, " ms");
-    }
-  };
 
-  ratio("run, 4x agent / base agent", "BM_RunStatements/4", "BM_RunStatements/1", 2.0);
-  millis("run at the base size", "BM_RunStatements/1", 10.0);
-  millis("rendering 10,000 statements", "BM_RenderStatements", 20.0);
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
+  verdict.ratioAtMost(rows, "run, 4x agent / base agent", "BM_RunStatements/4", "BM_RunStatements/1", 2.0);
+  verdict.millisAtMost(rows, "run at the base size", "BM_RunStatements/1", 10.0);
+  verdict.millisAtMost(rows, "rendering 10,000 statements", "BM_RenderStatements", 20.0);
   return verdict.print();
 }
 

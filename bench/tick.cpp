@@ -211,26 +211,16 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   quenlor::bench::Verdict verdict;
-  // Goals on one row or on the ratio of two; a row that did not run misses its goal.
-  auto ratio = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
-    const double a = rows.seconds(num), b = rows.seconds(den);
-    if (a < 0 || b <= 0) {
-      verdict.check(goal, false, "not run");
-    } else {
-      verdict.atMost(goal, a / b, limit, "x");
-    }
-  };
 
-  ratio("normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0);
-  ratio("short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
-  ratio("normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
+  verdict.ratioAtMost(rows, "normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0);
+  verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
+  verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
   // Flat: within a megabyte of what the warmed-up agent held (allocator slack).
   if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1", "rss_growth_kB")) {
     verdict.atMost("hour of ticks resident growth", *growth, 1024, " kB");
   } else {
     verdict.check("hour of ticks resident growth", false, "not run");
   }
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

@@ -99,7 +99,6 @@ int main(int argc, char** argv) {
   } else {
     verdict.atMost("refill of 10,000 shown items", shown * 1e3, 16, " ms");
   }
-  std::printf("\n");  // the console reporter leaves its colour reset on an open line
   return verdict.print();
 }
 

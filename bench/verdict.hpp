@@ -7,6 +7,7 @@
 //   verdict.atMost("4N/N time", ratio, 4.5, "x");     // figure <= limit
 //   verdict.atLeast("pairs/s at 20,000", rate, 5000);  // figure >= limit
 //   verdict.check("end state equal", same, same ? "identical" : "differs");
+//   verdict.ratioAtMost(rows, "4x / 1x", "BM_Run/4", "BM_Run/1", 4.5);   // Google Benchmark rows
 //   return verdict.print();                            // last line; 0 met, 1 missed
 //
 // Collecting Google Benchmark rows: pass a Rows reporter to
@@ -25,6 +26,41 @@
 
 namespace quenlor::bench {
 
+// A console reporter that also keeps each row's real time per iteration (in
+// the row's own time unit converted to seconds). With repetitions it keeps the
+// median aggregate under the plain name; without, the single run.
+class Rows : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal, so that a saved run reads clean.
+  Rows() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      std::string name = r.benchmark_name();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name != "median") continue;
+        const std::string suffix = "_median";
+        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+          name.resize(name.size() - suffix.size());
+        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        medians_[name] = true;
+      } else if (!medians_.count(name)) {
+        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      }
+    }
+  }
+  // Real seconds per iteration of the row, or a negative number when it did not run.
+  double seconds(const std::string& name) const {
+    auto it = seconds_.find(name);
+    return it == seconds_.end() ? -1.0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+  std::map<std::string, bool> medians_;
+};
+
 class Verdict {
  public:
   void atMost(const std::string& goal, double figure, double limit, const char* unit = "") {
@@ -34,6 +70,25 @@ class Verdict {
     add(goal, figure >= limit, format(figure, unit) + " (goal >= " + format(limit, unit) + ")");
   }
   void check(const std::string& goal, bool met, const std::string& figure) { add(goal, met, figure); }
+
+  // Goals on Google Benchmark rows; a row that did not run misses its goal.
+  void ratioAtMost(const Rows& rows, const std::string& goal, const std::string& num, const std::string& den,
+                   double limit) {
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      check(goal, false, "not run");
+    } else {
+      atMost(goal, a / b, limit, "x");
+    }
+  }
+  void millisAtMost(const Rows& rows, const std::string& goal, const std::string& row, double limit) {
+    const double t = rows.seconds(row);
+    if (t < 0) {
+      check(goal, false, "not run");
+    } else {
+      atMost(goal, t * 1e3, limit, " ms");
+    }
+  }
 
   bool allMet() const {
     for (const auto& r : rows_)
@@ -71,41 +126,6 @@ class Verdict {
   };
   void add(const std::string& goal, bool met, std::string figure) { rows_.push_back({goal, met, std::move(figure)}); }
   std::vector<Row> rows_;
-};
-
-// A console reporter that also keeps each row's real time per iteration (in
-// the row's own time unit converted to seconds). With repetitions it keeps the
-// median aggregate under the plain name; without, the single run.
-class Rows : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal, so that a saved run reads clean.
-  Rows() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      std::string name = r.benchmark_name();
-      if (r.run_type == Run::RT_Aggregate) {
-        if (r.aggregate_name != "median") continue;
-        const std::string suffix = "_median";
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-          name.resize(name.size() - suffix.size());
-        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-        medians_[name] = true;
-      } else if (!medians_.count(name)) {
-        seconds_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-      }
-    }
-  }
-  // Real seconds per iteration of the row, or a negative number when it did not run.
-  double seconds(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? -1.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-  std::map<std::string, bool> medians_;
 };
 
 }  // namespace quenlor::bench
