@@ -31,8 +31,6 @@ struct AgentFileState {
 // many lines of which blocks were skipped.
 bool readAgentFile(Workbench& wb, const std::string& path);
 bool writeAgentFile(Workbench& wb, const std::string& path);
-// The text of that message.
-std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips);
 // readAgentFile at the current agent path.
 bool reloadAgentFile(Workbench& wb, const AgentFileState& state);
 
