@@ -65,7 +65,8 @@ bool loadBinaryAgent(Workbench& wb, const std::string& chosenPath);
 
 // The package writer with failure reporting.
 bool writePackageFile(Workbench& wb, const std::string& path, const std::vector<std::string>& names);
-// "&Absolute load" of a package.
+// "&Absolute load" of a package; lines of it that are no value are said
+// as for an agent file.
 bool loadPackageAbsolute(Workbench& wb, const std::string& path);
 // The combining load (also the settings' autoload package). An empty path
 // does nothing.
