@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kCantLoadAgent = "Can't Load Agent";
 constexpr std::string_view kCantSaveAgent = "Can't Save Agent";
 constexpr std::string_view kCantLoadPackage = "Can't load Package File";
-constexpr std::string_view kDamagedAgent = "Agent File Damaged";
 
 std::string couldNot(std::string_view what, const std::string& path, const std::string& reason) {
   return "Could not " + std::string(what) + " \"" + path + "\": " + reason + ".";
@@ -18,23 +17,13 @@ std::string couldNot(std::string_view what, const std::string& path, const std::
 
 }  // namespace
 
-std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips) {
-  std::string where;
-  for (const SkippedLines& s : skips) {
-    if (!where.empty()) where += ", ";
-    where += std::to_string(s.lines) + " in " + s.keyword;
-  }
-  return "Lines of \"" + path + "\" that are not values were skipped: " + where +
-         ". Saving the agent now writes these blocks without them; mend the file first to keep them.";
-}
-
 bool readAgentFile(Workbench& wb, const std::string& path) {
   std::string reason;
   AgentFileSkips skips;
   if (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock, &skips)) {
     // The agent is loaded as the file allows; the user learns what it lacks
     // before a save writes the gaps over what could still be mended by hand.
-    if (!skips.empty()) wb.logMessageBox(skippedLinesMessage(path, skips), kDamagedAgent);
+    if (!skips.empty()) wb.logMessageBox(skippedLinesMessage(path, skips), kAgentFileDamaged);
     return true;
   }
   wb.logMessageBox(couldNot(reason == kNotAnAgentFile ? "load the agent file" : "open the agent file", path, reason),
@@ -151,6 +140,8 @@ namespace {
 bool reportPackageLoad(Workbench& wb, const std::string& path, const PackageLoadResult& r) {
   switch (r.status) {
     case PackageLoadStatus::Loaded:
+      if (!r.skips.empty()) wb.logMessageBox(skippedLinesMessage(path, r.skips), kAgentFileDamaged);
+      return true;
     case PackageLoadStatus::Nothing:
       return true;
     case PackageLoadStatus::CannotOpen:

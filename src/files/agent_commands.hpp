@@ -31,8 +31,6 @@ struct AgentFileState {
 // many lines of which blocks were skipped.
 bool readAgentFile(Workbench& wb, const std::string& path);
 bool writeAgentFile(Workbench& wb, const std::string& path);
-// The text of that message.
-std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips);
 // readAgentFile at the current agent path.
 bool reloadAgentFile(Workbench& wb, const AgentFileState& state);
 
@@ -67,7 +65,8 @@ bool loadBinaryAgent(Workbench& wb, const std::string& chosenPath);
 
 // The package writer with failure reporting.
 bool writePackageFile(Workbench& wb, const std::string& path, const std::vector<std::string>& names);
-// "&Absolute load" of a package.
+// "&Absolute load" of a package; lines of it that are no value are said
+// as for an agent file.
 bool loadPackageAbsolute(Workbench& wb, const std::string& path);
 // The combining load (also the settings' autoload package). An empty path
 // does nothing.

@@ -303,6 +303,16 @@ bool readAgentText(Agent& agent, std::string_view fileBytes, AgentFileSkips* ski
   return scanner.foundAny();
 }
 
+std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips) {
+  std::string where;
+  for (const SkippedLines& s : skips) {
+    if (!where.empty()) where += ", ";
+    where += std::to_string(s.lines) + " in " + s.keyword;
+  }
+  return "Lines of \"" + path + "\" that are not values were skipped: " + where +
+         ". Saving the agent now writes these blocks without them; mend the file first to keep them.";
+}
+
 bool readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check,
                    AgentFileSkips* skips) {
   if (skips) skips->clear();

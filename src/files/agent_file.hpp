@@ -57,6 +57,12 @@ struct SkippedLines {
 };
 using AgentFileSkips = std::vector<SkippedLines>;
 
+// The one message every loader shows for a file that loaded with skipped
+// lines, so that a save does not quietly write the gaps: its title, and its
+// text naming the file and how many lines of which blocks were lost.
+inline constexpr std::string_view kAgentFileDamaged = "Agent File Damaged";
+std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& skips);
+
 // Loads the file's content (the bytes as on disk) into the agent: every
 // table of the block order from the first block under one of its reader
 // names, tried in order, an empty list when none is there; the memory stores

@@ -126,7 +126,7 @@ bool writePackageFile(const Agent& agent, const std::string& path, const std::ve
 PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path) {
   PackageLoadResult result;
   if (path.empty()) return result;
-  if (!readAgentFile(agent, path, &result.error)) {
+  if (!readAgentFile(agent, path, &result.error, AgentFileCheck::Any, &result.skips)) {
     result.status = PackageLoadStatus::CannotOpen;
     return result;
   }

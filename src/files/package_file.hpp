@@ -10,6 +10,7 @@
 
 #include "core/agent.hpp"
 #include "core/value.hpp"
+#include "files/agent_file.hpp"
 
 namespace quenlor {
 
@@ -47,6 +48,7 @@ enum class PackageLoadStatus {
 struct PackageLoadResult {
   PackageLoadStatus status = PackageLoadStatus::Nothing;
   std::string error;  // the reason, for the message
+  AgentFileSkips skips;  // an absolute load's lines that were no value, per block
 };
 
 // "&Absolute load": the agent becomes what the package holds (the reading

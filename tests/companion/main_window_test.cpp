@@ -3,6 +3,7 @@
 #include "companion/main_window/agent_files.hpp"
 #include "companion/main_window/main_window.hpp"
 #include "companion_fixture.hpp"
+#include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
 
 namespace quenlor::companion::testing {
@@ -113,6 +114,43 @@ TEST(CompanionAgentFiles, LoadAgentKeepsWhatTheFileDoesNotHold) {
   EXPECT_EQ(s.c->currentAgentPath, dir.path("missing"));
   EXPECT_EQ(s.table(TableId::Vocabulary), words({"tea"})) << "an unreadable file changes nothing";
   EXPECT_EQ(s.prompter.messageCount(), 1u);
+}
+
+// A file with lines that are not values loads as far as it reads; one box
+// names the file and the lines lost per block, so that Save Agent does not
+// quietly write the gaps. A whole file shows nothing.
+TEST(CompanionAgentFiles, LoadAgentSaysWhichLinesOfADamagedFileWereSkipped) {
+  ScratchFolder dir;
+  Agent onDisk;
+  onDisk[TableId::Vocabulary] = words({"tea", "jam"});
+  onDisk[TableId::Syntax] = Value::list({Value::text("N")});
+  const std::string whole = formatAgentFile(onDisk);
+  std::string damaged = whole;
+  // A Vocabulary line cut off mid-value, and a Syntax line that is a word.
+  const std::string jam = valueToText(words({"jam"})[0]);
+  const std::size_t at = damaged.find(jam);
+  ASSERT_NE(at, std::string::npos);
+  damaged.replace(at, jam.size(), jam.substr(0, jam.size() / 2));
+  const std::size_t syntax = damaged.find("\r\nSyntax\r\n\r\n\r\n\r\n") + 16;
+  damaged.insert(syntax, "garbled\r\n");
+  ASSERT_TRUE(writeFileSafely(dir.path("whole.qnx"), whole));
+  ASSERT_TRUE(writeFileSafely(dir.path("damaged.qnx"), damaged));
+
+  StartedCompanion s;
+  s.prompter.answerFile(dir.path("whole.qnx"));
+  s.click("PushButton772");
+  EXPECT_EQ(s.prompter.messageCount(), 0u);
+
+  s.prompter.answerFile(dir.path("damaged.qnx"));
+  s.click("PushButton772");
+  EXPECT_EQ(s.c->currentAgentPath, dir.path("damaged.qnx"));
+  EXPECT_EQ(s.table(TableId::Vocabulary), words({"tea"}));
+  EXPECT_EQ(s.table(TableId::Syntax), onDisk[TableId::Syntax]);
+  ASSERT_EQ(s.prompter.messageCount(), 1u);
+  const toolkit::MessageRequest box = s.prompter.lastMessage();
+  EXPECT_EQ(box.title, "Agent File Damaged");
+  EXPECT_NE(box.text.find(dir.path("damaged.qnx")), std::string::npos) << box.text;
+  EXPECT_NE(box.text.find("1 in Vocabulary, 1 in Syntax"), std::string::npos) << box.text;
 }
 
 TEST(CompanionAgentFiles, AFileThatCannotBeWrittenIsSaidSoAndLeftAsItWas) {

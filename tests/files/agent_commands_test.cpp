@@ -161,6 +161,27 @@ TEST_F(AgentCommands, ADamagedFileLoadsAndSaysWhichLinesWereSkipped) {
   EXPECT_EQ(sink.shown.size(), 2u);
 }
 
+// An absolute package load reads the package as an agent file: lines lost
+// there are said the same way, naming the package.
+TEST_F(AgentCommands, ADamagedPackageLoadsAndSaysWhichLinesWereSkipped) {
+  ASSERT_TRUE(writePackageFile(wb, dir.file("whole.qpk"), {"VocSyn"}));
+  std::string damaged = slurp(dir.file("whole.qpk"));
+  const std::size_t syntax = damaged.find("\r\nSyntax\r\n\r\n\r\n\r\n");
+  ASSERT_NE(syntax, std::string::npos);
+  damaged.insert(syntax + 16, "garbled\r\n{1,2\r\n");
+  spit(dir.file("damaged.qpk"), damaged);
+
+  ASSERT_TRUE(loadPackageAbsolute(wb, dir.file("whole.qpk")));
+  EXPECT_TRUE(sink.shown.empty());
+  ASSERT_TRUE(loadPackageAbsolute(wb, dir.file("damaged.qpk")));
+  EXPECT_EQ(wb.agent[TableId::Syntax], populatedAgent()[TableId::Syntax]);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(lastTitle(), "Agent File Damaged");
+  EXPECT_NE(lastMessage().find(dir.file("damaged.qpk")), std::string::npos) << lastMessage();
+  EXPECT_NE(lastMessage().find("2 in Syntax"), std::string::npos) << lastMessage();
+  EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
+}
+
 TEST_F(AgentCommands, LoadSaveAndReloadUseTheCurrentPath) {
   Agent other;
   other[TableId::Humor] = Value::list({Value::text("pun")});

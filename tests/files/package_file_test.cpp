@@ -118,7 +118,11 @@ TEST(PackageFile, WholeAgentRoundTripsThroughAPackage) {
   const Agent written = populatedAgent();
   ASSERT_TRUE(writePackageFile(written, dir.file("all.qpk"), {"OmegaLogic"}));
   Agent read;
-  ASSERT_EQ(loadPackageAbsolute(read, dir.file("all.qpk")).status, PackageLoadStatus::Loaded);
+  const PackageLoadResult result = loadPackageAbsolute(read, dir.file("all.qpk"));
+  ASSERT_EQ(result.status, PackageLoadStatus::Loaded);
+  // Blocks the agent file does not know (TickRate, Environment, ...) are no
+  // damage: a whole package reads without a skipped line.
+  EXPECT_EQ(result.skips, AgentFileSkips{});
   std::vector<const TableInfo*> carried;
   for (const TableInfo* row : textBlockOrder()) {
     if (row->packageOrder != 0) carried.push_back(row);

@@ -135,6 +135,24 @@ TEST_F(Downloads, CannedResponses) {
        ""},
       {"short of its length, connection kept open",
        {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nhello", Mode::SendAndHold}, std::nullopt},
+      // A chunked body is done at the empty line after its last chunk.
+      {"chunked, connection kept open",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::SendAndHold}, "hello world"},
+      {"chunked with LF only, connection kept open",
+       {"HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n5\nhello\n6\n world\n0\n\n", Mode::SendAndHold},
+       "hello world"},
+      {"chunked with trailer fields, connection kept open",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\nX-Sum: 5\r\nX-More: \r\n\r\n",
+        Mode::SendAndHold},
+       "hello"},
+      {"chunked, trailer not ended, connection kept open",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\nX-Sum: 5\r\n", Mode::SendAndHold},
+       std::nullopt},
+      {"chunked without its last chunk, connection kept open",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n\r\n", Mode::SendAndHold},
+       std::nullopt},
+      {"chunked a byte at a time",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::Trickle, 5}, "hello world"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -215,6 +215,40 @@ TEST(ResponseReader, PiecesGiveWhatTheWholeGives) {
   }
 }
 
+// A response is over at its last byte, however the bytes are split: a
+// Content-Length body at its length, a chunked one at the empty line that
+// ends the trailer after the last chunk; never before.
+TEST(ResponseReader, CompleteAtTheLastByteOfTheBody) {
+  struct Case {
+    const char* name;
+    std::string response;
+    bool completes;  // false: only the server's close can end it
+  };
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const Case cases[] = {
+      {"length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", true},
+      {"chunked", chunked + "5\r\nhello\r\n0\r\n\r\n", true},
+      {"chunked, LF only", "HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n5\nhello\n0\n\n", true},
+      {"chunked with trailer fields", chunked + "5\r\nhello\r\n0;ext\r\nA: 1\r\nB:\r\n\r\n", true},
+      {"chunked, trailer not ended", chunked + "5\r\nhello\r\n0\r\nA: 1\r\n", false},
+      {"chunked, last chunk's line not ended", chunked + "5\r\nhello\r\n0\r\n", false},
+      {"chunked, empty lines but no last chunk", chunked + "5\r\nhello\r\n\r\n\r\n", false},
+      {"a size line without digits ends nothing", chunked + "5\r\nhello\r\n\r\n;\r\n\r\n", false},
+      {"no length", "HTTP/1.1 200 OK\r\n\r\nhello", false},
+  };
+  auto sink = [](std::string_view) { return true; };
+  for (const Case& c : cases) {
+    for (std::size_t piece : {c.response.size(), std::size_t{1}, std::size_t{4}}) {
+      http::ResponseReader reader(1024, 1 << 20);
+      for (std::size_t at = 0; at < c.response.size(); at += piece) {
+        EXPECT_FALSE(reader.complete()) << c.name << " before byte " << at << " in pieces of " << piece;
+        ASSERT_EQ(reader.feed(std::string_view(c.response).substr(at, piece), sink), nullptr) << c.name;
+      }
+      EXPECT_EQ(reader.complete(), c.completes) << c.name << " in pieces of " << piece;
+    }
+  }
+}
+
 // The reason the reader gives for the response fed in pieces of piece bytes
 // ("" when it takes all of it), and the body it handed out.
 std::pair<std::string, std::string> feedInPieces(const std::string& response, std::size_t piece,
@@ -266,6 +300,12 @@ TEST(ResponseReader, LimitsDoNotDependOnHowTheBytesArrive) {
        "a chunk size line is too long"},
       {"endless lines without digits", chunked + std::string(5000, '\n'), "a chunk size line is too long"},
       {"endless bytes after the last chunk", chunked + "1\r\nz\r\n0\r\n" + std::string(5000, 't'),
+       "the chunked trailer is too long"},
+      {"endless trailer fields", chunked + "1\r\nz\r\n0\r\n" + [] {
+         std::string s;
+         for (int i = 0; i < 1000; ++i) s += "X: y\r\n";
+         return s;
+       }(),
        "the chunked trailer is too long"},
   };
   for (const Case& c : cases)

@@ -39,8 +39,12 @@ bool saveAgent(Companion& c, std::string_view chosen, std::string* error) {
 
 bool loadAgent(Companion& c, std::string_view chosen, std::string* error) {
   c.currentAgentPath = std::string(chosen);
-  if (!readAgentFile(c.agent, c.currentAgentPath, error)) return false;
+  AgentFileSkips skips;
+  if (!readAgentFile(c.agent, c.currentAgentPath, error, AgentFileCheck::Any, &skips)) return false;
   agentReplaced();
+  // Said before the user goes on, so that Save Agent does not quietly write
+  // the gaps over lines that could still be mended by hand.
+  if (!skips.empty()) showMessageBox(skippedLinesMessage(c.currentAgentPath, skips), kAgentFileDamaged);
   return true;
 }
 

@@ -29,7 +29,9 @@ bool newAgent(Companion& c, std::string_view chosen, std::string* error = nullpt
 bool saveAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
 // The path, unchanged, becomes the current agent path and the agent is read
 // from it; TickRate, Environment and the active signals stay. False when the
-// file cannot be read: the agent is then unchanged.
+// file cannot be read: the agent is then unchanged. A file that loaded with
+// lines that are not values shows one box naming the file and how many
+// lines of which blocks were skipped.
 bool loadAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
 
 }  // namespace quenlor::companion

@@ -133,17 +133,27 @@ const char* ResponseReader::dechunk(std::string_view bytes, const Sink& sink) {
     sizeLine_.clear();
     if (digits && chunkLeft_ == 0) lastChunk_ = true;
   }
-  if (lastChunk_) {
-    trailer_ += bytes.size();
-    if (trailer_ > maxHeader_) return "the chunked trailer is too long";
+  // The trailer's fields end at an empty line: the body is whole there,
+  // whether or not the server closes the connection.
+  for (std::size_t k = 0; lastChunk_ && !trailerDone_ && k < bytes.size(); ++k) {
+    ++trailer_;
+    if (bytes[k] == '\n') {
+      trailerDone_ = trailerLineBlank_;
+      trailerLineBlank_ = true;
+    } else if (bytes[k] != '\r') {
+      trailerLineBlank_ = false;
+    }
   }
+  if (lastChunk_ && !trailerDone_ && trailer_ > maxHeader_) return "the chunked trailer is too long";
   bodyBytes_ += decoded_.size();
   if (decoded_.empty()) return nullptr;
   return sink(decoded_) ? nullptr : "the body cannot be written";
 }
 
 bool ResponseReader::complete() const {
-  return headerDone_ && !chunked_ && contentLength_ && bodyBytes_ >= *contentLength_;
+  if (!headerDone_) return false;
+  if (chunked_) return trailerDone_;
+  return contentLength_ && bodyBytes_ >= *contentLength_;
 }
 
 const char* ResponseReader::finish() const {

@@ -27,7 +27,8 @@ class ResponseReader {
   const char* feed(std::string_view bytes, const Sink& sink);
   // At the server's orderly close: nullptr when the body is complete.
   const char* finish() const;
-  // True once every byte a Content-Length announced has come: the response
+  // True once every byte a Content-Length announced has come, or a chunked
+  // body's last chunk and the empty line that ends its trailer: the response
   // is over even while the server keeps the connection open.
   bool complete() const;
 
@@ -58,6 +59,8 @@ class ResponseReader {
   bool lastChunk_ = false;
   std::uint64_t framing_ = 0;  // bytes of the lines since the last data
   std::uint64_t trailer_ = 0;  // bytes after the last chunk
+  bool trailerLineBlank_ = true;  // the trailer line being read is empty so far
+  bool trailerDone_ = false;      // the trailer's empty line came
   std::string decoded_;
 };
 
