@@ -247,6 +247,21 @@ void addItemsToList(Id id, std::vector<std::string>&& items) {
   });
 }
 
+void setListItems(Id id, const std::vector<std::string>& items) {
+  Control* c = find(id);
+  if (!c || !isItemControl(*c)) return;
+  if (c->style & style::kSorted) {
+    clearListItems(id);
+    addItemsToList(id, items);
+    return;
+  }
+  c->items = items;  // element by element: each text goes into the room of the one it replaces
+  c->unsorted.clear();
+  if (extended(*c)) c->marks.assign(c->items.size(), 0);
+  c->selected = -1;
+  markChanged(*c, Pending::Reset);
+}
+
 bool removeListItem(Id id, int index) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return false;
