@@ -97,6 +97,12 @@ void flushList(Control& c) {
     c.model->publishReset(count);
   }
   c.pending = Pending::None;
+  if (c.emptied) {
+    // A list box that was emptied and filled again shows its first item at
+    // the top, wherever it had been scrolled to before.
+    c.emptied = false;
+    if (auto* view = qobject_cast<QListView*>(c.widget)) view->scrollToTop();
+  }
   syncViewSelection(c);
 }
 
@@ -259,6 +265,7 @@ void setListItems(Id id, const std::vector<std::string>& items) {
   c->unsorted.clear();
   if (extended(*c)) c->marks.assign(c->items.size(), 0);
   c->selected = -1;
+  c->emptied = true;
   markChanged(*c, Pending::Reset);
 }
 
@@ -287,6 +294,7 @@ void clearListItems(Id id) {
   c->unsorted.clear();
   c->marks.clear();
   c->selected = -1;
+  c->emptied = true;
   markChanged(*c, Pending::Reset);
 }
 
