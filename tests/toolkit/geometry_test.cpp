@@ -125,8 +125,8 @@ TEST_F(Geometry, ListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
 TEST_F(Geometry, AClickOnTheRowOfAOneRowListSelectsIt) {
   // A list cut down to its one row, filled before and after its window
   // opens, sorted or not: a click on the row selects the item shown there.
-  // (A horizontal scroll bar once came up across the row of the sorted ones
-  // and took the click.)
+  // The sorted lists show the widest item last: choosing it clicks the part
+  // of its row that the list shows.
   const std::vector<std::string> texts = {"ConversionalLogic and more words than fit the list", "AssociativeLogic",
                                           "Actions", "AbstractLogic", "AspectualLogic"};
   struct Case {
@@ -160,15 +160,16 @@ TEST_F(Geometry, AClickOnTheRowOfAOneRowListSelectsIt) {
     // With the view scrolled down to the last row, a refill starts it from
     // the top again (as a list box emptied and filled does), and a click
     // there selects the first item.
-    setIndex(list, static_cast<int>(texts.size()));
-    td::processEvents();
+    td::selectItem(list, static_cast<int>(texts.size()));
+    EXPECT_EQ(getIndex(list), static_cast<int>(texts.size()));
+    EXPECT_EQ(log.count(list, Event::Click), 2);
     clearListItems(list);
     for (const std::string& t : texts) addListItem(list, t);
     EXPECT_EQ(td::shownSelection(list), 0);
     td::click(list);
     EXPECT_EQ(getIndex(list), 1);
     EXPECT_EQ(getItem(list, getIndex(list)), c.firstShown);
-    EXPECT_EQ(log.count(list, Event::Click), 2);
+    EXPECT_EQ(log.count(list, Event::Click), 3);
     destroy(w);
   }
 }
