@@ -41,6 +41,9 @@ void FileEdit::open() {
       {{"Quenlor Agent [*.qnx]", "*.qnx"}, {"Quenlor Packages [*.qpk]", "*.qpk"}, {"All Files", "*.*"}});
   if (chosen.empty()) return;
   fileName_ = chosen;
+  // The old lines go before the new ones are read, so the new ones take the
+  // memory the old ones had rather than a second file's worth.
+  lines_.shown = Lines();
   lines_.shown = readLineStrings(Value::text(chosen));
   showLines();
   showCaption();
