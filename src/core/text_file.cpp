@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +40,9 @@ bool readText(const std::string& path, std::string& text, bool* whole = nullptr,
     return false;
   }
   text.clear();
+  // Room for the whole file at once (a file of any size still reads: past
+  // this the text grows as it is read).
+  text.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), 64u << 20)));
   char buf[65536];
   bool ended = false;
   std::uint64_t total = 0;
@@ -70,6 +74,9 @@ bool readText(const std::string& path, std::string& text, bool* whole = nullptr,
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
+  // Counted first: a file of a million lines would otherwise move its lines
+  // through every doubling of the vector.
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t nl = text.find('\n', start);
@@ -133,11 +140,17 @@ Value readFileText(const Value& fileName) {
   return Value::text(text);
 }
 
-Value readLines(const Value& fileName) {
+std::vector<std::string> readLineStrings(const Value& fileName) {
   std::string path, text;
-  if (!fileNameOf(fileName, path) || !readText(path, text, nullptr, kMaxLineFileBytes)) return Value::list();
+  if (!fileNameOf(fileName, path) || !readText(path, text, nullptr, kMaxLineFileBytes)) return {};
+  return splitLines(text);
+}
+
+Value readLines(const Value& fileName) {
+  std::vector<std::string> lines = readLineStrings(fileName);
   std::vector<Value> out;
-  for (const std::string& line : splitLines(text)) out.push_back(Value::text(line));
+  out.reserve(lines.size());
+  for (const std::string& line : lines) out.push_back(Value::text(line));
   return Value::list(std::move(out));
 }
 

@@ -9,6 +9,8 @@
 // end). A name holding a NUL byte names no file.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/value.hpp"
 
@@ -25,6 +27,9 @@ inline constexpr std::uint64_t kMaxLineFileBytes = std::uint64_t{16} << 20;
 // opened, is larger than kMaxLineFileBytes, or the name is not a text. A
 // final line end adds no empty line.
 Value readLines(const Value& fileName);
+// The same lines as byte strings, for a caller that keeps them as strings
+// (no text value is built per line).
+std::vector<std::string> readLineStrings(const Value& fileName);
 // Line n (from 1); the empty text when there is no such line or no file.
 Value readLine(const Value& fileName, const Value& n);
 // Replaces line n, lengthening the file with empty lines when it is shorter.

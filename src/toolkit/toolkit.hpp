@@ -233,6 +233,9 @@ inline void hideControl(Id id) { showControl(id, false); }
 void addItemsToList(Id id, const std::vector<std::string>& items);
 // The same, taking the texts over.
 void addItemsToList(Id id, std::vector<std::string>&& items);
+// clearListItems, then addItemsToList: the texts written over the items
+// already there, so a refill of as many items as before takes no new memory.
+void setListItems(Id id, const std::vector<std::string>& items);
 // Sets the control's text to the empty text.
 void clearText(Id id);
 // Moves the drawing pen of a window or picture to x, y; the pen starts at 0, 0.

@@ -73,6 +73,7 @@ TEST_F(TextFile, ReadersDropCarriageReturnsAndStopAtTheEndMark) {
     SCOPED_TRACE(p);
     EXPECT_EQ(toString(readFileText(T(p))), c.text);
     EXPECT_EQ(lines(p), c.lines);
+    EXPECT_EQ(readLineStrings(T(p)), c.lines);
   }
 }
 
@@ -90,6 +91,8 @@ TEST_F(TextFile, FilesThatCannotBeReadAndNamesThatAreNoText) {
   // A NUL inside the name must not open the file named by its first part.
   std::string real = put("real", "secret\n");
   EXPECT_TRUE(readLines(T(real + std::string("\0.txt", 5))) == Value::list());
+  for (const Value& name : {T(missing), Value(5), T(dir_.string()), T(fifo), T(real + std::string("\0.txt", 5))})
+    EXPECT_TRUE(readLineStrings(name).empty());
 }
 
 TEST_F(TextFile, ReadLineCountsFromOne) {

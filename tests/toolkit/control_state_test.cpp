@@ -139,6 +139,28 @@ TEST_F(ControlState, SmallHelpersAddItemsClearTextsAndMoveThePen) {
   EXPECT_EQ(getIndex(extendedList), 4);
   EXPECT_EQ(getItem(extendedList, 4), "plum");
 
+  // A refill written over the items there: the same as emptying the list
+  // and adding the batch, for fewer, as many and more items than before,
+  // with a selection made by the user before it.
+  for (Id list : {plain, sorted, extendedList}) {
+    for (const std::vector<std::string>& refill :
+         {std::vector<std::string>{"kiwi", "Fig"}, std::vector<std::string>{"b", "a", "", "c", "a", "d", "e"},
+          std::vector<std::string>{"x", "y", "z", "w", "v", "u", "t"}, std::vector<std::string>{}}) {
+      Id peer = createEx(Kind::List, "", w, 10, 120, 100, 100, list == sorted ? style::kSorted : 0);
+      addItemsToList(peer, refill);
+      if (getCount(list) > 0) td::selectItem(list, 1);
+      setListItems(list, refill);
+      EXPECT_EQ(td::shownItems(list), td::shownItems(peer)) << list;
+      EXPECT_EQ(getCount(list), static_cast<int>(refill.size()));
+      EXPECT_EQ(getIndex(list), 0);
+      EXPECT_EQ(td::shownSelection(list), 0);
+      destroy(peer);
+    }
+    addItemsToList(list, items);
+    td::selectItem(list, 2);
+    EXPECT_EQ(getIndex(list), 2) << "every refilled item can be chosen";
+  }
+
   Id edit = createEx(Kind::EditText, "<Word>", w, 10, 120, 60, 20);
   clearText(edit);
   EXPECT_EQ(getText(edit), "");

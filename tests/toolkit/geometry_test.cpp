@@ -122,6 +122,58 @@ TEST_F(Geometry, ListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
   EXPECT_FALSE(td::frameHints(sizable).fixedSize);
 }
 
+TEST_F(Geometry, AClickOnTheRowOfAOneRowListSelectsIt) {
+  // A list cut down to its one row, filled before and after its window
+  // opens, sorted or not: a click on the row selects the item shown there.
+  // The sorted lists show the widest item last: choosing it clicks the part
+  // of its row that the list shows.
+  const std::vector<std::string> texts = {"ConversionalLogic and more words than fit the list", "AssociativeLogic",
+                                          "Actions", "AbstractLogic", "AspectualLogic"};
+  struct Case {
+    unsigned style;
+    bool fillBeforeOpen;
+    std::string firstShown;
+  };
+  const Case cases[] = {
+      {style::kSorted, true, "AbstractLogic"},
+      {style::kSorted, false, "AbstractLogic"},
+      {0, true, texts.front()},
+      {0, false, texts.front()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "sorted " << (c.style != 0) << ", filled before open " << c.fillBeforeOpen);
+    Id w = window("One row", 40, 40, 300, 200, style::kFrameDialog, false);
+    Id list = createEx(Kind::List, "", w, 10, 10, 90, 23, c.style);
+    EventLog log;
+    log.watch(list, Event::Click);
+    if (!c.fillBeforeOpen) openWindow(w);
+    for (const std::string& t : texts) addListItem(list, t);
+    if (c.fillBeforeOpen) openWindow(w);
+    td::processEvents();
+    ASSERT_EQ(td::rowsInView(list).rows, 1);
+    EXPECT_EQ(td::shownItems(list).front(), c.firstShown);
+    td::click(list);
+    EXPECT_EQ(getIndex(list), 1);
+    EXPECT_EQ(getItem(list, getIndex(list)), c.firstShown);
+    EXPECT_EQ(td::shownSelection(list), 1);
+    EXPECT_EQ(log.count(list, Event::Click), 1);
+    // With the view scrolled down to the last row, a refill starts it from
+    // the top again (as a list box emptied and filled does), and a click
+    // there selects the first item.
+    td::selectItem(list, static_cast<int>(texts.size()));
+    EXPECT_EQ(getIndex(list), static_cast<int>(texts.size()));
+    EXPECT_EQ(log.count(list, Event::Click), 2);
+    clearListItems(list);
+    for (const std::string& t : texts) addListItem(list, t);
+    EXPECT_EQ(td::shownSelection(list), 0);
+    td::click(list);
+    EXPECT_EQ(getIndex(list), 1);
+    EXPECT_EQ(getItem(list, getIndex(list)), c.firstShown);
+    EXPECT_EQ(log.count(list, Event::Click), 3);
+    destroy(w);
+  }
+}
+
 TEST_F(Geometry, AnEditShowsItsTextFromTheFirstLetter) {
   // Texts longer than their field, given at creation and later: the narrow
   // fields show what the start of a wide one shows, not their texts' ends.

@@ -97,6 +97,12 @@ void flushList(Control& c) {
     c.model->publishReset(count);
   }
   c.pending = Pending::None;
+  if (c.emptied) {
+    // A list box that was emptied and filled again shows its first item at
+    // the top, wherever it had been scrolled to before.
+    c.emptied = false;
+    if (auto* view = qobject_cast<QListView*>(c.widget)) view->scrollToTop();
+  }
   syncViewSelection(c);
 }
 
@@ -247,6 +253,22 @@ void addItemsToList(Id id, std::vector<std::string>&& items) {
   });
 }
 
+void setListItems(Id id, const std::vector<std::string>& items) {
+  Control* c = find(id);
+  if (!c || !isItemControl(*c)) return;
+  if (c->style & style::kSorted) {
+    clearListItems(id);
+    addItemsToList(id, items);
+    return;
+  }
+  c->items = items;  // element by element: each text goes into the room of the one it replaces
+  c->unsorted.clear();
+  if (extended(*c)) c->marks.assign(c->items.size(), 0);
+  c->selected = -1;
+  c->emptied = true;
+  markChanged(*c, Pending::Reset);
+}
+
 bool removeListItem(Id id, int index) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return false;
@@ -272,6 +294,7 @@ void clearListItems(Id id) {
   c->unsorted.clear();
   c->marks.clear();
   c->selected = -1;
+  c->emptied = true;
   markChanged(*c, Pending::Reset);
 }
 

@@ -66,6 +66,8 @@ struct Control {
   std::vector<char> marks;    // extended lists: one flag per item
   ItemModel* model = nullptr;
   Pending pending = Pending::None;
+  // Emptied since the view last heard: it shows the new items from the top.
+  bool emptied = false;
 
   // Tab controls: their tab items in order. Tab items: their page.
   std::vector<Id> tabs;

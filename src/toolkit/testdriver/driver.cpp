@@ -274,8 +274,15 @@ void selectItem(Id id, int index, int shift) {
       return;
     }
     view->scrollTo(item);
-    QRect r = view->visualRect(item);
     QWidget* port = view->viewport();
+    // The part of the row the list shows: an item wider than the list has a
+    // rectangle reaching past its right edge, and a click at that
+    // rectangle's middle would miss the list.
+    QRect r = view->visualRect(item).intersected(port->rect());
+    if (r.isEmpty()) {
+      ADD_FAILURE() << "list " << id << " does not show item " << index;
+      return;
+    }
     QTest::mouseClick(windowFor(port), Qt::LeftButton, modifiersOf(shift), port->mapTo(port->window(), r.center()));
   } else if (auto* box = qobject_cast<QComboBox*>(w)) {
     if (index < 1 || index > box->count()) {
@@ -289,7 +296,7 @@ void selectItem(Id id, int index, int shift) {
     QModelIndex item = view->model()->index(index - 1, 0);
     view->scrollTo(item);
     QWidget* port = view->viewport();
-    QPoint at = port->mapTo(port->window(), view->visualRect(item).center());
+    QPoint at = port->mapTo(port->window(), view->visualRect(item).intersected(port->rect()).center());
     QTest::mouseClick(windowFor(port), Qt::LeftButton, Qt::NoModifier, at);
   } else if (kindOf(id) == Kind::TabControl) {
     QTabBar* bar = w->findChild<QTabBar*>();

@@ -15,17 +15,7 @@ namespace {
 
 constexpr std::string_view kHolder = "FileEdit";
 
-void fill(Id list, const Lines& lines) {
-  toolkit::clearListItems(list);
-  for (const std::string& line : lines) toolkit::addListItem(list, line);
-}
-
-Lines linesOf(const Value& texts) {
-  Lines out;
-  out.reserve(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) out.push_back(toString(texts[i]));
-  return out;
-}
+void fill(Id list, const Lines& lines) { toolkit::setListItems(list, lines); }
 
 }  // namespace
 
@@ -51,7 +41,10 @@ void FileEdit::open() {
       {{"Quenlor Agent [*.qnx]", "*.qnx"}, {"Quenlor Packages [*.qpk]", "*.qpk"}, {"All Files", "*.*"}});
   if (chosen.empty()) return;
   fileName_ = chosen;
-  lines_.shown = linesOf(readLines(Value::text(chosen)));
+  // The old lines go before the new ones are read, so the new ones take the
+  // memory the old ones had rather than a second file's worth.
+  lines_.shown = Lines();
+  lines_.shown = readLineStrings(Value::text(chosen));
   showLines();
   showCaption();
 }
