@@ -106,11 +106,8 @@ BENCHMARK(BM_PlainReadAndWrite)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quenlor::bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
 
   quenlor::bench::Verdict verdict;
 

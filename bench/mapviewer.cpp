@@ -126,11 +126,8 @@ BENCHMARK(BM_RealTimeTickUnchanged500k)->Unit(benchmark::kMicrosecond)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
   bench::Verdict verdict;
   const struct {
     const char* goal;

@@ -62,11 +62,8 @@ BENCHMARK(BM_WriteCarriedPictures)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quenlor::bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
 
   quenlor::bench::Verdict verdict;
   // No speed goal: the verdict says that both rows ran.

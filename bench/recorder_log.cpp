@@ -78,11 +78,8 @@ BENCHMARK(BM_RealTimeLogTick)->Arg(100000)->Arg(400000)->Unit(benchmark::kMicros
 BENCHMARK(BM_ScriptFileImportExport)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quenlor::bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
 
   quenlor::bench::Verdict verdict;
 

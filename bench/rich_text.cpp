@@ -51,11 +51,8 @@ BENCHMARK(BM_ReadRtf<textInLongFont>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchm
 BENCHMARK(BM_ReadRtf<letter>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quenlor::bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
 
   quenlor::bench::Verdict verdict;
   constexpr double kSmall = 250 << 10, kLarge = 1 << 20, kMB = 1 << 20;

@@ -162,16 +162,8 @@ BENCHMARK(BM_LuaGlobals_NestedCalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // Medians of interleaved repetitions unless the caller asks otherwise.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=7";
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  std::string aggregates = "--benchmark_report_aggregates_only=true";
-  args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!bench::runBenchmarks(argc, argv, rows, 7)) return 1;
 
   bench::Verdict verdict;
   std::printf("\nScript interpreter against Lua 5.4, medians (goal: at most 2x Lua with locals):\n");

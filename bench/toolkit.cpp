@@ -87,11 +87,8 @@ BENCHMARK(BM_Refill10kSortedShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quenlor::bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
   quenlor::bench::Verdict verdict;
   const double shown = rows.seconds("BM_Refill10kShown");
   if (shown < 0) {

@@ -21,6 +21,7 @@
 #include <map>
 #include <unistd.h>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,27 @@ class Rows : public benchmark::ConsoleReporter {
   std::map<std::string, double> seconds_;
   std::map<std::string, bool> medians_;
 };
+
+// Runs the program's benchmarks into rows. With repetitions > 0 the rows are
+// medians of that many interleaved repetitions, unless the command line says
+// otherwise (its flags come later and win). False when the command line holds
+// an argument the library does not know (it has said which).
+inline bool runBenchmarks(int argc, char** argv, Rows& rows, int repetitions = 0) {
+  std::vector<std::string> defaults;
+  if (repetitions > 0) {
+    defaults = {"--benchmark_repetitions=" + std::to_string(repetitions),
+                "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"};
+  }
+  std::vector<char*> args(argv, argv + argc);
+  for (std::size_t i = 0; i < defaults.size(); ++i) args.insert(args.begin() + 1 + i, defaults[i].data());
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+  benchmark::RunSpecifiedBenchmarks(&rows);
+  benchmark::Shutdown();
+  return true;
+}
 
 class Verdict {
  public:
