@@ -103,6 +103,20 @@ bool writeAll(int fd, const std::string& data) {
   return true;
 }
 
+}  // namespace
+
+int openNewFileBeside(const std::string& path, std::string& tmp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+namespace {
+
 // Writes data to a new file beside path and renames it into place, so the
 // old file stays whole when anything fails.
 bool replaceFile(std::string path, const std::string& data) {
@@ -112,14 +126,8 @@ bool replaceFile(std::string path, const std::string& data) {
     if (ec) return false;
     path = target.string();
   }
-  static std::atomic<unsigned> counter{0};
   std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = openNewFileBeside(path, tmp);
   if (fd < 0) return false;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);

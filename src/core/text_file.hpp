@@ -37,4 +37,10 @@ Value readLine(const Value& fileName, const Value& n);
 // in the same folder, so a failed write leaves the old file whole. Always 0.
 std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text);
 
+// Opens a new file beside path, named path + ".~" + the process id and a
+// count, for writing (O_EXCL: a name planted beforehand, a symbolic link
+// included, is passed over, never written through). Returns the descriptor
+// and sets tmp to its name; -1 when no such file could be made.
+int openNewFileBeside(const std::string& path, std::string& tmp);
+
 }  // namespace quenlor

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -48,14 +47,8 @@ bool met(const Value& object, const Value& level) {
 // The temporary file is always a new one (O_EXCL): a name planted beforehand,
 // a symbolic link included, is passed over, never written through.
 bool replaceQuickly(const std::string& path, const std::string& text) {
-  static std::atomic<unsigned> counter{0};
   std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = openNewFileBeside(path, tmp);
   if (fd < 0) return false;
   std::size_t done = 0;
   bool ok = true;
