@@ -140,11 +140,10 @@ BENCHMARK(BM_EmotionalFluxCycle)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Uni
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool summary = bench::summaryWanted(argc, argv);
-  benchmark::Initialize(&argc, argv);
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  // Rows picked by a filter: no goal measured.
+  if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   Bench& b = sharedBench();
   Agent& agent = b.app->workbench.agent;

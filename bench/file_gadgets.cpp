@@ -180,11 +180,10 @@ BENCHMARK(BM_FileEditOpenAndDelete)
 BENCHMARK(BM_ActiveMathPass)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  const bool summary = bench::summaryWanted(argc, argv);
-  benchmark::Initialize(&argc, argv);
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  // Rows picked by a filter: no goal measured.
+  if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   const std::string& text = encryptedText();
   const std::string& peer = peerText();

@@ -110,11 +110,10 @@ std::string caseName(const char* what, int n, int kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool summary = bench::summaryWanted(argc, argv);
-  benchmark::Initialize(&argc, argv);
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  // Rows picked by a filter: no goal measured.
+  if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   bench::Interleaved runs;
   {

@@ -129,11 +129,10 @@ BENCHMARK(BM_RemoveCorruptFields)->Arg(50000)->Arg(200000)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool summary = bench::summaryWanted(argc, argv);
-  benchmark::Initialize(&argc, argv);
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  // Rows picked by a filter: no goal measured.
+  if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   const Agent small = logicAgent(5000), large = logicAgent(20000);
   bench::Interleaved checks;

@@ -130,11 +130,10 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool summary = bench::summaryWanted(argc, argv);
-  benchmark::Initialize(&argc, argv);
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  if (!summary) return bench::Verdict().print();  // rows picked by a filter: no goal measured
+  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  // Rows picked by a filter: no goal measured.
+  if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   std::vector<double> rounds[2];
   for (int round = 0; round < 5; ++round)

@@ -10,6 +10,7 @@
 
 #include "companion/framework/window_registry.hpp"
 #include "companion_fixture.hpp"
+#include "fixture_table.hpp"
 
 namespace quenlor::companion::testing {
 namespace {
@@ -35,13 +36,8 @@ struct PlannedWindow {
 
 // The windows' control tables as planned, in creation order.
 std::vector<PlannedWindow> plannedWindows() {
-  std::istringstream in(readFile(std::string(QUENLOR_FIXTURES) + "/companion/window_tables.tsv"));
   std::vector<PlannedWindow> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f;
-    std::istringstream fields(line);
-    for (std::string cell; std::getline(fields, cell, '\t');) f.push_back(cell);
+  for (const std::vector<std::string>& f : quenlor::testing::fixtureTable("companion/window_tables.tsv")) {
     if (f[0] == "window") {
       out.push_back({f.at(1), {}});
       continue;

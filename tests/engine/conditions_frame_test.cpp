@@ -14,6 +14,7 @@
 
 #include "engine/conditions/kind_table.hpp"
 #include "conditions_fixture.hpp"
+#include "fixture_table.hpp"
 
 namespace quenlor {
 namespace {
@@ -29,16 +30,13 @@ struct PlannedKind {
 
 // The planned kinds by code; a code missing here is a separator row.
 std::map<std::int64_t, PlannedKind> plannedKinds() {
-  std::ifstream in(std::string(QUENLOR_FIXTURES) + "/engine/condition_kinds.tsv");
   std::map<std::int64_t, PlannedKind> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::string code, switches;
+  for (std::vector<std::string>& f : quenlor::testing::fixtureTable("engine/condition_kinds.tsv")) {
+    f.resize(3);
+    const std::string& code = f[0];
+    const std::string& switches = f[2];
     PlannedKind kind;
-    std::getline(fields, code, '\t');
-    std::getline(fields, kind.text, '\t');
-    std::getline(fields, switches, '\t');
+    kind.text = f[1];
     for (std::size_t from = 0; switches != "none" && from <= switches.size();) {
       std::size_t to = switches.find(" and ", from);
       if (to == std::string::npos) to = switches.size();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ilf/opcodes.hpp"
+#include "fixture_table.hpp"
 
 namespace quenlor {
 namespace {
@@ -20,16 +21,10 @@ struct PlannedOpcode {
 };
 
 std::vector<PlannedOpcode> plannedOpcodes() {
-  std::ifstream in(std::string(QUENLOR_FIXTURES) + "/engine/ilf_opcodes.tsv");
   std::vector<PlannedOpcode> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    PlannedOpcode row;
-    std::getline(fields, row.opcode, '\t');
-    std::getline(fields, row.payload, '\t');
-    std::getline(fields, row.sender, '\t');
-    out.push_back(row);
+  for (std::vector<std::string>& f : quenlor::testing::fixtureTable("engine/ilf_opcodes.tsv")) {
+    f.resize(3);
+    out.push_back({f[0], f[1], f[2]});
   }
   return out;
 }

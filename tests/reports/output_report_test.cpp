@@ -7,6 +7,7 @@
 
 #include "core/workbench.hpp"
 #include "reports_fixtures.hpp"
+#include "fixture_table.hpp"
 
 namespace quenlor {
 namespace {
@@ -273,16 +274,10 @@ struct PlannedBlock {
 
 // The report's blocks as planned, in the order the writer tries them.
 std::vector<PlannedBlock> plannedBlocks() {
-  std::istringstream in(testing::slurpFile(std::string(QUENLOR_FIXTURES) + "/reports/output_blocks.tsv"));
   std::vector<PlannedBlock> out;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    PlannedBlock b;
-    std::getline(fields, b.selection, '\t');
-    std::getline(fields, b.printed, '\t');
-    std::getline(fields, b.table, '\t');
-    out.push_back(b);
+  for (std::vector<std::string>& f : quenlor::testing::fixtureTable("reports/output_blocks.tsv")) {
+    f.resize(3);
+    out.push_back({f[0], f[1], f[2]});
   }
   return out;
 }
