@@ -64,6 +64,10 @@ void cmd_defDLLproc(ScriptEngine& e, const CommandArgs& a) {
   if (NativeServices* s = nativeServices(e)) e.setVar(a, 3, Value(define(*s, a, Value(0))));
 }
 
+[[gnu::cold, gnu::noinline]] void refuseCall(ScriptEngine& e, const char* why) {
+  e.fault(std::string("DLL call refused: ") + why);
+}
+
 [[gnu::always_inline]] inline bool callRoutine(ScriptEngine& e, const CommandArgs& a, Value& result) {
   NativeServices* s = e.services.native;
   if (!s) [[unlikely]]
@@ -71,7 +75,7 @@ void cmd_defDLLproc(ScriptEngine& e, const CommandArgs& a) {
   std::int64_t id;
   if (!s || !wholeNumber(e, a[0], id, "DLL routine id")) return false;
   if (const char* refused = s->libraries.call(id, a[1], result)) [[unlikely]] {
-    e.fault(std::string("DLL call refused: ") + refused);
+    refuseCall(e, refused);
     return false;
   }
   return true;
