@@ -126,7 +126,8 @@ Word callDirect(void* fn, const std::uint64_t* c) {
   if constexpr (N == 2) return reinterpret_cast<Word (*)(Word, Word)>(fn)(c[0], c[1]);
   if constexpr (N == 3) return reinterpret_cast<Word (*)(Word, Word, Word)>(fn)(c[0], c[1], c[2]);
   if constexpr (N == 4) return reinterpret_cast<Word (*)(Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3]);
-  if constexpr (N == 5) return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4]);
+  if constexpr (N == 5)
+    return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4]);
   if constexpr (N == 6)
     return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4], c[5]);
 }

@@ -99,7 +99,8 @@ inline const char* NativeLibraries::call(std::int64_t id, const Value& args, Val
       std::size_t i = 0;
       std::string_view bytes;
       if (!args.isList()) {
-        if (r.count) cells[i++] = cutTo(r.forms[0], static_cast<std::uint64_t>(args.isInt() ? args.rawInt() : args.asInt()));
+        // given <= count: there is a first cell.
+        cells[i++] = cutTo(r.forms[0], static_cast<std::uint64_t>(args.isInt() ? args.rawInt() : args.asInt()));
       } else if (args.bytesView(bytes)) {
         for (; i < given; ++i) cells[i] = cutTo(r.forms[i], static_cast<unsigned char>(bytes[i]));
       } else {

@@ -141,16 +141,6 @@ std::uint32_t wordAt(const unsigned char* b) {
 // n words from b, least significant byte first, as the list of their
 // numbers.
 Value wordList(const unsigned char* b, std::size_t n, bool isSigned) {
-  if (n == 1) {
-    // The usual read of one word.
-    const std::uint32_t w = wordAt(b);
-    if (isSigned || w < 0x80000000u) {
-      const auto x = static_cast<std::int32_t>(w);
-      return Value::listOfInt32(&x, 1);
-    }
-    Value word(static_cast<std::int64_t>(w));
-    return Value::listMoving(&word, 1);
-  }
   if (n <= static_cast<std::size_t>(kInPlaceWords)) {
     // Words that fit 32 signed bits (every signed one) make the packed list
     // directly.
@@ -163,7 +153,8 @@ Value wordList(const unsigned char* b, std::size_t n, bool isSigned) {
     }
     if (isSigned || high < 0x80000000u) return Value::listOfInt32(small, n);
     Value words[kInPlaceWords];
-    for (std::size_t k = 0; k < n; ++k) words[k] = Value(static_cast<std::int64_t>(static_cast<std::uint32_t>(small[k])));
+    for (std::size_t k = 0; k < n; ++k)
+      words[k] = Value(static_cast<std::int64_t>(static_cast<std::uint32_t>(small[k])));
     return Value::listMoving(words, n);
   }
   std::vector<Value> words(n);

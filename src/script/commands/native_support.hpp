@@ -25,12 +25,4 @@ inline bool wholeNumber(ScriptEngine& engine, const Value& v, std::int64_t& out,
   return needWhole(engine, v, out, what);
 }
 
-inline bool addressNumber(ScriptEngine& engine, const Value& v, std::uint64_t& out, const char* what) {
-  if (v.isInt()) [[likely]] {
-    out = static_cast<std::uint64_t>(v.rawInt());
-    return true;
-  }
-  return addressArgument(engine, v, out, what);
-}
-
 }  // namespace quenlor::script
