@@ -4,7 +4,8 @@
 //   POKE4 and PEEKUN in an ALLOCMEM block against STORE (goal: at most 2x);
 //   10,000 training steps of a 10-20-5 network by script against the same
 //   algorithm in Lua on tables (goal: at most 2x of Lua).
-// Runs are interleaved; prints the median ratios and the verdict last.
+// Runs are interleaved; prints the median ratios, what one line of each
+// command takes beyond the bare loop (a figure, no goal), and the verdict last.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,6 +70,15 @@ void BM_Dll_Call(benchmark::State& state) {
 }
 void BM_Dll_Add(benchmark::State& state) {
   runScript(state, kDllSetup + kLoopHead + "ADD ~V3 ~V4 R\r\n" + kLoopTail, "R", Value(7));
+}
+
+// What the per-line figures are taken beyond: the loop with nothing in it,
+// and the loop with POKE4 alone.
+void BM_Loop_Bare(benchmark::State& state) {
+  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + kLoopTail, "I", Value(1000000));
+}
+void BM_Memory_Poke4(benchmark::State& state) {
+  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "POKE4 $A $I\r\n" + kLoopTail, "I", Value(1000000));
 }
 
 void BM_Memory_Poke(benchmark::State& state) {
@@ -220,6 +230,8 @@ BENCHMARK(BM_Dll_Add)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Poke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Loop_Bare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_Poke4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -241,6 +253,20 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-18s %8.2f ms vs %-16s %8.2f ms   ratio %.2f\n", ours, a * 1e3, peer, b * 1e3, a / b);
     verdict.atMost(std::string(ours) + " / " + peer, a / b, 2.0, "x");
+  }
+  // Each loop runs its lines a million times: ms beyond the bare loop are ns a line.
+  const double bare = rows.seconds("BM_Loop_Bare");
+  const double poke4 = rows.seconds("BM_Memory_Poke4");
+  const std::pair<const char*, double> lines[] = {
+      {"DLLFUNC", rows.seconds("BM_Dll_Call") - bare},
+      {"ADD", rows.seconds("BM_Dll_Add") - bare},
+      {"POKE4", poke4 - bare},
+      {"PEEKUN", rows.seconds("BM_Memory_Poke") - poke4},
+      {"STORE + STORE", rows.seconds("BM_Memory_Store") - bare},
+  };
+  if (bare > 0 && poke4 > 0) {
+    std::printf("\nOne line beyond the bare loop (%.2f ms a million steps):\n", bare * 1e3);
+    for (const auto& [name, seconds] : lines) std::printf("  %-14s %6.1f ns\n", name, seconds * 1e3);
   }
   return verdict.print();
 }

@@ -31,36 +31,19 @@ void put(std::uint64_t& cell, T v) {
   std::memcpy(&cell, &v, sizeof v);
 }
 
-// A number in the cell of its C type. Integers are widened to the full cell
-// (sign or zero extension), which is what the direct call below passes and
-// what libffi reads the low bytes of.
-void storeNumber(std::uint64_t& cell, std::int64_t type, const Value& v) {
+bool integerClass(std::int64_t type) { return type != 9 && type != 10; }
+
+// A number in the cell of its C type.
+void storeNumber(std::uint64_t& cell, std::int64_t type, IntegerForm form, const Value& v) {
   switch (type) {
-    case 1: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int8_t>(v.asInt()))); break;
-    case 2: cell = static_cast<std::uint8_t>(v.asInt()); break;
-    case 3: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int16_t>(v.asInt()))); break;
-    case 4: cell = static_cast<std::uint16_t>(v.asInt()); break;
-    case 5: cell = static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(v.asInt()))); break;
-    case 6:
-    case 7: cell = static_cast<std::uint32_t>(v.asInt()); break;
     case 9: cell = 0; put(cell, static_cast<float>(v.asDouble())); break;
     case 10: put(cell, v.asDouble()); break;
-    default: cell = static_cast<std::uint64_t>(v.asInt()); break;
+    default: cell = cutTo(form, static_cast<std::uint64_t>(v.isInt() ? v.rawInt() : v.asInt())); break;
   }
 }
 
 Value loadResult(const std::uint64_t* cell, std::int64_t type) {
-  // libffi widens integral results narrower than a register to ffi_arg.
-  ffi_arg wide;
-  std::memcpy(&wide, cell, sizeof wide);
   switch (type) {
-    case 1: return Value(static_cast<std::int64_t>(static_cast<std::int8_t>(wide)));
-    case 2: return Value(static_cast<std::int64_t>(static_cast<std::uint8_t>(wide)));
-    case 3: return Value(static_cast<std::int64_t>(static_cast<std::int16_t>(wide)));
-    case 4: return Value(static_cast<std::int64_t>(static_cast<std::uint16_t>(wide)));
-    case 5: return Value(static_cast<std::int64_t>(static_cast<std::int32_t>(wide)));
-    case 6:
-    case 7: return Value(static_cast<std::int64_t>(static_cast<std::uint32_t>(wide)));
     case 9: {
       float f;
       std::memcpy(&f, cell, sizeof f);
@@ -72,9 +55,11 @@ Value loadResult(const std::uint64_t* cell, std::int64_t type) {
       return Value(d);
     }
     default: {
-      void* p;
-      std::memcpy(&p, cell, sizeof p);
-      return Value(static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(p)));
+      // libffi widens integral results narrower than a register to ffi_arg;
+      // the cut keeps the type's own bits either way.
+      ffi_arg wide;
+      std::memcpy(&wide, cell, sizeof wide);
+      return Value(static_cast<std::int64_t>(cutTo(integerForm(type), static_cast<std::uint64_t>(wide))));
     }
   }
 }
@@ -108,11 +93,56 @@ bool listBytes(const Value& list, std::int64_t type, std::vector<unsigned char>&
 
 }  // namespace
 
+IntegerForm integerForm(std::int64_t type) {
+  switch (type) {
+    case 1: return {0xFF, 0x80};
+    case 2: return {0xFF, 0};
+    case 3: return {0xFFFF, 0x8000};
+    case 4: return {0xFFFF, 0};
+    case 5: return {0xFFFFFFFF, 0x80000000};
+    case 6:
+    case 7: return {0xFFFFFFFF, 0};
+    default: return {};
+  }
+}
+
 bool validArgumentType(std::int64_t type) { return (type >= 1 && type <= 10) || (type >= -4 && type <= -1); }
 bool validResultType(std::int64_t type) { return type == 0 || validArgumentType(type); }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__linux__)
+// Up to six integer or pointer arguments travel in registers, each widened to
+// 64 bits, and an integer or pointer result comes back in one; such a routine
+// is called through a pointer of that shape without libffi's general path.
+// The result's unused high bits are cut by its type.
+constexpr bool kRegisterCalls = true;
+using Word = std::uint64_t;
+
+template <std::size_t N>
+Word callDirect(void* fn, const std::uint64_t* c) {
+  if constexpr (N == 0) return reinterpret_cast<Word (*)()>(fn)();
+  if constexpr (N == 1) return reinterpret_cast<Word (*)(Word)>(fn)(c[0]);
+  if constexpr (N == 2) return reinterpret_cast<Word (*)(Word, Word)>(fn)(c[0], c[1]);
+  if constexpr (N == 3) return reinterpret_cast<Word (*)(Word, Word, Word)>(fn)(c[0], c[1], c[2]);
+  if constexpr (N == 4) return reinterpret_cast<Word (*)(Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3]);
+  if constexpr (N == 5)
+    return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4]);
+  if constexpr (N == 6)
+    return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4], c[5]);
+}
+
+constexpr std::uint64_t (*kDirectCalls[])(void*, const std::uint64_t*) = {
+    callDirect<0>, callDirect<1>, callDirect<2>, callDirect<3>, callDirect<4>, callDirect<5>, callDirect<6>};
+#else
+constexpr bool kRegisterCalls = false;
+#endif
+
+}  // namespace
+
 struct NativeLibraries::Routine {
   std::vector<std::int64_t> types;
+  std::vector<IntegerForm> forms;  // per argument; unused for 9 and 10
   std::int64_t result = 0;
   void* fn = nullptr;
   ffi_cif cif{};
@@ -120,42 +150,12 @@ struct NativeLibraries::Routine {
   std::vector<std::uint64_t> cells;  // one per argument
   std::vector<void*> cellPointers;
   std::vector<std::vector<unsigned char>> lists;  // list arguments of the running call
-  bool direct = false;  // integers and pointers only, few enough for registers
 };
-
-namespace {
-
-bool integerClass(std::int64_t type) { return type != 9 && type != 10; }
-
-#if defined(__x86_64__) && defined(__linux__)
-// Up to six integer or pointer arguments travel in registers, each widened to
-// 64 bits by storeNumber, and an integer or pointer result comes back in one;
-// such a routine is called through a pointer of that shape without libffi's
-// general path. The result's unused high bits are cut by its type.
-constexpr std::size_t kDirectArguments = 6;
-using Word = std::uint64_t;
-
-Word callDirect(void* fn, const std::vector<std::uint64_t>& c) {
-  switch (c.size()) {
-    case 0: return reinterpret_cast<Word (*)()>(fn)();
-    case 1: return reinterpret_cast<Word (*)(Word)>(fn)(c[0]);
-    case 2: return reinterpret_cast<Word (*)(Word, Word)>(fn)(c[0], c[1]);
-    case 3: return reinterpret_cast<Word (*)(Word, Word, Word)>(fn)(c[0], c[1], c[2]);
-    case 4: return reinterpret_cast<Word (*)(Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3]);
-    case 5: return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4]);
-    default:
-      return reinterpret_cast<Word (*)(Word, Word, Word, Word, Word, Word)>(fn)(c[0], c[1], c[2], c[3], c[4], c[5]);
-  }
-}
-#else
-constexpr std::size_t kDirectArguments = 0;
-#endif
-
-}  // namespace
 
 NativeLibraries::NativeLibraries() = default;
 
 NativeLibraries::~NativeLibraries() {
+  registerRoutines_.clear();
   routines_.clear();
   for (void* h : libraries_) dlclose(h);
 }
@@ -188,62 +188,72 @@ int NativeLibraries::defineRoutine(std::int64_t library, const std::string& name
   r->result = resultType;
   r->fn = fn;
   r->ffiTypes.reserve(argumentTypes.size());
-  for (std::int64_t t : argumentTypes) r->ffiTypes.push_back(ffiTypeOf(t));
+  for (std::int64_t t : argumentTypes) {
+    r->ffiTypes.push_back(ffiTypeOf(t));
+    r->forms.push_back(integerForm(t));
+  }
   r->cells.assign(argumentTypes.size(), 0);
   for (std::uint64_t& c : r->cells) r->cellPointers.push_back(&c);
   ffi_type* rtype = resultType == 0 ? &ffi_type_void : ffiTypeOf(resultType);
-  r->direct = kDirectArguments > 0 && argumentTypes.size() <= kDirectArguments && integerClass(resultType);
-  for (std::int64_t t : argumentTypes) r->direct = r->direct && integerClass(t);
   if (ffi_prep_cif(&r->cif, FFI_DEFAULT_ABI, static_cast<unsigned>(r->ffiTypes.size()), rtype,
                    r->ffiTypes.empty() ? nullptr : r->ffiTypes.data()) != FFI_OK)
     return -1;
+
+  RegisterRoutine quick;
+  bool inRegisters = kRegisterCalls && argumentTypes.size() <= kRegisterArguments && integerClass(resultType);
+  for (std::int64_t t : argumentTypes) inRegisters = inRegisters && integerClass(t);
+  if (inRegisters) {
+#if defined(__x86_64__) && defined(__linux__)
+    quick.invoke = kDirectCalls[argumentTypes.size()];
+#endif
+    quick.fn = fn;
+    quick.count = static_cast<std::uint32_t>(argumentTypes.size());
+    quick.procedure = resultType == 0;
+    quick.result = integerForm(resultType);
+    for (std::size_t i = 0; i < argumentTypes.size(); ++i) quick.forms[i] = r->forms[i];
+  }
+  registerRoutines_.reserve(routines_.size() + 1);
   routines_.push_back(std::move(r));
+  registerRoutines_.push_back(quick);
   return static_cast<int>(routines_.size());
 }
 
-NativeCallResult NativeLibraries::call(std::int64_t id, const Value& args) {
-  NativeCallResult out;
-  if (id < 1 || static_cast<std::uint64_t>(id) > routines_.size()) {
-    out.error = "no such routine";
-    return out;
-  }
+// Every call the register way does not take: a list argument, a double or a
+// nested list among the arguments, a float or double type; and the refusals.
+const char* NativeLibraries::callGeneral(std::int64_t id, const Value& args, Value& result) {
+  if (id < 1 || static_cast<std::uint64_t>(id) > routines_.size()) return "no such routine";
   Routine& r = *routines_[static_cast<std::size_t>(id - 1)];
+  const RegisterRoutine& quick = registerRoutines_[static_cast<std::size_t>(id - 1)];
   const std::size_t given = args.isList() ? args.size() : 1;
-  if (given > r.types.size()) {
-    out.error = "more arguments than the routine takes";
-    return out;
-  }
+  if (given > r.types.size()) return "more arguments than the routine takes";
   if (!r.lists.empty()) r.lists.clear();
   for (std::size_t i = 0; i < r.types.size(); ++i) {
     const std::int64_t type = r.types[i];
     Value v = i < given ? (args.isList() ? args[i] : args) : Value(0);
     if (v.isNumber()) {
-      storeNumber(r.cells[i], type, v);
+      storeNumber(r.cells[i], type, r.forms[i], v);
       continue;
     }
     if (type != 8 && type > -1) {
-      out.error = "a list for an argument that takes a number";
-      return out;
+      r.lists.clear();
+      return "a list for an argument that takes a number";
     }
     std::vector<unsigned char> bytes;
     if (!listBytes(v, type, bytes)) {
-      out.error = "a list argument that cannot be passed";
-      return out;
+      r.lists.clear();
+      return "a list argument that cannot be passed";
     }
     r.lists.push_back(std::move(bytes));
     r.cells[i] = reinterpret_cast<std::uintptr_t>(r.lists.back().data());
   }
-  std::uint64_t result[2] = {0, 0};
-#if defined(__x86_64__) && defined(__linux__)
-  if (r.direct)
-    result[0] = callDirect(r.fn, r.cells);
+  std::uint64_t out[2] = {0, 0};
+  if (quick.invoke)
+    out[0] = quick.invoke(r.fn, r.cells.data());
   else
-#endif
-    ffi_call(&r.cif, FFI_FN(r.fn), result, r.cellPointers.empty() ? nullptr : r.cellPointers.data());
+    ffi_call(&r.cif, FFI_FN(r.fn), out, r.cellPointers.empty() ? nullptr : r.cellPointers.data());
   if (!r.lists.empty()) r.lists.clear();
-  out.ok = true;
-  out.value = r.result == 0 ? Value(0) : loadResult(result, r.result);
-  return out;
+  result = r.result == 0 ? Value(0) : loadResult(out, r.result);
+  return nullptr;
 }
 
 }  // namespace quenlor::platform

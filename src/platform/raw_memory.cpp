@@ -133,10 +133,7 @@ void MemoryBlocks::removeMapped(std::uint64_t address) {
   lastStart_ = lastSize_ = 0;
 }
 
-unsigned char* MemoryBlocks::inside(std::uint64_t address, std::size_t n) const {
-  if (address >= lastStart_ && address - lastStart_ <= lastSize_ && n <= lastSize_ - (address - lastStart_) &&
-      lastSize_ != 0)
-    return reinterpret_cast<unsigned char*>(address);
+unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) const {
   auto it = blocks_.upper_bound(address);
   if (it == blocks_.begin()) return nullptr;
   --it;

@@ -39,7 +39,14 @@ class MemoryBlocks {
   void removeMapped(std::uint64_t address);
 
   // The bytes when [address, address + n) lies inside one allocation.
-  unsigned char* inside(std::uint64_t address, std::size_t n) const;
+  // Loops touch one block again and again: the block of the last hit is
+  // tried first, in place.
+  unsigned char* inside(std::uint64_t address, std::size_t n) const {
+    const std::uint64_t offset = address - lastStart_;  // wraps to a huge one below the block
+    if (offset <= lastSize_ && n <= lastSize_ - offset && lastSize_ != 0) [[likely]]
+      return reinterpret_cast<unsigned char*>(address);
+    return insideAny(address, n);
+  }
   std::size_t blockCount() const { return blocks_.size(); }
 
   // Inside a block: memory operations; elsewhere through the kernel. False
@@ -56,8 +63,11 @@ class MemoryBlocks {
     std::size_t size;
     Origin origin;
   };
+  unsigned char* insideAny(std::uint64_t address, std::size_t n) const;
+
   std::map<std::uint64_t, Block> blocks_;
-  // The block of the last hit: loops touch one block again and again.
+  // The allocation of the last hit (size 0: none); forgotten whenever a
+  // block leaves the registry.
   mutable std::uint64_t lastStart_ = 0;
   mutable std::size_t lastSize_ = 0;
 };

@@ -53,6 +53,14 @@ TEST_F(DllCalls, ArgumentsAndResultsOfEveryType) {
       {"SUM_INTS", "{-4,5}", "5", "{{100,-20,3},3}", "83"},
       {"SUM_BYTES", "{-1,5}", "5", "{{1,2,300},3}", "47"},
       {"SUM_BYTES", "{-1,5}", "5", "{{},0}", "0"},
+      // One number is a list of one.
+      {"NEG_CHAR", "{1}", "1", "5", "-5"},
+      {"DIGITS", "{5,5,5}", "5", "7", "700"},
+      // Numbers beyond a byte, beyond 32 bits, and a list of them kept apart
+      // from the line's own.
+      {"DIGITS", "{5,5,5}", "5", "{1000,-20,3}", "99803"},
+      {"TWICE_UNSIGNED", "{6}", "6", "{4294967297}", "2"},
+      {"INC_USHORT", "{4}", "4", "{-1}", "0"},
   };
   for (const Case& c : cases) {
     runWithLibrary(define(c.name, c.types, c.result) + "DLLFUNC $F ~V" + c.args + " R");
@@ -84,6 +92,10 @@ TEST_F(DllCalls, ListArgumentsArriveAsTheirBytes) {
     EXPECT_EQ(fault(), "") << c.type << " " << c.arg;
     EXPECT_EQ(shown("R"), c.expected) << c.type << " " << c.arg;
   }
+  // A number for an address type passes as the address itself.
+  runWithLibrary(define("TEXT_LENGTH", "{8}", "5") + "ALLOCMEM ~V8 A\r\nPOKE $A ~V{72,73}\r\nDLLFUNC $F $A R");
+  EXPECT_EQ(fault(), "");
+  EXPECT_EQ(shown("R"), "2");
   // A text written as a plain word passes the same way.
   runWithLibrary(define("TEXT_LENGTH", "{8}", "5") + "STORE T HELLO\r\nSTORE A ~V{0}\r\n"
                  "EDITELEMENT $A ~V1 $T A\r\nDLLFUNC $F $A R");
@@ -150,6 +162,8 @@ TEST_F(DllCalls, RefusedCallsFaultTheLine) {
       "LOWERCASE ADD_INTS N\r\nDEFDLLFUNC $LIB $N ~V{5,5} ~V5 F\r\nDLLFUNC $F ~V{{1},2} R",
       "LOWERCASE ADD_INTS N\r\nDEFDLLFUNC $LIB $N ~V{5,5} ~V5 F\r\nDLLPROC $F ~V{{72,73},2}",
       "LOWERCASE SUM_BYTES N\r\nDEFDLLFUNC $LIB $N ~V{-1,5} ~V5 F\r\nDLLFUNC $F ~V{{1,{2}},2} R",
+      "LOWERCASE RECORDED N\r\nDEFDLLFUNC $LIB $N ~V{} ~V5 F\r\nDLLFUNC $F ~V5 R",
+      "LOWERCASE ADD_INTS N\r\nDEFDLLFUNC $LIB $N ~V{5,5} ~V5 F\r\nDLLFUNC ~V0 ~V{1,2} R",
   };
   for (const char* s : scripts) {
     runWithLibrary(std::string(s) + "\r\nSTORE AFTER ~V1");

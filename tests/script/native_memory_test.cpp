@@ -28,6 +28,17 @@ TEST_F(RawMemory, ReadsWhatWasWritten) {
       {"MEMSET $A ~V258 ~V3\r\nPEEK $A ~V4 R", "{2,2,2,0}"},
       {"ADD $A ~V2.9 B\r\nPOKE $B ~V9\r\nPEEK $A ~V3 R", "{0,0,9}"},
       {"PEEK $A ~V0 R", "{}"},
+      // Words past the signed range beside small ones, and reads longer than
+      // a few words.
+      {"POKE4 $A ~V{-1,5}\r\nPEEKUN $A ~V2 R", "{4294967295,5}"},
+      {"POKE4 $A ~V{1,2,3,4,5,6,7,8,9,-1}\r\nPEEKUN $A ~V10 R", "{1,2,3,4,5,6,7,8,9,4294967295}"},
+      {"POKE4 $A ~V{1,2,3,4,5,6,7,8,9,-1}\r\nPEEKSIGNED $A ~V10 R", "{1,2,3,4,5,6,7,8,9,-1}"},
+      {"POKE $A ~V{1,2,3,4,5,6,7,8,9,10}\r\nPEEK $A ~V10 R", "{1,2,3,4,5,6,7,8,9,10}"},
+      // A fraction is dropped from the number stored.
+      {"POKE4 $A ~V2.9\r\nPEEKUN $A ~V1 R", "{2}"},
+      {"POKE $A ~V-1.5\r\nPEEK $A ~V1 R", "{255}"},
+      // The last word of the block.
+      {"ADD $A ~V60 B\r\nPOKE4 $B ~V{305419896}\r\nPEEK $B ~V4 R", "{120,86,52,18}"},
   };
   for (const MemoryCase& c : cases) {
     run(std::string("ALLOCMEM ~V64 A\r\n") + c.script);

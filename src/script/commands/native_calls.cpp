@@ -64,16 +64,20 @@ void cmd_defDLLproc(ScriptEngine& e, const CommandArgs& a) {
   if (NativeServices* s = nativeServices(e)) e.setVar(a, 3, Value(define(*s, a, Value(0))));
 }
 
-bool callRoutine(ScriptEngine& e, const CommandArgs& a, Value& result) {
-  NativeServices* s = nativeServices(e);
+[[gnu::cold, gnu::noinline]] void refuseCall(ScriptEngine& e, const char* why) {
+  e.fault(std::string("DLL call refused: ") + why);
+}
+
+[[gnu::always_inline]] inline bool callRoutine(ScriptEngine& e, const CommandArgs& a, Value& result) {
+  NativeServices* s = e.services.native;
+  if (!s) [[unlikely]]
+    s = nativeServices(e);
   std::int64_t id;
-  if (!s || !needWhole(e, a[0], id, "DLL routine id")) return false;
-  platform::NativeCallResult r = s->libraries.call(id, a[1]);
-  if (!r.ok) {
-    e.fault(std::string("DLL call refused: ") + r.error);
+  if (!s || !wholeNumber(e, a[0], id, "DLL routine id")) return false;
+  if (const char* refused = s->libraries.call(id, a[1], result)) [[unlikely]] {
+    refuseCall(e, refused);
     return false;
   }
-  result = std::move(r.value);
   return true;
 }
 

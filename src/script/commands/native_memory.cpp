@@ -104,7 +104,27 @@ bool readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::si
   return false;
 }
 
+// The bytes of a read that lies inside one allocation, in place; nullptr
+// for any other read, which goes the checked way. Both arguments must be
+// integers and the count small: what a loop over a block reads.
+constexpr std::int64_t kInPlaceWords = 8;
+
+template <std::size_t width>
+const unsigned char* inPlace(NativeServices* s, const CommandArgs& a, std::int64_t& n) {
+  const Value& address = a[0];
+  const Value& count = a[1];
+  if (!s || !address.isInt() || !count.isInt()) return nullptr;
+  n = count.rawInt();
+  if (n < 0 || n > kInPlaceWords) return nullptr;
+  return s->memory.inside(static_cast<std::uint64_t>(address.rawInt()), static_cast<std::size_t>(n) * width);
+}
+
 void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
+  std::int64_t few;
+  if (const unsigned char* p = inPlace<1>(e.services.native, a, few)) [[likely]] {
+    e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(few))));
+    return;
+  }
   NativeServices* s = nativeServices(e);
   if (!s) return;
   Bytes bytes;
@@ -113,31 +133,55 @@ void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
   e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
 }
 
-void peekWords(ScriptEngine& e, const CommandArgs& a, bool isSigned, const char* name) {
+std::uint32_t wordAt(const unsigned char* b) {
+  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+// n words from b, least significant byte first, as the list of their
+// numbers.
+Value wordList(const unsigned char* b, std::size_t n, bool isSigned) {
+  if (n <= static_cast<std::size_t>(kInPlaceWords)) {
+    // Words that fit 32 signed bits (every signed one) make the packed list
+    // directly.
+    std::int32_t small[kInPlaceWords];
+    std::uint32_t high = 0;
+    for (std::size_t k = 0; k < n; ++k, b += 4) {
+      const std::uint32_t w = wordAt(b);
+      small[k] = static_cast<std::int32_t>(w);
+      high |= w;
+    }
+    if (isSigned || high < 0x80000000u) return Value::listOfInt32(small, n);
+    Value words[kInPlaceWords];
+    for (std::size_t k = 0; k < n; ++k)
+      words[k] = Value(static_cast<std::int64_t>(static_cast<std::uint32_t>(small[k])));
+    return Value::listMoving(words, n);
+  }
+  std::vector<Value> words(n);
+  for (std::size_t k = 0; k < n; ++k, b += 4) {
+    const std::uint32_t w = wordAt(b);
+    words[k] = Value(isSigned ? static_cast<std::int64_t>(static_cast<std::int32_t>(w)) : static_cast<std::int64_t>(w));
+  }
+  return Value::listMoving(words.data(), n);
+}
+
+template <bool isSigned>
+void peekWords(ScriptEngine& e, const CommandArgs& a, const char* name) {
+  std::int64_t few;
+  if (const unsigned char* p = inPlace<4>(e.services.native, a, few)) [[likely]] {
+    e.setVar(a, 2, wordList(p, static_cast<std::size_t>(few), isSigned));
+    return;
+  }
   NativeServices* s = nativeServices(e);
   if (!s) return;
   Bytes bytes;
   std::size_t n;
   if (!readBytes(e, *s, a, 4, name, bytes, n)) return;
-  // The words go into the list in one allocation.
-  Value few[4];
-  std::vector<Value> many;
-  Value* words = few;
-  if (n > std::size(few)) {
-    many.resize(n);
-    words = many.data();
-  }
-  const unsigned char* b = bytes.data();
-  for (std::size_t k = 0; k < n; ++k, b += 4) {
-    std::uint32_t w = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-    words[k] = Value(isSigned ? static_cast<std::int64_t>(static_cast<std::int32_t>(w)) : static_cast<std::int64_t>(w));
-  }
-  e.setVar(a, 2, Value::listMoving(words, n));
+  e.setVar(a, 2, wordList(bytes.data(), n, isSigned));
 }
 
-void cmd_peeksigned(ScriptEngine& e, const CommandArgs& a) { peekWords(e, a, true, "PEEKSIGNED"); }
-void cmd_peekun(ScriptEngine& e, const CommandArgs& a) { peekWords(e, a, false, "PEEKUN"); }
+void cmd_peeksigned(ScriptEngine& e, const CommandArgs& a) { peekWords<true>(e, a, "PEEKSIGNED"); }
+void cmd_peekun(ScriptEngine& e, const CommandArgs& a) { peekWords<false>(e, a, "PEEKUN"); }
 
 // The low `width` bytes of each number of x (one number or a list of them),
 // little-endian, written from address on.
@@ -170,8 +214,26 @@ void poke(ScriptEngine& e, const CommandArgs& a, std::size_t width, const char* 
   if (!s->memory.write(address, bytes.data(), bytes.size())) e.fault(std::string(name) + " cannot write that address");
 }
 
-void cmd_poke(ScriptEngine& e, const CommandArgs& a) { poke(e, a, 1, "POKE"); }
-void cmd_poke4(ScriptEngine& e, const CommandArgs& a) { poke(e, a, 4, "POKE4"); }
+// One number into an allocation: stored in place.
+template <std::size_t width>
+bool pokeInPlace(ScriptEngine& e, const CommandArgs& a) {
+  NativeServices* s = e.services.native;
+  const Value& address = a[0];
+  const Value& x = a[1];
+  if (!s || !address.isInt() || !x.isInt()) return false;
+  unsigned char* p = s->memory.inside(static_cast<std::uint64_t>(address.rawInt()), width);
+  if (!p) return false;
+  const auto bits = static_cast<std::uint64_t>(x.rawInt());
+  for (std::size_t b = 0; b < width; ++b) p[b] = static_cast<unsigned char>(bits >> (8 * b));
+  return true;
+}
+
+void cmd_poke(ScriptEngine& e, const CommandArgs& a) {
+  if (!pokeInPlace<1>(e, a)) poke(e, a, 1, "POKE");
+}
+void cmd_poke4(ScriptEngine& e, const CommandArgs& a) {
+  if (!pokeInPlace<4>(e, a)) poke(e, a, 4, "POKE4");
+}
 
 // --- shared memory ---
 
