@@ -1,7 +1,8 @@
 #include "reports/packages/package_merge.hpp"
 
+#include <algorithm>
 #include <array>
-#include <functional>
+#include <limits>
 
 #include "core/record_list.hpp"
 
@@ -33,6 +34,22 @@ class FlatIndex {
     place(hash, position);
     ++count_;
   }
+  bool empty() const { return count_ == 0; }
+  // Room for n keys from the start, so that the index never grows (and
+  // never moves every slot) while a section is merged.
+  void reserve(std::size_t n) {
+    if (!slots_.empty() || n == 0) return;
+    std::size_t size = 64;
+    while (size < 2 * n) size *= 2;
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+  }
+  // The slot a lookup of hash starts at, fetched ahead of the lookup: the
+  // slots are far apart in a large index, and a batch of lookups waits for
+  // them together rather than one after the other.
+  void prefetch(std::size_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
+  }
 
  private:
   struct Slot {
@@ -56,6 +73,69 @@ class FlatIndex {
   std::size_t count_ = 0;
 };
 
+// The {a, b} keys of a link section whose ends are both merged positions
+// (whole numbers from 1), each held as one number: a key is found without
+// looking at the entry that holds it.
+class PairSet {
+ public:
+  static std::uint64_t key(std::int64_t a, std::int64_t b) {
+    return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint64_t>(b);
+  }
+  void reserve(std::size_t n) {
+    if (!slots_.empty() || n == 0) return;
+    std::size_t size = 64;
+    while (size < 2 * n) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
+  }
+  void prefetch(std::uint64_t key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hashMix(key) & mask_]);
+  }
+  // True when key was not there yet (it is now).
+  bool insert(std::uint64_t key) {
+    if ((count_ + 1) * 2 > slots_.size()) grow();
+    for (std::size_t i = hashMix(key) & mask_;; i = (i + 1) & mask_) {
+      if (slots_[i] == key) return false;
+      if (!slots_[i]) {
+        slots_[i] = key;
+        ++count_;
+        return true;
+      }
+    }
+  }
+
+ private:
+  void grow() {
+    std::vector<std::uint64_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
+    mask_ = slots_.size() - 1;
+    for (std::uint64_t k : old) {
+      if (!k) continue;
+      std::size_t i = hashMix(k) & mask_;
+      while (slots_[i]) i = (i + 1) & mask_;
+      slots_[i] = k;
+    }
+  }
+  std::vector<std::uint64_t> slots_;  // 0: empty (no end is 0)
+  std::size_t mask_ = 0;
+  std::size_t count_ = 0;
+};
+
+// The elements of a table, by reference where the table holds them as
+// values (no count is raised and dropped per element); f(i, element).
+template <class F>
+void forEachEntry(const Value& table, F&& f) {
+  const std::size_t n = table.size();
+  if (const Value* elements = table.elementsData()) {
+    for (std::size_t i = 0; i < n; ++i) f(i, elements[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) f(i, table[i]);
+  }
+}
+
+// Lookups are made in batches of this many: their slots are fetched first.
+constexpr std::size_t kBatch = 32;
+
 // One merged section with the first position of each key (element 1) and of
 // each whole entry.
 struct MergedTable {
@@ -63,6 +143,11 @@ struct MergedTable {
   FlatIndex firstKey;
   FlatIndex firstWhole;
   bool keyed = false;  // whole entries are also found by their element 1 (titles, names)
+  std::size_t expected = 0;  // entries of all packages together: the most there can be
+
+  void reserveKeys() {
+    if (firstKey.empty()) firstKey.reserve(expected);
+  }
 
   std::int64_t keyPosition(const Value& key, std::size_t hash) const {
     return firstKey.find(hash, [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)][0] == key; });
@@ -72,17 +157,29 @@ struct MergedTable {
   std::int64_t findWhole(const Value& entry) const {
     return firstWhole.find(entry.hash(), [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
   }
-  // Language maps: {key, weight step}, unless an entry has that key already.
-  void addWeighted(const Value& key) {
-    const std::size_t hash = key.hash();
-    if (keyPosition(key, hash)) return;
-    entries.push_back(Value::list({key, Value(kWeightStep)}));
-    firstKey.insert(hash, static_cast<std::int64_t>(entries.size()));
+  // Language maps: {key, weight step}, unless an entry has that key already;
+  // the position of the entry with that key.
+  std::int64_t addWeighted(const Value& key) { return addWeighted(key, key.hash()); }
+  std::int64_t addWeighted(const Value& key, std::size_t hash) {
+    if (const std::int64_t found = keyPosition(key, hash)) return found;
+    if (entries.empty()) {
+      reserveKeys();
+      entries.reserve(expected);
+    }
+    entries.push_back(Value::pairMoving(Value(key), Value(kWeightStep)));
+    const auto position = static_cast<std::int64_t>(entries.size());
+    firstKey.insert(hash, position);
+    return position;
   }
   // Other sections: the whole entry, unless an equal entry is there.
   void addUnique(const Value& entry) {
     const std::size_t hash = entry.hash();
     if (findWholeHashed(entry, hash)) return;
+    if (entries.empty()) {
+      firstWhole.reserve(expected);
+      if (keyed) reserveKeys();
+      entries.reserve(expected);
+    }
     entries.push_back(entry);
     const auto position = static_cast<std::int64_t>(entries.size());
     firstWhole.insert(hash, position);
@@ -155,18 +252,49 @@ constexpr std::array<T, 24> kPlain = {
     T::Fears,        T::Likes,        T::Humor,         T::Opinions,         T::RecursiveWords,  T::ILFunctions,
     T::ESets,        T::CSets,        T::CActions,      T::AExt,             T::ILExt,           T::ILExtensions};
 
+// The merged positions of the entries of one package's base lists, in the
+// order of kBaseLists.
+using BaseMaps = std::array<std::vector<std::int64_t>, kBaseLists.size()>;
+
 class Merger {
  public:
-  Merger() {
+  explicit Merger(const std::vector<PackageSections>& packages) {
     for (T t : {T::Planning, T::AspectualLogic}) at(t).keyed = true;
-  }
-  void uniteBaseLists(const PackageSections& p) {
-    for (T t : kBaseLists)
-      for (const Value& e : p[t])
-        if (weighted(e)) at(t).addWeighted(e[0]);
+    for (const PackageSections& p : packages)
+      for (std::size_t t = 0; t < merged_.size(); ++t) merged_[t].expected += p.tables[t].size();
   }
 
-  void turn(const PackageSections& package);
+  // Each key of the base lists once, packages in order; maps gets the merged
+  // position of every entry (0 for one without the layout or with the key 0
+  // or {}, which nothing may designate).
+  void uniteBaseLists(const PackageSections& p, BaseMaps& maps) {
+    for (std::size_t k = 0; k < kBaseLists.size(); ++k) {
+      const Value& table = p[kBaseLists[k]];
+      MergedTable& merged = at(kBaseLists[k]);
+      std::vector<std::int64_t>& map = maps[k];
+      map.assign(table.size(), 0);
+      merged.reserveKeys();
+      std::array<std::size_t, kBatch> hashes{};
+      std::array<Value, kBatch> keys;
+      for (std::size_t base = 0; base < table.size(); base += kBatch) {
+        const std::size_t count = std::min(kBatch, table.size() - base);
+        for (std::size_t j = 0; j < count; ++j) {
+          const Value e = table[base + j];
+          keys[j] = weighted(e) ? e[0] : Value();
+          hashes[j] = keys[j].hash();
+          merged.firstKey.prefetch(hashes[j]);
+        }
+        for (std::size_t j = 0; j < count; ++j) {
+          const Value e = table[base + j];
+          if (!weighted(e)) continue;
+          const std::int64_t position = merged.addWeighted(keys[j], hashes[j]);
+          if (!isGuardedKey(keys[j])) map[base + j] = position;
+        }
+      }
+    }
+  }
+
+  void turn(const PackageSections& package, BaseMaps& maps);
 
   PackageSections result() {
     PackageSections out;
@@ -192,14 +320,6 @@ class Merger {
     return i < 0 ? 0 : map[static_cast<std::size_t>(i)];
   }
   std::int64_t voc(const Value& r) const { return via(vocMap_, T::Vocabulary, r); }
-
-  // The merged positions of the entries of table t of this package, looked up by key.
-  std::vector<std::int64_t> mapByKey(T t, const std::function<Value(const Value&)>& keyOf) {
-    const Value& table = (*p_)[t];
-    std::vector<std::int64_t> map(table.size(), 0);
-    for (std::size_t i = 0; i < table.size(); ++i) map[i] = at(t).findKey(keyOf(table[i]));
-    return map;
-  }
 
   // {merged word position, number} for a pair that names a word; 0 otherwise.
   Value wordPair(const Value& pair) const {
@@ -304,19 +424,30 @@ class Merger {
   void mergeMemoryAndEnvironment();
   void mergeResponses();
 
+  // {{a, b}, weight step}, as the language maps hold a link.
+  static Value linkEntry(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (a <= kMost && b <= kMost)
+      return Value::recordOfPair(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), Value(kWeightStep));
+    return Value::pairMoving(Value::list({Value(a), Value(b)}), Value(kWeightStep));
+  }
+
   std::array<MergedTable, kTableCount> merged_;
+  std::array<PairSet, kTableCount> pairs_;
   const PackageSections* p_ = nullptr;
   std::vector<std::int64_t> vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
 };
 
-void Merger::turn(const PackageSections& package) {
+void Merger::turn(const PackageSections& package, BaseMaps& maps) {
   p_ = &package;
-  const auto key = [](const Value& e) { return weighted(e) ? e[0] : Value(); };
-  vocMap_ = mapByKey(T::Vocabulary, key);
-  synMap_ = mapByKey(T::Syntax, key);
-  formMap_ = mapByKey(T::SentenceForms, key);
-  iquanMap_ = mapByKey(T::IQuantities, key);
-  oquanMap_ = mapByKey(T::OQuantities, key);
+  const auto mapOf = [&maps](T t) -> std::vector<std::int64_t>&& {
+    return std::move(maps[static_cast<std::size_t>(std::find(kBaseLists.begin(), kBaseLists.end(), t) - kBaseLists.begin())]);
+  };
+  vocMap_ = mapOf(T::Vocabulary);
+  synMap_ = mapOf(T::Syntax);
+  formMap_ = mapOf(T::SentenceForms);
+  iquanMap_ = mapOf(T::IQuantities);
+  oquanMap_ = mapOf(T::OQuantities);
   mergeLanguageMaps();
   mergeLogic();
   mergeMemoryAndEnvironment();
@@ -326,43 +457,68 @@ void Merger::turn(const PackageSections& package) {
 
 void Merger::mergeLanguageMaps() {
   const PackageSections& p = *p_;
-  // Entries {{word, number}, weight}: the word's merged position and the number.
-  for (T t : {T::InputPositions, T::preSyntax, T::Semantics})
-    for (const Value& e : p[t]) {
-      if (!pairKeyed(e)) continue;
+  // Entries {{word, number}, weight}: the word's merged position and the
+  // number. A position map holds where each entry went (0: dropped).
+  for (T t : {T::InputPositions, T::preSyntax, T::Semantics}) {
+    std::vector<std::int64_t>* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
+    if (map) map->assign(p[t].size(), 0);
+    forEachEntry(p[t], [&](std::size_t i, const Value& e) {
+      if (!pairKeyed(e)) return;
       const Value key = wordPair(e[0]);
-      if (key.isList()) at(t).addWeighted(key);
-    }
-  const auto pairOf = [this](const Value& e) { return pairKeyed(e) ? wordPair(e[0]) : Value(); };
-  iposMap_ = mapByKey(T::InputPositions, pairOf);
-  semMap_ = mapByKey(T::Semantics, pairOf);
-
-  for (const Value& e : p[T::SameSent]) {
-    if (!weighted(e)) continue;
-    const Value key = sentence(e[0]);
-    if (key.isList()) at(T::SameSent).addWeighted(key);
+      if (!key.isList()) return;
+      const std::int64_t position = at(t).addWeighted(key);
+      if (map) (*map)[i] = position;
+    });
   }
-  sameMap_ = mapByKey(T::SameSent, [this](const Value& e) { return weighted(e) ? sentence(e[0]) : Value(); });
 
-  for (const LinkSpec& spec : kLinks)
-    for (const Value& e : p[spec.table]) {
-      if (!pairKeyed(e)) continue;
-      const Value ends = e[0];
-      const std::int64_t a = end(spec.a, ends[0]);
-      if (!a) continue;
-      if (spec.b == End::Flag) {
-        at(spec.table).addWeighted(Value::list({Value(a), ends[1]}));
-        continue;
-      }
-      const std::int64_t b = end(spec.b, ends[1]);
-      if (b) at(spec.table).addWeighted(Value::list({Value(a), Value(b)}));
+  sameMap_.assign(p[T::SameSent].size(), 0);
+  forEachEntry(p[T::SameSent], [&](std::size_t i, const Value& e) {
+    if (!weighted(e)) return;
+    const Value key = sentence(e[0]);
+    if (!key.isList()) return;
+    const std::int64_t position = at(T::SameSent).addWeighted(key);
+    if (!isGuardedKey(key)) sameMap_[i] = position;
+  });
+
+  for (const LinkSpec& spec : kLinks) {
+    const Value& table = p[spec.table];
+    MergedTable& merged = at(spec.table);
+    if (spec.b == End::Flag) {
+      forEachEntry(table, [&](std::size_t, const Value& e) {
+        if (!pairKeyed(e)) return;
+        const Value ends = e[0];
+        if (const std::int64_t a = end(spec.a, ends[0])) merged.addWeighted(Value::list({Value(a), ends[1]}));
+      });
+      continue;
     }
+    // Both ends are merged positions: the key is the pair of numbers.
+    PairSet& keys = pairs_[static_cast<std::size_t>(spec.table)];
+    keys.reserve(merged.expected);
+    std::array<std::int64_t, kBatch> as{}, bs{};
+    for (std::size_t base = 0; base < table.size(); base += kBatch) {
+      const std::size_t count = std::min(kBatch, table.size() - base);
+      for (std::size_t j = 0; j < count; ++j) {
+        as[j] = bs[j] = 0;
+        const Value e = table[base + j];
+        if (!pairKeyed(e)) continue;
+        const Value ends = e[0];
+        as[j] = end(spec.a, ends[0]);
+        bs[j] = as[j] ? end(spec.b, ends[1]) : 0;
+        if (bs[j]) keys.prefetch(PairSet::key(as[j], bs[j]));
+      }
+      for (std::size_t j = 0; j < count; ++j) {
+        if (!bs[j] || !keys.insert(PairSet::key(as[j], bs[j]))) continue;
+        if (merged.entries.empty()) merged.entries.reserve(merged.expected);
+        merged.entries.push_back(linkEntry(as[j], bs[j]));
+      }
+    }
+  }
 
-  for (const Value& pair : p[T::AssociationList]) {
-    if (!pair.isList() || pair.size() != 2) continue;
+  forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
+    if (!pair.isList() || pair.size() != 2) return;
     const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
     if (a && b) at(T::AssociationList).addUnique(Value::list({Value(a), Value(b)}));
-  }
+  });
 }
 
 bool Merger::directRow(Value& row) const {
@@ -660,9 +816,10 @@ void Merger::mergeResponses() {
 }  // namespace
 
 PackageSections mergePackageSections(const std::vector<PackageSections>& packages) {
-  Merger merger;
-  for (const PackageSections& p : packages) merger.uniteBaseLists(p);
-  for (const PackageSections& p : packages) merger.turn(p);
+  Merger merger(packages);
+  std::vector<BaseMaps> maps(packages.size());
+  for (std::size_t i = 0; i < packages.size(); ++i) merger.uniteBaseLists(packages[i], maps[i]);
+  for (std::size_t i = 0; i < packages.size(); ++i) merger.turn(packages[i], maps[i]);
   return merger.result();
 }
 
