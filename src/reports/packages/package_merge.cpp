@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 #include "core/record_list.hpp"
@@ -73,53 +74,41 @@ class FlatIndex {
   std::size_t count_ = 0;
 };
 
-// The {a, b} keys of a link section whose ends are both merged positions
-// (whole numbers from 1), each held as one number: a key is found without
-// looking at the entry that holds it.
-class PairSet {
- public:
-  static std::uint64_t key(std::int64_t a, std::int64_t b) {
-    return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint64_t>(b);
+// Which of these keys come first of their kind: keep[i] is 1 for the first
+// i of its key. Sorting finds them without a lookup per key in a table far
+// larger than the caches: the keys {a, b}, packed into as few bits as they
+// need, are sorted by digits with their places (a stable sort, so the first
+// of each run of one key is the first in order).
+std::vector<std::uint8_t> firstOfEachKey(const std::vector<std::uint64_t>& keys) {
+  const std::size_t m = keys.size();
+  std::vector<std::uint8_t> keep(m, 0);
+  if (m == 0) return keep;
+  std::uint64_t mostA = 0, mostB = 0;
+  for (std::uint64_t k : keys) {
+    mostA = std::max(mostA, k >> 32);
+    mostB = std::max<std::uint64_t>(mostB, k & 0xffffffffULL);
   }
-  void reserve(std::size_t n) {
-    if (!slots_.empty() || n == 0) return;
-    std::size_t size = 64;
-    while (size < 2 * n) size *= 2;
-    slots_.assign(size, 0);
-    mask_ = size - 1;
+  const int bBits = std::bit_width(mostB), bits = std::bit_width(mostA) + bBits;
+  struct Keyed {
+    std::uint64_t key;
+    std::uint32_t place;
+  };
+  std::vector<Keyed> sorted(m), spare(m);
+  for (std::size_t i = 0; i < m; ++i)
+    sorted[i] = {(keys[i] >> 32) << bBits | (keys[i] & 0xffffffffULL), static_cast<std::uint32_t>(i)};
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  for (int shift = 0; shift < bits; shift += kDigitBits) {
+    std::array<std::size_t, kDigits + 1> start{};
+    for (const Keyed& x : sorted) ++start[((x.key >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
+    for (const Keyed& x : sorted) spare[start[(x.key >> shift) & (kDigits - 1)]++] = x;
+    sorted.swap(spare);
   }
-  void prefetch(std::uint64_t key) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[hashMix(key) & mask_]);
-  }
-  // True when key was not there yet (it is now).
-  bool insert(std::uint64_t key) {
-    if ((count_ + 1) * 2 > slots_.size()) grow();
-    for (std::size_t i = hashMix(key) & mask_;; i = (i + 1) & mask_) {
-      if (slots_[i] == key) return false;
-      if (!slots_[i]) {
-        slots_[i] = key;
-        ++count_;
-        return true;
-      }
-    }
-  }
-
- private:
-  void grow() {
-    std::vector<std::uint64_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
-    mask_ = slots_.size() - 1;
-    for (std::uint64_t k : old) {
-      if (!k) continue;
-      std::size_t i = hashMix(k) & mask_;
-      while (slots_[i]) i = (i + 1) & mask_;
-      slots_[i] = k;
-    }
-  }
-  std::vector<std::uint64_t> slots_;  // 0: empty (no end is 0)
-  std::size_t mask_ = 0;
-  std::size_t count_ = 0;
-};
+  for (std::size_t i = 0; i < m; ++i)
+    if (i == 0 || sorted[i].key != sorted[i - 1].key) keep[sorted[i].place] = 1;
+  return keep;
+}
 
 // The elements of a table, by reference where the table holds them as
 // values (no count is raised and dropped per element); f(i, element).
@@ -135,6 +124,10 @@ void forEachEntry(const Value& table, F&& f) {
 
 // Lookups are made in batches of this many: their slots are fetched first.
 constexpr std::size_t kBatch = 32;
+
+std::uint64_t pairKey(std::int64_t a, std::int64_t b) {
+  return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint64_t>(b);
+}
 
 // One merged section with the first position of each key (element 1) and of
 // each whole entry.
@@ -296,6 +289,22 @@ class Merger {
 
   void turn(const PackageSections& package, BaseMaps& maps);
 
+  // The link sections whose ends are both positions, from the keys every
+  // package gave, in order.
+  void finishLinks() {
+    for (std::size_t t = 0; t < linkKeys_.size(); ++t) {
+      const std::vector<std::uint64_t>& keys = linkKeys_[t];
+      if (keys.empty()) continue;
+      const std::vector<std::uint8_t> keep = firstOfEachKey(keys);
+      std::vector<Value>& entries = merged_[t].entries;
+      entries.reserve(static_cast<std::size_t>(std::count(keep.begin(), keep.end(), 1)));
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keep[i]) entries.push_back(linkEntry(static_cast<std::int64_t>(keys[i] >> 32),
+                                                 static_cast<std::int64_t>(keys[i] & 0xffffffffULL)));
+      linkKeys_[t] = {};
+    }
+  }
+
   PackageSections result() {
     PackageSections out;
     for (std::size_t t = 0; t < out.tables.size(); ++t) out.tables[t] = Value::list(std::move(merged_[t].entries));
@@ -433,7 +442,7 @@ class Merger {
   }
 
   std::array<MergedTable, kTableCount> merged_;
-  std::array<PairSet, kTableCount> pairs_;
+  std::array<std::vector<std::uint64_t>, kTableCount> linkKeys_;
   const PackageSections* p_ = nullptr;
   std::vector<std::int64_t> vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
 };
@@ -491,27 +500,19 @@ void Merger::mergeLanguageMaps() {
       });
       continue;
     }
-    // Both ends are merged positions: the key is the pair of numbers.
-    PairSet& keys = pairs_[static_cast<std::size_t>(spec.table)];
-    keys.reserve(merged.expected);
-    std::array<std::int64_t, kBatch> as{}, bs{};
-    for (std::size_t base = 0; base < table.size(); base += kBatch) {
-      const std::size_t count = std::min(kBatch, table.size() - base);
-      for (std::size_t j = 0; j < count; ++j) {
-        as[j] = bs[j] = 0;
-        const Value e = table[base + j];
-        if (!pairKeyed(e)) continue;
-        const Value ends = e[0];
-        as[j] = end(spec.a, ends[0]);
-        bs[j] = as[j] ? end(spec.b, ends[1]) : 0;
-        if (bs[j]) keys.prefetch(PairSet::key(as[j], bs[j]));
-      }
-      for (std::size_t j = 0; j < count; ++j) {
-        if (!bs[j] || !keys.insert(PairSet::key(as[j], bs[j]))) continue;
-        if (merged.entries.empty()) merged.entries.reserve(merged.expected);
-        merged.entries.push_back(linkEntry(as[j], bs[j]));
-      }
-    }
+    // Both ends are merged positions: the key is the pair of numbers. Each
+    // link is kept unless an earlier one (in this package or one before it)
+    // has its key, which is found once every package has given its links;
+    // nothing refers to a link, so nothing waits for it.
+    std::vector<std::uint64_t>& keys = linkKeys_[static_cast<std::size_t>(spec.table)];
+    if (keys.empty()) keys.reserve(merged.expected);
+    forEachEntry(table, [&](std::size_t, const Value& e) {
+      if (!pairKeyed(e)) return;
+      const Value ends = e[0];
+      const std::int64_t a = end(spec.a, ends[0]);
+      const std::int64_t b = a ? end(spec.b, ends[1]) : 0;
+      if (b) keys.push_back(pairKey(a, b));
+    });
   }
 
   forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
@@ -820,6 +821,7 @@ PackageSections mergePackageSections(const std::vector<PackageSections>& package
   std::vector<BaseMaps> maps(packages.size());
   for (std::size_t i = 0; i < packages.size(); ++i) merger.uniteBaseLists(packages[i], maps[i]);
   for (std::size_t i = 0; i < packages.size(); ++i) merger.turn(packages[i], maps[i]);
+  merger.finishLinks();
   return merger.result();
 }
 
