@@ -18,21 +18,25 @@ bool isStar(const Value& word) { return word.isList() && word.size() == 1 && wor
 
 // Positions of a merged section's entries by the hash of a key, in one flat
 // open-addressed array: a lookup touches a few adjacent slots, and a found
-// slot is confirmed against the entry itself.
+// slot is confirmed against the entry itself. A slot holds the low half of
+// the hash (which also places it: no index has 2^32 slots) and the position,
+// eight bytes, so that a large index takes half the memory it would with
+// whole hashes.
 class FlatIndex {
  public:
   template <class Same>
   std::int64_t find(std::size_t hash, Same same) const {
     if (slots_.empty()) return 0;
-    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+    const auto tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = tag & mask_;; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (!slot.position) return 0;
-      if (slot.hash == hash && same(slot.position)) return slot.position;
+      if (slot.tag == tag && same(slot.position)) return slot.position;
     }
   }
   void insert(std::size_t hash, std::int64_t position) {
     if ((count_ + 1) * 2 > slots_.size()) grow();
-    place(hash, position);
+    place(static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position));
     ++count_;
   }
   bool empty() const { return count_ == 0; }
@@ -54,20 +58,20 @@ class FlatIndex {
 
  private:
   struct Slot {
-    std::size_t hash = 0;
-    std::int64_t position = 0;  // 0: empty
+    std::uint32_t tag = 0;
+    std::uint32_t position = 0;  // 0: empty
   };
-  void place(std::size_t hash, std::int64_t position) {
-    std::size_t i = hash & mask_;
+  void place(std::uint32_t tag, std::uint32_t position) {
+    std::size_t i = tag & mask_;
     while (slots_[i].position) i = (i + 1) & mask_;
-    slots_[i] = {hash, position};
+    slots_[i] = {tag, position};
   }
   void grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old)
-      if (slot.position) place(slot.hash, slot.position);
+      if (slot.position) place(slot.tag, slot.position);
   }
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
@@ -164,20 +168,22 @@ struct MergedTable {
     firstKey.insert(hash, position);
     return position;
   }
+  void prepareUnique() {
+    if (!entries.empty()) return;
+    firstWhole.reserve(expected);
+    if (keyed) reserveKeys();
+    entries.reserve(expected);
+  }
   // Other sections: the whole entry, unless an equal entry is there.
-  void addUnique(const Value& entry) {
-    const std::size_t hash = entry.hash();
+  void addUnique(const Value& entry) { addUnique(Value(entry), entry.hash()); }
+  void addUnique(Value&& entry, std::size_t hash) {
     if (findWholeHashed(entry, hash)) return;
-    if (entries.empty()) {
-      firstWhole.reserve(expected);
-      if (keyed) reserveKeys();
-      entries.reserve(expected);
-    }
-    entries.push_back(entry);
+    prepareUnique();
+    entries.push_back(std::move(entry));
     const auto position = static_cast<std::int64_t>(entries.size());
     firstWhole.insert(hash, position);
     if (keyed) {
-      const Value key = entry[0];
+      const Value key = entries.back()[0];
       const std::size_t keyHash = key.hash();
       if (!keyPosition(key, keyHash)) firstKey.insert(keyHash, position);
     }
@@ -187,6 +193,36 @@ struct MergedTable {
   std::int64_t findWholeHashed(const Value& entry, std::size_t hash) const {
     return firstWhole.find(hash, [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
   }
+};
+
+// Entries added to a section in order, the index slots of a batch fetched
+// before the batch is added (see FlatIndex::prefetch). Nothing may look the
+// section up while a batch is open.
+class UniqueBatch {
+ public:
+  explicit UniqueBatch(MergedTable& table) : table_(table) { table_.prepareUnique(); }
+  ~UniqueBatch() { flush(); }
+  UniqueBatch(const UniqueBatch&) = delete;
+  UniqueBatch& operator=(const UniqueBatch&) = delete;
+  void add(Value entry) {
+    const std::size_t hash = entry.hash();
+    table_.firstWhole.prefetch(hash);
+    pending_[count_] = {std::move(entry), hash};
+    if (++count_ == kBatch) flush();
+  }
+
+ private:
+  void flush() {
+    for (std::size_t i = 0; i < count_; ++i) table_.addUnique(std::move(pending_[i].entry), pending_[i].hash);
+    count_ = 0;
+  }
+  struct Pending {
+    Value entry;
+    std::size_t hash = 0;
+  };
+  MergedTable& table_;
+  std::array<Pending, kBatch> pending_;
+  std::size_t count_ = 0;
 };
 
 // A weighted entry {key, weight}.
@@ -247,7 +283,11 @@ constexpr std::array<T, 24> kPlain = {
 
 // The merged positions of the entries of one package's base lists, in the
 // order of kBaseLists.
-using BaseMaps = std::array<std::vector<std::int64_t>, kBaseLists.size()>;
+// Merged positions of a package's entries (0: dropped), as 32-bit numbers
+// (no list holds more entries) so that the maps of a large package stay in
+// the caches while its links are read.
+using PositionMap = std::vector<std::uint32_t>;
+using BaseMaps = std::array<PositionMap, kBaseLists.size()>;
 
 class Merger {
  public:
@@ -264,7 +304,7 @@ class Merger {
     for (std::size_t k = 0; k < kBaseLists.size(); ++k) {
       const Value& table = p[kBaseLists[k]];
       MergedTable& merged = at(kBaseLists[k]);
-      std::vector<std::int64_t>& map = maps[k];
+      PositionMap& map = maps[k];
       map.assign(table.size(), 0);
       merged.reserveKeys();
       std::array<std::size_t, kBatch> hashes{};
@@ -281,7 +321,7 @@ class Merger {
           const Value e = table[base + j];
           if (!weighted(e)) continue;
           const std::int64_t position = merged.addWeighted(keys[j], hashes[j]);
-          if (!isGuardedKey(keys[j])) map[base + j] = position;
+          if (!isGuardedKey(keys[j])) map[base + j] = static_cast<std::uint32_t>(position);
         }
       }
     }
@@ -324,7 +364,7 @@ class Merger {
   }
   // The merged position of what a reference designates, through a per-package
   // table filled when the turn starts (or when its section was merged).
-  std::int64_t via(const std::vector<std::int64_t>& map, T t, const Value& r) const {
+  std::int64_t via(const PositionMap& map, T t, const Value& r) const {
     const std::int64_t i = place(t, r);
     return i < 0 ? 0 : map[static_cast<std::size_t>(i)];
   }
@@ -444,12 +484,12 @@ class Merger {
   std::array<MergedTable, kTableCount> merged_;
   std::array<std::vector<std::uint64_t>, kTableCount> linkKeys_;
   const PackageSections* p_ = nullptr;
-  std::vector<std::int64_t> vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
+  PositionMap vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
 };
 
 void Merger::turn(const PackageSections& package, BaseMaps& maps) {
   p_ = &package;
-  const auto mapOf = [&maps](T t) -> std::vector<std::int64_t>&& {
+  const auto mapOf = [&maps](T t) -> PositionMap&& {
     return std::move(maps[static_cast<std::size_t>(std::find(kBaseLists.begin(), kBaseLists.end(), t) - kBaseLists.begin())]);
   };
   vocMap_ = mapOf(T::Vocabulary);
@@ -469,14 +509,14 @@ void Merger::mergeLanguageMaps() {
   // Entries {{word, number}, weight}: the word's merged position and the
   // number. A position map holds where each entry went (0: dropped).
   for (T t : {T::InputPositions, T::preSyntax, T::Semantics}) {
-    std::vector<std::int64_t>* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
+    PositionMap* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
     if (map) map->assign(p[t].size(), 0);
     forEachEntry(p[t], [&](std::size_t i, const Value& e) {
       if (!pairKeyed(e)) return;
       const Value key = wordPair(e[0]);
       if (!key.isList()) return;
       const std::int64_t position = at(t).addWeighted(key);
-      if (map) (*map)[i] = position;
+      if (map) (*map)[i] = static_cast<std::uint32_t>(position);
     });
   }
 
@@ -486,7 +526,7 @@ void Merger::mergeLanguageMaps() {
     const Value key = sentence(e[0]);
     if (!key.isList()) return;
     const std::int64_t position = at(T::SameSent).addWeighted(key);
-    if (!isGuardedKey(key)) sameMap_[i] = position;
+    if (!isGuardedKey(key)) sameMap_[i] = static_cast<std::uint32_t>(position);
   });
 
   for (const LinkSpec& spec : kLinks) {
@@ -515,10 +555,11 @@ void Merger::mergeLanguageMaps() {
     });
   }
 
+  UniqueBatch associations(at(T::AssociationList));
   forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
     if (!pair.isList() || pair.size() != 2) return;
     const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
-    if (a && b) at(T::AssociationList).addUnique(Value::list({Value(a), Value(b)}));
+    if (a && b) associations.add(Value::list({Value(a), Value(b)}));
   });
 }
 
@@ -563,7 +604,7 @@ void Merger::mergeLogic() {
   const PackageSections& p = *p_;
   // Every row of the full form (statement rows, condition rows) or the one row
   // of the absolute form.
-  for (Value e : p[T::DirectLogic]) {
+  for (UniqueBatch batch(at(T::DirectLogic)); Value e : p[T::DirectLogic]) {
     if (!e.isList() || e.empty()) continue;
     bool ok = true;
     if (e.size() == 2) {
@@ -582,10 +623,10 @@ void Merger::mergeLogic() {
       ok = directRow(row);
       e.set(0, row);
     }
-    if (ok) at(T::DirectLogic).addUnique(e);
+    if (ok) batch.add(std::move(e));
   }
 
-  for (Value e : p[T::FuzzyLogic]) {
+  for (UniqueBatch batch(at(T::FuzzyLogic)); Value e : p[T::FuzzyLogic]) {
     if (!e.isList() || e.size() < 2 || !e[1].isList()) continue;
     Value units = e[1];
     bool ok = true;
@@ -598,18 +639,18 @@ void Merger::mergeLogic() {
     }
     if (!ok) continue;
     e.set(1, units);
-    at(T::FuzzyLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::Classifications]) {
+  for (UniqueBatch batch(at(T::Classifications)); Value e : p[T::Classifications]) {
     if (!e.isList() || e.size() < 2) continue;
     Value units = e[1];
     if (!words(units)) continue;
     e.set(1, units);
-    at(T::Classifications).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::ComparativeLogic]) {
+  for (UniqueBatch batch(at(T::ComparativeLogic)); Value e : p[T::ComparativeLogic]) {
     if (!e.isList() || e.empty()) continue;
     Value row = e[0];
     if (!comparativeRow(row)) continue;
@@ -624,10 +665,10 @@ void Merger::mergeLogic() {
       }
       e.set(1, conditions);
     }
-    if (ok) at(T::ComparativeLogic).addUnique(e);
+    if (ok) batch.add(std::move(e));
   }
 
-  for (Value e : p[T::AspectualLogic]) {
+  for (UniqueBatch batch(at(T::AspectualLogic)); Value e : p[T::AspectualLogic]) {
     if (!e.isList() || e.size() < 3) continue;
     Value titleAspects = e[1], parts = e[2];
     bool ok = aspects(titleAspects) && parts.isList();
@@ -641,10 +682,10 @@ void Merger::mergeLogic() {
     if (!ok) continue;
     e.set(1, titleAspects);
     e.set(2, parts);
-    at(T::AspectualLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::RelationalLogic]) {
+  for (UniqueBatch batch(at(T::RelationalLogic)); Value e : p[T::RelationalLogic]) {
     if (!e.isList() || e.size() < 4 || !e[2].isList() || e[2].empty()) continue;
     Value pair = e[2];
     const bool description = e[3].isList();
@@ -658,11 +699,11 @@ void Merger::mergeLogic() {
     }
     if (!ok) continue;
     e.set(2, pair);
-    at(T::RelationalLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
   const MergedTable& vocabulary = merged_[static_cast<std::size_t>(T::Vocabulary)];
-  for (Value e : p[T::ConversionalLogic]) {
+  for (UniqueBatch batch(at(T::ConversionalLogic)); Value e : p[T::ConversionalLogic]) {
     if (!e.isList() || e.empty()) continue;
     if (e[0].isList()) {
       // A conversion {{X, Y}, {code, number}, {code, number}}; a word held as a text is its own key.
@@ -682,11 +723,13 @@ void Merger::mergeLogic() {
       if (!m) continue;
       e.set(0, Value(m));
     }
-    at(T::ConversionalLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (T t : kPlain)
-    for (const Value& e : p[t]) at(t).addUnique(e);
+  for (T t : kPlain) {
+    UniqueBatch batch(at(t));
+    forEachEntry(p[t], [&batch](std::size_t, const Value& e) { batch.add(e); });
+  }
 }
 
 // An environment element {name, title index or {part index, title index},
