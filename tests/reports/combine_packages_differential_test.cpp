@@ -201,6 +201,17 @@ std::string lfOnly(std::string text) {
   return out;
 }
 
+// CRs strewn where they are no line end (inside lines, alone before a line
+// end, at the very end): the readers drop every CR, so the lines stay those
+// of the text.
+std::string strewnWithCr(std::string text, std::uint64_t seed) {
+  for (int k = 0; k < 30 && !text.empty(); ++k) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    text.insert(static_cast<std::size_t>((seed >> 33) % text.size()), 1, '\r');
+  }
+  return text + "\r\r";
+}
+
 TEST(CombineDifferential, TheCombinedFileIsWhatThePreviousCombinerWrote) {
   struct Case {
     int seeds;
@@ -214,13 +225,14 @@ TEST(CombineDifferential, TheCombinedFileIsWhatThePreviousCombinerWrote) {
       const std::string textA = RandomPackage(static_cast<std::uint64_t>(seed), c.size).text();
       writeFile(a, textA);
       writeFile(b, RandomPackage(static_cast<std::uint64_t>(seed) + 1000, c.size).text());
-      // The same lines with other line ends, and a text cut by a byte 26.
-      writeFile(same, seed % 2 ? lfOnly(textA) : textA);
+      // The same lines with other line ends or stray CRs, and a text cut by a byte 26.
+      const std::string sameText[] = {textA, lfOnly(textA), strewnWithCr(textA, static_cast<std::uint64_t>(seed))};
+      writeFile(same, sameText[seed % 3]);
       std::string third = RandomPackage(static_cast<std::uint64_t>(seed) + 2000, c.size).text();
       if (seed % 3 == 0) third.insert(third.size() / 2, "\x1a");
       writeFile(c3, third);
       std::vector<std::string> files = {a, b};
-      if (seed % 2 == 0) files = {b, same, a, folder.file("missing.qpk")};
+      if (seed % 2 == 0) files = {same, b, a, folder.file("missing.qpk")};
       if (seed % 5 == 0) files.push_back(c3);
       ASSERT_TRUE(combinePackageFiles(files, out)) << "seed " << seed;
       const std::string got = testing::slurpFile(out);

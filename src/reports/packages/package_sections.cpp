@@ -1,8 +1,10 @@
 #include "reports/packages/package_sections.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
+#include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
 #include "files/safe_write.hpp"
 #include "files/text_lines.hpp"
@@ -15,15 +17,48 @@ std::string_view packageSlotName(int slot) {
   return combineSectionOrder().at(static_cast<std::size_t>(slot - 1))->packageName;
 }
 
+namespace {
+
+// The lines of a file's bytes as every file reader sees them (text_lines.hpp:
+// CRs dropped, a byte 26 ends the text, split at LF, no line after a final
+// LF), found in one pass without rewriting the bytes: a line whose only CR
+// ends it is a view into them, any other is mended into a copy.
+void splitFileLines(PackageLines& file) {
+  std::string_view text = *file.text;
+  if (const std::size_t eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
+  // Room for lines of 8 bytes or more; memory past the lines is never touched.
+  file.lines.reserve(text.size() / 8 + 16);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const char* q = findCrOrLf(p, end);
+    if (q != end && (*q == '\n' || (q + 1 != end && q[1] == '\n'))) {
+      file.lines.emplace_back(p, static_cast<std::size_t>(q - p));
+      p = q + (*q == '\n' ? 1 : 2);
+      continue;
+    }
+    const auto* lf = static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
+    const char* stop = lf ? lf : end;
+    std::string line;
+    for (const char* c = p; c != stop; ++c)
+      if (*c != '\r') line += *c;
+    // The text's last piece is a line only when something is left of it.
+    if (lf || !line.empty()) file.lines.emplace_back(file.mended.emplace_back(std::move(line)));
+    if (!lf) break;
+    p = lf + 1;
+  }
+}
+
+bool isMemoryName(std::string_view name) { return name.find("emory") != std::string_view::npos; }
+
+}  // namespace
+
 std::vector<PackageLines> readPackageTexts(const std::vector<std::string>& paths) {
   std::vector<PackageLines> result;
   for (const std::string& path : paths) {
     if (path.empty()) continue;
-    PackageLines file{std::make_unique<std::string>(), {}};
-    if (readFileBytes(path, *file.text)) {
-      normalizeTextBytes(*file.text);
-      file.lines = splitLines(*file.text);
-    }
+    PackageLines file{std::make_unique<std::string>(), {}, {}};
+    if (readFileBytes(path, *file.text)) splitFileLines(file);
     const auto same = [&](const PackageLines& kept) { return kept.lines == file.lines; };
     if (std::none_of(result.begin(), result.end(), same)) result.push_back(std::move(file));
   }
@@ -58,13 +93,28 @@ PackageSections splitPackageLines(const std::vector<std::string_view>& lines) {
     const std::size_t k = first.at(packageSlotName(slot));
     if (k == kNone) continue;  // {}
     // The lines the section reader looks at from its name on: the empty
-    // lines after it, then the block up to its empty line.
-    std::size_t i = k + 1;
-    while (i + 1 < n && lines[i].empty()) ++i;
-    while (i < n && !lines[i].empty()) ++i;
-    const std::vector<std::string_view> block(lines.begin() + static_cast<std::ptrdiff_t>(k),
-                                              lines.begin() + static_cast<std::ptrdiff_t>(i));
-    package[packageSlotTable(slot)] = readSection(block, packageSlotName(slot));
+    // lines after it, then the block [from, to) up to its empty line.
+    std::size_t from = k + 1;
+    while (from + 1 < n && lines[from].empty()) ++from;
+    std::size_t to = from;
+    while (to < n && !lines[to].empty()) ++to;
+    const std::string_view name = packageSlotName(slot);
+    if (isMemoryName(name)) {
+      // The memory stores' own layout is the section reader's to undo.
+      const std::vector<std::string_view> block(lines.begin() + static_cast<std::ptrdiff_t>(k),
+                                                lines.begin() + static_cast<std::ptrdiff_t>(to));
+      package[packageSlotTable(slot)] = readSection(block, name);
+      continue;
+    }
+    // What the section reader gives, built in place: every line of the block
+    // that is a value, in the form any other way of building the list gives.
+    Value values = Value::listWithRoom(to > from ? to - from : 0);
+    for (std::size_t line = from; line < to; ++line) {
+      ParseResult r = parseValue(lines[line]);
+      if (r.status == 0) values.placeBack(std::move(r.value));
+    }
+    values.narrowForm();
+    package[packageSlotTable(slot)] = std::move(values);
   }
   return package;
 }

@@ -3,6 +3,7 @@
 // into the 79 package sections (in their fixed slot order), and the merged
 // sections written back as one package file.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,10 +35,12 @@ std::vector<std::vector<std::string>> readPackageFiles(const std::vector<std::st
 std::vector<PackageSections> splitPackageSections(const std::vector<std::vector<std::string>>& lineLists);
 
 // What the two above give, without a copy of every line: each file's text
-// with its lines as views into it (the text keeps its place when the value
-// moves), and the sections of one line list.
+// with its lines as views into it, or into `mended` for the few lines that
+// held a CR other than their line end (neither moves when the value moves),
+// and the sections of one line list.
 struct PackageLines {
   std::unique_ptr<std::string> text;
+  std::deque<std::string> mended;
   std::vector<std::string_view> lines;
 };
 std::vector<PackageLines> readPackageTexts(const std::vector<std::string>& paths);
