@@ -281,12 +281,11 @@ constexpr std::array<T, 24> kPlain = {
     T::Fears,        T::Likes,        T::Humor,         T::Opinions,         T::RecursiveWords,  T::ILFunctions,
     T::ESets,        T::CSets,        T::CActions,      T::AExt,             T::ILExt,           T::ILExtensions};
 
-// The merged positions of the entries of one package's base lists, in the
-// order of kBaseLists.
 // Merged positions of a package's entries (0: dropped), as 32-bit numbers
 // (no list holds more entries) so that the maps of a large package stay in
 // the caches while its links are read.
 using PositionMap = std::vector<std::uint32_t>;
+// The maps of one package's base lists, in the order of kBaseLists.
 using BaseMaps = std::array<PositionMap, kBaseLists.size()>;
 
 class Merger {
