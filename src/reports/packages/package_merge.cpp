@@ -82,37 +82,83 @@ class FlatIndex {
 // i of its key. Sorting finds them without a lookup per key in a table far
 // larger than the caches: the keys {a, b}, packed into as few bits as they
 // need, are sorted by digits with their places (a stable sort, so the first
-// of each run of one key is the first in order).
-std::vector<std::uint8_t> firstOfEachKey(const std::vector<std::uint64_t>& keys) {
-  const std::size_t m = keys.size();
-  std::vector<std::uint8_t> keep(m, 0);
-  if (m == 0) return keep;
-  std::uint64_t mostA = 0, mostB = 0;
-  for (std::uint64_t k : keys) {
-    mostA = std::max(mostA, k >> 32);
-    mostB = std::max<std::uint64_t>(mostB, k & 0xffffffffULL);
-  }
-  const int bBits = std::bit_width(mostB), bits = std::bit_width(mostA) + bBits;
+// of each run of one key is the first in order). The buffers are kept from
+// one section to the next.
+struct KeySorter {
   struct Keyed {
     std::uint64_t key;
     std::uint32_t place;
   };
-  std::vector<Keyed> sorted(m), spare(m);
-  for (std::size_t i = 0; i < m; ++i)
-    sorted[i] = {(keys[i] >> 32) << bBits | (keys[i] & 0xffffffffULL), static_cast<std::uint32_t>(i)};
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  for (int shift = 0; shift < bits; shift += kDigitBits) {
-    std::array<std::size_t, kDigits + 1> start{};
-    for (const Keyed& x : sorted) ++start[((x.key >> shift) & (kDigits - 1)) + 1];
-    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
-    for (const Keyed& x : sorted) spare[start[(x.key >> shift) & (kDigits - 1)]++] = x;
-    sorted.swap(spare);
+  std::vector<Keyed> sorted, spare;
+  std::vector<std::uint8_t> keep;
+
+  const std::vector<std::uint8_t>& firstOfEachKey(const std::vector<std::uint64_t>& keys) {
+    const std::size_t m = keys.size();
+    keep.assign(m, 0);
+    if (m == 0) return keep;
+    std::uint64_t mostA = 0, mostB = 0;
+    for (std::uint64_t k : keys) {
+      mostA = std::max(mostA, k >> 32);
+      mostB = std::max<std::uint64_t>(mostB, k & 0xffffffffULL);
+    }
+    const int bBits = std::bit_width(mostB), bits = std::bit_width(mostA) + bBits;
+    sorted.resize(m);
+    spare.resize(m);
+    for (std::size_t i = 0; i < m; ++i)
+      sorted[i] = {(keys[i] >> 32) << bBits | (keys[i] & 0xffffffffULL), static_cast<std::uint32_t>(i)};
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+      std::array<std::size_t, kDigits + 1> start{};
+      for (std::size_t i = 0; i < m; ++i) ++start[((sorted[i].key >> shift) & (kDigits - 1)) + 1];
+      for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
+      for (std::size_t i = 0; i < m; ++i) spare[start[(sorted[i].key >> shift) & (kDigits - 1)]++] = sorted[i];
+      sorted.swap(spare);
+    }
+    for (std::size_t i = 0; i < m; ++i)
+      if (i == 0 || sorted[i].key != sorted[i - 1].key) keep[sorted[i].place] = 1;
+    return keep;
   }
-  for (std::size_t i = 0; i < m; ++i)
-    if (i == 0 || sorted[i].key != sorted[i - 1].key) keep[sorted[i].place] = 1;
-  return keep;
-}
+};
+
+// A merged section's entries, built in the list that becomes the section:
+// room for the most there can be is taken at once (the pages past the last
+// entry are never touched), so nothing is copied when the merge ends.
+class EntryList {
+ public:
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  void reserve(std::size_t n) {
+    if (n > room_) regrow(n);
+  }
+  void push_back(Value&& v) {
+    if (size_ == room_) regrow(room_ * 2 + 16);
+    list_.placeBack(std::move(v));
+    ++size_;
+  }
+  const Value& operator[](std::size_t i) const { return data_[i]; }
+  const Value& back() const { return data_[size_ - 1]; }
+  // The section, in the form any other way of building the list gives.
+  Value take() {
+    Value out = room_ ? std::move(list_) : Value::listMoving(nullptr, 0);
+    out.narrowForm();
+    *this = EntryList();
+    return out;
+  }
+
+ private:
+  void regrow(std::size_t n) {
+    Value bigger = Value::listWithRoom(n);
+    for (std::size_t i = 0; i < size_; ++i) bigger.placeBack(Value(data_[i]));
+    list_ = std::move(bigger);
+    room_ = n;
+    data_ = list_.elementsData();
+  }
+  Value list_;
+  const Value* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
 
 // The elements of a table, by reference where the table holds them as
 // values (no count is raised and dropped per element); f(i, element).
@@ -136,7 +182,7 @@ std::uint64_t pairKey(std::int64_t a, std::int64_t b) {
 // One merged section with the first position of each key (element 1) and of
 // each whole entry.
 struct MergedTable {
-  std::vector<Value> entries;
+  EntryList entries;
   FlatIndex firstKey;
   FlatIndex firstWhole;
   bool keyed = false;  // whole entries are also found by their element 1 (titles, names)
@@ -331,11 +377,12 @@ class Merger {
   // The link sections whose ends are both positions, from the keys every
   // package gave, in order.
   void finishLinks() {
+    KeySorter sorter;
     for (std::size_t t = 0; t < linkKeys_.size(); ++t) {
       const std::vector<std::uint64_t>& keys = linkKeys_[t];
       if (keys.empty()) continue;
-      const std::vector<std::uint8_t> keep = firstOfEachKey(keys);
-      std::vector<Value>& entries = merged_[t].entries;
+      const std::vector<std::uint8_t>& keep = sorter.firstOfEachKey(keys);
+      EntryList& entries = merged_[t].entries;
       entries.reserve(static_cast<std::size_t>(std::count(keep.begin(), keep.end(), 1)));
       for (std::size_t i = 0; i < keys.size(); ++i)
         if (keep[i]) entries.push_back(linkEntry(static_cast<std::int64_t>(keys[i] >> 32),
@@ -346,7 +393,7 @@ class Merger {
 
   PackageSections result() {
     PackageSections out;
-    for (std::size_t t = 0; t < out.tables.size(); ++t) out.tables[t] = Value::list(std::move(merged_[t].entries));
+    for (std::size_t t = 0; t < out.tables.size(); ++t) out.tables[t] = merged_[t].entries.take();
     for (T memory : {T::LongTermMemory, T::ShortTermMemory}) out[memory] = Value::list({Value(7), out[memory]});
     return out;
   }
