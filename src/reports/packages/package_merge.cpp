@@ -106,13 +106,18 @@ struct KeySorter {
     spare.resize(m);
     for (std::size_t i = 0; i < m; ++i)
       sorted[i] = {(keys[i] >> 32) << bBits | (keys[i] & 0xffffffffULL), static_cast<std::uint32_t>(i)};
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-      std::array<std::size_t, kDigits + 1> start{};
-      for (std::size_t i = 0; i < m; ++i) ++start[((sorted[i].key >> shift) & (kDigits - 1)) + 1];
-      for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
-      for (std::size_t i = 0; i < m; ++i) spare[start[(sorted[i].key >> shift) & (kDigits - 1)]++] = sorted[i];
+    // Digits of at most 12 bits (their counts stay in the nearest cache),
+    // as few passes as that allows, the bits shared evenly among them.
+    constexpr int kMostDigitBits = 12;
+    const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = passes ? (bits + passes - 1) / passes : 0;
+    const std::uint64_t digitMask = (std::uint64_t{1} << digitBits) - 1;
+    std::vector<std::size_t> start(std::size_t{1} << kMostDigitBits | 1);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+      std::fill(start.begin(), start.end(), 0);
+      for (std::size_t i = 0; i < m; ++i) ++start[((sorted[i].key >> shift) & digitMask) + 1];
+      for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+      for (std::size_t i = 0; i < m; ++i) spare[start[(sorted[i].key >> shift) & digitMask]++] = sorted[i];
       sorted.swap(spare);
     }
     for (std::size_t i = 0; i < m; ++i)
