@@ -48,8 +48,7 @@ bool combinePackageFiles(const std::vector<std::string>& files, const std::strin
     packages.reserve(texts.size());
     for (const PackageLines& file : texts) packages.push_back(splitPackageLines(file.lines));
   }
-  const PackageSections merged = mergePackageSections(packages);
-  packages.clear();
+  const PackageSections merged = mergePackageSections(std::move(packages));
   return writePackageFile(output, merged, error);
 }
 

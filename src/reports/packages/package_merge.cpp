@@ -910,13 +910,32 @@ void Merger::mergeResponses() {
 
 }  // namespace
 
-PackageSections mergePackageSections(const std::vector<PackageSections>& packages) {
+namespace {
+
+// done(i) is told when package i is no longer looked at.
+template <class Done>
+PackageSections merge(const std::vector<PackageSections>& packages, Done done) {
   Merger merger(packages);
   std::vector<BaseMaps> maps(packages.size());
   for (std::size_t i = 0; i < packages.size(); ++i) merger.uniteBaseLists(packages[i], maps[i]);
-  for (std::size_t i = 0; i < packages.size(); ++i) merger.turn(packages[i], maps[i]);
+  for (std::size_t i = 0; i < packages.size(); ++i) {
+    merger.turn(packages[i], maps[i]);
+    done(i);
+  }
   merger.finishLinks();
   return merger.result();
+}
+
+}  // namespace
+
+PackageSections mergePackageSections(const std::vector<PackageSections>& packages) {
+  return merge(packages, [](std::size_t) {});
+}
+
+PackageSections mergePackageSections(std::vector<PackageSections>&& packages) {
+  // Each package is let go once its turn is over, so that the memory it
+  // held takes the merged entries that follow.
+  return merge(packages, [&packages](std::size_t i) { packages[i] = PackageSections(); });
 }
 
 }  // namespace quenlor
