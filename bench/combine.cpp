@@ -107,7 +107,7 @@ BENCHMARK(BM_PlainReadAndWrite)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 

@@ -303,6 +303,34 @@ TEST_F(CombineFiles, OneFileThatCannotBeCopiedWholeLeavesTheOldOutput) {
   EXPECT_EQ(folder.entryCount(), 2u);  // no fragment left beside it
 }
 
+TEST_F(CombineFiles, ACombinedFileThatCannotBeWrittenWholeLeavesTheOldOutput) {
+  // The combined file is written out as it is formatted; a write that fails
+  // part way (a file size limit, as a full disk would) must not replace the
+  // old output with the part.
+  std::string words = "{", more = "{";
+  for (int i = 0; i < 40000; ++i) {  // a combined file past the writer's 1 MB buffer
+    words += (i ? ",{\"a" : "{\"a") + std::to_string(i) + "\",1}";
+    more += (i ? ",{\"b" : "{\"b") + std::to_string(i) + "\",1}";
+  }
+  const std::string a = write("a.qpk", formatSection(parsed(words + "}"), "Vocabulary"));
+  const std::string b = write("b.qpk", formatSection(parsed(more + "}"), "Vocabulary"));
+  const std::string out = write("out.qpk", "old combined file");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 1 << 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = combinePackageFiles({a, b}, out, &error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(testing::slurpFile(out), "old combined file");
+  EXPECT_EQ(folder.entryCount(), 3u);  // no fragment left beside it
+}
+
 TEST_F(CombineFiles, AnOutputThatCannotBeWrittenWritesNothingAndSaysSo) {
   ManualClock clock;
   SequenceRandom random;

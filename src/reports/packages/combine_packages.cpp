@@ -42,9 +42,14 @@ bool combinePackageFiles(const std::vector<std::string>& files, const std::strin
     return false;
   }
   if (files.size() == 1) return copyPackage(files.front(), output, error);
-  const std::vector<PackageSections> packages = splitPackageSections(readPackageFiles(files));
-  const std::string text = writePackageSections(mergePackageSections(packages));
-  return writeFileSafely(output, text, error);
+  std::vector<PackageSections> packages;
+  {
+    const std::vector<PackageLines> texts = readPackageTexts(files);
+    packages.reserve(texts.size());
+    for (const PackageLines& file : texts) packages.push_back(splitPackageLines(file.lines));
+  }
+  const PackageSections merged = mergePackageSections(std::move(packages));
+  return writePackageFile(output, merged, error);
 }
 
 bool combinePackageFiles(Workbench& wb, const std::vector<std::string>& files, const std::string& output) {

@@ -1,7 +1,9 @@
 #include "reports/packages/package_merge.hpp"
 
+#include <algorithm>
 #include <array>
-#include <functional>
+#include <bit>
+#include <limits>
 
 #include "core/record_list.hpp"
 
@@ -16,53 +18,184 @@ bool isStar(const Value& word) { return word.isList() && word.size() == 1 && wor
 
 // Positions of a merged section's entries by the hash of a key, in one flat
 // open-addressed array: a lookup touches a few adjacent slots, and a found
-// slot is confirmed against the entry itself.
+// slot is confirmed against the entry itself. A slot holds the low half of
+// the hash (which also places it: no index has 2^32 slots) and the position,
+// eight bytes, so that a large index takes half the memory it would with
+// whole hashes.
 class FlatIndex {
  public:
   template <class Same>
   std::int64_t find(std::size_t hash, Same same) const {
     if (slots_.empty()) return 0;
-    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+    const auto tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = tag & mask_;; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (!slot.position) return 0;
-      if (slot.hash == hash && same(slot.position)) return slot.position;
+      if (slot.tag == tag && same(slot.position)) return slot.position;
     }
   }
   void insert(std::size_t hash, std::int64_t position) {
     if ((count_ + 1) * 2 > slots_.size()) grow();
-    place(hash, position);
+    place(static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position));
     ++count_;
+  }
+  bool empty() const { return count_ == 0; }
+  // Room for n keys from the start, so that the index never grows (and
+  // never moves every slot) while a section is merged.
+  void reserve(std::size_t n) {
+    if (!slots_.empty() || n == 0) return;
+    std::size_t size = 64;
+    while (size < 2 * n) size *= 2;
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+  }
+  // The slot a lookup of hash starts at, fetched ahead of the lookup: the
+  // slots are far apart in a large index, and a batch of lookups waits for
+  // them together rather than one after the other.
+  void prefetch(std::size_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & mask_]);
   }
 
  private:
   struct Slot {
-    std::size_t hash = 0;
-    std::int64_t position = 0;  // 0: empty
+    std::uint32_t tag = 0;
+    std::uint32_t position = 0;  // 0: empty
   };
-  void place(std::size_t hash, std::int64_t position) {
-    std::size_t i = hash & mask_;
+  void place(std::uint32_t tag, std::uint32_t position) {
+    std::size_t i = tag & mask_;
     while (slots_[i].position) i = (i + 1) & mask_;
-    slots_[i] = {hash, position};
+    slots_[i] = {tag, position};
   }
   void grow() {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old)
-      if (slot.position) place(slot.hash, slot.position);
+      if (slot.position) place(slot.tag, slot.position);
   }
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   std::size_t count_ = 0;
 };
 
+// Which of these keys come first of their kind: keep[i] is 1 for the first
+// i of its key. Sorting finds them without a lookup per key in a table far
+// larger than the caches: the keys {a, b}, packed into as few bits as they
+// need, are sorted by digits with their places (a stable sort, so the first
+// of each run of one key is the first in order). The buffers are kept from
+// one section to the next.
+struct KeySorter {
+  struct Keyed {
+    std::uint64_t key;
+    std::uint32_t place;
+  };
+  std::vector<Keyed> sorted, spare;
+  std::vector<std::uint8_t> keep;
+
+  const std::vector<std::uint8_t>& firstOfEachKey(const std::vector<std::uint64_t>& keys) {
+    const std::size_t m = keys.size();
+    keep.assign(m, 0);
+    if (m == 0) return keep;
+    std::uint64_t mostA = 0, mostB = 0;
+    for (std::uint64_t k : keys) {
+      mostA = std::max(mostA, k >> 32);
+      mostB = std::max<std::uint64_t>(mostB, k & 0xffffffffULL);
+    }
+    const int bBits = std::bit_width(mostB), bits = std::bit_width(mostA) + bBits;
+    sorted.resize(m);
+    spare.resize(m);
+    for (std::size_t i = 0; i < m; ++i)
+      sorted[i] = {(keys[i] >> 32) << bBits | (keys[i] & 0xffffffffULL), static_cast<std::uint32_t>(i)};
+    // Digits of at most 12 bits (their counts stay in the nearest cache),
+    // as few passes as that allows, the bits shared evenly among them.
+    constexpr int kMostDigitBits = 12;
+    const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = passes ? (bits + passes - 1) / passes : 0;
+    const std::uint64_t digitMask = (std::uint64_t{1} << digitBits) - 1;
+    std::vector<std::size_t> start(std::size_t{1} << kMostDigitBits | 1);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+      std::fill(start.begin(), start.end(), 0);
+      for (std::size_t i = 0; i < m; ++i) ++start[((sorted[i].key >> shift) & digitMask) + 1];
+      for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+      for (std::size_t i = 0; i < m; ++i) spare[start[(sorted[i].key >> shift) & digitMask]++] = sorted[i];
+      sorted.swap(spare);
+    }
+    for (std::size_t i = 0; i < m; ++i)
+      if (i == 0 || sorted[i].key != sorted[i - 1].key) keep[sorted[i].place] = 1;
+    return keep;
+  }
+};
+
+// A merged section's entries, built in the list that becomes the section:
+// room for the most there can be is taken at once (the pages past the last
+// entry are never touched), so nothing is copied when the merge ends.
+class EntryList {
+ public:
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  void reserve(std::size_t n) {
+    if (n > room_) regrow(n);
+  }
+  void push_back(Value&& v) {
+    if (size_ == room_) regrow(room_ * 2 + 16);
+    list_.placeBack(std::move(v));
+    ++size_;
+  }
+  const Value& operator[](std::size_t i) const { return data_[i]; }
+  const Value& back() const { return data_[size_ - 1]; }
+  // The section, in the form any other way of building the list gives.
+  Value take() {
+    Value out = room_ ? std::move(list_) : Value::listMoving(nullptr, 0);
+    out.narrowForm();
+    *this = EntryList();
+    return out;
+  }
+
+ private:
+  void regrow(std::size_t n) {
+    Value bigger = Value::listWithRoom(n);
+    for (std::size_t i = 0; i < size_; ++i) bigger.placeBack(Value(data_[i]));
+    list_ = std::move(bigger);
+    room_ = n;
+    data_ = list_.elementsData();
+  }
+  Value list_;
+  const Value* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
+// The elements of a table, by reference where the table holds them as
+// values (no count is raised and dropped per element); f(i, element).
+template <class F>
+void forEachEntry(const Value& table, F&& f) {
+  const std::size_t n = table.size();
+  if (const Value* elements = table.elementsData()) {
+    for (std::size_t i = 0; i < n; ++i) f(i, elements[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) f(i, table[i]);
+  }
+}
+
+// Lookups are made in batches of this many: their slots are fetched first.
+constexpr std::size_t kBatch = 32;
+
+std::uint64_t pairKey(std::int64_t a, std::int64_t b) {
+  return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint64_t>(b);
+}
+
 // One merged section with the first position of each key (element 1) and of
 // each whole entry.
 struct MergedTable {
-  std::vector<Value> entries;
+  EntryList entries;
   FlatIndex firstKey;
   FlatIndex firstWhole;
   bool keyed = false;  // whole entries are also found by their element 1 (titles, names)
+  std::size_t expected = 0;  // entries of all packages together: the most there can be
+
+  void reserveKeys() {
+    if (firstKey.empty()) firstKey.reserve(expected);
+  }
 
   std::int64_t keyPosition(const Value& key, std::size_t hash) const {
     return firstKey.find(hash, [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)][0] == key; });
@@ -72,22 +205,36 @@ struct MergedTable {
   std::int64_t findWhole(const Value& entry) const {
     return firstWhole.find(entry.hash(), [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
   }
-  // Language maps: {key, weight step}, unless an entry has that key already.
-  void addWeighted(const Value& key) {
-    const std::size_t hash = key.hash();
-    if (keyPosition(key, hash)) return;
-    entries.push_back(Value::list({key, Value(kWeightStep)}));
-    firstKey.insert(hash, static_cast<std::int64_t>(entries.size()));
+  // Language maps: {key, weight step}, unless an entry has that key already;
+  // the position of the entry with that key.
+  std::int64_t addWeighted(const Value& key) { return addWeighted(key, key.hash()); }
+  std::int64_t addWeighted(const Value& key, std::size_t hash) {
+    if (const std::int64_t found = keyPosition(key, hash)) return found;
+    if (entries.empty()) {
+      reserveKeys();
+      entries.reserve(expected);
+    }
+    entries.push_back(Value::pairMoving(Value(key), Value(kWeightStep)));
+    const auto position = static_cast<std::int64_t>(entries.size());
+    firstKey.insert(hash, position);
+    return position;
+  }
+  void prepareUnique() {
+    if (!entries.empty()) return;
+    firstWhole.reserve(expected);
+    if (keyed) reserveKeys();
+    entries.reserve(expected);
   }
   // Other sections: the whole entry, unless an equal entry is there.
-  void addUnique(const Value& entry) {
-    const std::size_t hash = entry.hash();
+  void addUnique(const Value& entry) { addUnique(Value(entry), entry.hash()); }
+  void addUnique(Value&& entry, std::size_t hash) {
     if (findWholeHashed(entry, hash)) return;
-    entries.push_back(entry);
+    prepareUnique();
+    entries.push_back(std::move(entry));
     const auto position = static_cast<std::int64_t>(entries.size());
     firstWhole.insert(hash, position);
     if (keyed) {
-      const Value key = entry[0];
+      const Value key = entries.back()[0];
       const std::size_t keyHash = key.hash();
       if (!keyPosition(key, keyHash)) firstKey.insert(keyHash, position);
     }
@@ -97,6 +244,36 @@ struct MergedTable {
   std::int64_t findWholeHashed(const Value& entry, std::size_t hash) const {
     return firstWhole.find(hash, [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
   }
+};
+
+// Entries added to a section in order, the index slots of a batch fetched
+// before the batch is added (see FlatIndex::prefetch). Nothing may look the
+// section up while a batch is open.
+class UniqueBatch {
+ public:
+  explicit UniqueBatch(MergedTable& table) : table_(table) { table_.prepareUnique(); }
+  ~UniqueBatch() { flush(); }
+  UniqueBatch(const UniqueBatch&) = delete;
+  UniqueBatch& operator=(const UniqueBatch&) = delete;
+  void add(Value entry) {
+    const std::size_t hash = entry.hash();
+    table_.firstWhole.prefetch(hash);
+    pending_[count_] = {std::move(entry), hash};
+    if (++count_ == kBatch) flush();
+  }
+
+ private:
+  void flush() {
+    for (std::size_t i = 0; i < count_; ++i) table_.addUnique(std::move(pending_[i].entry), pending_[i].hash);
+    count_ = 0;
+  }
+  struct Pending {
+    Value entry;
+    std::size_t hash = 0;
+  };
+  MergedTable& table_;
+  std::array<Pending, kBatch> pending_;
+  std::size_t count_ = 0;
 };
 
 // A weighted entry {key, weight}.
@@ -155,22 +332,73 @@ constexpr std::array<T, 24> kPlain = {
     T::Fears,        T::Likes,        T::Humor,         T::Opinions,         T::RecursiveWords,  T::ILFunctions,
     T::ESets,        T::CSets,        T::CActions,      T::AExt,             T::ILExt,           T::ILExtensions};
 
+// Merged positions of a package's entries (0: dropped), as 32-bit numbers
+// (no list holds more entries) so that the maps of a large package stay in
+// the caches while its links are read.
+using PositionMap = std::vector<std::uint32_t>;
+// The maps of one package's base lists, in the order of kBaseLists.
+using BaseMaps = std::array<PositionMap, kBaseLists.size()>;
+
 class Merger {
  public:
-  Merger() {
+  explicit Merger(const std::vector<PackageSections>& packages) {
     for (T t : {T::Planning, T::AspectualLogic}) at(t).keyed = true;
-  }
-  void uniteBaseLists(const PackageSections& p) {
-    for (T t : kBaseLists)
-      for (const Value& e : p[t])
-        if (weighted(e)) at(t).addWeighted(e[0]);
+    for (const PackageSections& p : packages)
+      for (std::size_t t = 0; t < merged_.size(); ++t) merged_[t].expected += p.tables[t].size();
   }
 
-  void turn(const PackageSections& package);
+  // Each key of the base lists once, packages in order; maps gets the merged
+  // position of every entry (0 for one without the layout or with the key 0
+  // or {}, which nothing may designate).
+  void uniteBaseLists(const PackageSections& p, BaseMaps& maps) {
+    for (std::size_t k = 0; k < kBaseLists.size(); ++k) {
+      const Value& table = p[kBaseLists[k]];
+      MergedTable& merged = at(kBaseLists[k]);
+      PositionMap& map = maps[k];
+      map.assign(table.size(), 0);
+      merged.reserveKeys();
+      std::array<std::size_t, kBatch> hashes{};
+      std::array<Value, kBatch> keys;
+      for (std::size_t base = 0; base < table.size(); base += kBatch) {
+        const std::size_t count = std::min(kBatch, table.size() - base);
+        for (std::size_t j = 0; j < count; ++j) {
+          const Value e = table[base + j];
+          keys[j] = weighted(e) ? e[0] : Value();
+          hashes[j] = keys[j].hash();
+          merged.firstKey.prefetch(hashes[j]);
+        }
+        for (std::size_t j = 0; j < count; ++j) {
+          const Value e = table[base + j];
+          if (!weighted(e)) continue;
+          const std::int64_t position = merged.addWeighted(keys[j], hashes[j]);
+          if (!isGuardedKey(keys[j])) map[base + j] = static_cast<std::uint32_t>(position);
+        }
+      }
+    }
+  }
+
+  void turn(const PackageSections& package, BaseMaps& maps);
+
+  // The link sections whose ends are both positions, from the keys every
+  // package gave, in order.
+  void finishLinks() {
+    KeySorter sorter;
+    for (std::size_t t = 0; t < linkKeys_.size(); ++t) {
+      const std::vector<std::uint64_t>& keys = linkKeys_[t];
+      if (keys.empty()) continue;
+      const std::vector<std::uint8_t>& keep = sorter.firstOfEachKey(keys);
+      EntryList& entries = merged_[t].entries;
+      entries.reserve(static_cast<std::size_t>(std::count(keep.begin(), keep.end(), 1)));
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keep[i]) entries.push_back(linkEntry(static_cast<std::int64_t>(keys[i] >> 32),
+                                                 static_cast<std::int64_t>(keys[i] & 0xffffffffULL)));
+      linkKeys_[t] = {};
+    }
+  }
 
   PackageSections result() {
     PackageSections out;
-    for (std::size_t t = 0; t < out.tables.size(); ++t) out.tables[t] = Value::list(std::move(merged_[t].entries));
+    for (std::size_t t = 0; t < out.tables.size(); ++t) out.tables[t] = merged_[t].entries.take();
     for (T memory : {T::LongTermMemory, T::ShortTermMemory}) out[memory] = Value::list({Value(7), out[memory]});
     return out;
   }
@@ -187,19 +415,11 @@ class Merger {
   }
   // The merged position of what a reference designates, through a per-package
   // table filled when the turn starts (or when its section was merged).
-  std::int64_t via(const std::vector<std::int64_t>& map, T t, const Value& r) const {
+  std::int64_t via(const PositionMap& map, T t, const Value& r) const {
     const std::int64_t i = place(t, r);
     return i < 0 ? 0 : map[static_cast<std::size_t>(i)];
   }
   std::int64_t voc(const Value& r) const { return via(vocMap_, T::Vocabulary, r); }
-
-  // The merged positions of the entries of table t of this package, looked up by key.
-  std::vector<std::int64_t> mapByKey(T t, const std::function<Value(const Value&)>& keyOf) {
-    const Value& table = (*p_)[t];
-    std::vector<std::int64_t> map(table.size(), 0);
-    for (std::size_t i = 0; i < table.size(); ++i) map[i] = at(t).findKey(keyOf(table[i]));
-    return map;
-  }
 
   // {merged word position, number} for a pair that names a word; 0 otherwise.
   Value wordPair(const Value& pair) const {
@@ -304,19 +524,30 @@ class Merger {
   void mergeMemoryAndEnvironment();
   void mergeResponses();
 
+  // {{a, b}, weight step}, as the language maps hold a link.
+  static Value linkEntry(std::int64_t a, std::int64_t b) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (a <= kMost && b <= kMost)
+      return Value::recordOfPair(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), Value(kWeightStep));
+    return Value::pairMoving(Value::list({Value(a), Value(b)}), Value(kWeightStep));
+  }
+
   std::array<MergedTable, kTableCount> merged_;
+  std::array<std::vector<std::uint64_t>, kTableCount> linkKeys_;
   const PackageSections* p_ = nullptr;
-  std::vector<std::int64_t> vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
+  PositionMap vocMap_, synMap_, formMap_, iquanMap_, oquanMap_, iposMap_, semMap_, sameMap_;
 };
 
-void Merger::turn(const PackageSections& package) {
+void Merger::turn(const PackageSections& package, BaseMaps& maps) {
   p_ = &package;
-  const auto key = [](const Value& e) { return weighted(e) ? e[0] : Value(); };
-  vocMap_ = mapByKey(T::Vocabulary, key);
-  synMap_ = mapByKey(T::Syntax, key);
-  formMap_ = mapByKey(T::SentenceForms, key);
-  iquanMap_ = mapByKey(T::IQuantities, key);
-  oquanMap_ = mapByKey(T::OQuantities, key);
+  const auto mapOf = [&maps](T t) -> PositionMap&& {
+    return std::move(maps[static_cast<std::size_t>(std::find(kBaseLists.begin(), kBaseLists.end(), t) - kBaseLists.begin())]);
+  };
+  vocMap_ = mapOf(T::Vocabulary);
+  synMap_ = mapOf(T::Syntax);
+  formMap_ = mapOf(T::SentenceForms);
+  iquanMap_ = mapOf(T::IQuantities);
+  oquanMap_ = mapOf(T::OQuantities);
   mergeLanguageMaps();
   mergeLogic();
   mergeMemoryAndEnvironment();
@@ -326,43 +557,61 @@ void Merger::turn(const PackageSections& package) {
 
 void Merger::mergeLanguageMaps() {
   const PackageSections& p = *p_;
-  // Entries {{word, number}, weight}: the word's merged position and the number.
-  for (T t : {T::InputPositions, T::preSyntax, T::Semantics})
-    for (const Value& e : p[t]) {
-      if (!pairKeyed(e)) continue;
+  // Entries {{word, number}, weight}: the word's merged position and the
+  // number. A position map holds where each entry went (0: dropped).
+  for (T t : {T::InputPositions, T::preSyntax, T::Semantics}) {
+    PositionMap* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
+    if (map) map->assign(p[t].size(), 0);
+    forEachEntry(p[t], [&](std::size_t i, const Value& e) {
+      if (!pairKeyed(e)) return;
       const Value key = wordPair(e[0]);
-      if (key.isList()) at(t).addWeighted(key);
-    }
-  const auto pairOf = [this](const Value& e) { return pairKeyed(e) ? wordPair(e[0]) : Value(); };
-  iposMap_ = mapByKey(T::InputPositions, pairOf);
-  semMap_ = mapByKey(T::Semantics, pairOf);
-
-  for (const Value& e : p[T::SameSent]) {
-    if (!weighted(e)) continue;
-    const Value key = sentence(e[0]);
-    if (key.isList()) at(T::SameSent).addWeighted(key);
+      if (!key.isList()) return;
+      const std::int64_t position = at(t).addWeighted(key);
+      if (map) (*map)[i] = static_cast<std::uint32_t>(position);
+    });
   }
-  sameMap_ = mapByKey(T::SameSent, [this](const Value& e) { return weighted(e) ? sentence(e[0]) : Value(); });
 
-  for (const LinkSpec& spec : kLinks)
-    for (const Value& e : p[spec.table]) {
-      if (!pairKeyed(e)) continue;
+  sameMap_.assign(p[T::SameSent].size(), 0);
+  forEachEntry(p[T::SameSent], [&](std::size_t i, const Value& e) {
+    if (!weighted(e)) return;
+    const Value key = sentence(e[0]);
+    if (!key.isList()) return;
+    const std::int64_t position = at(T::SameSent).addWeighted(key);
+    if (!isGuardedKey(key)) sameMap_[i] = static_cast<std::uint32_t>(position);
+  });
+
+  for (const LinkSpec& spec : kLinks) {
+    const Value& table = p[spec.table];
+    MergedTable& merged = at(spec.table);
+    if (spec.b == End::Flag) {
+      forEachEntry(table, [&](std::size_t, const Value& e) {
+        if (!pairKeyed(e)) return;
+        const Value ends = e[0];
+        if (const std::int64_t a = end(spec.a, ends[0])) merged.addWeighted(Value::list({Value(a), ends[1]}));
+      });
+      continue;
+    }
+    // Both ends are merged positions: the key is the pair of numbers. Each
+    // link is kept unless an earlier one (in this package or one before it)
+    // has its key, which is found once every package has given its links;
+    // nothing refers to a link, so nothing waits for it.
+    std::vector<std::uint64_t>& keys = linkKeys_[static_cast<std::size_t>(spec.table)];
+    if (keys.empty()) keys.reserve(merged.expected);
+    forEachEntry(table, [&](std::size_t, const Value& e) {
+      if (!pairKeyed(e)) return;
       const Value ends = e[0];
       const std::int64_t a = end(spec.a, ends[0]);
-      if (!a) continue;
-      if (spec.b == End::Flag) {
-        at(spec.table).addWeighted(Value::list({Value(a), ends[1]}));
-        continue;
-      }
-      const std::int64_t b = end(spec.b, ends[1]);
-      if (b) at(spec.table).addWeighted(Value::list({Value(a), Value(b)}));
-    }
-
-  for (const Value& pair : p[T::AssociationList]) {
-    if (!pair.isList() || pair.size() != 2) continue;
-    const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
-    if (a && b) at(T::AssociationList).addUnique(Value::list({Value(a), Value(b)}));
+      const std::int64_t b = a ? end(spec.b, ends[1]) : 0;
+      if (b) keys.push_back(pairKey(a, b));
+    });
   }
+
+  UniqueBatch associations(at(T::AssociationList));
+  forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
+    if (!pair.isList() || pair.size() != 2) return;
+    const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
+    if (a && b) associations.add(Value::list({Value(a), Value(b)}));
+  });
 }
 
 bool Merger::directRow(Value& row) const {
@@ -406,7 +655,7 @@ void Merger::mergeLogic() {
   const PackageSections& p = *p_;
   // Every row of the full form (statement rows, condition rows) or the one row
   // of the absolute form.
-  for (Value e : p[T::DirectLogic]) {
+  for (UniqueBatch batch(at(T::DirectLogic)); Value e : p[T::DirectLogic]) {
     if (!e.isList() || e.empty()) continue;
     bool ok = true;
     if (e.size() == 2) {
@@ -425,10 +674,10 @@ void Merger::mergeLogic() {
       ok = directRow(row);
       e.set(0, row);
     }
-    if (ok) at(T::DirectLogic).addUnique(e);
+    if (ok) batch.add(std::move(e));
   }
 
-  for (Value e : p[T::FuzzyLogic]) {
+  for (UniqueBatch batch(at(T::FuzzyLogic)); Value e : p[T::FuzzyLogic]) {
     if (!e.isList() || e.size() < 2 || !e[1].isList()) continue;
     Value units = e[1];
     bool ok = true;
@@ -441,18 +690,18 @@ void Merger::mergeLogic() {
     }
     if (!ok) continue;
     e.set(1, units);
-    at(T::FuzzyLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::Classifications]) {
+  for (UniqueBatch batch(at(T::Classifications)); Value e : p[T::Classifications]) {
     if (!e.isList() || e.size() < 2) continue;
     Value units = e[1];
     if (!words(units)) continue;
     e.set(1, units);
-    at(T::Classifications).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::ComparativeLogic]) {
+  for (UniqueBatch batch(at(T::ComparativeLogic)); Value e : p[T::ComparativeLogic]) {
     if (!e.isList() || e.empty()) continue;
     Value row = e[0];
     if (!comparativeRow(row)) continue;
@@ -467,10 +716,10 @@ void Merger::mergeLogic() {
       }
       e.set(1, conditions);
     }
-    if (ok) at(T::ComparativeLogic).addUnique(e);
+    if (ok) batch.add(std::move(e));
   }
 
-  for (Value e : p[T::AspectualLogic]) {
+  for (UniqueBatch batch(at(T::AspectualLogic)); Value e : p[T::AspectualLogic]) {
     if (!e.isList() || e.size() < 3) continue;
     Value titleAspects = e[1], parts = e[2];
     bool ok = aspects(titleAspects) && parts.isList();
@@ -484,10 +733,10 @@ void Merger::mergeLogic() {
     if (!ok) continue;
     e.set(1, titleAspects);
     e.set(2, parts);
-    at(T::AspectualLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (Value e : p[T::RelationalLogic]) {
+  for (UniqueBatch batch(at(T::RelationalLogic)); Value e : p[T::RelationalLogic]) {
     if (!e.isList() || e.size() < 4 || !e[2].isList() || e[2].empty()) continue;
     Value pair = e[2];
     const bool description = e[3].isList();
@@ -501,11 +750,11 @@ void Merger::mergeLogic() {
     }
     if (!ok) continue;
     e.set(2, pair);
-    at(T::RelationalLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
   const MergedTable& vocabulary = merged_[static_cast<std::size_t>(T::Vocabulary)];
-  for (Value e : p[T::ConversionalLogic]) {
+  for (UniqueBatch batch(at(T::ConversionalLogic)); Value e : p[T::ConversionalLogic]) {
     if (!e.isList() || e.empty()) continue;
     if (e[0].isList()) {
       // A conversion {{X, Y}, {code, number}, {code, number}}; a word held as a text is its own key.
@@ -525,11 +774,13 @@ void Merger::mergeLogic() {
       if (!m) continue;
       e.set(0, Value(m));
     }
-    at(T::ConversionalLogic).addUnique(e);
+    batch.add(std::move(e));
   }
 
-  for (T t : kPlain)
-    for (const Value& e : p[t]) at(t).addUnique(e);
+  for (T t : kPlain) {
+    UniqueBatch batch(at(t));
+    forEachEntry(p[t], [&batch](std::size_t, const Value& e) { batch.add(e); });
+  }
 }
 
 // An environment element {name, title index or {part index, title index},
@@ -659,11 +910,32 @@ void Merger::mergeResponses() {
 
 }  // namespace
 
-PackageSections mergePackageSections(const std::vector<PackageSections>& packages) {
-  Merger merger;
-  for (const PackageSections& p : packages) merger.uniteBaseLists(p);
-  for (const PackageSections& p : packages) merger.turn(p);
+namespace {
+
+// done(i) is told when package i is no longer looked at.
+template <class Done>
+PackageSections merge(const std::vector<PackageSections>& packages, Done done) {
+  Merger merger(packages);
+  std::vector<BaseMaps> maps(packages.size());
+  for (std::size_t i = 0; i < packages.size(); ++i) merger.uniteBaseLists(packages[i], maps[i]);
+  for (std::size_t i = 0; i < packages.size(); ++i) {
+    merger.turn(packages[i], maps[i]);
+    done(i);
+  }
+  merger.finishLinks();
   return merger.result();
+}
+
+}  // namespace
+
+PackageSections mergePackageSections(const std::vector<PackageSections>& packages) {
+  return merge(packages, [](std::size_t) {});
+}
+
+PackageSections mergePackageSections(std::vector<PackageSections>&& packages) {
+  // Each package is let go once its turn is over, so that the memory it
+  // held takes the merged entries that follow.
+  return merge(packages, [&packages](std::size_t i) { packages[i] = PackageSections(); });
 }
 
 }  // namespace quenlor

@@ -20,5 +20,7 @@ namespace quenlor {
 
 // The 79 merged sections; the memory stores start as {7, {}}.
 PackageSections mergePackageSections(const std::vector<PackageSections>& packages);
+// The same, letting each package go as soon as it has been merged.
+PackageSections mergePackageSections(std::vector<PackageSections>&& packages);
 
 }  // namespace quenlor

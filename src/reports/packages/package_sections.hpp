@@ -3,6 +3,8 @@
 // into the 79 package sections (in their fixed slot order), and the merged
 // sections written back as one package file.
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +34,22 @@ std::vector<std::vector<std::string>> readPackageFiles(const std::vector<std::st
 // The 79 sections of each line list; a section the lines lack is {}.
 std::vector<PackageSections> splitPackageSections(const std::vector<std::vector<std::string>>& lineLists);
 
+// What the two above give, without a copy of every line: each file's text
+// with its lines as views into it, or into `mended` for the few lines that
+// held a CR other than their line end (neither moves when the value moves),
+// and the sections of one line list.
+struct PackageLines {
+  std::unique_ptr<std::string> text;
+  std::deque<std::string> mended;
+  std::vector<std::string_view> lines;
+};
+std::vector<PackageLines> readPackageTexts(const std::vector<std::string>& paths);
+PackageSections splitPackageLines(const std::vector<std::string_view>& lines);
+
 // The whole package file of the 79 sections, every block written, in slot order.
 std::string writePackageSections(const PackageSections& merged);
+// The same written to path safely (temporary file, then renamed), streamed
+// as it is formatted; false (reason in *error) leaves any old file as it was.
+bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error = nullptr);
 
 }  // namespace quenlor
