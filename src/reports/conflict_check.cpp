@@ -1,10 +1,12 @@
 #include "reports/conflict_check.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <compare>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/print_notation.hpp"
@@ -23,8 +25,6 @@ constexpr std::string_view kCrossHeader =
     "-----------------------------\nComparative/Direct\n-----------------------------\n\n";
 
 enum class Verdict { None, Redundancy, Contradiction };
-
-using Positions = std::vector<std::size_t>;  // 1-based, ascending
 
 // Positions by the hash of a key, sorted by hash and then position: a lookup
 // gives the positions whose key may equal the one asked for, ascending, and
@@ -92,76 +92,6 @@ class HashIndex {
   std::size_t mask_ = 0;
 };
 
-// Direct entries filed under the hashes of their association indexes, filed
-// from the last entry back: each filing links to the nearest later entry
-// filed under the same hash, so the later candidates of an entry's index are
-// a walk along its links (ascending, each entry once), and the table of
-// hashes gives the earliest entry filed under a hash for the lookups of
-// others.
-class Filings {
- public:
-  // Files entry (1-based) under the hash of its index x; entries come in
-  // descending order. An entry filed twice under one hash gets its first
-  // filing back.
-  std::uint32_t file(std::uint64_t hash, std::uint32_t entry, const Value& x) {
-    if ((count_ + 1) * 3 > slots_.size() * 2) grow();
-    Slot& slot = slots_[find(hash)];
-    if (slot.filing != 0 && filings_[slot.filing].entry == entry) return slot.filing;
-    if (slot.filing == 0) ++count_;
-    const auto filing = static_cast<std::uint32_t>(filings_.size());
-    filings_.push_back({x.isInt() ? x.asInt() : 0, slot.filing, entry, x.isInt()});
-    slot = {hash, filing};
-    return filing;
-  }
-  // The entries filed after filing under its hash, ascending, each with
-  // whether it surely holds x (false: it may, the caller looks).
-  template <class Visit>
-  void visitAfter(std::uint32_t filing, const Value& x, Visit visit) const {
-    const bool plain = x.isInt();
-    const std::int64_t key = plain ? x.asInt() : 0;
-    for (std::uint32_t f = filings_[filing].next; f != 0; f = filings_[f].next) {
-      const Filing& g = filings_[f];
-      visit(static_cast<std::size_t>(g.entry), plain && g.plain && g.key == key);
-    }
-  }
-  // Every entry filed under hash, ascending.
-  template <class Visit>
-  void visitAll(std::uint64_t hash, Visit visit) const {
-    if (slots_.empty()) return;
-    for (std::uint32_t f = slots_[find(hash)].filing; f != 0; f = filings_[f].next)
-      visit(static_cast<std::size_t>(filings_[f].entry));
-  }
-
- private:
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t filing = 0;  // 0: free
-  };
-  std::size_t find(std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = static_cast<std::size_t>(((hash ^ (hash >> 31)) * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
-    while (slots_[at].filing != 0 && slots_[at].hash != hash) at = (at + 1) & mask;
-    return at;
-  }
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-    for (const Slot& s : old)
-      if (s.filing != 0) slots_[find(s.hash)] = s;
-  }
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
-  // An entry filed under a hash, with the index it was filed for when that
-  // is an integer, and the next later filing under the hash.
-  struct Filing {
-    std::int64_t key;
-    std::uint32_t next;
-    std::uint32_t entry;
-    bool plain;
-  };
-  std::vector<Filing> filings_{Filing{0, 0, 0, false}};  // filing 0 is none
-};
-
 bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(c); }
 
 // A Comparative entry as the check sees it.
@@ -190,43 +120,6 @@ ComparativeInfo comparativeInfo(const Value& entry) {
   return info;
 }
 
-// A Direct entry as the check sees it: its form and its leading row.
-struct DirectInfo {
-  bool judged = false;  // the leading row is {code, list of association indexes}
-  bool full = false;    // exactly two elements
-  const Value* row = nullptr;  // {code, indexes, ...} in place, when judged
-  Value codeValue;             // row[0], a number: kept here, as every candidate's code is read
-  const Value& code() const { return codeValue; }
-  const Value& indexes() const { return judged ? row[1] : emptyList(); }
-};
-
-DirectInfo directInfo(const Value& entry) {
-  DirectInfo info;
-  if (!entry.isList()) return info;
-  info.full = entry.size() == 2;
-  const Value* first = entry.elementsData();
-  if (!first) return info;  // packed: numbers only, no row
-  const Value* rows = info.full && first->size() ? first->elementsData() : nullptr;
-  const Value& row = info.full ? (rows ? *rows : emptyList()) : *first;
-  info.judged = row.isList() && row.size() >= 2 && row[0].isNumber() && row[1].isList();
-  if (!info.judged) return info;
-  info.row = row.elementsData();
-  info.codeValue = info.row[0];
-  return info;
-}
-
-void appendFinding(std::string& out, Verdict verdict, std::string_view firstTable, std::size_t i,
-                   std::string_view secondTable, std::size_t j, const std::string& firstSentence,
-                   const std::string& secondSentence) {
-  out += verdict == Verdict::Contradiction ? "Conflict Type: Contradiction\nConflict Between Fields: "
-                                           : "Conflict Type: Redundancy\nConflict Between Fields: ";
-  const std::string is = std::to_string(i), js = std::to_string(j);
-  out.append(firstTable).append("[").append(is).append("] and ");
-  out.append(secondTable).append("[").append(js).append("]\n");
-  out.append("Field ").append(is).append(": ").append(firstSentence).append("\n");
-  out.append("Field ").append(js).append(": ").append(secondSentence).append("\n\n");
-}
-
 // Starts loading a list's storage (nothing for a number or a short list
 // kept in place).
 void fetch(const Value& v) {
@@ -242,10 +135,40 @@ const Value* elementAt(const Value& v, std::size_t i) {
   return elements && i < v.size() ? elements + i : nullptr;
 }
 
+// Starts loading the lists `depth` levels below v (the first few elements
+// of each level), when the levels above are in the cache already.
+void fetchLevel(const Value& v, int depth) {
+  if (depth == 0) {
+    fetch(v);
+    return;
+  }
+  const Value* elements = v.elementsData();
+  if (!elements) return;
+  const std::size_t n = std::min<std::size_t>(v.size(), 4);
+  for (std::size_t k = 0; k < n; ++k)
+    if (elements[k].isList()) fetchLevel(elements[k], depth - 1);
+}
+
 // A large table lies all over the heap: the entries a few places ahead are
 // fetched level by level (entry, its rows, their word lists) so that each
 // entry is in the cache when it is read, instead of one miss after another.
 constexpr std::size_t kAhead = 8;
+
+// Walks the given entries of a table (0-based, ascending), fetching each
+// entry's lists `levels` deep a few entries ahead of its visit.
+template <class Visit>
+void walkFetching(const Value& table, const std::vector<std::uint32_t>& which, int levels, Visit visit) {
+  const Value* entries = table.elementsData();
+  const std::size_t n = which.size();
+  for (std::size_t q = 0; q < n; ++q) {
+    if (entries)
+      for (int level = 0; level <= levels; ++level) {
+        const std::size_t ahead = q + static_cast<std::size_t>(levels + 1 - level) * kAhead;
+        if (ahead < n) fetchLevel(entries[which[ahead]], level);
+      }
+    visit(which[q]);
+  }
+}
 
 std::vector<ComparativeInfo> comparativeInfos(const Agent& agent) {
   const Value& table = agent[TableId::ComparativeLogic];
@@ -270,56 +193,141 @@ std::vector<ComparativeInfo> comparativeInfos(const Agent& agent) {
   return out;
 }
 
-// The Direct entries and their filings: filingOf[start[k] + t] is the filing
-// of entry k's index t (entry k 0-based, judged ones only).
+// The Direct entries as the check sees them: the form and code of each one's
+// leading row, and, for every association index, the ascending list of the
+// entries whose leading row holds it (each entry once). Equal indexes share
+// one key: a whole number from 0 to the size of AssociationList is its own
+// key (all that the editors store), anything else (a fraction, a list, a
+// number outside) gets a key of its own by value.
 struct DirectTables {
-  std::vector<DirectInfo> entries;
-  std::vector<std::uint32_t> start;  // entries.size() + 1 offsets
-  std::vector<std::uint32_t> filingOf;
-  Filings byAssociation;
+  static constexpr std::uint8_t kJudged = 1, kFull = 2;
+  std::vector<std::uint8_t> shape;  // kJudged: the leading row is {code, list of indexes}
+  std::vector<std::uint8_t> code;   // the leading row's code when it is 1 to 5, else 0
+  std::vector<std::uint32_t> start;  // entries + 1 offsets into keys and slots
+  std::vector<std::uint32_t> keys;   // the key of each index of each leading row
+  std::vector<std::uint32_t> slots;  // where its entry stands in that key's list
+  std::vector<std::uint32_t> listStart;  // keys + 1 offsets into lists
+  std::vector<std::uint32_t> lists;      // entries (1-based), ascending per key
+  std::size_t plainKeys = 0;  // keys 0 .. plainKeys-1 are the whole numbers themselves
+  std::unordered_map<Value, std::uint32_t, ValueHash> otherKeys;
+
+  bool judged(std::size_t k) const { return shape[k] & kJudged; }
+  bool full(std::size_t k) const { return shape[k] & kFull; }
+  static constexpr std::uint32_t kNoKey = UINT32_MAX;
+  // The key of a whole number, kNoKey when no leading row holds it.
+  std::uint32_t keyOf(std::int64_t x) const {
+    if (x >= 0 && static_cast<std::uint64_t>(x) < plainKeys) return static_cast<std::uint32_t>(x);
+    const auto it = otherKeys.find(Value(x));
+    return it == otherKeys.end() ? kNoKey : it->second;
+  }
+  // The entries whose leading row holds key, ascending.
+  const std::uint32_t* listBegin(std::uint32_t key) const { return lists.data() + listStart[key]; }
+  const std::uint32_t* listEnd(std::uint32_t key) const { return lists.data() + listStart[key + 1]; }
 };
+
+// A number's key when it is a whole number below `plain`; plain otherwise.
+std::size_t plainKey(const Value& x, std::size_t plain) {
+  if (x.isInt()) {
+    const std::int64_t k = x.rawInt();
+    return k >= 0 && static_cast<std::uint64_t>(k) < plain ? static_cast<std::size_t>(k) : plain;
+  }
+  if (x.isDouble() && x.isWhole()) {
+    const double d = x.rawDouble();
+    return d >= 0 && d < static_cast<double>(plain) ? static_cast<std::size_t>(d) : plain;
+  }
+  return plain;
+}
+
+std::uint8_t directCode(const Value& code) {
+  if (!code.isNumber() || !code.isWhole()) return 0;
+  const std::int64_t c = code.asInt();
+  return c >= 1 && c <= 5 ? static_cast<std::uint8_t>(c) : 0;
+}
 
 void readDirect(const Agent& agent, DirectTables& direct) {
   const Value& table = agent[TableId::DirectLogic];
-  std::vector<DirectInfo>& out = direct.entries;
-  out.reserve(table.size());
-  direct.start.reserve(table.size() + 1);
-  std::vector<std::uint64_t> hashes;
-  std::vector<Value> indexes;
+  const std::size_t n = table.size();
+  direct.shape.assign(n, 0);
+  direct.code.assign(n, 0);
+  direct.start.reserve(n + 1);
+  direct.plainKeys = agent[TableId::AssociationList].size() + 1;
+  std::uint32_t nextKey = static_cast<std::uint32_t>(direct.plainKeys);
   const Value* entries = table.elementsData();
-  const std::size_t ahead = entries ? table.size() : 0;
+  const std::size_t ahead = entries ? n : 0;
   auto leadingRow = [](const Value& entry) -> const Value* {
     const Value* first = elementAt(entry, 0);
     if (!first || entry.size() != 2) return first;
     return elementAt(*first, 0);
   };
-  for (std::size_t k = 0; k < table.size(); ++k) {
+  Value room;
+  for (std::size_t k = 0; k < n; ++k) {
     if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
     if (k + 2 * kAhead < ahead)
       if (const Value* first = elementAt(entries[k + 2 * kAhead], 0)) fetch(*first);
     if (k + kAhead < ahead)
       if (const Value* row = leadingRow(entries[k + kAhead]))
         if (const Value* indexes = elementAt(*row, 1)) fetch(*indexes);
-    const DirectInfo info = directInfo(entries ? entries[k] : table[k]);
-    direct.start.push_back(static_cast<std::uint32_t>(hashes.size()));
-    if (info.judged)
-      for (const Value& x : info.indexes()) {
-        hashes.push_back(x.hash());
-        indexes.push_back(x);
+    direct.start.push_back(static_cast<std::uint32_t>(direct.keys.size()));
+    if (!entries) room = table[k];
+    const Value& entry = entries ? entries[k] : room;
+    if (!entry.isList()) continue;
+    const bool full = entry.size() == 2;
+    const Value* row = leadingRow(entry);
+    const Value* fields = row ? row->elementsData() : nullptr;
+    if (!fields || row->size() < 2 || !fields[0].isNumber() || !fields[1].isList()) {
+      direct.shape[k] = full ? DirectTables::kFull : 0;
+      continue;
+    }
+    direct.shape[k] = static_cast<std::uint8_t>(DirectTables::kJudged | (full ? DirectTables::kFull : 0));
+    direct.code[k] = directCode(fields[0]);
+    const Value& indexes = fields[1];
+    const std::size_t count = indexes.size();
+    const Value* elements = indexes.elementsData();
+    for (std::size_t t = 0; t < count; ++t) {
+      std::size_t key;
+      if (!elements) {
+        key = plainKey(Value(indexes.intAt(t)), direct.plainKeys);
+      } else {
+        key = plainKey(elements[t], direct.plainKeys);
       }
-    out.push_back(info);
+      if (key == direct.plainKeys) {
+        const Value x = elements ? elements[t] : Value(indexes.intAt(t));
+        const auto [it, added] = direct.otherKeys.try_emplace(x, nextKey);
+        if (added) ++nextKey;
+        key = it->second;
+      }
+      direct.keys.push_back(static_cast<std::uint32_t>(key));
+    }
   }
-  direct.start.push_back(static_cast<std::uint32_t>(hashes.size()));
-  direct.filingOf.resize(hashes.size());
-  for (std::size_t k = out.size(); k-- > 0;)
-    for (std::uint32_t t = direct.start[k]; t < direct.start[k + 1]; ++t)
-      direct.filingOf[t] = direct.byAssociation.file(hashes[t], static_cast<std::uint32_t>(k + 1), indexes[t]);
-}
+  direct.start.push_back(static_cast<std::uint32_t>(direct.keys.size()));
 
-bool holdsIndex(const DirectInfo& entry, const Value& x) {
-  for (const Value& y : entry.indexes())
-    if (y == x) return true;
-  return false;
+  // The lists by key: counted, then filled in entry order.
+  const std::size_t keyCount = nextKey;
+  std::vector<std::uint32_t> last(keyCount, 0);  // the last entry counted under a key (1-based)
+  direct.listStart.assign(keyCount + 1, 0);
+  for (std::size_t k = 0; k < n; ++k)
+    for (std::uint32_t t = direct.start[k]; t < direct.start[k + 1]; ++t) {
+      const std::uint32_t key = direct.keys[t];
+      if (last[key] == k + 1) continue;
+      last[key] = static_cast<std::uint32_t>(k + 1);
+      ++direct.listStart[key + 1];
+    }
+  for (std::size_t key = 0; key < keyCount; ++key) direct.listStart[key + 1] += direct.listStart[key];
+  direct.lists.resize(direct.listStart[keyCount]);
+  direct.slots.resize(direct.keys.size());
+  std::vector<std::uint32_t> fill(direct.listStart.begin(), direct.listStart.end() - 1);
+  std::fill(last.begin(), last.end(), 0);
+  for (std::size_t k = 0; k < n; ++k)
+    for (std::uint32_t t = direct.start[k]; t < direct.start[k + 1]; ++t) {
+      const std::uint32_t key = direct.keys[t];
+      if (last[key] == k + 1) {  // the entry holds the index twice: its one place
+        direct.slots[t] = fill[key] - 1;
+        continue;
+      }
+      last[key] = static_cast<std::uint32_t>(k + 1);
+      direct.slots[t] = fill[key];
+      direct.lists[fill[key]++] = static_cast<std::uint32_t>(k + 1);
+    }
 }
 
 // Whether a later entry's code contradicts the earlier entry's code.
@@ -344,8 +352,13 @@ struct CheckTables {
   DirectTables direct;
 };
 
-void comparativeSection(const Agent& agent, const CheckTables& tables, std::string& out) {
-  out += kComparativeHeader;
+// A pair of entries that conflict (positions 1-based, each in its own table).
+struct Finding {
+  std::uint32_t first, second;
+  Verdict verdict;
+};
+
+void comparativeFindings(const CheckTables& tables, std::vector<Finding>& out) {
   const std::vector<ComparativeInfo>& entries = tables.comparative;
   // Each judged entry's next later entry with the same hash of its word
   // groups (0: none): the chain from an entry holds every later candidate,
@@ -376,7 +389,6 @@ void comparativeSection(const Agent& agent, const CheckTables& tables, std::stri
     if (!next[i]) continue;
     const ComparativeInfo& first = entries[i - 1];
     if (first.conditions) continue;
-    std::string firstSentence;
     for (std::size_t j = next[i]; j != 0; j = next[j]) {
       const ComparativeInfo& second = entries[j - 1];
       if (!sameGroups(first.row, second.row)) continue;
@@ -385,70 +397,64 @@ void comparativeSection(const Agent& agent, const CheckTables& tables, std::stri
         verdict = Verdict::Redundancy;
       else if (comparativeContradicts(first.code(), second.code()))
         verdict = Verdict::Contradiction;
-      if (verdict == Verdict::None) continue;
-      if (firstSentence.empty()) firstSentence = describeComparative(agent, static_cast<std::int64_t>(i));
-      appendFinding(out, verdict, "ComparativeLogic", i, "ComparativeLogic", j, firstSentence,
-                    describeComparative(agent, static_cast<std::int64_t>(j)));
+      if (verdict != Verdict::None)
+        out.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), verdict});
     }
   }
 }
 
-Verdict directVerdict(const Value& firstCode, const DirectInfo& later) {
-  const bool never = isCode(firstCode, 5);
-  if (later.full) {
-    if (isCode(later.code(), 1)) return never ? Verdict::Contradiction : Verdict::Redundancy;
-    if (isCode(later.code(), 2)) return never ? Verdict::Redundancy : Verdict::Contradiction;
+// The verdict of an absolute Is Always (4) or Is Never (5) entry against a
+// later entry of the given form and leading code.
+Verdict directVerdict(std::uint8_t firstCode, bool laterFull, std::uint8_t laterCode) {
+  const bool never = firstCode == 5;
+  if (laterFull) {
+    if (laterCode == 1) return never ? Verdict::Contradiction : Verdict::Redundancy;
+    if (laterCode == 2) return never ? Verdict::Redundancy : Verdict::Contradiction;
   } else {
-    if (isCode(later.code(), 4)) return never ? Verdict::Contradiction : Verdict::Redundancy;
-    if (isCode(later.code(), 5)) return never ? Verdict::Redundancy : Verdict::Contradiction;
+    if (laterCode == 4) return never ? Verdict::Contradiction : Verdict::Redundancy;
+    if (laterCode == 5) return never ? Verdict::Redundancy : Verdict::Contradiction;
   }
   return Verdict::None;
 }
 
-void directSection(const Agent& agent, const CheckTables& tables, std::string& out) {
-  out += kDirectHeader;
-  const std::vector<DirectInfo>& entries = tables.direct.entries;
-  for (std::size_t i = 1; i <= entries.size(); ++i) {
-    const DirectInfo& first = entries[i - 1];
-    if (!first.judged || first.full || !(isCode(first.code(), 4) || isCode(first.code(), 5))) continue;
-    std::string firstSentence;
-    std::uint32_t t = tables.direct.start[i - 1];
-    for (const Value& x : first.indexes()) {
-      tables.direct.byAssociation.visitAfter(tables.direct.filingOf[t++], x, [&](std::size_t l, bool holds) {
-        const DirectInfo& later = entries[l - 1];
-        if (!holds && !holdsIndex(later, x)) return;
-        const Verdict verdict = directVerdict(first.code(), later);
-        if (verdict == Verdict::None) return;
-        if (firstSentence.empty()) firstSentence = describeDirect(agent, static_cast<std::int64_t>(i));
-        appendFinding(out, verdict, "DirectLogic", i, "DirectLogic", l, firstSentence,
-                      describeDirect(agent, static_cast<std::int64_t>(l)));
-      });
+void directFindings(const CheckTables& tables, std::vector<Finding>& out) {
+  const DirectTables& direct = tables.direct;
+  const std::size_t n = direct.shape.size();
+  for (std::size_t i = 1; i <= n; ++i) {
+    const std::uint8_t code = direct.code[i - 1];
+    if (!direct.judged(i - 1) || direct.full(i - 1) || (code != 4 && code != 5)) continue;
+    // For each index in the row's order, the later entries that hold it.
+    for (std::uint32_t t = direct.start[i - 1]; t < direct.start[i]; ++t) {
+      const std::uint32_t key = direct.keys[t];
+      for (const std::uint32_t* l = direct.lists.data() + direct.slots[t] + 1; l != direct.listEnd(key); ++l) {
+        const Verdict verdict = directVerdict(code, direct.full(*l - 1), direct.code[*l - 1]);
+        if (verdict != Verdict::None) out.push_back({static_cast<std::uint32_t>(i), *l, verdict});
+      }
     }
   }
 }
 
-Verdict crossVerdict(const DirectInfo& direct, const Value& comparativeCode) {
-  if (direct.full) {
-    if (isCode(direct.code(), 1)) {
+Verdict crossVerdict(bool full, std::uint8_t directCode, const Value& comparativeCode) {
+  if (full) {
+    if (directCode == 1) {
       if (isCode(comparativeCode, 8)) return Verdict::Redundancy;
       if (isCode(comparativeCode, 11)) return Verdict::None;
       return Verdict::Contradiction;
     }
-    if (isCode(direct.code(), 2)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+    if (directCode == 2) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
     return Verdict::None;
   }
-  if (isCode(direct.code(), 4))
+  if (directCode == 4)
     return isCode(comparativeCode, 8) || isCode(comparativeCode, 11) ? Verdict::Redundancy
                                                                       : Verdict::Contradiction;
-  if (isCode(direct.code(), 5)) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+  if (directCode == 5) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
   return Verdict::None;
 }
 
-void crossSection(const Agent& agent, const CheckTables& tables, std::string& out) {
+void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Finding>& out) {
   const std::vector<ComparativeInfo>& comparative = tables.comparative;
-  const std::vector<DirectInfo>& direct = tables.direct.entries;
-  if (comparative.empty() || direct.empty()) return;
-  const Filings& byAssociation = tables.direct.byAssociation;
+  const DirectTables& direct = tables.direct;
+  if (comparative.empty() || direct.shape.empty()) return;
   const Value& associations = agent[TableId::AssociationList];
   HashIndex pairs;
   for (std::size_t p = 0; p < associations.size(); ++p) pairs.add(associations[p].hash(), p + 1);
@@ -462,59 +468,171 @@ void crossSection(const Agent& agent, const CheckTables& tables, std::string& ou
     });
     return static_cast<std::int64_t>(found);
   };
+  // The entries whose leading row holds a position (none for 0, no pair).
+  auto holding = [&](std::int64_t position) -> std::pair<const std::uint32_t*, const std::uint32_t*> {
+    const std::uint32_t key = position == 0 ? DirectTables::kNoKey : direct.keyOf(position);
+    if (key == DirectTables::kNoKey) return {nullptr, nullptr};
+    return {direct.listBegin(key), direct.listEnd(key)};
+  };
 
-  Positions candidates;
   for (std::size_t i = 1; i <= comparative.size(); ++i) {
     const ComparativeInfo& entry = comparative[i - 1];
     // An entry without a first A or C word names no association pair.
     if (!entry.judged || entry.row[1].empty() || entry.row[3].empty()) continue;
     const Value a = entry.row[1][0], c = entry.row[3][0];
-    // Position 0 means no pair: it matches no Direct row, even one that holds a 0.
-    const Value p1(positionOfPair(a, c)), p2(positionOfPair(c, a));
-    candidates.clear();
-    for (const Value& p : {p1, p2})
-      if (p != Value(0)) byAssociation.visitAll(p.hash(), [&](std::size_t h) { candidates.push_back(h); });
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    std::string comparativeText;
-    for (std::size_t h : candidates) {
-      const DirectInfo& d = direct[h - 1];
-      if (entry.conditions && d.full) continue;
-      if (!((p1 != Value(0) && holdsIndex(d, p1)) || (p2 != Value(0) && holdsIndex(d, p2)))) continue;
-      const Verdict verdict = crossVerdict(d, entry.code());
-      if (verdict == Verdict::None) continue;
-      if (comparativeText.empty()) comparativeText = describeComparative(agent, static_cast<std::int64_t>(i));
-      appendFinding(out, verdict, "ComparativeLogic", i, "DirectLogic", h, comparativeText,
-                    describeDirect(agent, static_cast<std::int64_t>(h)));
+    auto [p, pEnd] = holding(positionOfPair(a, c));
+    auto [q, qEnd] = holding(positionOfPair(c, a));
+    // The entries that hold either position, ascending, each once.
+    while (p != pEnd || q != qEnd) {
+      std::uint32_t h;
+      if (q == qEnd || (p != pEnd && *p < *q))
+        h = *p++;
+      else if (p == pEnd || *q < *p)
+        h = *q++;
+      else
+        h = (++q, *p++);
+      const bool full = direct.full(h - 1);
+      if (entry.conditions && full) continue;
+      const Verdict verdict = crossVerdict(full, direct.code[h - 1], entry.code());
+      if (verdict != Verdict::None) out.push_back({static_cast<std::uint32_t>(i), h, verdict});
     }
+  }
+}
+
+// The sentences of the entries that findings name, rendered in table order
+// (one walk through the table's storage rather than a jump per finding)
+// into one text.
+class Sentences {
+ public:
+  Sentences(const Agent& agent, TableId table, int levels) : agent_(agent), table_(table), levels_(levels) {}
+  void want(std::uint32_t position) {
+    if (position > wanted_.size()) wanted_.resize(position, 0);
+    wanted_[position - 1] = 1;
+  }
+  void render() {
+    const Value& table = agent_[table_];
+    std::vector<std::uint32_t> which;
+    for (std::size_t k = 0; k < wanted_.size(); ++k)
+      if (wanted_[k]) which.push_back(static_cast<std::uint32_t>(k));
+    from_.assign(wanted_.size() + 1, 0);
+    to_.assign(wanted_.size() + 1, 0);
+    Value room;
+    walkFetching(table, which, levels_, [&](std::uint32_t k) {
+      from_[k] = text_.size();
+      const Value* entries = table.elementsData();
+      if (!entries) room = table[k];
+      const Value& entry = entries && k < table.size() ? entries[k] : room;
+      if (table_ == TableId::DirectLogic)
+        appendDirectSentence(text_, agent_, entry);
+      else
+        appendComparativeSentence(text_, agent_, entry);
+      to_[k] = text_.size();
+    });
+  }
+  // The sentence of the entry at a wanted position.
+  std::string_view of(std::uint32_t position) const {
+    return std::string_view(text_).substr(from_[position - 1], to_[position - 1] - from_[position - 1]);
+  }
+
+ private:
+  const Agent& agent_;
+  TableId table_;
+  int levels_;
+  std::vector<char> wanted_;
+  std::string text_;
+  std::vector<std::size_t> from_, to_;
+};
+
+constexpr std::string_view kContradiction = "Conflict Type: Contradiction\nConflict Between Fields: ";
+constexpr std::string_view kRedundancy = "Conflict Type: Redundancy\nConflict Between Fields: ";
+
+// The findings of a section as the report writes them.
+struct Section {
+  std::string_view firstTable, secondTable;  // "ComparativeLogic" or "DirectLogic"
+  const Sentences* firstSentences;
+  const Sentences* secondSentences;
+  const std::vector<Finding>* findings;
+};
+
+std::size_t digits(std::uint32_t v) {
+  std::size_t d = 1;
+  while (v >= 10) v /= 10, ++d;
+  return d;
+}
+
+std::size_t sectionSize(const Section& s) {
+  std::size_t size = 0;
+  for (const Finding& f : *s.findings)
+    size += (f.verdict == Verdict::Contradiction ? kContradiction : kRedundancy).size() + s.firstTable.size() +
+            s.secondTable.size() + 2 * (digits(f.first) + digits(f.second)) + 29 +
+            s.firstSentences->of(f.first).size() + s.secondSentences->of(f.second).size();
+  return size;
+}
+
+void appendSection(std::string& out, const Section& s) {
+  char is[16], js[16];
+  for (const Finding& f : *s.findings) {
+    const std::string_view i(is, static_cast<std::size_t>(std::to_chars(is, is + sizeof is, f.first).ptr - is));
+    const std::string_view j(js, static_cast<std::size_t>(std::to_chars(js, js + sizeof js, f.second).ptr - js));
+    out += f.verdict == Verdict::Contradiction ? kContradiction : kRedundancy;
+    out.append(s.firstTable).append("[").append(i).append("] and ");
+    out.append(s.secondTable).append("[").append(j).append("]\n");
+    out.append("Field ").append(i).append(": ").append(s.firstSentences->of(f.first)).append("\n");
+    out.append("Field ").append(j).append(": ").append(s.secondSentences->of(f.second)).append("\n\n");
   }
 }
 
 }  // namespace
 
 std::string checkLogicConflicts(const Agent& agent, int kind) {
-  std::string out;
+  if (kind < 0 || kind > 2) return {};
+  // The findings first, from compact tables; then the sentences they need,
+  // each rendered once, in table order; then the text, in the sections'
+  // order, into room of its final size.
   CheckTables tables;
   if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent);
-  if (kind == 1 || kind == 2) {
-    readDirect(agent, tables.direct);
-  }
+  if (kind == 1 || kind == 2) readDirect(agent, tables.direct);
+  std::vector<Finding> direct, comparative, cross;
+  if (kind == 1 || kind == 2) directFindings(tables, direct);
+  if (kind == 0 || kind == 2) comparativeFindings(tables, comparative);
+  if (kind == 2) crossFindings(agent, tables, cross);
+
+  // A Direct entry is {rows, rows} or {row}: its index lists lie three
+  // levels down; a Comparative entry's word lists two (three for conditions).
+  Sentences directSentences(agent, TableId::DirectLogic, 3), comparativeSentences(agent, TableId::ComparativeLogic, 3);
+  for (const Finding& f : direct) directSentences.want(f.first), directSentences.want(f.second);
+  for (const Finding& f : comparative) comparativeSentences.want(f.first), comparativeSentences.want(f.second);
+  for (const Finding& f : cross) comparativeSentences.want(f.first), directSentences.want(f.second);
+  directSentences.render();
+  comparativeSentences.render();
+
+  const Section directSection{"DirectLogic", "DirectLogic", &directSentences, &directSentences, &direct};
+  const Section comparativeSection{"ComparativeLogic", "ComparativeLogic", &comparativeSentences,
+                                   &comparativeSentences, &comparative};
+  const Section crossSection{"ComparativeLogic", "DirectLogic", &comparativeSentences, &directSentences, &cross};
+  std::string out;
   switch (kind) {
     case 0:
-      comparativeSection(agent, tables, out);
+      out.reserve(kComparativeHeader.size() + sectionSize(comparativeSection));
+      out += kComparativeHeader;
+      appendSection(out, comparativeSection);
       break;
     case 1:
-      directSection(agent, tables, out);
-      break;
-    case 2:
-      directSection(agent, tables, out);
-      out += "\n\n";
-      comparativeSection(agent, tables, out);
-      out += "\n\n\n";
-      out += kCrossHeader;
-      crossSection(agent, tables, out);
+      out.reserve(kDirectHeader.size() + sectionSize(directSection));
+      out += kDirectHeader;
+      appendSection(out, directSection);
       break;
     default:
+      out.reserve(kDirectHeader.size() + kComparativeHeader.size() + kCrossHeader.size() + 5 +
+                  sectionSize(directSection) + sectionSize(comparativeSection) + sectionSize(crossSection));
+      out += kDirectHeader;
+      appendSection(out, directSection);
+      out += "\n\n";
+      out += kComparativeHeader;
+      appendSection(out, comparativeSection);
+      out += "\n\n\n";
+      out += kCrossHeader;
+      appendSection(out, crossSection);
       break;
   }
   return out;
