@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <chrono>
 #include <filesystem>
 #include <compare>
@@ -26,70 +27,81 @@ constexpr std::string_view kCrossHeader =
 
 enum class Verdict { None, Redundancy, Contradiction };
 
-// Positions by the hash of a key, sorted by hash and then position: a lookup
-// gives the positions whose key may equal the one asked for, ascending, and
-// the caller confirms each. Flat arrays rather than a map of values or of
-// nodes, so that large tables stay cheap to index (and in the cache).
-class HashIndex {
+// A number that stands for a whole number in 32 bits (3 and 3.0 alike).
+bool wholeInt32(const Value& v, std::int32_t& out) {
+  if (v.isInt()) {
+    if (v.rawInt() < INT32_MIN || v.rawInt() > INT32_MAX) return false;
+    out = static_cast<std::int32_t>(v.rawInt());
+    return true;
+  }
+  if (!v.isDouble() || !v.isWhole() || v.rawDouble() < INT32_MIN || v.rawDouble() > INT32_MAX) return false;
+  out = static_cast<std::int32_t>(v.rawDouble());
+  return true;
+}
+
+// The first position of each pair in AssociationList. Pairs of two whole
+// numbers (all that the editors store) sit in a flat table keyed by the two
+// numbers; anything else (a fraction, a list, a record of another length)
+// is kept by value, where only a pair of such values can equal it.
+class PairPositions {
  public:
-  void add(std::uint64_t hash, std::size_t position) { rows_.push_back({hash, position}); }
-  void seal() {
-    std::sort(rows_.begin(), rows_.end());
-    rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
-    std::size_t groups = 0;
-    for (std::size_t k = 0; k < rows_.size(); ++k)
-      if (k == 0 || rows_[k].hash != rows_[k - 1].hash) ++groups;
+  explicit PairPositions(const Value& associations) {
+    const std::size_t n = associations.size();
     std::size_t capacity = 16;
-    while (capacity < groups + groups / 2) capacity *= 2;
+    while (capacity < n + n / 2) capacity *= 2;
     mask_ = capacity - 1;
-    slots_.assign(capacity, Slot{});
-    for (std::size_t k = 0; k < rows_.size();) {
-      std::size_t end = k + 1;
-      while (end < rows_.size() && rows_[end].hash == rows_[k].hash) ++end;
-      std::size_t at = slotOf(rows_[k].hash);
-      while (slots_[at].end != 0) at = (at + 1) & mask_;
-      slots_[at] = {rows_[k].hash, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(end)};
-      k = end;
+    keys_.assign(capacity, 0);
+    positions_.assign(capacity, 0);
+    const Value* pairs = associations.elementsData();
+    Value room;
+    for (std::size_t p = 0; p < n; ++p) {
+      if (!pairs) room = associations[p];
+      const Value& pair = pairs ? pairs[p] : room;
+      std::int32_t a, b;
+      if (intPair(pair, a, b)) {
+        const std::uint64_t key = keyOf(a, b);
+        std::size_t at = slotOf(key);
+        while (positions_[at] != 0 && keys_[at] != key) at = (at + 1) & mask_;
+        if (positions_[at] == 0) keys_[at] = key, positions_[at] = static_cast<std::uint32_t>(p + 1);
+      } else {
+        others_.try_emplace(pair, static_cast<std::uint32_t>(p + 1));
+      }
     }
   }
-  // The positions after `after` (0 for all) filed under hash, ascending.
-  template <class Visit>
-  void visit(std::uint64_t hash, std::size_t after, Visit visit) const {
-    if (slots_.empty()) return;
-    for (std::size_t at = slotOf(hash); slots_[at].end != 0; at = (at + 1) & mask_) {
-      const Slot& slot = slots_[at];
-      if (slot.hash != hash) continue;
-      const auto first = rows_.begin() + slot.start, end = rows_.begin() + slot.end;
-      auto it = first;
-      // Most groups hold a position or two: a short walk beats a search.
-      if (end - first > 8)
-        it = std::upper_bound(first, end, Row{hash, after});
-      else
-        while (it != end && it->position <= after) ++it;
-      for (; it != end; ++it) visit(it->position);
-      return;
+  // The position of the first pair {a, b}; 0 when there is none.
+  std::int64_t of(const Value& a, const Value& b) const {
+    std::int32_t x, y;
+    if (wholeInt32(a, x) && wholeInt32(b, y)) {
+      const std::uint64_t key = keyOf(x, y);
+      for (std::size_t at = slotOf(key); positions_[at] != 0; at = (at + 1) & mask_)
+        if (keys_[at] == key) return positions_[at];
+      return 0;
     }
+    if (others_.empty()) return 0;
+    const auto it = others_.find(Value::list({a, b}));
+    return it == others_.end() ? 0 : it->second;
   }
 
  private:
-  struct Row {
-    std::uint64_t hash;
-    std::size_t position;
-    auto operator<=>(const Row&) const = default;
-  };
-  // A group of equal hashes: rows [start, end); end 0 marks a free slot.
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::uint32_t start = 0, end = 0;
-  };
-  std::size_t slotOf(std::uint64_t hash) const {
-    hash ^= hash >> 31;
-    hash *= 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(hash >> 20) & mask_;
+  static bool intPair(const Value& pair, std::int32_t& a, std::int32_t& b) {
+    if (!pair.isList() || pair.size() != 2) return false;
+    if (!pair.elementsData()) {  // packed: integers only
+      const std::int64_t x = pair.intAt(0), y = pair.intAt(1);
+      if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return false;
+      a = static_cast<std::int32_t>(x), b = static_cast<std::int32_t>(y);
+      return true;
+    }
+    return wholeInt32(pair.elementsData()[0], a) && wholeInt32(pair.elementsData()[1], b);
   }
-  std::vector<Row> rows_;
-  std::vector<Slot> slots_;
+  static std::uint64_t keyOf(std::int32_t a, std::int32_t b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+  }
+  std::size_t slotOf(std::uint64_t key) const { return static_cast<std::size_t>(hashMix(key)) & mask_; }
+
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint32_t> positions_;  // 0: a free slot
   std::size_t mask_ = 0;
+  std::unordered_map<Value, std::uint32_t, ValueHash> others_;
 };
 
 bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(c); }
@@ -456,18 +468,7 @@ void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Fi
   const DirectTables& direct = tables.direct;
   if (comparative.empty() || direct.shape.empty()) return;
   const Value& associations = agent[TableId::AssociationList];
-  HashIndex pairs;
-  for (std::size_t p = 0; p < associations.size(); ++p) pairs.add(associations[p].hash(), p + 1);
-  pairs.seal();
-  // The position of the first association pair {a, b}; 0 when there is none.
-  auto positionOfPair = [&](const Value& a, const Value& b) -> std::int64_t {
-    const Value pair = Value::list({a, b});
-    std::size_t found = 0;
-    pairs.visit(pair.hash(), 0, [&](std::size_t p) {
-      if (!found && associations[p - 1] == pair) found = p;
-    });
-    return static_cast<std::int64_t>(found);
-  };
+  const PairPositions pairs(associations);
   // The entries whose leading row holds a position (none for 0, no pair).
   auto holding = [&](std::int64_t position) -> std::pair<const std::uint32_t*, const std::uint32_t*> {
     const std::uint32_t key = position == 0 ? DirectTables::kNoKey : direct.keyOf(position);
@@ -480,8 +481,8 @@ void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Fi
     // An entry without a first A or C word names no association pair.
     if (!entry.judged || entry.row[1].empty() || entry.row[3].empty()) continue;
     const Value a = entry.row[1][0], c = entry.row[3][0];
-    auto [p, pEnd] = holding(positionOfPair(a, c));
-    auto [q, qEnd] = holding(positionOfPair(c, a));
+    auto [p, pEnd] = holding(pairs.of(a, c));
+    auto [q, qEnd] = holding(pairs.of(c, a));
     // The entries that hold either position, ascending, each once.
     while (p != pEnd || q != qEnd) {
       std::uint32_t h;
@@ -589,13 +590,17 @@ std::string checkLogicConflicts(const Agent& agent, int kind) {
   // The findings first, from compact tables; then the sentences they need,
   // each rendered once, in table order; then the text, in the sections'
   // order, into room of its final size.
-  CheckTables tables;
-  if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent);
-  if (kind == 1 || kind == 2) readDirect(agent, tables.direct);
   std::vector<Finding> direct, comparative, cross;
-  if (kind == 1 || kind == 2) directFindings(tables, direct);
-  if (kind == 0 || kind == 2) comparativeFindings(tables, comparative);
-  if (kind == 2) crossFindings(agent, tables, cross);
+  {
+    // Let go before the sentences and the text take their room, which is
+    // then this room again rather than fresh memory.
+    CheckTables tables;
+    if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent);
+    if (kind == 1 || kind == 2) readDirect(agent, tables.direct);
+    if (kind == 1 || kind == 2) directFindings(tables, direct);
+    if (kind == 0 || kind == 2) comparativeFindings(tables, comparative);
+    if (kind == 2) crossFindings(agent, tables, cross);
+  }
 
   // A Direct entry is {rows, rows} or {row}: its index lists lie three
   // levels down; a Comparative entry's word lists two (three for conditions).

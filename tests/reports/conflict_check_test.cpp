@@ -340,10 +340,20 @@ Agent conflictAgent(std::uint32_t seed) {
   const int pairs = pick(1, 8), words = 6;
   Agent agent = wordAgent();
   Value associations = Value::list();
-  for (int p = 0; p < pairs; ++p) associations.push(Value::list({Value(pick(1, words)), Value(pick(1, words))}));
+  // Pairs of other kinds too: a fraction, a list where a word belongs, a
+  // record of three, a number.
+  const Value oddWord = Value::list({Value(1)});
+  for (int p = 0; p < pairs; ++p) {
+    const int odd = pick(0, 12);
+    associations.push(odd == 0   ? Value::list({Value(2.5), Value(pick(1, words))})
+                      : odd == 1 ? Value::list({oddWord, Value(pick(1, words))})
+                      : odd == 2 ? Value::list({Value(1), Value(2), Value(3)})
+                      : odd == 3 ? Value(7)
+                                 : Value::list({number(1, words), number(1, words)}));
+  }
   auto wordList = [&] {
     Value list = Value::list();
-    for (int k = pick(0, 2); k > 0; --k) list.push(number(1, words));
+    for (int k = pick(0, 2); k > 0; --k) list.push(pick(0, 15) == 0 ? (pick(0, 1) ? oddWord : Value(2.5)) : number(1, words));
     return list;
   };
   auto comparativeRow = [&] {
