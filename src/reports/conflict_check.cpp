@@ -5,7 +5,6 @@
 #include <climits>
 #include <chrono>
 #include <filesystem>
-#include <compare>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
