@@ -55,8 +55,8 @@ Value without(const Value& list, Drop drop) {
 // Walks a table: fix answers false to drop a record, or true after it may
 // have rewritten the record in place. Answers the dropped positions, ascending.
 // The new table is built straight into list storage with room for every
-// record (no vector to copy from): on large tables that halves the fresh
-// memory the repair touches.
+// record: no vector to copy it from, which doubled the fresh memory that
+// the repair of a large table touched.
 template <class Fix>
 std::vector<std::int64_t> repairTable(Value& table, Fix fix) {
   std::vector<std::int64_t> dropped;
@@ -171,7 +171,7 @@ bool renumberReference(Value& ref, const Removed& removed) {
 }
 
 // A list of references renumbered: those that named a removed item go.
-// The same list when no reference changes (most lists of a large table).
+// The same list when no reference changes.
 Value renumberList(const Value& list, const Removed& removed) {
   if (!list.isList()) return list;
   const std::size_t n = list.size();
@@ -201,10 +201,6 @@ bool renumberRow(Value& row, const Removed& removed) {
   setField(row, 1, list);
   return list.empty();
 }
-
-}  // namespace
-
-namespace {
 
 // The renumberings of one ResponsiveLogic entry after removals from
 // Statements (false: the entry named a removed statement and goes) and from
