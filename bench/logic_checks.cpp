@@ -11,10 +11,10 @@
 // prints its seconds), on the agent itself, as a user repairs the agent just
 // loaded. Repeated in one process on copies of one agent, each run takes its
 // new records from the blocks the last run freed, in the order it tore them
-// down, and runs slow down one after another (at 200,000 from 90 ms to
-// 160 ms over twelve runs, at 50,000 far less): the Google Benchmark rows
-// below measure that state, which says more about the run count than the
-// size, and are for reading only.
+// down, and runs slow down one after another, the large agent's far more
+// than the small one's: the Google Benchmark rows below measure that state,
+// which says more about the number of runs than about the size, and are
+// for reading only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
