@@ -5,6 +5,7 @@
 #include <climits>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -44,36 +45,36 @@ bool wholeInt32(const Value& v, std::int32_t& out) {
 // is kept by value, where only a pair of such values can equal it.
 class PairPositions {
  public:
-  explicit PairPositions(const Value& associations) {
+  explicit PairPositions(const Value& associations) : associations_(associations) {
     const std::size_t n = associations.size();
     std::size_t capacity = 16;
     while (capacity < n + n / 2) capacity *= 2;
     mask_ = capacity - 1;
-    keys_.assign(capacity, 0);
-    positions_.assign(capacity, 0);
+    slots_.assign(capacity, 0);
     const Value* pairs = associations.elementsData();
     Value room;
     for (std::size_t p = 0; p < n; ++p) {
       if (!pairs) room = associations[p];
       const Value& pair = pairs ? pairs[p] : room;
       std::int32_t a, b;
-      if (intPair(pair, a, b)) {
-        const std::uint64_t key = keyOf(a, b);
-        std::size_t at = slotOf(key);
-        while (positions_[at] != 0 && keys_[at] != key) at = (at + 1) & mask_;
-        if (positions_[at] == 0) keys_[at] = key, positions_[at] = static_cast<std::uint32_t>(p + 1);
-      } else {
+      if (!intPair(pair, a, b)) {
         others_.try_emplace(pair, static_cast<std::uint32_t>(p + 1));
+        continue;
       }
+      const std::uint64_t hash = hashMix(keyOf(a, b));
+      std::size_t at = static_cast<std::size_t>(hash) & mask_;
+      for (; slots_[at] != 0; at = (at + 1) & mask_)
+        if (tagOf(slots_[at]) == tagOf(hash) && holds(positionOf(slots_[at]), a, b)) break;
+      if (slots_[at] == 0) slots_[at] = (hash & kTagBits) | (p + 1);
     }
   }
   // The position of the first pair {a, b}; 0 when there is none.
   std::int64_t of(const Value& a, const Value& b) const {
     std::int32_t x, y;
     if (wholeInt32(a, x) && wholeInt32(b, y)) {
-      const std::uint64_t key = keyOf(x, y);
-      for (std::size_t at = slotOf(key); positions_[at] != 0; at = (at + 1) & mask_)
-        if (keys_[at] == key) return positions_[at];
+      const std::uint64_t hash = hashMix(keyOf(x, y));
+      for (std::size_t at = static_cast<std::size_t>(hash) & mask_; slots_[at] != 0; at = (at + 1) & mask_)
+        if (tagOf(slots_[at]) == tagOf(hash) && holds(positionOf(slots_[at]), x, y)) return positionOf(slots_[at]);
       return 0;
     }
     if (others_.empty()) return 0;
@@ -82,6 +83,10 @@ class PairPositions {
   }
 
  private:
+  // A slot: the high half of its key's hash, then the pair's position (0: free).
+  static constexpr std::uint64_t kTagBits = 0xFFFFFFFF00000000ULL;
+  static std::uint64_t tagOf(std::uint64_t bits) { return bits & kTagBits; }
+  static std::uint32_t positionOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
   static bool intPair(const Value& pair, std::int32_t& a, std::int32_t& b) {
     if (!pair.isList() || pair.size() != 2) return false;
     if (!pair.elementsData()) {  // packed: integers only
@@ -92,13 +97,17 @@ class PairPositions {
     }
     return wholeInt32(pair.elementsData()[0], a) && wholeInt32(pair.elementsData()[1], b);
   }
+  // Whether the pair at a position is {a, b} (the tags of two keys can agree).
+  bool holds(std::uint32_t position, std::int32_t a, std::int32_t b) const {
+    std::int32_t x, y;
+    return intPair(associations_[position - 1], x, y) && x == a && y == b;
+  }
   static std::uint64_t keyOf(std::int32_t a, std::int32_t b) {
     return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
   }
-  std::size_t slotOf(std::uint64_t key) const { return static_cast<std::size_t>(hashMix(key)) & mask_; }
 
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> positions_;  // 0: a free slot
+  const Value& associations_;
+  std::vector<std::uint64_t> slots_;
   std::size_t mask_ = 0;
   std::unordered_map<Value, std::uint32_t, ValueHash> others_;
 };
@@ -106,9 +115,15 @@ class PairPositions {
 bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(c); }
 
 // A Comparative entry as the check sees it.
+// What the cross-reference needs of an entry is read with it, so that it
+// need not come back to a large table's rows once they have left the cache.
 struct ComparativeInfo {
   bool judged = false;      // the statement row is {code, A, B, C} with three word lists
   bool conditions = false;  // element 2 is not blank
+  std::uint8_t crossCode = 0;  // the code when it is 8 or 11, else 0
+  // The positions of the association pairs {a, c} and {c, a} of the first
+  // words of A and C (0: none, or no first word), when they are asked for.
+  std::uint32_t pairAC = 0, pairCA = 0;
   const Value* row = nullptr;  // {code, A, B, C} in place in the table, when judged
   std::uint64_t groupHash = 0;  // of the word groups {A, B, C}
   const Value& code() const { return row[0]; }
@@ -117,7 +132,7 @@ struct ComparativeInfo {
 bool sameGroups(const Value* a, const Value* b) { return a[1] == b[1] && a[2] == b[2] && a[3] == b[3]; }
 
 // Entries are read in place (no copies), which keeps large tables in cache.
-ComparativeInfo comparativeInfo(const Value& entry) {
+ComparativeInfo comparativeInfo(const Value& entry, const PairPositions* pairs) {
   ComparativeInfo info;
   const Value* fields = entry.elementsData();
   if (!fields || entry.empty()) return info;
@@ -128,6 +143,13 @@ ComparativeInfo comparativeInfo(const Value& entry) {
   info.row = row;
   info.groupHash = (row[1].hash() * 31 + row[2].hash()) * 31 + row[3].hash();
   info.conditions = entry.size() >= 2 && fields[1].isList() && !fields[1].empty();
+  info.crossCode = isCode(row[0], 8) ? 8 : isCode(row[0], 11) ? 11 : 0;
+  // An entry without a first A or C word names no association pair.
+  if (pairs && !row[1].empty() && !row[3].empty()) {
+    const Value a = row[1][0], c = row[3][0];
+    info.pairAC = static_cast<std::uint32_t>(pairs->of(a, c));
+    info.pairCA = static_cast<std::uint32_t>(pairs->of(c, a));
+  }
   return info;
 }
 
@@ -165,29 +187,15 @@ void fetchLevel(const Value& v, int depth) {
 // entry is in the cache when it is read, instead of one miss after another.
 constexpr std::size_t kAhead = 8;
 
-// Walks the given entries of a table (0-based, ascending), fetching each
-// entry's lists `levels` deep a few entries ahead of its visit.
-template <class Visit>
-void walkFetching(const Value& table, const std::vector<std::uint32_t>& which, int levels, Visit visit) {
-  const Value* entries = table.elementsData();
-  const std::size_t n = which.size();
-  for (std::size_t q = 0; q < n; ++q) {
-    if (entries)
-      for (int level = 0; level <= levels; ++level) {
-        const std::size_t ahead = q + static_cast<std::size_t>(levels + 1 - level) * kAhead;
-        if (ahead < n) fetchLevel(entries[which[ahead]], level);
-      }
-    visit(which[q]);
-  }
-}
-
-std::vector<ComparativeInfo> comparativeInfos(const Agent& agent) {
+// pairs: where the cross-reference looks its association pairs up (nullptr
+// when it does not run).
+std::vector<ComparativeInfo> comparativeInfos(const Agent& agent, const PairPositions* pairs) {
   const Value& table = agent[TableId::ComparativeLogic];
   std::vector<ComparativeInfo> out;
   out.reserve(table.size());
   const Value* entries = table.elementsData();
   if (!entries) {
-    for (const Value& entry : table) out.push_back(comparativeInfo(entry));
+    for (const Value& entry : table) out.push_back(comparativeInfo(entry, pairs));
     return out;
   }
   const std::size_t n = table.size();
@@ -199,7 +207,7 @@ std::vector<ComparativeInfo> comparativeInfos(const Agent& agent) {
       if (const Value* row = elementAt(entries[k + kAhead], 0))
         for (std::size_t f = 1; f <= 3; ++f)
           if (const Value* words = elementAt(*row, f)) fetch(*words);
-    out.push_back(comparativeInfo(entries[k]));
+    out.push_back(comparativeInfo(entries[k], pairs));
   }
   return out;
 }
@@ -378,22 +386,19 @@ void comparativeFindings(const CheckTables& tables, std::vector<Finding>& out) {
   // seen under each hash.
   std::vector<std::uint32_t> next(entries.size() + 1, 0);
   {
-    struct Slot {
-      std::uint64_t hash;
-      std::uint32_t position;  // 0: free
-    };
+    // The slots hold positions alone (0: free); a slot's hash is its entry's.
     std::size_t capacity = 16;
     while (capacity < entries.size() + entries.size() / 2) capacity *= 2;
     const std::size_t mask = capacity - 1;
-    std::vector<Slot> latest(capacity, Slot{0, 0});
+    std::vector<std::uint32_t> latest(capacity, 0);
     for (std::size_t j = entries.size(); j >= 1; --j) {
       if (!entries[j - 1].judged) continue;
       const std::uint64_t hash = entries[j - 1].groupHash;
       std::uint64_t mixed = (hash ^ (hash >> 31)) * 0x9E3779B97F4A7C15ULL;
       std::size_t at = static_cast<std::size_t>(mixed >> 20) & mask;
-      while (latest[at].position != 0 && latest[at].hash != hash) at = (at + 1) & mask;
-      next[j] = latest[at].position;
-      latest[at] = {hash, static_cast<std::uint32_t>(j)};
+      while (latest[at] != 0 && entries[latest[at] - 1].groupHash != hash) at = (at + 1) & mask;
+      next[j] = latest[at];
+      latest[at] = static_cast<std::uint32_t>(j);
     }
   }
   for (std::size_t i = 1; i <= entries.size(); ++i) {
@@ -445,29 +450,26 @@ void directFindings(const CheckTables& tables, std::vector<Finding>& out) {
   }
 }
 
-Verdict crossVerdict(bool full, std::uint8_t directCode, const Value& comparativeCode) {
+// comparativeCode: 8, 11 or 0 for any other code.
+Verdict crossVerdict(bool full, std::uint8_t directCode, std::uint8_t comparativeCode) {
   if (full) {
     if (directCode == 1) {
-      if (isCode(comparativeCode, 8)) return Verdict::Redundancy;
-      if (isCode(comparativeCode, 11)) return Verdict::None;
+      if (comparativeCode == 8) return Verdict::Redundancy;
+      if (comparativeCode == 11) return Verdict::None;
       return Verdict::Contradiction;
     }
-    if (directCode == 2) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+    if (directCode == 2) return comparativeCode == 8 ? Verdict::Contradiction : Verdict::None;
     return Verdict::None;
   }
-  if (directCode == 4)
-    return isCode(comparativeCode, 8) || isCode(comparativeCode, 11) ? Verdict::Redundancy
-                                                                      : Verdict::Contradiction;
-  if (directCode == 5) return isCode(comparativeCode, 8) ? Verdict::Contradiction : Verdict::None;
+  if (directCode == 4) return comparativeCode == 8 || comparativeCode == 11 ? Verdict::Redundancy : Verdict::Contradiction;
+  if (directCode == 5) return comparativeCode == 8 ? Verdict::Contradiction : Verdict::None;
   return Verdict::None;
 }
 
-void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Finding>& out) {
+void crossFindings(const CheckTables& tables, std::vector<Finding>& out) {
   const std::vector<ComparativeInfo>& comparative = tables.comparative;
   const DirectTables& direct = tables.direct;
   if (comparative.empty() || direct.shape.empty()) return;
-  const Value& associations = agent[TableId::AssociationList];
-  const PairPositions pairs(associations);
   // The entries whose leading row holds a position (none for 0, no pair).
   auto holding = [&](std::int64_t position) -> std::pair<const std::uint32_t*, const std::uint32_t*> {
     const std::uint32_t key = position == 0 ? DirectTables::kNoKey : direct.keyOf(position);
@@ -477,11 +479,9 @@ void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Fi
 
   for (std::size_t i = 1; i <= comparative.size(); ++i) {
     const ComparativeInfo& entry = comparative[i - 1];
-    // An entry without a first A or C word names no association pair.
-    if (!entry.judged || entry.row[1].empty() || entry.row[3].empty()) continue;
-    const Value a = entry.row[1][0], c = entry.row[3][0];
-    auto [p, pEnd] = holding(pairs.of(a, c));
-    auto [q, qEnd] = holding(pairs.of(c, a));
+    if (!entry.judged) continue;
+    auto [p, pEnd] = holding(entry.pairAC);
+    auto [q, qEnd] = holding(entry.pairCA);
     // The entries that hold either position, ascending, each once.
     while (p != pEnd || q != qEnd) {
       std::uint32_t h;
@@ -493,54 +493,110 @@ void crossFindings(const Agent& agent, const CheckTables& tables, std::vector<Fi
         h = (++q, *p++);
       const bool full = direct.full(h - 1);
       if (entry.conditions && full) continue;
-      const Verdict verdict = crossVerdict(full, direct.code[h - 1], entry.code());
+      const Verdict verdict = crossVerdict(full, direct.code[h - 1], entry.crossCode);
       if (verdict != Verdict::None) out.push_back({static_cast<std::uint32_t>(i), h, verdict});
     }
   }
 }
 
+// Starts loading the AssociationList pairs that a Direct entry's rows name
+// ({row} or {rows, rows}, a row {code, indexes}), once its lists are in the
+// cache: the sentence looks up both words of each pair.
+void fetchAssociations(const Value& entry, const Value* pairs, std::size_t count) {
+  auto row = [&](const Value& r) {
+    const Value* fields = r.elementsData();
+    if (!fields || r.size() < 2 || !fields[1].isList()) return;
+    const Value& indexes = fields[1];
+    const std::size_t n = std::min<std::size_t>(indexes.size(), 8);
+    for (std::size_t t = 0; t < n; ++t) {
+      const std::int64_t a = indexes.intAt(t);
+      if (a >= 1 && static_cast<std::uint64_t>(a) <= count) __builtin_prefetch(pairs + (a - 1));
+    }
+  };
+  const Value* parts = entry.elementsData();
+  if (!parts) return;
+  if (entry.size() != 2) {
+    row(parts[0]);
+    return;
+  }
+  for (std::size_t side = 0; side < 2; ++side)
+    if (const Value* rows = parts[side].elementsData())
+      for (std::size_t k = 0; k < std::min<std::size_t>(parts[side].size(), 4); ++k) row(rows[k]);
+}
+
 // The sentences of the entries that findings name, rendered in table order
 // (one walk through the table's storage rather than a jump per finding)
-// into one text.
+// into one text, with the number of bytes the findings will copy of them.
 class Sentences {
+  static constexpr std::size_t kSample = 32;
+
  public:
   Sentences(const Agent& agent, TableId table, int levels) : agent_(agent), table_(table), levels_(levels) {}
+  // One more quote of the entry at a position.
   void want(std::uint32_t position) {
-    if (position > wanted_.size()) wanted_.resize(position, 0);
-    wanted_[position - 1] = 1;
+    if (position > uses_.size()) uses_.resize(position, 0);
+    ++uses_[position - 1];
   }
   void render() {
     const Value& table = agent_[table_];
     std::vector<std::uint32_t> which;
-    for (std::size_t k = 0; k < wanted_.size(); ++k)
-      if (wanted_[k]) which.push_back(static_cast<std::uint32_t>(k));
-    from_.assign(wanted_.size() + 1, 0);
-    to_.assign(wanted_.size() + 1, 0);
+    for (std::size_t k = 0; k < uses_.size(); ++k)
+      if (uses_[k]) which.push_back(static_cast<std::uint32_t>(k));
+    // Sentence k is text_[from_[k], from_[k + 1]); an entry not wanted has none.
+    from_.assign(uses_.size() + 1, 0);
+    const Value& associations = agent_[TableId::AssociationList];
+    const Value* pairs = table_ == TableId::DirectLogic ? associations.elementsData() : nullptr;
+    const Value* entries = table.elementsData();
     Value room;
-    walkFetching(table, which, levels_, [&](std::uint32_t k) {
-      from_[k] = text_.size();
-      const Value* entries = table.elementsData();
+    std::size_t next = 0;  // the first position whose start is not written yet
+    for (std::size_t q = 0; q < which.size(); ++q) {
+      if (entries) {
+        for (int level = 0; level <= levels_; ++level) {
+          const std::size_t ahead = q + static_cast<std::size_t>(levels_ + 1 - level) * kAhead;
+          if (ahead < which.size()) fetchLevel(entries[which[ahead]], level);
+        }
+        if (pairs && q + kAhead / 2 < which.size())
+          fetchAssociations(entries[which[q + kAhead / 2]], pairs, associations.size());
+      }
+      const std::uint32_t k = which[q];
+      for (; next <= k; ++next) from_[next] = text_.size();
       if (!entries) room = table[k];
       const Value& entry = entries && k < table.size() ? entries[k] : room;
       if (table_ == TableId::DirectLogic)
         appendDirectSentence(text_, agent_, entry);
       else
         appendComparativeSentence(text_, agent_, entry);
-      to_[k] = text_.size();
-    });
+      quoted_ += uses_[k] * (text_.size() - from_[k]);
+      // Room for the rest at a little over the length so far, instead of
+      // copying the text each time it doubles.
+      if (q + 1 == kSample && which.size() > kSample)
+        text_.reserve(text_.size() + (which.size() - kSample) * (text_.size() / kSample + 8));
+    }
+    for (; next < from_.size(); ++next) from_[next] = text_.size();
   }
   // The sentence of the entry at a wanted position.
   std::string_view of(std::uint32_t position) const {
-    return std::string_view(text_).substr(from_[position - 1], to_[position - 1] - from_[position - 1]);
+    return std::string_view(text_).substr(from_[position - 1], from_[position] - from_[position - 1]);
+  }
+  // The bytes of all the quotes of the sentences.
+  std::size_t quoted() const { return quoted_; }
+  // Starts loading where the sentence of a position starts (stage 0), or
+  // its text (stage 1, once the start is in the cache).
+  void fetch(std::uint32_t position, int stage) const {
+    if (stage == 0)
+      __builtin_prefetch(from_.data() + (position - 1));
+    else
+      __builtin_prefetch(text_.data() + from_[position - 1]);
   }
 
  private:
   const Agent& agent_;
   TableId table_;
   int levels_;
-  std::vector<char> wanted_;
+  std::vector<std::uint32_t> uses_;
   std::string text_;
-  std::vector<std::size_t> from_, to_;
+  std::vector<std::size_t> from_;
+  std::size_t quoted_ = 0;
 };
 
 constexpr std::string_view kContradiction = "Conflict Type: Contradiction\nConflict Between Fields: ";
@@ -560,18 +616,30 @@ std::size_t digits(std::uint32_t v) {
   return d;
 }
 
-std::size_t sectionSize(const Section& s) {
+// The size of a section's findings without the quoted sentences.
+std::size_t framingSize(const Section& s) {
   std::size_t size = 0;
   for (const Finding& f : *s.findings)
     size += (f.verdict == Verdict::Contradiction ? kContradiction : kRedundancy).size() + s.firstTable.size() +
-            s.secondTable.size() + 2 * (digits(f.first) + digits(f.second)) + 29 +
-            s.firstSentences->of(f.first).size() + s.secondSentences->of(f.second).size();
+            s.secondTable.size() + 2 * (digits(f.first) + digits(f.second)) + 29;
   return size;
 }
 
 void appendSection(std::string& out, const Section& s) {
   char is[16], js[16];
-  for (const Finding& f : *s.findings) {
+  const std::vector<Finding>& findings = *s.findings;
+  // The quoted sentences jump about the texts of a large table: they are
+  // fetched a few findings ahead.
+  for (std::size_t q = 0; q < findings.size(); ++q) {
+    if (q + 2 * kAhead < findings.size()) {
+      s.firstSentences->fetch(findings[q + 2 * kAhead].first, 0);
+      s.secondSentences->fetch(findings[q + 2 * kAhead].second, 0);
+    }
+    if (q + kAhead < findings.size()) {
+      s.firstSentences->fetch(findings[q + kAhead].first, 1);
+      s.secondSentences->fetch(findings[q + kAhead].second, 1);
+    }
+    const Finding& f = findings[q];
     const std::string_view i(is, static_cast<std::size_t>(std::to_chars(is, is + sizeof is, f.first).ptr - is));
     const std::string_view j(js, static_cast<std::size_t>(std::to_chars(js, js + sizeof js, f.second).ptr - js));
     out += f.verdict == Verdict::Contradiction ? kContradiction : kRedundancy;
@@ -589,16 +657,19 @@ std::string checkLogicConflicts(const Agent& agent, int kind) {
   // The findings first, from compact tables; then the sentences they need,
   // each rendered once, in table order; then the text, in the sections'
   // order, into room of its final size.
-  std::vector<Finding> direct, comparative, cross;
+  std::vector<Finding> direct, comparative, crossed;
   {
     // Let go before the sentences and the text take their room, which is
     // then this room again rather than fresh memory.
     CheckTables tables;
-    if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent);
+    const bool cross = kind == 2 && !agent[TableId::DirectLogic].empty();
+    const std::optional<PairPositions> pairs =
+        cross ? std::optional<PairPositions>(std::in_place, agent[TableId::AssociationList]) : std::nullopt;
+    if (kind == 0 || kind == 2) tables.comparative = comparativeInfos(agent, pairs ? &*pairs : nullptr);
     if (kind == 1 || kind == 2) readDirect(agent, tables.direct);
     if (kind == 1 || kind == 2) directFindings(tables, direct);
     if (kind == 0 || kind == 2) comparativeFindings(tables, comparative);
-    if (kind == 2) crossFindings(agent, tables, cross);
+    if (kind == 2) crossFindings(tables, crossed);
   }
 
   // A Direct entry is {rows, rows} or {row}: its index lists lie three
@@ -606,29 +677,28 @@ std::string checkLogicConflicts(const Agent& agent, int kind) {
   Sentences directSentences(agent, TableId::DirectLogic, 3), comparativeSentences(agent, TableId::ComparativeLogic, 3);
   for (const Finding& f : direct) directSentences.want(f.first), directSentences.want(f.second);
   for (const Finding& f : comparative) comparativeSentences.want(f.first), comparativeSentences.want(f.second);
-  for (const Finding& f : cross) comparativeSentences.want(f.first), directSentences.want(f.second);
+  for (const Finding& f : crossed) comparativeSentences.want(f.first), directSentences.want(f.second);
   directSentences.render();
   comparativeSentences.render();
 
   const Section directSection{"DirectLogic", "DirectLogic", &directSentences, &directSentences, &direct};
   const Section comparativeSection{"ComparativeLogic", "ComparativeLogic", &comparativeSentences,
                                    &comparativeSentences, &comparative};
-  const Section crossSection{"ComparativeLogic", "DirectLogic", &comparativeSentences, &directSentences, &cross};
+  const Section crossSection{"ComparativeLogic", "DirectLogic", &comparativeSentences, &directSentences, &crossed};
   std::string out;
+  out.reserve(kDirectHeader.size() + kComparativeHeader.size() + kCrossHeader.size() + 5 + framingSize(directSection) +
+              framingSize(comparativeSection) + framingSize(crossSection) + directSentences.quoted() +
+              comparativeSentences.quoted());
   switch (kind) {
     case 0:
-      out.reserve(kComparativeHeader.size() + sectionSize(comparativeSection));
       out += kComparativeHeader;
       appendSection(out, comparativeSection);
       break;
     case 1:
-      out.reserve(kDirectHeader.size() + sectionSize(directSection));
       out += kDirectHeader;
       appendSection(out, directSection);
       break;
     default:
-      out.reserve(kDirectHeader.size() + kComparativeHeader.size() + kCrossHeader.size() + 5 +
-                  sectionSize(directSection) + sectionSize(comparativeSection) + sectionSize(crossSection));
       out += kDirectHeader;
       appendSection(out, directSection);
       out += "\n\n";
