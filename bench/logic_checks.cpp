@@ -4,8 +4,9 @@
 // The corrupt-field repair of an agent with 50,000 Statements and 100,000
 // responsive entries (a tenth corrupt) and of one four times that size; goal:
 // 4x the size costs at most 4.5x. The summary at the end runs the checks
-// interleaved (medians of 7) and the repairs in fresh processes, interleaved
-// (medians of 5), for the verdict; `--benchmark_filter=NONE` runs it alone.
+// interleaved, each from a trimmed heap (medians of 7), and the repairs in
+// fresh processes, interleaved (medians of 5), for the verdict;
+// `--benchmark_filter=NONE` runs it alone.
 //
 // A repair is measured once per fresh process (`--repair N` runs one and
 // prints its seconds), on the agent itself, as a user repairs the agent just
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -182,11 +184,19 @@ int main(int argc, char** argv) {
   if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   const Agent small = logicAgent(5000), large = logicAgent(20000);
+  // Each check starts from a heap given back to the system, as a first call
+  // does: otherwise a call pays page faults or not by what the case before
+  // it left (a small call fits in the free memory malloc keeps, a large
+  // one often does not), and one kind's figure moved with another kind's
+  // use of memory.
+  const auto trimmed = [] { ::malloc_trim(0); };
   bench::Interleaved checks;
   for (int kind = 0; kind <= 2; ++kind) {
     const std::string k = std::to_string(kind);
-    checks.add("kind " + k + " 5000", [&small, kind] { benchmark::DoNotOptimize(checkLogicConflicts(small, kind)); });
-    checks.add("kind " + k + " 20000", [&large, kind] { benchmark::DoNotOptimize(checkLogicConflicts(large, kind)); });
+    checks.add("kind " + k + " 5000", trimmed,
+               [&small, kind] { benchmark::DoNotOptimize(checkLogicConflicts(small, kind)); });
+    checks.add("kind " + k + " 20000", trimmed,
+               [&large, kind] { benchmark::DoNotOptimize(checkLogicConflicts(large, kind)); });
   }
   checks.run(7);
   // The repairs time themselves in their processes: the start of a process
