@@ -114,9 +114,9 @@ class PairPositions {
 
 bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(c); }
 
-// A Comparative entry as the check sees it.
-// What the cross-reference needs of an entry is read with it, so that it
-// need not come back to a large table's rows once they have left the cache.
+// A Comparative entry as the check sees it. What the cross-reference needs
+// of an entry is read with it, so that it need not come back to a large
+// table's rows once they have left the cache.
 struct ComparativeInfo {
   bool judged = false;      // the statement row is {code, A, B, C} with three word lists
   bool conditions = false;  // element 2 is not blank
