@@ -3,15 +3,32 @@
 // entries costs at most 5x and 20,000 entries take well under a second.
 // The corrupt-field repair of an agent with 50,000 Statements and 100,000
 // responsive entries (a tenth corrupt) and of one four times that size; goal:
-// 4x the size costs at most 4.5x. The summary at the end runs the sizes
-// interleaved (medians of 7) for the verdict; `--benchmark_filter=NONE` runs
-// it alone.
+// 4x the size costs at most 4.5x. The summary at the end runs the checks
+// interleaved, each from a trimmed heap (medians of 7), and the repairs in
+// fresh processes, interleaved (medians of 5), for the verdict;
+// `--benchmark_filter=NONE` runs it alone.
+//
+// A repair is measured once per fresh process (`--repair N` runs one and
+// prints its seconds), on the agent itself, as a user repairs the agent just
+// loaded. Repeated in one process on copies of one agent, each run takes its
+// new records from the blocks the last run freed, in the order it tore them
+// down, and runs slow down one after another, the large agent's far more
+// than the small one's: the Google Benchmark rows below measure that state,
+// which says more about the number of runs than about the size, and are
+// for reading only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <malloc.h>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "host_memory.hpp"
 #include "interleaved.hpp"
 #include "verdict.hpp"
 #include "core/agent.hpp"
@@ -126,32 +143,74 @@ void BM_RemoveCorruptFields(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveCorruptFields)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
+// One repair of the agent of size n, in this process; its seconds.
+double repairSeconds(int n) {
+  Agent agent = repairAgent(n);
+  const auto start = std::chrono::steady_clock::now();
+  removeCorruptFields(agent);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  benchmark::DoNotOptimize(agent);
+  return seconds;
+}
+
+// One repair of size n in a fresh process (this program with --repair),
+// after warming the host's memory; its seconds, or -1 when the child failed.
+double freshRepairSeconds(int n) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  bench::warmHostMemory();
+  FILE* child = ::popen((self + " --repair " + std::to_string(n)).c_str(), "r");
+  if (!child) return -1;
+  double seconds = -1;
+  if (std::fscanf(child, "%lf", &seconds) != 1) seconds = -1;
+  ::pclose(child);
+  return seconds;
+}
+
+double median(std::vector<double> runs) {
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--repair") {
+    std::printf("%.6f\n", repairSeconds(std::atoi(argv[2])));
+    return 0;
+  }
   bench::Rows rows;
   if (!bench::runBenchmarks(argc, argv, rows)) return 1;
   // Rows picked by a filter: no goal measured.
   if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   const Agent small = logicAgent(5000), large = logicAgent(20000);
+  // Each check starts from a heap given back to the system, as a first call
+  // does: otherwise a call pays page faults or not by what the case before
+  // it left (a small call fits in the free memory malloc keeps, a large
+  // one often does not), and one kind's figure moved with another kind's
+  // use of memory.
+  const auto trimmed = [] { ::malloc_trim(0); };
   bench::Interleaved checks;
   for (int kind = 0; kind <= 2; ++kind) {
     const std::string k = std::to_string(kind);
-    checks.add("kind " + k + " 5000", [&small, kind] { benchmark::DoNotOptimize(checkLogicConflicts(small, kind)); });
-    checks.add("kind " + k + " 20000", [&large, kind] { benchmark::DoNotOptimize(checkLogicConflicts(large, kind)); });
+    checks.add("kind " + k + " 5000", trimmed,
+               [&small, kind] { benchmark::DoNotOptimize(checkLogicConflicts(small, kind)); });
+    checks.add("kind " + k + " 20000", trimmed,
+               [&large, kind] { benchmark::DoNotOptimize(checkLogicConflicts(large, kind)); });
   }
   checks.run(7);
-  const Agent repairSmall = repairAgent(50000), repairLarge = repairAgent(200000);
-  bench::Interleaved repairs;
-  for (const Agent* start : {&repairSmall, &repairLarge})
-    repairs.add(start == &repairSmall ? "repair 50000" : "repair 200000", [start] {
-      Agent agent = *start;
-      removeCorruptFields(agent);
-      benchmark::DoNotOptimize(agent);
-    });
-  repairs.run(5);
-
+  // The repairs time themselves in their processes: the start of a process
+  // and the building of its agent are not in the figures.
+  std::vector<double> repairSmall, repairLarge;
+  for (int round = 0; round < 5; ++round) {
+    repairSmall.push_back(freshRepairSeconds(50000));
+    repairLarge.push_back(freshRepairSeconds(200000));
+  }
+  const double repairSmallMedian = median(repairSmall), repairLargeMedian = median(repairLarge);
+  std::printf("%-40s median %10.3f ms  (%zu fresh processes)\n", "repair 50000", repairSmallMedian * 1e3,
+              repairSmall.size());
+  std::printf("%-40s median %10.3f ms  (%zu fresh processes)\n", "repair 200000", repairLargeMedian * 1e3,
+              repairLarge.size());
   bench::Verdict verdict;
   for (int kind = 0; kind <= 2; ++kind) {
     const std::string k = std::to_string(kind);
@@ -161,6 +220,11 @@ int main(int argc, char** argv) {
   double slowest = 0;
   for (int kind = 0; kind <= 2; ++kind) slowest = std::max(slowest, checks.median("kind " + std::to_string(kind) + " 20000"));
   verdict.atMost("slowest kind at 20000", slowest * 1e3, 1000, " ms");
-  verdict.atMost("repair 4x/1x", repairs.median("repair 200000") / repairs.median("repair 50000"), 4.5, "x");
+  const bool repaired = std::ranges::all_of(repairSmall, [](double s) { return s > 0; }) &&
+                        std::ranges::all_of(repairLarge, [](double s) { return s > 0; });
+  if (repaired)
+    verdict.atMost("repair 4x/1x", repairLargeMedian / repairSmallMedian, 4.5, "x");
+  else
+    verdict.check("repair 4x/1x", false, "a fresh process failed");
   return verdict.print();
 }

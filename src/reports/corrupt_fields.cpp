@@ -1,6 +1,9 @@
 #include "reports/corrupt_fields.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,32 +54,37 @@ Value without(const Value& list, Drop drop) {
 
 // Walks a table: fix answers false to drop a record, or true after it may
 // have rewritten the record in place. Answers the dropped positions, ascending.
+// The new table is built straight into list storage with room for every
+// record: no vector to copy it from, which doubled the fresh memory that
+// the repair of a large table touched.
 template <class Fix>
 std::vector<std::int64_t> repairTable(Value& table, Fix fix) {
   std::vector<std::int64_t> dropped;
   if (!table.isList()) return dropped;
   const std::size_t n = table.size();
-  std::vector<Value> kept;
+  Value kept;
   bool changed = false;
+  auto startKept = [&](std::size_t upTo) {
+    kept = Value::listWithRoom(n);
+    for (std::size_t k = 0; k < upTo; ++k) kept.placeBack(table[k]);
+    changed = true;
+  };
   for (std::size_t i = 0; i < n; ++i) {
     const Value original = table[i];
     Value record = original;
     if (!fix(record)) {
       dropped.push_back(static_cast<std::int64_t>(i + 1));
-      if (!changed) {
-        for (std::size_t k = 0; k < i; ++k) kept.push_back(table[k]);
-        changed = true;
-      }
+      if (!changed) startKept(i);
       continue;
     }
     const bool rewritten = record.kind() != original.kind() || (record.isList() && !record.sameList(original));
-    if (rewritten && !changed) {
-      for (std::size_t k = 0; k < i; ++k) kept.push_back(table[k]);
-      changed = true;
-    }
-    if (changed) kept.push_back(std::move(record));
+    if (rewritten && !changed) startKept(i);
+    if (changed) kept.placeBack(std::move(record));
   }
-  if (changed) table = Value::list(std::move(kept));
+  if (changed) {
+    kept.narrowForm();  // a table of numbers only takes the form any other way of building it gives
+    table = std::move(kept);
+  }
   return dropped;
 }
 
@@ -88,31 +96,40 @@ void setField(Value& record, std::size_t i, Value value) {
 }
 
 // The positions removed from a table (ascending), with, when there are many,
-// a table of how many lie below each position up to the last one: each
-// reference is then renumbered in one step instead of two searches.
+// a bit per position up to the last one and the count of removed positions
+// before each word of bits: each reference is then renumbered in one step
+// instead of two searches. A bit and a count per 64 positions keep the
+// tables small enough to stay in the cache while references into a large
+// table are renumbered in random order.
 class Removed {
  public:
   explicit Removed(const std::vector<std::int64_t>& positions) : positions_(positions) {
     constexpr std::size_t kFewRemovals = 64;
     if (positions.size() < kFewRemovals || positions.front() < 0) return;
+    // Each position once, ascending; anything else is counted by searching.
+    if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) != positions.end()) return;
     const std::int64_t last = positions.back();
-    if (last > static_cast<std::int64_t>(positions.size()) * 64) return;  // sparse: the table would be mostly empty
-    below_.assign(static_cast<std::size_t>(last) + 1, 0);
-    gone_.assign(static_cast<std::size_t>(last) + 1, 0);
-    std::size_t k = 0;
-    for (std::int64_t r = 0; r <= last; ++r) {
-      while (k < positions.size() && positions[k] < r) ++k;
-      below_[static_cast<std::size_t>(r)] = static_cast<std::uint32_t>(k);
-      gone_[static_cast<std::size_t>(r)] = k < positions.size() && positions[k] == r;
+    // Sparse: the bits would be mostly empty.
+    if (last > static_cast<std::int64_t>(positions.size()) * 4096) return;
+    const std::size_t words = static_cast<std::size_t>(last) / 64 + 1;
+    bits_.assign(words, 0);
+    before_.assign(words, 0);
+    for (std::int64_t p : positions) bits_[static_cast<std::size_t>(p) / 64] |= std::uint64_t{1} << (p % 64);
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+      before_[w] = count;
+      count += static_cast<std::uint32_t>(std::popcount(bits_[w]));
     }
   }
   bool empty() const { return positions_.empty(); }
   // Whether whole position r was removed, and how many removed lie below it.
   bool removedBelow(std::int64_t r, std::size_t& below) const {
-    if (!below_.empty() && r >= 0) {
-      if (static_cast<std::uint64_t>(r) < below_.size()) {
-        below = below_[static_cast<std::size_t>(r)];
-        return gone_[static_cast<std::size_t>(r)] != 0;
+    if (!bits_.empty() && r >= 0) {
+      const auto w = static_cast<std::uint64_t>(r) / 64;
+      if (w < bits_.size()) {
+        const std::uint64_t word = bits_[w], bit = std::uint64_t{1} << (r % 64);
+        below = before_[w] + static_cast<std::size_t>(std::popcount(word & (bit - 1)));
+        return (word & bit) != 0;
       }
       below = positions_.size();
       return false;
@@ -125,8 +142,8 @@ class Removed {
 
  private:
   const std::vector<std::int64_t>& positions_;
-  std::vector<std::uint32_t> below_;
-  std::vector<char> gone_;
+  std::vector<std::uint64_t> bits_;
+  std::vector<std::uint32_t> before_;
 };
 
 // A reference after the removal of the positions in removed (ascending):
@@ -154,21 +171,26 @@ bool renumberReference(Value& ref, const Removed& removed) {
 }
 
 // A list of references renumbered: those that named a removed item go.
+// The same list when no reference changes.
 Value renumberList(const Value& list, const Removed& removed) {
   if (!list.isList()) return list;
-  std::vector<Value> out;
-  out.reserve(list.size());
-  bool changed = false;
-  for (Value ref : list) {
+  const std::size_t n = list.size();
+  std::size_t first = 0;
+  Value ref;
+  for (; first < n; ++first) {
+    ref = list[first];
     const Value before = ref;
-    if (!renumberReference(ref, removed)) {
-      changed = true;
-      continue;
-    }
-    changed = changed || !(ref.kind() == before.kind() && ref == before);
-    out.push_back(std::move(ref));
+    if (!renumberReference(ref, removed) || !(ref.kind() == before.kind() && ref == before)) break;
   }
-  return changed ? Value::list(std::move(out)) : list;
+  if (first == n) return list;
+  std::vector<Value> out;
+  out.reserve(n);
+  for (std::size_t i = 0; i < first; ++i) out.push_back(list[i]);
+  for (std::size_t i = first; i < n; ++i) {
+    ref = list[i];
+    if (renumberReference(ref, removed)) out.push_back(std::move(ref));
+  }
+  return Value::list(std::move(out));
 }
 
 // A Direct row {code, indexes} renumbered; emptied when its index list had
@@ -180,26 +202,35 @@ bool renumberRow(Value& row, const Removed& removed) {
   return list.empty();
 }
 
+// The renumberings of one ResponsiveLogic entry after removals from
+// Statements (false: the entry named a removed statement and goes) and from
+// Matches.
+bool renumberStatementsOf(Value& entry, const Removed& removed) {
+  if (!entry.isList()) return true;
+  Value input = entry[0], output = entry[1];
+  if (!renumberReference(input, removed) || !renumberReference(output, removed)) return false;
+  if (entry.size() >= 1) setField(entry, 0, input);
+  if (entry.size() >= 2) setField(entry, 1, output);
+  return true;
+}
+
+void renumberMatchesOf(Value& entry, const Removed& removed) {
+  if (entry.isList() && entry[2].isList()) setField(entry, 2, renumberList(entry[2], removed));
+}
+
 }  // namespace
 
 void renumberStatementRefs(Agent& agent, const std::vector<std::int64_t>& positions) {
   if (positions.empty()) return;
   const Removed removed(positions);
-  repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
-    if (!entry.isList()) return true;
-    Value input = entry[0], output = entry[1];
-    if (!renumberReference(input, removed) || !renumberReference(output, removed)) return false;
-    if (entry.size() >= 1) setField(entry, 0, input);
-    if (entry.size() >= 2) setField(entry, 1, output);
-    return true;
-  });
+  repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) { return renumberStatementsOf(entry, removed); });
 }
 
 void renumberMatchRefs(Agent& agent, const std::vector<std::int64_t>& positions) {
   if (positions.empty()) return;
   const Removed removed(positions);
   repairTable(agent[TableId::ResponsiveLogic], [&](Value& entry) {
-    if (entry.isList() && entry[2].isList()) setField(entry, 2, renumberList(entry[2], removed));
+    renumberMatchesOf(entry, removed);
     return true;
   });
 }
@@ -256,13 +287,18 @@ void removeCorruptFields(Agent& agent) {
     return true;
   });
 
-  renumberStatementRefs(agent, dropWhen(T::Statements, holdsZero));
-
-  renumberMatchRefs(agent, dropWhen(T::Matches, [](const Value& match) {
-                      return holdsZero(match[0]) || holdsZero(match[1]);
-                    }));
-
-  repairTable(agent[T::ResponsiveLogic], [](Value& entry) {
+  const std::vector<std::int64_t> statementsGone = dropWhen(T::Statements, holdsZero);
+  const std::vector<std::int64_t> matchesGone = dropWhen(T::Matches, [](const Value& match) {
+    return holdsZero(match[0]) || holdsZero(match[1]);
+  });
+  // The Statements and Matches renumberings and the ResponsiveLogic step in
+  // one walk of ResponsiveLogic: each looks at one entry alone, so taking
+  // them in turn on each entry gives what three walks give, with one new
+  // record per changed entry instead of up to three.
+  const Removed statements(statementsGone), matches(matchesGone);
+  repairTable(agent[T::ResponsiveLogic], [&](Value& entry) {
+    if (!statements.empty() && !renumberStatementsOf(entry, statements)) return false;
+    if (!matches.empty()) renumberMatchesOf(entry, matches);
     if (!entry.isList() || holdsZero(entry) || !entry[2].isList()) return false;
     setField(entry, 2, without(entry[2], isZero));
     return true;

@@ -8,8 +8,17 @@ namespace quenlor {
 
 namespace {
 
-// A list as it is, anything else as the empty list.
-Value asList(const Value& v) { return v.isList() ? v : Value::list(); }
+// Entries are read in place: no copy of a list (and so no write to its
+// count of owners), which keeps a large table's cache lines clean when the
+// conflict check renders thousands of entries.
+
+// Element i of a list: in place when the list holds Values, else (a packed
+// list of numbers, a number, i out of range) as a number kept in room.
+const Value& elementOf(const Value& list, std::size_t i, Value& room) {
+  if (const Value* d = list.elementsData(); d && i < list.size()) return d[i];
+  room = list[i];
+  return room;
+}
 
 // Element i of a list, read in place; nullptr when the list is no list, is
 // packed (numbers only) or has no element i.
@@ -36,12 +45,17 @@ void appendWord(std::string& out, const Agent& agent, const Value& position) {
 }
 
 // One word list of a comparative row: its words with ", " between them and
-// closing after the last one; an empty list writes nothing at all.
+// closing after the last one; an empty list (or no list) writes nothing.
 void appendComparativeList(std::string& out, const Agent& agent, const Value& positions, std::string_view closing) {
-  const Value list = asList(positions);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    appendWord(out, agent, list[i]);
-    out += i + 1 < list.size() ? std::string_view(", ") : closing;
+  if (!positions.isList()) return;
+  const std::size_t n = positions.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // A word position is a number; a list in its place names no word.
+    if (const Value* d = positions.elementsData())
+      appendWord(out, agent, d[i]);
+    else
+      appendWord(out, agent, positions.intAt(i));
+    out += i + 1 < n ? std::string_view(", ") : closing;
   }
 }
 
@@ -59,13 +73,14 @@ std::string_view comparativePhrase(const Value& code) {
 }
 
 void appendComparativeClause(std::string& out, const Agent& agent, const Value& row) {
+  Value room;
   out += '(';
-  appendComparativeList(out, agent, row[1], ") ");
-  out += comparativePhrase(row[0]);
+  appendComparativeList(out, agent, elementOf(row, 1, room), ") ");
+  out += comparativePhrase(elementOf(row, 0, room));
   out += '(';
-  appendComparativeList(out, agent, row[2], ") as/than ");
+  appendComparativeList(out, agent, elementOf(row, 2, room), ") as/than ");
   out += '(';
-  appendComparativeList(out, agent, row[3], ")");
+  appendComparativeList(out, agent, elementOf(row, 3, room), ")");
 }
 
 // The Vocabulary positions of one side (0 left, 1 right) of the association
@@ -112,16 +127,23 @@ std::string_view absolutePhrase(const Value& code) {
 }
 
 void appendTwoPartRow(std::string& out, const Agent& agent, const Value& row) {
+  Value room;
   appendDirectSide(out, agent, row, 0);
   out += ')';
-  out += twoPartPhrase(row[0]);
+  out += twoPartPhrase(elementOf(row, 0, room));
   appendDirectSide(out, agent, row, 1);
   out += ')';
 }
 
-Value entryAt(const Agent& agent, TableId table, std::int64_t index) {
+// The entry at a 1-based position in place; a position outside the table
+// reads as the number 0 (an empty entry).
+const Value& entryAt(const Agent& agent, TableId table, std::int64_t index, Value& room) {
   const Value& list = agent[table];
-  return list.at1(index);
+  if (index < 1 || static_cast<std::uint64_t>(index) > list.size()) {
+    room = Value();
+    return room;
+  }
+  return elementOf(list, static_cast<std::size_t>(index - 1), room);
 }
 
 }  // namespace
@@ -132,53 +154,71 @@ std::string vocabularyWord(const Agent& agent, const Value& position) {
   return out;
 }
 
-std::string comparativeSentence(const Agent& agent, const Value& entry) {
-  std::string out;
-  appendComparativeClause(out, agent, entry[0]);
-  const Value conditions = entry[1];
+void appendComparativeSentence(std::string& out, const Agent& agent, const Value& entry) {
+  Value room;
+  appendComparativeClause(out, agent, elementOf(entry, 0, room));
+  const Value& conditions = elementOf(entry, 1, room);
   if (conditions.isNumber() || conditions.empty()) {
     out += '.';
-    return out;
+    return;
   }
   out += " when ";
+  Value conditionRoom;
   for (std::size_t i = 0; i < conditions.size(); ++i) {
     if (i) out += " and ";
-    appendComparativeClause(out, agent, conditions[i]);
+    appendComparativeClause(out, agent, elementOf(conditions, i, conditionRoom));
   }
   out += '.';
+}
+
+void appendDirectSentence(std::string& out, const Agent& agent, const Value& entry) {
+  out += '(';
+  Value room;
+  if (entry.size() == 2) {
+    Value rowRoom;
+    const Value& statements = elementOf(entry, 0, room);
+    const std::size_t ns = statements.isList() ? statements.size() : 0;
+    for (std::size_t i = 0; i < ns; ++i) {
+      appendTwoPartRow(out, agent, elementOf(statements, i, rowRoom));
+      out += i + 1 < ns ? " and (" : " when (";
+    }
+    const Value& conditions = elementOf(entry, 1, room);
+    const std::size_t nc = conditions.isList() ? conditions.size() : 0;
+    for (std::size_t i = 0; i < nc; ++i) {
+      appendTwoPartRow(out, agent, elementOf(conditions, i, rowRoom));
+      out += i + 1 < nc ? " and (" : ".";
+    }
+    return;
+  }
+  const Value& row = elementOf(entry, 0, room);
+  Value codeRoom;
+  appendDirectSide(out, agent, row, 0);
+  out += ") ";
+  out += absolutePhrase(elementOf(row, 0, codeRoom));
+  appendDirectSide(out, agent, row, 1);
+  out += ").";
+}
+
+std::string comparativeSentence(const Agent& agent, const Value& entry) {
+  std::string out;
+  appendComparativeSentence(out, agent, entry);
   return out;
 }
 
 std::string directSentence(const Agent& agent, const Value& entry) {
-  std::string out = "(";
-  if (entry.size() == 2) {
-    const Value statements = asList(entry[0]);
-    for (std::size_t i = 0; i < statements.size(); ++i) {
-      appendTwoPartRow(out, agent, statements[i]);
-      out += i + 1 < statements.size() ? " and (" : " when (";
-    }
-    const Value conditions = asList(entry[1]);
-    for (std::size_t i = 0; i < conditions.size(); ++i) {
-      appendTwoPartRow(out, agent, conditions[i]);
-      out += i + 1 < conditions.size() ? " and (" : ".";
-    }
-    return out;
-  }
-  const Value row = entry[0];
-  appendDirectSide(out, agent, row, 0);
-  out += ") ";
-  out += absolutePhrase(row[0]);
-  appendDirectSide(out, agent, row, 1);
-  out += ").";
+  std::string out;
+  appendDirectSentence(out, agent, entry);
   return out;
 }
 
 std::string describeComparative(const Agent& agent, std::int64_t index) {
-  return comparativeSentence(agent, entryAt(agent, TableId::ComparativeLogic, index));
+  Value room;
+  return comparativeSentence(agent, entryAt(agent, TableId::ComparativeLogic, index, room));
 }
 
 std::string describeDirect(const Agent& agent, std::int64_t index) {
-  return directSentence(agent, entryAt(agent, TableId::DirectLogic, index));
+  Value room;
+  return directSentence(agent, entryAt(agent, TableId::DirectLogic, index, room));
 }
 
 }  // namespace quenlor

@@ -24,6 +24,9 @@ std::string describeDirect(const Agent& agent, std::int64_t index);
 // The same for an entry given as a value (the table need not hold it).
 std::string comparativeSentence(const Agent& agent, const Value& entry);
 std::string directSentence(const Agent& agent, const Value& entry);
+// The same sentences appended to out.
+void appendComparativeSentence(std::string& out, const Agent& agent, const Value& entry);
+void appendDirectSentence(std::string& out, const Agent& agent, const Value& entry);
 
 // The word of a Vocabulary position as the sentences write it: the text of
 // the record's first field; "" for a position that names no record.

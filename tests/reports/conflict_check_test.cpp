@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "core/workbench.hpp"
 #include "reports/logic_sentences.hpp"
@@ -212,6 +213,199 @@ TEST(CheckLogicConflicts, SkipsEntriesOfOtherShapesAndOnlyReads) {
                                       describeDirect(agent, 9)));
   checkLogicConflicts(agent, 2);
   EXPECT_TRUE(testing::sameAgent(agent, before));
+}
+
+// The check as the rules state it, every pair judged in turn, for the
+// differential test below.
+struct PairByPair {
+  const Agent& agent;
+  const Value& comparative = agent[TableId::ComparativeLogic];
+  const Value& direct = agent[TableId::DirectLogic];
+
+  static bool isCode(const Value& v, int c) { return v.isNumber() && v == Value(c); }
+  // A Comparative statement row {code, A, B, C}, when the entry has one.
+  bool comparativeJudged(std::size_t i) const {
+    const Value row = comparative[i][0];
+    return comparative[i].isList() && row.isList() && row.size() == 4 && row[0].isNumber() && row[1].isList() &&
+           row[2].isList() && row[3].isList();
+  }
+  bool hasConditions(std::size_t i) const {
+    const Value entry = comparative[i];
+    return entry.size() >= 2 && entry[1].isList() && !entry[1].empty();
+  }
+  bool full(std::size_t h) const { return direct[h].isList() && direct[h].size() == 2; }
+  Value leadingRow(std::size_t h) const { return full(h) ? direct[h][0][0] : direct[h][0]; }
+  bool directJudged(std::size_t h) const {
+    const Value row = leadingRow(h);
+    return direct[h].isList() && row.isList() && row.size() >= 2 && row[0].isNumber() && row[1].isList();
+  }
+  bool holds(std::size_t h, const Value& x) const {
+    if (!directJudged(h)) return false;
+    for (const Value& y : leadingRow(h)[1])
+      if (y == x) return true;
+    return false;
+  }
+
+  std::string comparativeSection() const {
+    std::string out = kComparative;
+    for (std::size_t i = 0; i < comparative.size(); ++i)
+      for (std::size_t j = i + 1; j < comparative.size(); ++j) {
+        if (!comparativeJudged(i) || !comparativeJudged(j) || hasConditions(i)) continue;
+        const Value a = comparative[i][0], b = comparative[j][0];
+        if (!(a[1] == b[1] && a[2] == b[2] && a[3] == b[3])) continue;
+        const Value ci = a[0], cj = b[0];
+        auto laterIs = [&](std::initializer_list<int> codes) {
+          for (int c : codes)
+            if (isCode(cj, c)) return true;
+          return false;
+        };
+        std::string type;
+        if (a == b)
+          type = "Redundancy";
+        else if ((isCode(ci, 8) && !laterIs({8, 11})) || (isCode(ci, 6) && laterIs({7, 8})) ||
+                 (isCode(ci, 7) && laterIs({6, 8})) || (isCode(ci, 9) && laterIs({10, 11})) ||
+                 (isCode(ci, 10) && laterIs({9, 11})) || (isCode(ci, 11) && laterIs({9, 10})))
+          type = "Contradiction";
+        if (!type.empty())
+          out += finding(type, "ComparativeLogic", int(i + 1), "ComparativeLogic", int(j + 1),
+                         describeComparative(agent, i + 1), describeComparative(agent, j + 1));
+      }
+    return out;
+  }
+
+  std::string directSection() const {
+    std::string out = kDirect;
+    for (std::size_t i = 0; i < direct.size(); ++i) {
+      if (!directJudged(i) || full(i)) continue;
+      const Value code = leadingRow(i)[0];
+      if (!isCode(code, 4) && !isCode(code, 5)) continue;
+      const bool never = isCode(code, 5);
+      for (const Value& x : leadingRow(i)[1])
+        for (std::size_t l = i + 1; l < direct.size(); ++l) {
+          if (!holds(l, x)) continue;
+          const Value c = leadingRow(l)[0];
+          std::string type;
+          if (full(l) ? isCode(c, 1) : isCode(c, 4)) type = never ? "Contradiction" : "Redundancy";
+          if (full(l) ? isCode(c, 2) : isCode(c, 5)) type = never ? "Redundancy" : "Contradiction";
+          if (!type.empty())
+            out += finding(type, "DirectLogic", int(i + 1), "DirectLogic", int(l + 1), describeDirect(agent, i + 1),
+                           describeDirect(agent, l + 1));
+        }
+    }
+    return out;
+  }
+
+  std::string crossText() const {
+    std::string out = directSection() + "\n\n" + comparativeSection() + "\n\n\n" + kCross;
+    if (comparative.empty() || direct.empty()) return out;
+    const Value& associations = agent[TableId::AssociationList];
+    auto position = [&](const Value& pair) {
+      for (std::size_t p = 0; p < associations.size(); ++p)
+        if (associations[p] == pair) return static_cast<std::int64_t>(p + 1);
+      return std::int64_t{0};
+    };
+    for (std::size_t i = 0; i < comparative.size(); ++i) {
+      if (!comparativeJudged(i)) continue;
+      const Value row = comparative[i][0];
+      if (row[1].empty() || row[3].empty()) continue;
+      const Value a = row[1][0], c = row[3][0], code = row[0];
+      const std::int64_t p1 = position(Value::list({a, c})), p2 = position(Value::list({c, a}));
+      for (std::size_t h = 0; h < direct.size(); ++h) {
+        if (hasConditions(i) && full(h)) continue;
+        if (!((p1 != 0 && holds(h, Value(p1))) || (p2 != 0 && holds(h, Value(p2))))) continue;
+        const Value d = leadingRow(h)[0];
+        std::string type;
+        if (full(h) && isCode(d, 1) && !isCode(code, 11)) type = isCode(code, 8) ? "Redundancy" : "Contradiction";
+        if (full(h) && isCode(d, 2) && isCode(code, 8)) type = "Contradiction";
+        if (!full(h) && isCode(d, 4))
+          type = isCode(code, 8) || isCode(code, 11) ? "Redundancy" : "Contradiction";
+        if (!full(h) && isCode(d, 5) && isCode(code, 8)) type = "Contradiction";
+        if (!type.empty())
+          out += finding(type, "ComparativeLogic", int(i + 1), "DirectLogic", int(h + 1),
+                         describeComparative(agent, i + 1), describeDirect(agent, h + 1));
+      }
+    }
+    return out;
+  }
+};
+
+// Random agents dense in conflicts: few words and association pairs, so
+// that entries share word groups and indexes; some indexes and codes stored
+// as floating-point numbers (3.0 is 3), some repeated within a row, some
+// entries of other shapes.
+Agent conflictAgent(std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto number = [&](int lo, int hi) { return pick(0, 5) ? Value(pick(lo, hi)) : Value(double(pick(lo, hi))); };
+  const int pairs = pick(1, 8), words = 6;
+  Agent agent = wordAgent();
+  Value associations = Value::list();
+  // Pairs of other kinds too: a fraction, a list where a word belongs, a
+  // record of three, a number.
+  const Value oddWord = Value::list({Value(1)});
+  for (int p = 0; p < pairs; ++p) {
+    const int odd = pick(0, 12);
+    associations.push(odd == 0   ? Value::list({Value(2.5), Value(pick(1, words))})
+                      : odd == 1 ? Value::list({oddWord, Value(pick(1, words))})
+                      : odd == 2 ? Value::list({Value(1), Value(2), Value(3)})
+                      : odd == 3 ? Value(7)
+                                 : Value::list({number(1, words), number(1, words)}));
+  }
+  auto wordList = [&] {
+    Value list = Value::list();
+    for (int k = pick(0, 2); k > 0; --k) list.push(pick(0, 15) == 0 ? (pick(0, 1) ? oddWord : Value(2.5)) : number(1, words));
+    return list;
+  };
+  auto comparativeRow = [&] {
+    return Value::list({number(pick(0, 9) ? 6 : 0, 11), wordList(), wordList(), wordList()});
+  };
+  auto directRow = [&](int lo, int hi) {
+    Value indexes = Value::list();
+    for (int k = pick(0, 3); k > 0; --k) indexes.push(pick(0, 12) ? number(0, pairs + 1) : Value(2.5));
+    return Value::list({number(lo, hi), indexes});
+  };
+  Value comparative = Value::list(), direct = Value::list();
+  const int n = pick(0, 30), m = pick(0, 30);
+  for (int i = 0; i < n; ++i) {
+    if (pick(0, 15) == 0) {
+      comparative.push(pick(0, 1) ? Value(3) : Value::list({Value::list({Value(8), Value(1)})}));
+      continue;
+    }
+    const Value conditions = pick(0, 2) ? (pick(0, 1) ? Value::list() : Value::text("")) : Value::list({comparativeRow()});
+    comparative.push(i > 0 && pick(0, 3) == 0 ? comparative[static_cast<std::size_t>(pick(0, i - 1))]
+                                              : Value::list({comparativeRow(), conditions}));
+  }
+  for (int i = 0; i < m; ++i) {
+    const int shape = pick(0, 20);
+    if (shape == 0)
+      direct.push(Value::list({Value(4), Value(5)}));
+    else if (shape == 1)
+      direct.push(Value::list({Value::list(), Value::list({directRow(1, 3)})}));
+    else if (shape < 11)
+      direct.push(Value::list({directRow(pick(0, 6) ? 4 : 1, 5)}));
+    else
+      direct.push(Value::list({Value::list({directRow(1, 5), directRow(1, 3)}), Value::list({directRow(1, 3)})}));
+  }
+  agent[TableId::AssociationList] = associations;
+  agent[TableId::ComparativeLogic] = comparative;
+  agent[TableId::DirectLogic] = direct;
+  return agent;
+}
+
+TEST(CheckLogicConflicts, EqualsJudgingEveryPairInTurnOnRandomAgents) {
+  std::size_t findings = 0;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    const Agent agent = conflictAgent(seed);
+    const PairByPair reference{agent};
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_EQ(checkLogicConflicts(agent, 0), reference.comparativeSection());
+    EXPECT_EQ(checkLogicConflicts(agent, 1), reference.directSection());
+    const std::string cross = reference.crossText();
+    EXPECT_EQ(checkLogicConflicts(agent, 2), cross);
+    for (std::size_t at = cross.find("Conflict Type"); at != std::string::npos; at = cross.find("Conflict Type", at + 1))
+      ++findings;
+  }
+  EXPECT_GT(findings, 1000u);  // the agents do conflict: the comparison is not between empty sections
 }
 
 TEST(ConflictReport, DateListCountsWeekdaysFromSundayAndDaysFromTheFirstOfJanuary) {

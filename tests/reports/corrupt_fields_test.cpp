@@ -163,6 +163,100 @@ TEST(Renumbering, AllRemovalsAtOnceEqualOneRenumberingPerRemovalFromTheLast) {
   }
 }
 
+// The Statements, Matches and ResponsiveLogic steps taken literally: each
+// table walked from its last record to its first, and the references into it
+// renumbered right after each single removal.
+bool ownZero(const Value& record) {
+  if (!record.isList()) return false;
+  for (const Value& v : record)
+    if (v.isNumber() && v == Value(0)) return true;
+  return false;
+}
+
+void lowerAbove(Value& entry, std::size_t field, std::int64_t n) {
+  const Value ref = entry[field];
+  if (!ref.isNumber() || !(ref > Value(n))) return;
+  entry.set(field, ref.isInt() ? Value(ref.asInt() - 1) : Value(ref.asDouble() - 1.0));
+}
+
+void statementAndMatchStepsOneByOne(Agent& agent) {
+  Value& statements = agent[T::Statements];
+  Value& matches = agent[T::Matches];
+  Value& responsive = agent[T::ResponsiveLogic];
+  for (std::size_t s = statements.size(); s-- > 0;) {
+    if (!ownZero(statements[s])) continue;
+    statements.erase(s);
+    const auto n = static_cast<std::int64_t>(s + 1);
+    for (std::size_t e = responsive.size(); e-- > 0;) {
+      Value entry = responsive[e];
+      if (entry[0] == Value(n) || entry[1] == Value(n)) {
+        responsive.erase(e);
+        continue;
+      }
+      lowerAbove(entry, 0, n);
+      lowerAbove(entry, 1, n);
+      responsive.set(e, entry);
+    }
+  }
+  for (std::size_t m = matches.size(); m-- > 0;) {
+    if (!ownZero(matches[m][0]) && !ownZero(matches[m][1])) continue;
+    matches.erase(m);
+    const auto n = static_cast<std::int64_t>(m + 1);
+    for (std::size_t e = responsive.size(); e-- > 0;) {
+      Value entry = responsive[e], refs = entry[2];
+      if (!refs.isList()) continue;
+      for (std::size_t k = refs.size(); k-- > 0;) {
+        if (refs[k] == Value(n))
+          refs.erase(k);
+        else
+          lowerAbove(refs, k, n);
+      }
+      entry.set(2, refs);
+      responsive.set(e, entry);
+    }
+  }
+  for (std::size_t e = responsive.size(); e-- > 0;) {
+    Value entry = responsive[e];
+    if (ownZero(entry) || !entry[2].isList()) {
+      responsive.erase(e);
+      continue;
+    }
+    Value refs = entry[2];
+    for (std::size_t k = refs.size(); k-- > 0;)
+      if (refs[k].isNumber() && refs[k] == Value(0)) refs.erase(k);
+    entry.set(2, refs);
+    responsive.set(e, entry);
+  }
+}
+
+TEST(RemoveCorruptFields, StatementMatchAndResponsiveStepsEqualTheWalkWithOneRenumberingPerRemoval) {
+  // Small agents and large ones (hundreds of removals, past where the
+  // removed positions are counted from a table), some references stored as
+  // floating-point numbers, whole and not.
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    const int n = seed > 18 ? 700 : 15;
+    Agent agent = randomAgent(seed, n);
+    std::mt19937 rng(seed * 13);
+    Value responsive = agent[T::ResponsiveLogic];
+    for (std::size_t e = 0; e < responsive.size(); ++e) {
+      if (rng() % 4) continue;
+      Value entry = responsive[e], refs = entry[2];
+      entry.set(0, Value(entry[0].asDouble() + (rng() % 3 == 0 ? 0.5 : 0.0)));
+      if (refs.size()) refs.set(0, Value(refs[0].asDouble()));
+      entry.set(2, refs);
+      responsive.set(e, entry);
+    }
+    agent[T::ResponsiveLogic] = responsive;
+    Agent expected = agent;
+    statementAndMatchStepsOneByOne(expected);
+    removeCorruptFields(agent);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    EXPECT_VALUE(agent[T::Statements], expected[T::Statements]);
+    EXPECT_VALUE(agent[T::Matches], expected[T::Matches]);
+    EXPECT_VALUE(agent[T::ResponsiveLogic], expected[T::ResponsiveLogic]);
+  }
+}
+
 TEST(RemoveCorruptFields, ASecondPassChangesNothingAndACleanAgentStaysAsItIs) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     Agent agent = randomAgent(seed, 10);
