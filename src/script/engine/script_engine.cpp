@@ -50,27 +50,23 @@ struct LineView {
 
 }  // namespace
 
-inline ScriptEngine::Frame& ScriptEngine::frameAt(std::size_t depth) {
-  if (depth < frames_.size()) [[likely]]
-    return *frames_[depth];
+ScriptEngine::Frame& ScriptEngine::addFrames(std::size_t depth) {
   while (frames_.size() <= depth) frames_.push_back(std::make_unique<Frame>());
   return *frames_[depth];
 }
 
-void ScriptEngine::clearFrame(Frame& f) {
-  if (!f.order.empty()) {
-    for (std::int32_t k : f.order) {
-      if (k < 0) continue;
-      f.values[static_cast<std::size_t>(k)] = Value();
-      f.isSet[static_cast<std::size_t>(k)] = 0;
-    }
-    f.order.clear();
-    if (!f.others.empty()) {
-      f.others.clear();
-      if (!f.otherIndex.empty()) f.otherIndex.clear();
-    }
-    if (!f.spellings.empty()) f.spellings.clear();
+void ScriptEngine::clearSetFrame(Frame& f) {
+  for (std::int32_t k : f.order) {
+    if (k < 0) continue;
+    f.values[static_cast<std::size_t>(k)] = Value();
+    f.isSet[static_cast<std::size_t>(k)] = 0;
   }
+  f.order.clear();
+  if (!f.others.empty()) {
+    f.others.clear();
+    if (!f.otherIndex.empty()) f.otherIndex.clear();
+  }
+  if (!f.spellings.empty()) f.spellings.clear();
 }
 
 // Saves the running script and its line counter around a nested run, and
@@ -420,17 +416,19 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
   if (!c.found) return;
   ScriptRef script;
   Value text;  // run as cmd_runScript runs it when it cannot be prepared here
-  if (!c.text.isNumber() && !c.text.empty() && halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting) {
-    if (!c.script) {
+  if (halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting &&
+      (c.script || (!c.text.isNumber() && !c.text.empty()))) {
+    if (c.script) {
+      script = c.script;
+    } else {
       // Preparing may drop the compiled scripts and empty this cache: the
       // text is read from a copy of its own.
       const Value found = c.text;
-      ScriptRef prepared = prepareText(found);
-      c.script = prepared;
+      script = prepareText(found);
+      c.script = script;
+      // Preparing may have dropped the compiled scripts, and the cache with them.
+      if (c.generation != compileGeneration_) c = script::RunCache();
     }
-    script = c.script;
-    // Preparing may have dropped the compiled scripts, and the cache with them.
-    if (c.generation != compileGeneration_) c = script::RunCache();
   } else {
     text = c.text;
   }
@@ -442,12 +440,20 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
     nestedRunPrepared(*script);
   else
     cmd_runScript(text);
-  // No call runs any more: the parameters are the empty list again.
-  static const Value& kNoParameters = *new Value(Value::list());
-  if (none.isList() && none.empty())
+  // No call runs any more: the parameters are the empty list again. Empty
+  // lists are handed on rather than copied, as a copy of a list costs an
+  // atomic count; a spare one is kept for the inner calls of a chain.
+  auto isEmptyList = [](const Value& v) { return v.isList() && v.empty(); };
+  if (isEmptyList(scriptParameters)) {
+    if (isEmptyList(none) && !spareEmptyList_.isList()) spareEmptyList_ = std::move(none);
+  } else if (isEmptyList(none)) {
     scriptParameters = std::move(none);
-  else
+  } else if (spareEmptyList_.isList()) {
+    scriptParameters = std::move(spareEmptyList_);
+  } else {
+    static const Value& kNoParameters = *new Value(Value::list());
     scriptParameters = kNoParameters;
+  }
 }
 
 bool ScriptEngine::runNestedFromHost(const Value& text) {

@@ -191,9 +191,9 @@ class ScriptEngine {
 
   // --- for command routines ---
   // Writes the variable named by argument i (a word is resolved once per line).
-  inline void setVar(const CommandArgs& args, std::size_t i, Value value);
+  [[gnu::always_inline]] inline void setVar(const CommandArgs& args, std::size_t i, Value value);
   // Jumps to the label named by argument i.
-  inline void jumpTo(const CommandArgs& args, std::size_t i);
+  [[gnu::always_inline]] inline void jumpTo(const CommandArgs& args, std::size_t i);
   // The value of argument `source` for a command that builds its result from
   // it and stores it in the variable named by argument `resultName`: when both
   // name the same variable the value is handed over unshared, so appending or
@@ -288,8 +288,16 @@ class ScriptEngine {
 
   void setVarSlow(const CommandArgs& args, std::size_t i, Value value);
   void jumpToSlow(const CommandArgs& args, std::size_t i);
-  inline Frame& frameAt(std::size_t depth);
-  void clearFrame(Frame& f);
+  Frame& frameAt(std::size_t depth) {
+    if (depth < frames_.size()) [[likely]]
+      return *frames_[depth];
+    return addFrames(depth);
+  }
+  Frame& addFrames(std::size_t depth);
+  void clearFrame(Frame& f) {
+    if (!f.order.empty()) clearSetFrame(f);
+  }
+  void clearSetFrame(Frame& f);
   std::int32_t resultSlot(const CommandArgs& args, std::size_t i) const;
   void storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value);
   void storeByName(const Value& name, Value value);
@@ -323,6 +331,7 @@ class ScriptEngine {
   std::vector<std::unique_ptr<Frame>> frames_;
   Frame* frame_ = nullptr;
   Value zero_;
+  Value spareEmptyList_;  // an empty list for the parameters after a call, or 0
 
   // Compiled scripts by text; recent texts are also found by their storage.
   std::unordered_map<std::string, script::ScriptRef> compiled_;
@@ -336,11 +345,19 @@ class ScriptEngine {
 // A word naming a variable already set, and a label found before, are the
 // common cases of a counting loop: they are done here, the rest out of line.
 inline void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
-  const std::int32_t slot = args.slots_[i].nameSlot;
+  const script::ArgSlot& a = args.slots_[i];
+  const auto k = static_cast<std::size_t>(a.nameSlot);
   Frame& f = *frame_;
-  if (slot >= 0 && static_cast<std::size_t>(slot) < f.isSet.size() && f.isSet[static_cast<std::size_t>(slot)])
-      [[likely]] {
-    f.values[static_cast<std::size_t>(slot)] = std::move(value);
+  if (a.nameSlot >= 0 && k < f.isSet.size()) [[likely]] {
+    if (!f.isSet[k]) {
+      if (!a.usualSpelling) [[unlikely]] {
+        setVarSlow(args, i, std::move(value));
+        return;
+      }
+      f.isSet[k] = 1;
+      f.order.push_back(a.nameSlot);
+    }
+    f.values[k] = std::move(value);
     return;
   }
   setVarSlow(args, i, std::move(value));
