@@ -56,10 +56,12 @@ ScriptEngine::Frame& ScriptEngine::addFrames(std::size_t depth) {
 }
 
 void ScriptEngine::clearSetFrame(Frame& f) {
+  Value* values = f.values.data();
+  std::uint8_t* isSet = f.isSet.data();
   for (std::int32_t k : f.order) {
     if (k < 0) continue;
-    f.values[static_cast<std::size_t>(k)] = Value();
-    f.isSet[static_cast<std::size_t>(k)] = 0;
+    Value().swap(values[k]);
+    isSet[k] = 0;
   }
   f.order.clear();
   if (!f.others.empty()) {
@@ -433,8 +435,8 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
     text = c.text;
   }
   scriptReturnValue = Value(0);
-  Value none = std::move(scriptParameters);
-  scriptParameters = parameters;
+  Value none(parameters);
+  scriptParameters.swap(none);
   // The cache may be dropped by what runs: only the locals are used.
   if (script)
     nestedRunPrepared(*script);
@@ -445,11 +447,13 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
   // atomic count; a spare one is kept for the inner calls of a chain.
   auto isEmptyList = [](const Value& v) { return v.isList() && v.empty(); };
   if (isEmptyList(scriptParameters)) {
-    if (isEmptyList(none) && !spareEmptyList_.isList()) spareEmptyList_ = std::move(none);
+    if (isEmptyList(none) && !spareEmptyList_.isList()) spareEmptyList_.swap(none);
   } else if (isEmptyList(none)) {
-    scriptParameters = std::move(none);
+    scriptParameters.swap(none);
   } else if (spareEmptyList_.isList()) {
-    scriptParameters = std::move(spareEmptyList_);
+    Value spare;
+    spare.swap(spareEmptyList_);
+    scriptParameters.swap(spare);
   } else {
     static const Value& kNoParameters = *new Value(Value::list());
     scriptParameters = kNoParameters;
@@ -502,8 +506,7 @@ bool ScriptEngine::onTick() {
 
 // A run counts as a step of its own (a LOOP of a text without lines takes
 // steps too); it is not a line for the key check.
-bool ScriptEngine::countRunStep() {
-  if (!stepLimit_) return true;
+bool ScriptEngine::countRunStepSlow() {
   syncTicks();
   ++steps_;
   refillTicks();

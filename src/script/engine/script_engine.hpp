@@ -282,7 +282,8 @@ class ScriptEngine {
   void syncTicks() noexcept;
   void refillTicks() noexcept;
   bool onTick();
-  bool countRunStep();
+  bool countRunStep() { return !stepLimit_ || countRunStepSlow(); }
+  bool countRunStepSlow();
   static void faultCompiled(ScriptEngine& e, const CommandArgs& args);
   static void faultArgumentCount(ScriptEngine& e, const CommandArgs& args);
 
