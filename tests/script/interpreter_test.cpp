@@ -30,6 +30,13 @@ TEST_F(Interpreter, ALineOfNineteenArgumentsRunsNothing) {
   run("STORE A ~V1" + extra + " X");   // 19 arguments
   EXPECT_EQ(show(engine.scriptVariables()), "\"\"");
   EXPECT_EQ(engine.lastFault(), "");
+
+  // Its "$" arguments are not read either, however many there are.
+  std::string refs;
+  for (int i = 0; i < 40; ++i) refs += " $B";
+  run("STORE B ~V{1,2}\r\nSTORE A" + refs + "\r\nSTORE C ~V3");
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"B\",{1,2}},{\"C\",3}}");
+  EXPECT_EQ(engine.lastFault(), "");
 }
 
 TEST_F(Interpreter, VariablesAreCaseBlindAndUnsetOnesReadZero) {

@@ -214,6 +214,9 @@ ScriptRef ScriptEngine::prepare(const Lines& lines) {
         line.borrows = keywords_[it->second].readsArgumentsFirst;
       }
     }
+    // A line without a command reads none of its arguments (there may be
+    // more of them than a call can take).
+    if (!line.fn) line.refs.clear();
     line.call = line.fn ? line.fn : &skipLine;
     line.inPlace = line.refs.empty() || line.borrows;
     if (line.fn && line.compileFault)
