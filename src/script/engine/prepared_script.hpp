@@ -35,28 +35,30 @@ struct RefSlot {
   std::int32_t slot;
 };
 
+// What running a line reads comes first, so that it shares as few cache
+// lines as it can.
 struct PreparedLine {
-  Value label;
-  Value keyword;
-  std::vector<Value> args;
+  // What the interpreter calls: fn, or a routine that stops the script when
+  // the line cannot run (a compile fault, too few arguments).
+  ScriptCommand call = nullptr;
+  bool inPlace = false;  // the call takes callArgs: no "$" argument, or borrows
+  bool borrows = false;  // fn reads its arguments first: "$" arguments are the variables
+  int argCount = 0;
+  std::vector<RefSlot> refs;  // the "$" arguments
+  CommandArgs callArgs;       // over argPtrs, for the calls that use them
   // &args[i], handed to the command as they are when no "$" is among them
   // (a line of more arguments runs no command). When the command reads its
   // arguments first, the interpreter points the "$" places at the running
   // frame's variables before each call; a nested run of the same line may
   // point them elsewhere, but only once the command is done reading.
   mutable std::array<const Value*, kMaxScriptArgs> argPtrs{};
-  CommandArgs callArgs;  // over argPtrs, for the calls that use them
   std::vector<ArgSlot> slots;
-  std::vector<RefSlot> refs;  // the "$" arguments
-  ScriptCommand fn = nullptr;      // the keyword's routine; nullptr: the line does nothing
-  // What the interpreter calls: fn, or a routine that stops the script when
-  // the line cannot run (a compile fault, too few arguments).
-  ScriptCommand call = nullptr;
-  bool borrows = false;  // fn reads its arguments first: "$" arguments are the variables
-  bool inPlace = false;  // the call takes callArgs: no "$" argument, or borrows
-  int argCount = 0;
-  const char* compileFault = nullptr;
   mutable std::unique_ptr<RunCache> run;
+  ScriptCommand fn = nullptr;  // the keyword's routine; nullptr: the line does nothing
+  const char* compileFault = nullptr;
+  Value label;
+  Value keyword;
+  std::vector<Value> args;
 };
 
 struct PreparedScript {
