@@ -370,7 +370,7 @@ void ScriptEngine::nestedRun(const Value& text) {
 
 void ScriptEngine::nestedRunPrepared(const PreparedScript& script) {
   NestedRun nested(*this);
-  interpret(script);
+  runLines(script);
 }
 
 void ScriptEngine::runScriptArg(const CommandArgs& args, std::size_t i) { runScriptArg(args, args[i]); }
@@ -527,7 +527,10 @@ void ScriptEngine::faultArgumentCount(ScriptEngine& e, const CommandArgs& args) 
   e.fault(std::to_string(n) + (n == 1 ? " argument needed" : " arguments needed"));
 }
 
-void ScriptEngine::interpret(const PreparedScript& script) {
+void ScriptEngine::interpret(const PreparedScript& script) { runLines(script); }
+
+// A nested run has the loop in place, which spares a call for each one.
+void ScriptEngine::runLines(const PreparedScript& script) {
   current_ = &script;
   Frame& frame = *frame_;  // empty: a fresh frame, or one emptied for this run
   frame.script = &script;

@@ -272,6 +272,7 @@ class ScriptEngine {
   template <class Lines>
   script::ScriptRef prepare(const Lines& lines);
   void interpret(const script::PreparedScript& script);
+  [[gnu::always_inline]] inline void runLines(const script::PreparedScript& script);
   void nestedRun(const Value& text);
   void nestedRunPrepared(const script::PreparedScript& script);
   void startRun(const script::ScriptRef& script);
