@@ -132,5 +132,56 @@ TEST_F(FaultRecovery, AStepLimitEndsEndlessRunsAndIsCountedPerRun) {
   EXPECT_EQ(var("R"), T("DONE"));
 }
 
+// Each run and each line is one step: a script of that many steps runs to
+// its end under a limit of that many, and stops one step short under a limit
+// one lower, at whatever depth that step falls.
+TEST_F(FaultRecovery, TheStepLimitCountsEveryLineAndEveryRun) {
+  engine.lambdaBuffer[0] = T("STORE X ~V1");
+  // 1 run + 4 lines + 2 nested runs of 1 line each = 9 steps.
+  const std::string script = lines({"STORE A ~V1", "LAMBDABUFFER READ ~V1 T", "LOOP ~V2 $T", "STORE B ~V2"});
+  struct Case {
+    std::uint64_t limit;
+    bool completes;
+  };
+  auto stops = [this] {
+    std::size_t n = 0;
+    const std::string log = bench.log.text();
+    for (std::size_t at = log.find("step limit reached"); at != std::string::npos;
+         at = log.find("step limit reached", at + 1))
+      ++n;
+    return n;
+  };
+  for (const Case c : {Case{9, true}, Case{8, false}, Case{7, false}, Case{1, false}, Case{10, true},
+                       Case{0, true}}) {
+    SCOPED_TRACE(c.limit);
+    const std::size_t before = stops();
+    engine.setStepLimit(c.limit);
+    run(script);
+    EXPECT_EQ(var("B"), Value(c.completes ? 2 : 0));
+    EXPECT_EQ(stops() - before, c.completes ? 0u : 1u);
+  }
+  engine.setStepLimit(0);
+}
+
+// The console's keys are looked at once every kInputCheckLines lines, the
+// lines of nested runs and of earlier runs counted too.
+TEST_F(FaultRecovery, TheKeysAreLookedAtEverySoManyLines) {
+  int checks = 0;
+  engine.services.checkInput = [&] { ++checks; };
+  // 2 + 2 * K lines; the loop body runs as a nested script.
+  auto loopOf = [](int k) {
+    return lines({"STORE N ~V0", "LBL T", "ADD $N ~V1 N", "LESS $N ~V" + std::to_string(k) + " T E", "LBL E"});
+  };
+  constexpr int kEvery = static_cast<int>(ScriptServices::kInputCheckLines);
+  static_assert(kEvery % 2 == 0);
+  run(loopOf(kEvery / 2 - 2));  // kEvery - 2 lines
+  EXPECT_EQ(checks, 0);
+  engine.lambdaBuffer[0] = T("STORE X ~V1");
+  run(lines({"LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T"}));  // lines kEvery - 1, kEvery and kEvery + 1
+  EXPECT_EQ(checks, 1);
+  run(loopOf(kEvery - 1));  // 2 * kEvery lines, after kEvery + 1
+  EXPECT_EQ(checks, 3);
+}
+
 }  // namespace
 }  // namespace quenlor

@@ -158,6 +158,66 @@ TEST_F(FlowCommands, CallsGoOnWhileCompiledScriptsAreDropped) {
   EXPECT_EQ(engine.lambdaBuffer[0], Value(1500 * 2 + 1));
 }
 
+// Calls and loops whose arguments are variables of the calling script:
+// each nested run empties those variables (and the procedure or body sets
+// variables of the same names in its own run), yet every call works with the
+// values its line had when it started. The procedure, the function and the
+// loop body each append what they were given to lambda cell 1; the texts and
+// lists are built while the caller runs, so its variables are their only
+// holders.
+struct HeldArgumentCase {
+  const char* what;
+  const char* script;
+  const char* cell1;
+};
+void PrintTo(const HeldArgumentCase& c, std::ostream* os) { *os << c.what; }
+
+class HeldArguments : public testing::ScriptTest, public ::testing::WithParamInterface<HeldArgumentCase> {};
+
+TEST_P(HeldArguments, KeepTheirValuesThroughTheNestedRuns) {
+  const std::string appendParameters = lines({"GETPARAMETERS X", "LAMBDABUFFER READ ~V1 C", "& $C $X C",
+                                              "LAMBDABUFFER WRITE ~V1 $C", "STORE NAME OTHER", "STORE L ~V{9}",
+                                              "STORE N ~V9", "STORE BODY ~V9", "RETVAL $X"});
+  engine.scriptProcedures = Value::list({Value::list({T("P"), T(appendParameters)})});
+  engine.scriptFunctions = Value::list({Value::list({T("F"), T(appendParameters)})});
+  engine.lambdaBuffer[0] = Value::list();
+  // Lower case, so that UPPERCASE makes a text of its own from it.
+  engine.lambdaBuffer[1] = T(lines({"lambdabuffer read ~v1 c", "& $c ~v{0} c", "lambdabuffer write ~v1 $c",
+                                    "store name other", "store n ~v9", "store body ~v9"}));
+  run(lines({"LAMBDABUFFER READ ~V2 T", "UPPERCASE $T BODY", "STORE T ~V0", "& ~V{1} ~V{2} L", "STORE NAME P",
+             GetParam().script}));
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(show(engine.lambdaBuffer[0]), GetParam().cell1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, HeldArguments,
+    ::testing::Values(
+        HeldArgumentCase{"LOOP over a body and count from variables", "STORE N ~V3\r\nLOOP $N $BODY", "{0,0,0}"},
+        HeldArgumentCase{"LOOP whose count is a text from a variable", "STORE N 2\r\nLOOP $N $BODY", "{0,0}"},
+        HeldArgumentCase{"RUNSCRIPT of a body from a variable", "RUNSCRIPT $BODY", "{0}"},
+        HeldArgumentCase{"RUNPROC with name and list parameters from variables", "RUNPROC $NAME $L", "{1,2}"},
+        HeldArgumentCase{"FUNCRES with a lower-case name from a variable",
+                         "LOWERCASE F NAME\r\nFUNCRES $NAME $L\r\nSETRET R\r\nLAMBDABUFFER WRITE ~V3 $R",
+                         "{1,2}"},
+        // The same calling line again: the variables were emptied by the
+        // first call and are set anew before the second.
+        HeldArgumentCase{"RUNPROC on the same line twice",
+                         "LBL AGAIN\r\nRUNPROC $NAME $L\r\nLAMBDABUFFER READ ~V1 C\r\nLENGTH $C K\r\n"
+                         "STORE NAME P\r\n& ~V{3} ~V{4} L\r\nLESS $K ~V4 AGAIN END\r\nLBL END",
+                         "{1,2,3,4}"},
+        // Emptied by the call, the variables name nothing the second time.
+        HeldArgumentCase{"RUNPROC after the call emptied its variables", "RUNPROC $NAME $L\r\nRUNPROC $NAME $L",
+                         "{1,2}"}));
+
+// TESTSCRIPTCOND names its result variable after its nested run: the name is
+// the one its argument had when the line started.
+TEST_F(FlowCommands, TestScriptCondWritesTheVariableItsArgumentNamedBeforeTheRun) {
+  engine.lambdaBuffer[0] = T(lines({"store r other", "rettrue"}));
+  run(lines({"LAMBDABUFFER READ ~V1 T", "UPPERCASE $T BODY", "STORE R RESULT", "TESTSCRIPTCOND $BODY $R"}));
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"RESULT\",\"T\"}}");
+}
+
 struct CountCase {
   const char* line;
   const char* result;

@@ -30,6 +30,13 @@ TEST_F(Interpreter, ALineOfNineteenArgumentsRunsNothing) {
   run("STORE A ~V1" + extra + " X");   // 19 arguments
   EXPECT_EQ(show(engine.scriptVariables()), "\"\"");
   EXPECT_EQ(engine.lastFault(), "");
+
+  // Its "$" arguments are not read either, however many there are.
+  std::string refs;
+  for (int i = 0; i < 40; ++i) refs += " $B";
+  run("STORE B ~V{1,2}\r\nSTORE A" + refs + "\r\nSTORE C ~V3");
+  EXPECT_EQ(show(engine.scriptVariables()), "{{\"B\",{1,2}},{\"C\",3}}");
+  EXPECT_EQ(engine.lastFault(), "");
 }
 
 TEST_F(Interpreter, VariablesAreCaseBlindAndUnsetOnesReadZero) {
@@ -175,6 +182,56 @@ TEST_F(Interpreter, UpdatingAListInPlaceLeavesOtherHoldersAlone) {
   EXPECT_EQ(show(var("C")), "{1,2,3,1,2,3}");
   EXPECT_EQ(show(var("KB")), "{{1,2},{7,4}}");
   EXPECT_EQ(show(var("OLD")), "{{1,2},{3,4}}");
+}
+
+// A command that builds its result from a list and stores it under the
+// list's own name may take the list over, but not while another argument of
+// the line reads the same variable.
+struct SameVariableCase {
+  const char* line;
+  const char* variable;
+  const char* value;
+};
+void PrintTo(const SameVariableCase& c, std::ostream* os) { *os << c.line; }
+
+class SameVariable : public testing::ScriptTest, public ::testing::WithParamInterface<SameVariableCase> {};
+
+TEST_P(SameVariable, ArgumentsReadingTheResultVariableSeeItsOldValue) {
+  run(lines({"STORE L ~V{1,2}", "STORE N L", "STORE M N", GetParam().line}));
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_EQ(shown(GetParam().variable), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SameVariable,
+    ::testing::Values(SameVariableCase{"& $L $L L", "L", "{1,2,1,2}"},
+                      SameVariableCase{"& $L $L $N", "L", "{1,2,1,2}"},
+                      SameVariableCase{"& $L ~V3 $N", "L", "{1,2,3}"},
+                      SameVariableCase{"EDITELEMENT $L ~V1 $L L", "L", "{{1,2},2}"},
+                      SameVariableCase{"GENADD $L $L L ~V0", "L", "{1,2,{1,2}}"},
+                      SameVariableCase{"CLEARSEQ $L ~V1 L", "L", "{2}"},
+                      // The name is read before the variable it names is written.
+                      SameVariableCase{"ADD ~V1 ~V2 $N", "L", "3"},
+                      SameVariableCase{"STORE $N $N", "L", "\"L\""},
+                      SameVariableCase{"& $N ~V1 $M", "N", "{76,1}"}));
+
+// A stop request (Ctrl-C at the console) is looked at before every line: a
+// request made while a line runs stops the script before the next one.
+void cmd_pressCtrlC(ScriptEngine& e, const CommandArgs&) { e.stopRequest().store(true); }
+
+TEST(InterpreterRoutines, AStopRequestMadeByALineStopsTheScriptBeforeTheNext) {
+  ManualClock clock;
+  SequenceRandom random;
+  RecordingMessageSink sink;
+  Workbench bench(clock, random, sink);
+  const ScriptRoutine more[] = {{"cmd_PUTI", cmd_pressCtrlC}};
+  ScriptEngine engine(bench, more);
+  engine.lambdaBuffer[0] = T("STORE X ~V1\r\nPUTI ~V0\r\nLAMBDABUFFER WRITE ~V2 ~V1");
+  engine.runScriptText(T(lines({"STORE R ~V1", "LAMBDABUFFER READ ~V1 T", "RUNSCRIPT $T", "STORE R ~V2"})));
+  EXPECT_EQ(engine.getVar(T("R")), Value(0));  // emptied by the nested run, and not set again
+  EXPECT_EQ(engine.lambdaBuffer[1], Value::list());
+  EXPECT_EQ(engine.lastFault(), "");
+  EXPECT_FALSE(engine.stopRequest().load());
 }
 
 TEST_F(Interpreter, KeywordTableHoldsEachKeywordOnceInRegistrationOrder) {

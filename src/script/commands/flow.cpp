@@ -72,10 +72,19 @@ void cmd_loop(ScriptEngine& e, const CommandArgs& a) {
     e.fault("LOOP count must be a number");
     return;
   }
-  const Value& text = a[1];
+  // Each run empties this script's variables, the body's among them: the
+  // loop keeps its own copy.
+  const Value text = a[1];
   if (text.isNumber() || text.empty()) return;
+  if (count.isInt()) {
+    for (std::int64_t i = 1, n = count.rawInt(); i <= n; ++i) {
+      e.runScriptArg(a, text);
+      if (e.halted()) return;
+    }
+    return;
+  }
   for (std::int64_t i = 1; Value::compare(Value(i), count) <= 0; ++i) {
-    e.runScriptArg(a, 1);
+    e.runScriptArg(a, text);
     if (e.halted()) return;
   }
 }
@@ -121,28 +130,30 @@ void cmd_for(ScriptEngine& e, const CommandArgs& a) {
 
 void cmd_stopScript(ScriptEngine& e, const CommandArgs&) { e.stopScript(); }
 
+// Every routine but TESTSCRIPTCOND (which names its result variable after
+// its nested run) reads its arguments before it writes or runs anything.
 constexpr ScriptRoutine kRoutines[] = {
-    {"cmd_NOOP", cmd_NOOP},
-    {"cmd_GOTO", cmd_GOTO},
-    {"cmd_ife", cmd_ife},
-    {"cmd_ifc", cmd_ifc},
-    {"cmd_and", cmd_and},
-    {"cmd_EQUAL", cmd_EQUAL},
-    {"cmd_NEQUAL", cmd_NEQUAL},
-    {"cmd_LESS", cmd_LESS},
-    {"cmd_GREATER", cmd_GREATER},
-    {"cmd_retTRUE", cmd_retTRUE},
-    {"cmd_retFALSE", cmd_retFALSE},
-    {"cmd_runScript", cmd_runScript},
+    {"cmd_NOOP", cmd_NOOP, true},
+    {"cmd_GOTO", cmd_GOTO, true},
+    {"cmd_ife", cmd_ife, true},
+    {"cmd_ifc", cmd_ifc, true},
+    {"cmd_and", cmd_and, true},
+    {"cmd_EQUAL", cmd_EQUAL, true},
+    {"cmd_NEQUAL", cmd_NEQUAL, true},
+    {"cmd_LESS", cmd_LESS, true},
+    {"cmd_GREATER", cmd_GREATER, true},
+    {"cmd_retTRUE", cmd_retTRUE, true},
+    {"cmd_retFALSE", cmd_retFALSE, true},
+    {"cmd_runScript", cmd_runScript, true},
     {"cmd_testScriptCond", cmd_testScriptCond},
-    {"cmd_runproc", cmd_runproc},
-    {"cmd_funcres", cmd_funcres},
-    {"cmd_getparam", cmd_getparam},
-    {"cmd_retval", cmd_retval},
-    {"cmd_setret", cmd_setret},
-    {"cmd_loop", cmd_loop},
-    {"cmd_for", cmd_for},
-    {"cmd_stopScript", cmd_stopScript},
+    {"cmd_runproc", cmd_runproc, true},
+    {"cmd_funcres", cmd_funcres, true},
+    {"cmd_getparam", cmd_getparam, true},
+    {"cmd_retval", cmd_retval, true},
+    {"cmd_setret", cmd_setret, true},
+    {"cmd_loop", cmd_loop, true},
+    {"cmd_for", cmd_for, true},
+    {"cmd_stopScript", cmd_stopScript, true},
 };
 
 }  // namespace

@@ -16,16 +16,6 @@
 
 namespace quenlor::script {
 
-inline constexpr std::int32_t kUnresolved = -2;
-inline constexpr std::int32_t kNoLabel = -1;
-inline constexpr std::int32_t kNoSlot = -1;
-
-struct ArgSlot {
-  std::int32_t ref = kNoSlot;                  // slot read by a "$" argument
-  std::int32_t nameSlot = kNoSlot;             // the word as a variable name
-  bool usualSpelling = false;                  // the word is spelt as its slot's name
-  mutable std::int32_t target = kUnresolved;   // the word as a label: next line to run
-};
 
 // What a line ran last: the script text (or the stored list and the name it
 // was found under) and the prepared script, reused while they are unchanged.
@@ -45,19 +35,30 @@ struct RefSlot {
   std::int32_t slot;
 };
 
+// What running a line reads comes first, so that it shares as few cache
+// lines as it can.
 struct PreparedLine {
+  // What the interpreter calls: fn, or a routine that stops the script when
+  // the line cannot run (a compile fault, too few arguments).
+  ScriptCommand call = nullptr;
+  bool inPlace = false;  // the call takes callArgs: no "$" argument, or borrows
+  bool borrows = false;  // fn reads its arguments first: "$" arguments are the variables
+  int argCount = 0;
+  std::vector<RefSlot> refs;  // the "$" arguments
+  CommandArgs callArgs;       // over argPtrs, for the calls that use them
+  // &args[i], handed to the command as they are when no "$" is among them
+  // (a line of more arguments runs no command). When the command reads its
+  // arguments first, the interpreter points the "$" places at the running
+  // frame's variables before each call; a nested run of the same line may
+  // point them elsewhere, but only once the command is done reading.
+  mutable std::array<const Value*, kMaxScriptArgs> argPtrs{};
+  std::vector<ArgSlot> slots;
+  mutable std::unique_ptr<RunCache> run;
+  ScriptCommand fn = nullptr;  // the keyword's routine; nullptr: the line does nothing
+  const char* compileFault = nullptr;
   Value label;
   Value keyword;
   std::vector<Value> args;
-  // &args[i], handed to the command as they are when no "$" is among them
-  // (a line of more arguments runs no command).
-  std::array<const Value*, kMaxScriptArgs> argPtrs{};
-  std::vector<ArgSlot> slots;
-  std::vector<RefSlot> refs;  // the "$" arguments
-  ScriptCommand fn = nullptr;      // nullptr: the line does nothing
-  int argCount = 0;
-  const char* compileFault = nullptr;
-  mutable std::unique_ptr<RunCache> run;
 };
 
 struct PreparedScript {

@@ -1,5 +1,6 @@
 #include "script/engine/script_engine.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -31,6 +32,9 @@ constexpr std::size_t kCompileCacheLimit = 512;
 
 void cmd_notBuilt(ScriptEngine& e, const CommandArgs&) { e.fault("not built yet"); }
 
+// A line whose keyword has no command.
+void skipLine(ScriptEngine&, const CommandArgs&) {}
+
 std::string describe(const Value& v) {
   if (v.isList() && v.isByteString()) return toString(v);
   return valueToText(v);
@@ -46,27 +50,25 @@ struct LineView {
 
 }  // namespace
 
-inline ScriptEngine::Frame& ScriptEngine::frameAt(std::size_t depth) {
-  if (depth < frames_.size()) [[likely]]
-    return *frames_[depth];
+ScriptEngine::Frame& ScriptEngine::addFrames(std::size_t depth) {
   while (frames_.size() <= depth) frames_.push_back(std::make_unique<Frame>());
   return *frames_[depth];
 }
 
-void ScriptEngine::clearFrame(Frame& f) {
-  if (!f.order.empty()) {
-    for (std::int32_t k : f.order) {
-      if (k < 0) continue;
-      f.values[static_cast<std::size_t>(k)] = Value();
-      f.isSet[static_cast<std::size_t>(k)] = 0;
-    }
-    f.order.clear();
-    if (!f.others.empty()) {
-      f.others.clear();
-      if (!f.otherIndex.empty()) f.otherIndex.clear();
-    }
-    if (!f.spellings.empty()) f.spellings.clear();
+void ScriptEngine::clearSetFrame(Frame& f) {
+  Value* values = f.values.data();
+  std::uint8_t* isSet = f.isSet.data();
+  for (std::int32_t k : f.order) {
+    if (k < 0) continue;
+    Value().swap(values[k]);
+    isSet[k] = 0;
   }
+  f.order.clear();
+  if (!f.others.empty()) {
+    f.others.clear();
+    if (!f.otherIndex.empty()) f.otherIndex.clear();
+  }
+  if (!f.spellings.empty()) f.spellings.clear();
 }
 
 // Saves the running script and its line counter around a nested run, and
@@ -107,18 +109,22 @@ ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> 
   for (Value& cell : lambdaBuffer) cell = Value::list();
   frame_ = &frameAt(0);
 
-  std::unordered_map<std::string_view, ScriptCommand> routines;
+  refillTicks();
+
+  std::unordered_map<std::string_view, const ScriptRoutine*> routines;
   for (auto family : {script::flowRoutines(), script::arithmeticRoutines(), script::textAndListRoutines(),
                       script::knowledgeRoutines(), script::scriptStorageRoutines(), moreRoutines})
-    for (const ScriptRoutine& r : family) routines.emplace(r.name, r.fn);
+    for (const ScriptRoutine& r : family) routines.emplace(r.name, &r);
 
   for (const script::KeywordRow& row : script::keywordRegistrations()) {
     ScriptCommand fn = nullptr;
+    bool readsFirst = false;
     if (!row.routine.empty()) {
       auto it = routines.find(row.routine);
-      fn = it != routines.end() ? it->second : &cmd_notBuilt;
+      fn = it != routines.end() ? it->second->fn : &cmd_notBuilt;
+      readsFirst = it != routines.end() && it->second->readsArgumentsFirst;
     }
-    registerKeyword(row.keyword, row.routine, fn, row.argCount);
+    registerKeyword(row.keyword, row.routine, fn, row.argCount, readsFirst);
   }
 }
 
@@ -141,11 +147,11 @@ void ScriptEngine::forgetCompiled() {
 }
 
 void ScriptEngine::registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn,
-                                   int argCount) {
+                                   int argCount, bool readsArgumentsFirst) {
   Value key = script::lowerCaseDeep(Value::text(keyword));
   if (keywordIndex_.contains(key)) return;
   keywordIndex_.emplace(key, keywords_.size());
-  keywords_.push_back({Value::text(keyword), std::string(routineName), fn, argCount});
+  keywords_.push_back({Value::text(keyword), std::string(routineName), fn, argCount, readsArgumentsFirst});
   // Compiled scripts hold resolved commands.
   forgetCompiled();
 }
@@ -205,10 +211,22 @@ ScriptRef ScriptEngine::prepare(const Lines& lines) {
       if (it != keywordIndex_.end()) {
         line.fn = keywords_[it->second].fn;
         line.argCount = keywords_[it->second].argCount;
+        line.borrows = keywords_[it->second].readsArgumentsFirst;
       }
     }
+    // A line without a command reads none of its arguments (there may be
+    // more of them than a call can take).
+    if (!line.fn) line.refs.clear();
+    line.call = line.fn ? line.fn : &skipLine;
+    line.inPlace = line.refs.empty() || line.borrows;
+    if (line.fn && line.compileFault)
+      line.call = &faultCompiled;
+    else if (line.fn && line.args.size() < static_cast<std::size_t>(line.argCount))
+      line.call = &faultArgumentCount;
     s->lines.push_back(std::move(line));
   }
+  // The lines are in place: their calls can point at their own argument list.
+  for (PreparedLine& l : s->lines) l.callArgs = CommandArgs(l.argPtrs.data(), l.args.size(), &l, l.slots.data());
   const auto noopIt = keywordIndex_.find(Value::text("noop"));
   const ScriptCommand noopFn = noopIt != keywordIndex_.end() ? keywords_[noopIt->second].fn : nullptr;
   for (std::size_t i = 0; i < s->lines.size(); ++i) {
@@ -274,7 +292,9 @@ void ScriptEngine::runBoundary(F&& body) {
   const Halt outer = halt_;
   halt_ = Halt::None;
   if (depth_ == 0) {
+    syncTicks();
     steps_ = 0;
+    refillTicks();
     stopRequest_.store(false, std::memory_order_relaxed);
   }
   try {
@@ -350,11 +370,12 @@ void ScriptEngine::nestedRun(const Value& text) {
 
 void ScriptEngine::nestedRunPrepared(const PreparedScript& script) {
   NestedRun nested(*this);
-  interpret(script);
+  runLines(script);
 }
 
-void ScriptEngine::runScriptArg(const CommandArgs& args, std::size_t i) {
-  const Value& text = args[i];
+void ScriptEngine::runScriptArg(const CommandArgs& args, std::size_t i) { runScriptArg(args, args[i]); }
+
+void ScriptEngine::runScriptArg(const CommandArgs& args, const Value& text) {
   if (depth_ == 0 || text.isNumber() || text.empty() || halt_ != Halt::None || depth_ >= kMaxScriptNesting) {
     cmd_runScript(text);
     return;
@@ -400,34 +421,46 @@ void ScriptEngine::callStored(const CommandArgs& args, const Value& list, std::s
   if (!c.found) return;
   ScriptRef script;
   Value text;  // run as cmd_runScript runs it when it cannot be prepared here
-  if (!c.text.isNumber() && !c.text.empty() && halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting) {
-    if (!c.script) {
+  if (halt_ == Halt::None && depth_ > 0 && depth_ < kMaxScriptNesting &&
+      (c.script || (!c.text.isNumber() && !c.text.empty()))) {
+    if (c.script) {
+      script = c.script;
+    } else {
       // Preparing may drop the compiled scripts and empty this cache: the
       // text is read from a copy of its own.
       const Value found = c.text;
-      ScriptRef prepared = prepareText(found);
-      c.script = prepared;
+      script = prepareText(found);
+      c.script = script;
+      // Preparing may have dropped the compiled scripts, and the cache with them.
+      if (c.generation != compileGeneration_) c = script::RunCache();
     }
-    script = c.script;
-    // Preparing may have dropped the compiled scripts, and the cache with them.
-    if (c.generation != compileGeneration_) c = script::RunCache();
   } else {
     text = c.text;
   }
   scriptReturnValue = Value(0);
-  Value none = std::move(scriptParameters);
-  scriptParameters = parameters;
+  Value none(parameters);
+  scriptParameters.swap(none);
   // The cache may be dropped by what runs: only the locals are used.
   if (script)
     nestedRunPrepared(*script);
   else
     cmd_runScript(text);
-  // No call runs any more: the parameters are the empty list again.
-  static const Value& kNoParameters = *new Value(Value::list());
-  if (none.isList() && none.empty())
-    scriptParameters = std::move(none);
-  else
+  // No call runs any more: the parameters are the empty list again. Empty
+  // lists are handed on rather than copied, as a copy of a list costs an
+  // atomic count; a spare one is kept for the inner calls of a chain.
+  auto isEmptyList = [](const Value& v) { return v.isList() && v.empty(); };
+  if (isEmptyList(scriptParameters)) {
+    if (isEmptyList(none) && !spareEmptyList_.isList()) spareEmptyList_.swap(none);
+  } else if (isEmptyList(none)) {
+    scriptParameters.swap(none);
+  } else if (spareEmptyList_.isList()) {
+    Value spare;
+    spare.swap(spareEmptyList_);
+    scriptParameters.swap(spare);
+  } else {
+    static const Value& kNoParameters = *new Value(Value::list());
     scriptParameters = kNoParameters;
+  }
 }
 
 bool ScriptEngine::runNestedFromHost(const Value& text) {
@@ -439,7 +472,65 @@ bool ScriptEngine::runNestedFromHost(const Value& text) {
   return !faulted;
 }
 
-void ScriptEngine::interpret(const PreparedScript& script) {
+// Brings the step count and the lines since the last key check up to date
+// with the countdown.
+void ScriptEngine::syncTicks() noexcept {
+  const std::uint32_t used = tickSpan_ - tick_;
+  steps_ += used;
+  linesSinceInputCheck_ += used;
+  tickSpan_ = tick_ = 0;
+}
+
+// Counts down to the next key check, or to the step past the limit when that
+// comes first.
+void ScriptEngine::refillTicks() noexcept {
+  std::uint64_t span = ScriptServices::kInputCheckLines - std::min(linesSinceInputCheck_, ScriptServices::kInputCheckLines - 1);
+  if (stepLimit_) span = std::min(span, steps_ < stepLimit_ ? stepLimit_ - steps_ + 1 : 1);
+  tickSpan_ = tick_ = static_cast<std::uint32_t>(span);
+}
+
+// The countdown reached a line: the step limit, then the console's keys.
+bool ScriptEngine::onTick() {
+  syncTicks();
+  if (stepLimit_ && steps_ > stepLimit_) {
+    refillTicks();
+    fault("step limit reached");
+    return false;
+  }
+  if (linesSinceInputCheck_ >= ScriptServices::kInputCheckLines) {
+    linesSinceInputCheck_ = 0;
+    refillTicks();
+    if (services.checkInput) services.checkInput();
+  } else {
+    refillTicks();
+  }
+  return true;
+}
+
+// A run counts as a step of its own (a LOOP of a text without lines takes
+// steps too); it is not a line for the key check.
+bool ScriptEngine::countRunStepSlow() {
+  syncTicks();
+  ++steps_;
+  refillTicks();
+  if (steps_ > stepLimit_) {
+    fault("step limit reached");
+    return false;
+  }
+  return true;
+}
+
+void ScriptEngine::faultCompiled(ScriptEngine& e, const CommandArgs& args) { e.fault(args.line_->compileFault); }
+
+void ScriptEngine::faultArgumentCount(ScriptEngine& e, const CommandArgs& args) {
+  const int n = args.line_->argCount;
+  e.fault(std::to_string(n) + (n == 1 ? " argument needed" : " arguments needed"));
+}
+
+void ScriptEngine::interpret(const PreparedScript& script) { runLines(script); }
+
+// A nested run has the loop in place, which spares a call for each one.
+void ScriptEngine::runLines(const PreparedScript& script) {
   current_ = &script;
   Frame& frame = *frame_;  // empty: a fresh frame, or one emptied for this run
   frame.script = &script;
@@ -448,10 +539,12 @@ void ScriptEngine::interpret(const PreparedScript& script) {
     frame.values.resize(slotCount);
     frame.isSet.resize(slotCount);
   }
+  // The frame is not resized while its script runs (nested runs take the
+  // frames of the depths below), so "$" arguments may point into it.
   const Value* vars = frame.values.data();
   line_ = 0;
-  const std::vector<PreparedLine>& lines = script.lines;
-  const std::size_t count = lines.size();
+  const PreparedLine* lines = script.lines.data();
+  const std::size_t count = script.lines.size();
 
   // Substituted arguments live in raw storage so that a line builds only the
   // copies it needs.
@@ -465,19 +558,11 @@ void ScriptEngine::interpret(const PreparedScript& script) {
     ~Substitutes() { clear(); }
   } subs;
 
-  // A run of a text without lines counts too, or a long LOOP of one would not.
-  if (stepLimit_ && ++steps_ > stepLimit_) [[unlikely]] {
-    fault("step limit reached");
+  if (!countRunStep()) [[unlikely]]
     return;
-  }
   while (line_ < count) {
-    if (stepLimit_ && ++steps_ > stepLimit_) [[unlikely]] {
-      fault("step limit reached");
-      return;
-    }
-    if (services.checkInput && ++linesSinceInputCheck_ >= ScriptServices::kInputCheckLines) [[unlikely]] {
-      linesSinceInputCheck_ = 0;
-      services.checkInput();
+    if (--tick_ == 0) [[unlikely]] {
+      if (!onTick()) return;
     }
     if (stopRequest_.load(std::memory_order_relaxed)) [[unlikely]] {
       stopRequest_.store(false, std::memory_order_relaxed);
@@ -485,22 +570,15 @@ void ScriptEngine::interpret(const PreparedScript& script) {
       return;
     }
     const PreparedLine& l = lines[line_++];
-    if (!l.fn) continue;
-    if (l.compileFault) [[unlikely]] {
-      fault(l.compileFault);
-      return;
-    }
-    const std::size_t n = l.args.size();
-    if (n < static_cast<std::size_t>(l.argCount)) [[unlikely]] {
-      fault(std::to_string(l.argCount) + (l.argCount == 1 ? " argument needed" : " arguments needed"));
-      return;
-    }
-    if (l.refs.empty()) {
-      l.fn(*this, CommandArgs(l.argPtrs.data(), n, &l));
+    if (l.inPlace) [[likely]] {
+      // The command reads its arguments before anything can change the
+      // variables, so it reads them where they are.
+      for (const script::RefSlot& r : l.refs) l.argPtrs[r.pos] = vars + r.slot;
+      l.call(*this, l.callArgs);
     } else {
       std::array<const Value*, kMaxScriptArgs> ptrs = l.argPtrs;
       for (const script::RefSlot& r : l.refs) ptrs[r.pos] = subs.add(vars[r.slot]);
-      l.fn(*this, CommandArgs(ptrs.data(), n, &l));
+      l.call(*this, CommandArgs(ptrs.data(), l.args.size(), &l, l.slots.data()));
       subs.clear();
     }
     if (halt_ != Halt::None) return;
@@ -535,7 +613,7 @@ void ScriptEngine::gotoLabel(const Value& label) {
   line_ = static_cast<std::size_t>(target);
 }
 
-void ScriptEngine::jumpTo(const CommandArgs& args, std::size_t i) {
+void ScriptEngine::jumpToSlow(const CommandArgs& args, std::size_t i) {
   const script::ArgSlot& slot = args.line_->slots[i];
   if (slot.ref >= 0 || !current_) {
     gotoLabel(args[i]);
@@ -620,16 +698,10 @@ std::int32_t ScriptEngine::resultSlot(const CommandArgs& args, std::size_t i) co
 
 void ScriptEngine::setVar(const Value& name, Value value) { storeByName(name, std::move(value)); }
 
-void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
-  const script::ArgSlot& slot = args.line_->slots[i];
+void ScriptEngine::setVarSlow(const CommandArgs& args, std::size_t i, Value value) {
+  const script::ArgSlot& slot = args.slots_[i];
   Frame& f = *frame_;
-  if (slot.ref < 0 && slot.nameSlot >= 0 && f.script && static_cast<std::size_t>(slot.nameSlot) < f.values.size())
-      [[likely]] {
-    const auto k = static_cast<std::size_t>(slot.nameSlot);
-    if (f.isSet[k]) [[likely]] {
-      f.values[k] = std::move(value);
-      return;
-    }
+  if (slot.ref < 0 && slot.nameSlot >= 0 && f.script && static_cast<std::size_t>(slot.nameSlot) < f.values.size()) {
     storeSlot(f, slot.nameSlot, args[i], slot.usualSpelling, std::move(value));
     return;
   }
@@ -673,16 +745,24 @@ Value ScriptEngine::scriptVariables() const {
 }
 
 Value ScriptEngine::takeForUpdate(const CommandArgs& args, std::size_t source, std::size_t resultName) {
-  const std::int32_t ref = args.line_->slots[source].ref;
+  const script::PreparedLine& line = *args.line_;
+  const std::int32_t ref = line.slots[source].ref;
   if (ref < 0) return args[source];
-  // The interpreter's own copy of the variable, which no one else reads.
-  Value* own = const_cast<Value*>(args.v_[source]);
   Frame& f = *frame_;
-  if (ref >= 0 && resultSlot(args, resultName) == ref && static_cast<std::size_t>(ref) < f.values.size()) {
-    f.values[static_cast<std::size_t>(ref)] = Value();
+  if (resultSlot(args, resultName) != ref || static_cast<std::size_t>(ref) >= f.values.size()) return args[source];
+  Value& variable = f.values[static_cast<std::size_t>(ref)];
+  if (!line.borrows) {
+    // The interpreter's own copy of the variable, which no one else reads:
+    // the variable lets go of the value so that the copy is its only holder.
+    Value* own = const_cast<Value*>(args.v_[source]);
+    variable = Value();
     return std::move(*own);
   }
-  return *own;
+  // The argument is the variable itself: it can be taken unless another
+  // argument of the line reads the same variable.
+  for (const script::RefSlot& r : line.refs)
+    if (r.slot == ref && r.pos != source) return variable;
+  return std::move(variable);
 }
 
 }  // namespace quenlor

@@ -45,6 +45,11 @@ using ScriptCommand = void (*)(ScriptEngine& engine, const CommandArgs& args);
 struct ScriptRoutine {
   std::string_view name;  // "cmd_ADD"
   ScriptCommand fn;
+  // The routine reads no argument after it has written a variable
+  // (setVar, takeForUpdate) or run anything that can run a script (a nested
+  // run empties the calling script's variables): its "$" arguments can then
+  // be the variables themselves rather than copies of them.
+  bool readsArgumentsFirst = false;
 };
 
 inline constexpr std::size_t kMaxScriptArgs = 18;
@@ -52,6 +57,18 @@ inline constexpr int kMaxScriptNesting = 200;
 inline constexpr std::size_t kLambdaBufferCells = 100;
 
 namespace script {
+inline constexpr std::int32_t kUnresolved = -2;
+inline constexpr std::int32_t kNoLabel = -1;
+inline constexpr std::int32_t kNoSlot = -1;
+
+// What one argument of a prepared line names in its script.
+struct ArgSlot {
+  std::int32_t ref = kNoSlot;                  // slot read by a "$" argument
+  std::int32_t nameSlot = kNoSlot;             // the word as a variable name (not for "$" arguments)
+  bool usualSpelling = false;                  // the word is spelt as its slot's name
+  mutable std::int32_t target = kUnresolved;   // the word as a label: next line to run
+};
+
 struct PreparedLine;
 struct PreparedScript;
 void retainScript(const PreparedScript* s) noexcept;
@@ -94,12 +111,16 @@ class CommandArgs {
 
  private:
   friend class ScriptEngine;
-  CommandArgs(const Value* const* v, std::size_t n, const script::PreparedLine* line)
-      : v_(v), n_(n), line_(line) {}
-  // A "$" argument points at the interpreter's own copy of the variable.
-  const Value* const* v_;
-  std::size_t n_;
-  const script::PreparedLine* line_;
+  friend struct script::PreparedLine;  // keeps its own, made when it is prepared
+  CommandArgs() = default;
+  CommandArgs(const Value* const* v, std::size_t n, const script::PreparedLine* line, const script::ArgSlot* slots)
+      : v_(v), n_(n), line_(line), slots_(slots) {}
+  // A "$" argument points at the variable itself when the command reads its
+  // arguments first, else at the interpreter's own copy of it.
+  const Value* const* v_ = nullptr;
+  std::size_t n_ = 0;
+  const script::PreparedLine* line_ = nullptr;
+  const script::ArgSlot* slots_ = nullptr;  // the line's
 };
 
 class ScriptEngine {
@@ -150,7 +171,8 @@ class ScriptEngine {
   Value keywordTable() const;
   int keywordArgumentCount(std::string_view keyword) const;  // -1 when absent
   // Appends {keyword, routine} unless the keyword is present (case-blind).
-  void registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn, int argCount);
+  void registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn, int argCount,
+                       bool readsArgumentsFirst = false);
 
   // Values that cross script runs.
   std::int64_t conditionResult = -1;  // 1 after RETTRUE, 0 after RETFALSE
@@ -169,9 +191,9 @@ class ScriptEngine {
 
   // --- for command routines ---
   // Writes the variable named by argument i (a word is resolved once per line).
-  void setVar(const CommandArgs& args, std::size_t i, Value value);
+  [[gnu::always_inline]] inline void setVar(const CommandArgs& args, std::size_t i, Value value);
   // Jumps to the label named by argument i.
-  void jumpTo(const CommandArgs& args, std::size_t i);
+  [[gnu::always_inline]] inline void jumpTo(const CommandArgs& args, std::size_t i);
   // The value of argument `source` for a command that builds its result from
   // it and stores it in the variable named by argument `resultName`: when both
   // name the same variable the value is handed over unshared, so appending or
@@ -189,6 +211,9 @@ class ScriptEngine {
   // A nested run of the text in argument i (cmd_runScript), the line
   // remembering the script prepared for it while the text stays the same.
   void runScriptArg(const CommandArgs& args, std::size_t i);
+  // The same for a text the command took from its line (a command that runs
+  // it more than once keeps its own copy, as each run empties the variables).
+  void runScriptArg(const CommandArgs& args, const Value& text);
   // Stops every script of the run with a logged message.
   void fault(std::string_view reason);
   // STOPSCRIPT: ends every script of the run, without a message.
@@ -205,7 +230,11 @@ class ScriptEngine {
   // A cap on the lines (and nested runs) one run that the program started may
   // take; past it the script stops with a fault. 0, the default, sets none.
   // For callers that must get control back (a fuzzer, a batch check).
-  void setStepLimit(std::uint64_t steps) noexcept { stepLimit_ = steps; }
+  void setStepLimit(std::uint64_t steps) noexcept {
+    syncTicks();
+    stepLimit_ = steps;
+    refillTicks();
+  }
 
  private:
   enum class Halt : std::uint8_t { None, Stop, Fault };
@@ -214,6 +243,7 @@ class ScriptEngine {
     std::string routine;
     ScriptCommand fn;
     int argCount;
+    bool readsArgumentsFirst;
   };
   struct RecentCompile {
     Value text;
@@ -242,6 +272,7 @@ class ScriptEngine {
   template <class Lines>
   script::ScriptRef prepare(const Lines& lines);
   void interpret(const script::PreparedScript& script);
+  [[gnu::always_inline]] inline void runLines(const script::PreparedScript& script);
   void nestedRun(const Value& text);
   void nestedRunPrepared(const script::PreparedScript& script);
   void startRun(const script::ScriptRef& script);
@@ -249,8 +280,26 @@ class ScriptEngine {
   void runBoundary(F&& body);
   void forgetCompiled();
 
-  inline Frame& frameAt(std::size_t depth);
-  void clearFrame(Frame& f);
+  void syncTicks() noexcept;
+  void refillTicks() noexcept;
+  bool onTick();
+  bool countRunStep() { return !stepLimit_ || countRunStepSlow(); }
+  bool countRunStepSlow();
+  static void faultCompiled(ScriptEngine& e, const CommandArgs& args);
+  static void faultArgumentCount(ScriptEngine& e, const CommandArgs& args);
+
+  void setVarSlow(const CommandArgs& args, std::size_t i, Value value);
+  void jumpToSlow(const CommandArgs& args, std::size_t i);
+  Frame& frameAt(std::size_t depth) {
+    if (depth < frames_.size()) [[likely]]
+      return *frames_[depth];
+    return addFrames(depth);
+  }
+  Frame& addFrames(std::size_t depth);
+  void clearFrame(Frame& f) {
+    if (!f.order.empty()) clearSetFrame(f);
+  }
+  void clearSetFrame(Frame& f);
   std::int32_t resultSlot(const CommandArgs& args, std::size_t i) const;
   void storeSlot(Frame& f, std::int32_t slot, const Value& name, bool usualSpelling, Value value);
   void storeByName(const Value& name, Value value);
@@ -269,15 +318,22 @@ class ScriptEngine {
   Halt halt_ = Halt::None;
   std::string lastFault_;
   std::uint64_t stepLimit_ = 0;
-  std::uint64_t steps_ = 0;
   std::atomic<bool> stopRequest_{false};
+  // The step count and the console's key check share one countdown, so that
+  // a line pays one decrement for both: tick_ counts down the lines left of
+  // tickSpan_, and steps_ and linesSinceInputCheck_ are as they stood when
+  // it was last refilled (syncTicks brings them up to date).
+  std::uint64_t steps_ = 0;
   std::uint32_t linesSinceInputCheck_ = 0;
+  std::uint32_t tick_ = 1;
+  std::uint32_t tickSpan_ = 1;
 
   // One frame per nesting depth, kept for reuse; frame_ is the running
   // script's (frame 0 keeps the variables of the last top-level run).
   std::vector<std::unique_ptr<Frame>> frames_;
   Frame* frame_ = nullptr;
   Value zero_;
+  Value spareEmptyList_;  // an empty list for the parameters after a call, or 0
 
   // Compiled scripts by text; recent texts are also found by their storage.
   std::unordered_map<std::string, script::ScriptRef> compiled_;
@@ -287,5 +343,35 @@ class ScriptEngine {
   // are stale.
   std::uint64_t compileGeneration_ = 1;
 };
+
+// A word naming a variable already set, and a label found before, are the
+// common cases of a counting loop: they are done here, the rest out of line.
+inline void ScriptEngine::setVar(const CommandArgs& args, std::size_t i, Value value) {
+  const script::ArgSlot& a = args.slots_[i];
+  const auto k = static_cast<std::size_t>(a.nameSlot);
+  Frame& f = *frame_;
+  if (a.nameSlot >= 0 && k < f.isSet.size()) [[likely]] {
+    if (!f.isSet[k]) {
+      if (!a.usualSpelling) [[unlikely]] {
+        setVarSlow(args, i, std::move(value));
+        return;
+      }
+      f.isSet[k] = 1;
+      f.order.push_back(a.nameSlot);
+    }
+    f.values[k] = std::move(value);
+    return;
+  }
+  setVarSlow(args, i, std::move(value));
+}
+
+inline void ScriptEngine::jumpTo(const CommandArgs& args, std::size_t i) {
+  const std::int32_t target = args.slots_[i].target;
+  if (target >= 0) [[likely]] {
+    line_ = static_cast<std::size_t>(target);
+    return;
+  }
+  jumpToSlow(args, i);
+}
 
 }  // namespace quenlor
