@@ -136,8 +136,9 @@ constexpr ScriptRoutine kRoutines[] = {
     {"cmd_openDLL", cmd_openDLL},
     {"cmd_defDLLfunc", cmd_defDLLfunc},
     {"cmd_defDLLproc", cmd_defDLLproc},
-    {"cmd_DLLfunc", cmd_DLLfunc},
-    {"cmd_DLLproc", cmd_DLLproc},
+    // The calls read every argument before they write their result.
+    {"cmd_DLLfunc", cmd_DLLfunc, true},
+    {"cmd_DLLproc", cmd_DLLproc, true},
     {"cmd_portin", cmd_portin},
     {"cmd_portout", cmd_portout},
     {"cmd_line", cmd_drawNothing},

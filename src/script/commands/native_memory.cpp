@@ -312,12 +312,19 @@ void cmd_closeshared(ScriptEngine& e, const CommandArgs& a) {
 }
 
 constexpr ScriptRoutine kRoutines[] = {
-    {"cmd_allocmem", cmd_allocmem},       {"cmd_freemem", cmd_freemem},
-    {"cmd_memcopy", cmd_memcopy},         {"cmd_memset", cmd_memset},
-    {"cmd_peek", cmd_peek},               {"cmd_peeksigned", cmd_peeksigned},
-    {"cmd_peekun", cmd_peekun},           {"cmd_poke", cmd_poke},
-    {"cmd_poke4", cmd_poke4},             {"cmd_defshared", cmd_defshared},
-    {"cmd_allocshared", cmd_allocshared}, {"cmd_openshared", cmd_openshared},
+    {"cmd_allocmem", cmd_allocmem},
+    {"cmd_freemem", cmd_freemem},
+    {"cmd_memcopy", cmd_memcopy},
+    {"cmd_memset", cmd_memset},
+    // These read every argument before they write their result.
+    {"cmd_peek", cmd_peek, true},
+    {"cmd_peeksigned", cmd_peeksigned, true},
+    {"cmd_peekun", cmd_peekun, true},
+    {"cmd_poke", cmd_poke, true},
+    {"cmd_poke4", cmd_poke4, true},
+    {"cmd_defshared", cmd_defshared},
+    {"cmd_allocshared", cmd_allocshared},
+    {"cmd_openshared", cmd_openshared},
     {"cmd_closeshared", cmd_closeshared},
 };
 
