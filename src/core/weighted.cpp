@@ -72,7 +72,7 @@ struct TableIndex {
   Value snapshot;
   const void* id = nullptr;
   std::vector<std::uint8_t> tags;    // 0 is empty
-  std::unique_ptr<std::uint64_t[]> slots;  // hash << 32 | position, where the tag is not 0
+  std::vector<std::uint64_t> slots;  // hash << 32 | position, where the tag is not 0
   std::size_t count = 0;
   std::uint64_t lastUse = 0;
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
@@ -172,10 +172,12 @@ struct TableIndex {
     settle();
     std::vector<std::uint8_t> oldTags;
     oldTags.swap(tags);
-    std::unique_ptr<std::uint64_t[]> oldSlots = std::move(slots);
+    std::vector<std::uint64_t> oldSlots;
+    oldSlots.swap(slots);
     tags.assign(cap, 0);
-    // Left uninitialised: a slot is read only where its tag says filled.
-    slots.reset(new std::uint64_t[cap]);
+    // Cleared in order, though a slot is read only where its tag says filled:
+    // measured, the random first writes into uncleared slots cost more.
+    slots.assign(cap, 0);
     for (std::size_t i = 0; i < oldTags.size(); ++i)
       if (oldTags[i]) place(oldSlots[i]);
   }
@@ -318,7 +320,7 @@ void dropTableIndexes() {
 Value addWeighted(Value table, const Value& value) {
   TableIndex* idx = g_indexes.find(table);
   release(idx);
-  table.push(Value::list({value, Value(kWeightStep)}));
+  table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
   if (idx && !isGuardedKey(value)) idx->insertIfNew(table, value, static_cast<std::int64_t>(table.size()));
   rehold(idx, table);
   return table;
@@ -346,7 +348,7 @@ std::int64_t learnValue(Value& table, const Value& value) {
   if (pos) {
     raiseAt(table, pos);
   } else {
-    table.push(Value::list({value, Value(kWeightStep)}));
+    table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
     if (!guarded) {
       pos = static_cast<std::int64_t>(table.size());
       if (idx) idx->insert(h, pos, empty);
