@@ -211,8 +211,10 @@ BENCHMARK(BM_ConditionSetWarm)->Arg(20000)->Arg(80000)->Unit(benchmark::kMicrose
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Medians of interleaved repetitions: single runs of each size, back to
+  // back, let a neighbour's burst on the shared core decide the ratio.
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 7)) return 1;
 
   quenlor::bench::Verdict verdict;
 

@@ -51,8 +51,10 @@ BENCHMARK(BM_ReadRtf<textInLongFont>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchm
 BENCHMARK(BM_ReadRtf<letter>)->Arg(250 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  // Medians of interleaved repetitions: one run of each size, back to back,
+  // let a neighbour's burst on the shared core decide the ratio.
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 7)) return 1;
 
   quenlor::bench::Verdict verdict;
   constexpr double kSmall = 250 << 10, kLarge = 1 << 20, kMB = 1 << 20;

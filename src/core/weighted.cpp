@@ -58,6 +58,11 @@ inline bool keyEquals(const Value& record, const Value& key) {
 // table of (hash, position) slots; keys are compared against the table's own
 // records, so the index holds no copies of them.
 //
+// Beside the slots, one tag byte per slot (0 empty, else eight bits of the
+// hash) is what a search walks: a large table's tags stay in the nearer
+// caches when its slots no longer do, so a key found absent (every new word)
+// reads no slot at all, and a present one reads its own slot and record.
+//
 // The snapshot holds a reference to that storage: while it is held nobody can
 // change the storage in place (copy-on-write copies it first, giving a new
 // identity), and the address cannot be reused by another list. Code here that
@@ -66,10 +71,18 @@ inline bool keyEquals(const Value& record, const Value& key) {
 struct TableIndex {
   Value snapshot;
   const void* id = nullptr;
-  std::vector<std::uint64_t> slots;  // hash << 32 | position; 0 is empty
+  std::vector<std::uint8_t> tags;    // 0 is empty
+  std::vector<std::uint64_t> slots;  // hash << 32 | position, where the tag is not 0
   std::size_t count = 0;
   std::uint64_t lastUse = 0;
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+  // The slot's home is chosen by the low bits of the hash, its tag by the
+  // high ones, so that keys sharing a run of slots rarely share a tag.
+  static std::uint8_t tagOf(std::uint32_t h) {
+    auto t = static_cast<std::uint8_t>(h >> 24);
+    return t ? t : 1;
+  }
 
   std::int64_t find(const Value& table, const Value& key) const { return find(table, key, hashOf(key)); }
 
@@ -82,16 +95,19 @@ struct TableIndex {
   // key found absent can be put there without a second search.
   std::int64_t find(const Value& table, const Value& key, std::uint32_t h, std::size_t& empty) const {
     empty = kNoSlot;
-    if (slots.empty()) return 0;
+    if (tags.empty()) return 0;
     const Value* recs = table.elementsData();
     if (!recs) return 0;
-    std::size_t mask = slots.size() - 1;
+    const std::uint8_t tag = tagOf(h);
+    const std::size_t mask = tags.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      std::uint64_t s = slots[i];
-      if (s == 0) {
+      const std::uint8_t t = tags[i];
+      if (t == 0) {
         empty = i;
         return 0;
       }
+      if (t != tag) continue;
+      std::uint64_t s = i == pendingAt_ ? pendingSlot_ : slots[i];
       if (static_cast<std::uint32_t>(s >> 32) == h) {
         std::uint32_t pos = static_cast<std::uint32_t>(s);
         if (pos <= table.size() && keyEquals(recs[pos - 1], key)) return pos;
@@ -103,13 +119,20 @@ struct TableIndex {
   // yet. empty is the slot its search ended at, or kNoSlot.
   void insert(std::uint32_t h, std::int64_t pos, std::size_t empty = kNoSlot) {
     std::uint64_t slot = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
-    // Filled to seven eighths: the slots stay small, so that a large table's
+    settle();
+    // Filled to seven eighths: the tags stay small, so that a large table's
     // index keeps to the nearer caches, and runs of filled slots stay short.
-    if ((count + 1) * 8 > slots.size() * 7) {
+    if ((count + 1) * 8 > tags.size() * 7) {
       grow();
       place(slot);
     } else if (empty != kNoSlot) {
-      slots[empty] = slot;
+      // The slot's line is far away once the slots outgrow the cache, and the
+      // table's reference counting waits for every pending store: fetch the
+      // line now and write the slot on the next insertion instead.
+      tags[empty] = tagOf(h);
+      __builtin_prefetch(&slots[empty], 1);
+      pendingAt_ = empty;
+      pendingSlot_ = slot;
     } else {
       place(slot);
     }
@@ -123,20 +146,45 @@ struct TableIndex {
     if (find(table, key, h, empty) == 0) insert(h, pos, empty);
   }
 
+  // Room for n keys without growing.
+  void reserve(std::size_t n) {
+    std::size_t cap = 64;
+    while (cap * 7 < n * 8 + 8) cap *= 2;
+    if (cap > tags.size()) rebuild(cap);
+  }
+
  private:
   void place(std::uint64_t slot) {
-    std::size_t mask = slots.size() - 1;
-    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
-    while (slots[i] != 0) i = (i + 1) & mask;
+    const auto h = static_cast<std::uint32_t>(slot >> 32);
+    const std::size_t mask = tags.size() - 1;
+    std::size_t i = h & mask;
+    while (tags[i] != 0) i = (i + 1) & mask;
+    tags[i] = tagOf(h);
     slots[i] = slot;
   }
-  void grow() {
-    std::vector<std::uint64_t> old;
-    old.swap(slots);
-    slots.assign(old.empty() ? 64 : old.size() * 2, 0);
-    for (std::uint64_t s : old)
-      if (s) place(s);
+  // Writes the slot an insertion left pending.
+  void settle() {
+    if (pendingAt_ != kNoSlot) slots[pendingAt_] = pendingSlot_;
+    pendingAt_ = kNoSlot;
   }
+  void grow() { rebuild(tags.empty() ? 64 : tags.size() * 2); }
+  void rebuild(std::size_t cap) {
+    settle();
+    std::vector<std::uint8_t> oldTags;
+    oldTags.swap(tags);
+    std::vector<std::uint64_t> oldSlots;
+    oldSlots.swap(slots);
+    tags.assign(cap, 0);
+    // Cleared in order, though a slot is read only where its tag says filled:
+    // measured, the random first writes into uncleared slots cost more.
+    slots.assign(cap, 0);
+    for (std::size_t i = 0; i < oldTags.size(); ++i)
+      if (oldTags[i]) place(oldSlots[i]);
+  }
+
+  // A filled slot whose write waits for the next insertion (see insert).
+  std::size_t pendingAt_ = kNoSlot;
+  std::uint64_t pendingSlot_ = 0;
 };
 
 class IndexCache {
@@ -195,9 +243,7 @@ thread_local IndexCache g_indexes;
 TableIndex buildIndex(const Value& table) {
   TableIndex idx;
   std::size_t n = table.size();
-  std::size_t cap = 64;
-  while (cap * 7 < n * 8 + 8) cap *= 2;
-  idx.slots.assign(cap, 0);
+  idx.reserve(n);
   const Value* d = table.elementsData();
   if (!d) return idx;  // packed: numbers only, nothing has a key
   for (std::size_t i = 0; i < n; ++i) {
@@ -274,7 +320,7 @@ void dropTableIndexes() {
 Value addWeighted(Value table, const Value& value) {
   TableIndex* idx = g_indexes.find(table);
   release(idx);
-  table.push(Value::list({value, Value(kWeightStep)}));
+  table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
   if (idx && !isGuardedKey(value)) idx->insertIfNew(table, value, static_cast<std::int64_t>(table.size()));
   rehold(idx, table);
   return table;
@@ -302,7 +348,7 @@ std::int64_t learnValue(Value& table, const Value& value) {
   if (pos) {
     raiseAt(table, pos);
   } else {
-    table.push(Value::list({value, Value(kWeightStep)}));
+    table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
     if (!guarded) {
       pos = static_cast<std::int64_t>(table.size());
       if (idx) idx->insert(h, pos, empty);

@@ -119,6 +119,35 @@ TEST(Weighted, WordsToIndicesLearnsIntoVocabularyOrOnlyLooksUp) {
   EXPECT_EQ(agent[TableId::Vocabulary].size(), 2u);
 }
 
+TEST(Weighted, LearningKeepsFirstPositionsAndRaisesThroughEveryGrowthOfTheIndex) {
+  // Thousands of distinct words take the index through all of its resizes;
+  // between them, repeats of the word just learned, of an older word and of
+  // the word learned just before a resize must raise the right record.
+  constexpr int kWords = 6000;
+  auto word = [](int i) { return T("word" + std::to_string(i)); };
+  Value voc = Value::list();
+  std::vector<int> learned(kWords, 0);
+  for (int i = 0; i < kWords; ++i) {
+    ASSERT_EQ(learnValue(voc, word(i)), i + 1) << "new word " << i;
+    ++learned[static_cast<std::size_t>(i)];
+    const int repeats[] = {i % 3 == 0 ? i : -1, i % 5 == 0 ? i / 2 : -1, i % 7 == 0 && i > 0 ? i - 1 : -1};
+    for (int r : repeats) {
+      if (r < 0) continue;
+      ASSERT_EQ(learnValue(voc, word(r)), r + 1) << "repeat of " << r << " after " << i;
+      ++learned[static_cast<std::size_t>(r)];
+    }
+  }
+  ASSERT_EQ(voc.size(), static_cast<std::size_t>(kWords));
+  for (int i = 0; i < kWords; ++i) {
+    ASSERT_TRUE(voc[static_cast<std::size_t>(i)] == rec(word(i), steps(learned[static_cast<std::size_t>(i)])))
+        << "record " << i;
+    ASSERT_EQ(findByKey(voc, word(i)), i + 1) << "word " << i;
+  }
+  EXPECT_EQ(findByKey(voc, word(kWords)), 0);
+  voc = addOrRaise(std::move(voc), word(kWords - 1));
+  EXPECT_TRUE(voc[kWords - 1] == rec(word(kWords - 1), steps(learned[kWords - 1] + 1)));
+}
+
 TEST(Weighted, IndexedLearningMatchesAPlainSearchThroughMixedEdits) {
   // Learning, lookups and every other way a table can change, interleaved:
   // the index behind large tables must never answer differently.
