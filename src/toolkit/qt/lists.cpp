@@ -61,13 +61,20 @@ void flushAllLists() {
   }
 }
 
+// The batch is read in sorted order, all over the place: its texts are
+// asked for this many places ahead.
+constexpr std::size_t kAhead = 16;
+
 // A refill with the batch the list held before it was emptied: the kept
 // items are that batch in order already.
 bool takeBackKept(Control& c) {
   const std::vector<std::string>& batch = c.unsorted;
-  if (c.keptItems.size() != batch.size() || c.keptFrom.size() != batch.size()) return false;
-  for (std::size_t k = 0; k < batch.size(); ++k)
+  const std::size_t n = batch.size();
+  if (c.keptItems.size() != n || c.keptFrom.size() != n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) __builtin_prefetch(&batch[c.keptFrom[k + kAhead]]);
     if (batch[c.keptFrom[k]] != c.keptItems[k]) return false;
+  }
   c.items.swap(c.keptItems);
   c.sortedFrom.swap(c.keptFrom);
   return true;
@@ -81,7 +88,11 @@ void settleIntoEmpty(Control& c) {
     c.keptItems.clear();
     c.items.swap(c.keptItems);
     c.items.reserve(c.unsorted.size());
-    for (std::uint32_t from : c.sortedFrom) c.items.push_back(std::move(c.unsorted[from]));
+    const std::size_t n = c.sortedFrom.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n) __builtin_prefetch(&c.unsorted[c.sortedFrom[k + kAhead]]);
+      c.items.push_back(std::move(c.unsorted[c.sortedFrom[k]]));
+    }
   }
   forgetKept(c);
   if (extended(c)) c.marks.assign(c.items.size(), 0);
