@@ -74,6 +74,10 @@ class EnvironmentWindow {
   friend EnvironmentWindow& buildEnvironmentWindow(App& app);
   App& app_;
   std::array<std::vector<Id>, kLayoutCount> ids_;
+  // The element lines of the last refill's batch, handed to the list: the
+  // list gives back the room of the lines it held, so a refill of tens of
+  // thousands of lines asks for no large block each time.
+  std::vector<std::string> elementLines_;
 };
 
 // Creates the window hidden as a child of autoMapWindow with its layouts,

@@ -16,7 +16,8 @@ using namespace observation;
 void EnvironmentWindow::refreshElements() {
   Id list = control(Layout::Observation, Elements);
   toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, environmentLines(app_.workbench.agent, normalMode()));
+  environmentLinesInto(app_.workbench.agent, normalMode(), elementLines_);
+  toolkit::addItemsToList(list, std::move(elementLines_));
 }
 
 void EnvironmentWindow::removeElement() {
