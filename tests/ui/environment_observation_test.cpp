@@ -124,6 +124,32 @@ TEST_F(Observation, RefreshFollowsTheModeAndTheLabelClick) {
   EXPECT_EQ(lines(), (Lines{flaw + " - color @ 1", flaw + " - color @ 2", flaw + " - color @ 3"}));
 }
 
+// Each refill shows exactly the elements the table holds then, however many
+// and however long the lines of the refill before were; the choice goes.
+TEST_F(Observation, ARefillShowsTheTableAsItIsNow) {
+  const std::string longName(300, 'w');
+  struct Case {
+    Value elements;
+    Lines shown;
+  };
+  const Case cases[] = {
+      {L({L({T(longName), 2, L({7, 1.5}), 0}), L({T("two"), 2, L({7, 2}), 0})}),
+       {longName + " -> toy - color @ 1.5", "two -> toy - color @ 2"}},
+      {L({L({T("a"), 1, L({7, 4}), 0})}), {"a -> box - color @ 4"}},
+      {L({}), {}},
+      {L({L({T("b"), L({1, 2}), L({7, 0.25}), 0}), L({T("c"), 1, L({7, -3}), 0}), L({T("d"), 1, L({7, 1e12}), 0})}),
+       {"b -> handle:toy - color @ 0.25", "c -> box - color @ -3", "d -> box - color @ 1e+12"}},
+  };
+  ASSERT_TRUE(s.app->call("refOL"));
+  for (const Case& k : cases) {
+    if (toolkit::getCount(c(Elements)) > 0) td::selectItem(c(Elements), 1);
+    agent()[TableId::Environment] = k.elements;
+    ASSERT_TRUE(s.app->call("refOL"));
+    EXPECT_EQ(lines(), k.shown);
+    EXPECT_EQ(toolkit::getIndex(c(Elements)), 0);
+  }
+}
+
 TEST_F(Observation, RemoveTakesTheSelectedElement) {
   ASSERT_TRUE(s.app->call("refOL"));
   td::click(c(Remove));

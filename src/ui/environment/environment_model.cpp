@@ -98,25 +98,31 @@ class LineBuilder {
       : aspectual_(aspectualLogic), vocabulary_(vocabulary), normal_(normalMode) {}
 
   std::string line(const Value& element) {
+    std::string out;
+    lineInto(element, out);
+    return out;
+  }
+  // The line written over out, in its room.
+  void lineInto(const Value& element, std::string& out) {
     // The fields read in place: a refill touches each element once.
+    out.clear();
     const Value* fields = element.size() >= 3 ? element.elementsData() : nullptr;
-    if (!fields) return lineOf(element[0], element[1], element[2]);
-    return lineOf(fields[0], fields[1], fields[2]);
+    if (!fields) return lineOf(element[0], element[1], element[2], out);
+    return lineOf(fields[0], fields[1], fields[2], out);
   }
 
  private:
-  std::string lineOf(const Value& name, const Value& reference, const Value& aspect) {
+  void lineOf(const Value& name, const Value& reference, const Value& aspect, std::string& out) {
     const Value* pair = aspect.size() >= 2 ? aspect.elementsData() : nullptr;
     const std::string& word = wordOf(pair ? pair[0] : aspect[0]);
     const Value degree = pair ? pair[1] : aspect[1];
     const std::optional<ReferenceTexts>& ref = referenceOf(reference);
-    std::string out;
     constexpr std::size_t kDegreeRoom = 24;  // a number's print notation; a list grows the line
     if (!ref) {
       out.reserve(kFlawLine.size() + word.size() + kDegreeRoom + 6);
       out.append(kFlawLine).append(" - ").append(word).append(" @ ");
       appendDegreeText(out, degree);
-      return out;
+      return;
     }
     std::string_view bytes;
     std::string owned;
@@ -136,7 +142,6 @@ class LineBuilder {
       out.append(ref->title).append(" is at ");
     }
     appendDegreeText(out, degree);
-    return out;
   }
 
   const std::string& wordOf(const Value& index) {
@@ -199,18 +204,19 @@ std::vector<std::string> environmentLines(const Agent& agent, bool normalMode) {
 void environmentLinesInto(const Agent& agent, bool normalMode, std::vector<std::string>& lines) {
   const Value& elements = agent[TableId::Environment];
   LineBuilder builder(agent[TableId::AspectualLogic], agent[TableId::Vocabulary], normalMode);
-  lines.clear();
-  lines.reserve(elements.size());
+  // Each line is written over the one at its place, in that string's room.
+  const std::size_t n = elements.size();
+  lines.resize(n);
   const Value* data = elements.elementsData();
   if (!data) {
-    for (const Value& element : elements) lines.push_back(builder.line(element));
+    for (std::size_t i = 0; i < n; ++i) builder.lineInto(elements[i], lines[i]);
     return;
   }
   // Read in place (a copy of each element would write its reference count),
   // the elements a few places ahead asked for first: they lie all over the
   // heap, and so do their names and aspects.
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0, n = elements.size(); i < n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (i + 2 * kAhead < n)
       if (const void* rep = data[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
     if (i + kAhead < n)
@@ -218,7 +224,7 @@ void environmentLinesInto(const Agent& agent, bool normalMode, std::vector<std::
         if (const void* name = ahead[0].identity()) __builtin_prefetch(name);
         if (const void* aspect = ahead[2].identity()) __builtin_prefetch(aspect);
       }
-    lines.push_back(builder.line(data[i]));
+    builder.lineInto(data[i], lines[i]);
   }
 }
 

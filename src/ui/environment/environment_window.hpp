@@ -74,9 +74,9 @@ class EnvironmentWindow {
   friend EnvironmentWindow& buildEnvironmentWindow(App& app);
   App& app_;
   std::array<std::vector<Id>, kLayoutCount> ids_;
-  // The element lines of the last refill's batch, handed to the list: the
-  // list gives back the room of the lines it held, so a refill of tens of
-  // thousands of lines asks for no large block each time.
+  // The element lines of the last refill: the next one writes over them,
+  // and the list over its own, so a refill of tens of thousands of lines
+  // allocates nothing when their lengths stay.
   std::vector<std::string> elementLines_;
 };
 
