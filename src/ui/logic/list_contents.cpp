@@ -34,14 +34,15 @@ std::vector<std::string> recordTitles(const Value& table) {
   return titles;
 }
 
-void recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
+bool recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
   titles.clear();
   titles.reserve(table.size());
   const Value* records = table.elementsData();
   if (!records) {
     for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
-    return;
+    return table.empty();  // a packed list holds numbers only
   }
+  bool everyOneARecord = true;
   // Read in place: copying each record and its title would touch their
   // reference counts, tens of thousands of times a refill.
   constexpr std::size_t kAhead = 8;
@@ -54,12 +55,14 @@ void recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
       if (const Value* ahead = records[i + kAhead].elementsData(); ahead && !records[i + kAhead].empty())
         if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
     const Value* fields = records[i].elementsData();
+    everyOneARecord = everyOneARecord && records[i].isList() && !records[i].empty();
     std::string_view bytes;
     if (fields && !records[i].empty() && fields[0].bytesView(bytes))
       titles.emplace_back(bytes);
     else
       titles.push_back(toString(records[i][0]));
   }
+  return everyOneARecord;
 }
 
 // Read in place: a refill of tens of thousands of sets then copies no record.

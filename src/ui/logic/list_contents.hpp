@@ -17,8 +17,10 @@ namespace quenlor::ui::logic {
 std::string vocabularyWord(const Value& vocabulary, const Value& position);
 // Field 1 of every record, in table order.
 std::vector<std::string> recordTitles(const Value& table);
-// The same into titles (emptied first; its room is used again).
-void recordTitlesInto(const Value& table, std::vector<std::string>& titles);
+// The same into titles (emptied first; its room is used again); true when
+// every entry is a non-empty list, so that the titles are listEntryTitles's
+// too.
+bool recordTitlesInto(const Value& table, std::vector<std::string>& titles);
 // Field 1 of every entry that is a non-empty list, in table order (the
 // effect and condition sets as their lists pick them), into titles.
 void listEntryTitlesInto(const Value& table, std::vector<std::string>& titles);

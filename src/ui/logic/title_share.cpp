@@ -7,11 +7,11 @@ namespace quenlor::ui::logic {
 
 namespace {
 
-void readTitles(const Value& table, TitleRule rule, std::vector<std::string>& titles) {
-  if (rule == TitleRule::EveryRecord)
-    recordTitlesInto(table, titles);
-  else
-    listEntryTitlesInto(table, titles);
+// True when the titles are those of the other rule too.
+bool readTitles(const Value& table, TitleRule rule, std::vector<std::string>& titles) {
+  if (rule == TitleRule::EveryRecord) return recordTitlesInto(table, titles);
+  listEntryTitlesInto(table, titles);
+  return titles.size() == table.size();  // every entry gave one
 }
 
 }  // namespace
@@ -22,13 +22,15 @@ const std::vector<std::string>& TitleShare::titles(const Value& table, TitleRule
     readTitles(table, rule, loose_);
     return loose_;
   }
-  for (std::size_t i = 0; i < used_; ++i)
-    if (entries_[i].rule == rule && entries_[i].table.sameList(table)) return entries_[i].titles;
+  for (std::size_t i = 0; i < used_; ++i) {
+    const Entry& e = entries_[i];
+    if ((e.rule == rule || e.bothRules) && e.table.sameList(table)) return e.titles;
+  }
   if (used_ == entries_.size()) entries_.emplace_back();
   Entry& e = entries_[used_++];
   e.table = table;
   e.rule = rule;
-  readTitles(table, rule, e.titles);
+  e.bothRules = readTitles(table, rule, e.titles);
   return e.titles;
 }
 

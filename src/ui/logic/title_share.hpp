@@ -52,6 +52,7 @@ class TitleShare {
   struct Entry {
     Value table;
     TitleRule rule = TitleRule::EveryRecord;
+    bool bothRules = false;  // every entry is a non-empty list: the rules agree
     std::vector<std::string> titles;
   };
   void release();
