@@ -88,16 +88,16 @@ struct Keys {
   const std::uint32_t* at;
   const std::uint32_t* length;
 
+  // The buffer has eight bytes of room after the last key, so eight bytes
+  // can be read from anywhere inside a key; those past its end are cut off.
   std::uint64_t chunk(std::uint32_t i, std::size_t depth) const {
     const std::size_t len = length[i];
-    const unsigned char* p = bytes + at[i] + depth;
-    std::uint64_t c = 0;
-    if (depth + 8 <= len) {
-      std::memcpy(&c, p, 8);
-      return __builtin_bswap64(c);
-    }
-    for (std::size_t k = 0; k < 8; ++k) c = (c << 8) | (depth + k < len ? p[k] : 0u);
-    return c;
+    if (depth >= len) return 0;
+    std::uint64_t c;
+    std::memcpy(&c, bytes + at[i] + depth, 8);
+    c = __builtin_bswap64(c);
+    const std::size_t left = len - depth;
+    return left >= 8 ? c : c & ~(~std::uint64_t{0} >> (8 * left));
   }
   // The keys of two texts from depth on, compared.
   int compareFrom(std::uint32_t a, std::uint32_t b, std::size_t depth) const {
@@ -131,7 +131,9 @@ void sortSmall(Item* a, std::size_t n, std::size_t depth, const Keys& keys) {
 }
 
 // A stable radix sort of a group on its chunks, a pass for each byte that
-// differs between them, least significant first.
+// differs between them, least significant first. A large group is first
+// split on its most significant differing byte, so that the passes after
+// run over parts small enough to stay in the cache.
 void sortOnChunks(Item* a, Item* spare, std::size_t n) {
   std::uint64_t any = 0, all = ~std::uint64_t{0};
   for (std::size_t i = 0; i < n; ++i) {
@@ -139,6 +141,20 @@ void sortOnChunks(Item* a, Item* spare, std::size_t n) {
     all &= a[i].chunk;
   }
   const std::uint64_t differ = any ^ all;
+  constexpr std::size_t kCacheSized = 4096;
+  if (n > kCacheSized && differ) {
+    const int top = (63 - __builtin_clzll(differ)) / 8;
+    std::uint32_t starts[257] = {};
+    for (std::size_t i = 0; i < n; ++i) ++starts[((a[i].chunk >> (8 * top)) & 0xFF) + 1];
+    for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
+    std::uint32_t next[256];
+    std::memcpy(next, starts, sizeof next);
+    for (std::size_t i = 0; i < n; ++i) spare[next[(a[i].chunk >> (8 * top)) & 0xFF]++] = a[i];
+    std::memcpy(a, spare, n * sizeof(Item));
+    for (int b = 0; b < 256; ++b)
+      if (starts[b + 1] - starts[b] > 1) sortOnChunks(a + starts[b], spare + starts[b], starts[b + 1] - starts[b]);
+    return;
+  }
   std::uint32_t counts[8][256];
   int passes[8];
   int passCount = 0;
@@ -178,7 +194,7 @@ void sortOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>
   thread_local std::vector<Group> groups;
   std::size_t total = 0;
   for (const std::string& t : texts) total += t.size();
-  bytes.resize(total);
+  bytes.resize(total + 8);
   at.resize(n);
   length.resize(n);
   std::size_t offset = 0;
