@@ -83,28 +83,28 @@ struct Item {
   std::uint32_t unused;
 };
 
+// The key bytes are worked out from the texts as they are needed: eight at
+// a time for the groups, the rest of two texts when a small group compares
+// them.
 struct Keys {
-  const unsigned char* bytes;
-  const std::uint32_t* at;
-  const std::uint32_t* length;
+  const std::string* texts;
 
-  // The buffer has eight bytes of room after the last key, so eight bytes
-  // can be read from anywhere inside a key; those past its end are cut off.
   std::uint64_t chunk(std::uint32_t i, std::size_t depth) const {
-    const std::size_t len = length[i];
+    const std::string& t = texts[i];
+    const std::size_t len = t.size();
     if (depth >= len) return 0;
-    std::uint64_t c;
-    std::memcpy(&c, bytes + at[i] + depth, 8);
-    c = __builtin_bswap64(c);
-    const std::size_t left = len - depth;
-    return left >= 8 ? c : c & ~(~std::uint64_t{0} >> (8 * left));
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data()) + depth;
+    const std::size_t left = std::min<std::size_t>(len - depth, 8);
+    std::uint64_t c = 0;
+    for (std::size_t k = 0; k < left; ++k) c = (c << 8) | kKeyBytes[p[k]];
+    return left == 8 ? c : c << (8 * (8 - left));
   }
-  // The keys of two texts from depth on, compared.
+  // The texts from depth on, compared by the rule.
   int compareFrom(std::uint32_t a, std::uint32_t b, std::size_t depth) const {
-    const std::size_t la = length[a] > depth ? length[a] - depth : 0;
-    const std::size_t lb = length[b] > depth ? length[b] - depth : 0;
-    if (const int c = std::memcmp(bytes + at[a] + depth, bytes + at[b] + depth, std::min(la, lb))) return c;
-    return la < lb ? -1 : la > lb ? 1 : 0;
+    const std::string& x = texts[a];
+    const std::string& y = texts[b];
+    return compareListTexts(std::string_view(x).substr(std::min(depth, x.size())),
+                            std::string_view(y).substr(std::min(depth, y.size())));
   }
 };
 
@@ -188,28 +188,9 @@ void sortOnChunks(Item* a, Item* spare, std::size_t n) {
 // per key byte that tells texts apart, whatever the texts' lengths.
 void sortOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>& order) {
   const std::size_t n = texts.size();
-  thread_local std::vector<unsigned char> bytes;
-  thread_local std::vector<std::uint32_t> at, length;
   thread_local std::vector<Item> items, spare;
   thread_local std::vector<Group> groups;
-  std::size_t total = 0;
-  for (const std::string& t : texts) total += t.size();
-  bytes.resize(total + 8);
-  at.resize(n);
-  length.resize(n);
-  std::size_t offset = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    // Read once into locals: the byte stores below could otherwise alias
-    // the string's own fields, and the compiler would reload them.
-    const unsigned char* from = reinterpret_cast<const unsigned char*>(texts[i].data());
-    const std::size_t size = texts[i].size();
-    unsigned char* key = bytes.data() + offset;
-    for (std::size_t k = 0; k < size; ++k) key[k] = kKeyBytes[from[k]];
-    at[i] = static_cast<std::uint32_t>(offset);
-    length[i] = static_cast<std::uint32_t>(size);
-    offset += size;
-  }
-  const Keys keys{bytes.data(), at.data(), length.data()};
+  const Keys keys{texts.data()};
   items.resize(n);
   spare.resize(n);
   for (std::size_t i = 0; i < n; ++i) items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i), 0};
