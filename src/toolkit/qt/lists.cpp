@@ -84,9 +84,12 @@ bool takeBackKept(Control& c) {
 void settleIntoEmpty(Control& c) {
   if (!takeBackKept(c)) {
     listTextOrder(c.unsorted, c.sortedFrom);
-    // Into the room of the items the list held before, if it kept them.
-    c.keptItems.clear();
-    c.items.swap(c.keptItems);
+    // Into the larger room: the list's own (kept when it was emptied), or
+    // that of the items it kept.
+    if (c.keptItems.capacity() > c.items.capacity()) {
+      c.keptItems.clear();
+      c.items.swap(c.keptItems);
+    }
     c.items.reserve(c.unsorted.size());
     const std::size_t n = c.sortedFrom.size();
     for (std::size_t k = 0; k < n; ++k) {
