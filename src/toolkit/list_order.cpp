@@ -51,125 +51,198 @@ int compareListTexts(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-// The ranks in a byte: the 256 characters have at most 256 distinct ranks,
-// so each rank's place among them orders the same way.
-constexpr std::array<unsigned char, 256> kDenseRanks = [] {
+namespace {
+
+// Each character's rank as one byte, 1 and up in rank order: the 256
+// characters have fewer than 255 distinct ranks. 0 stands for the end of a
+// text, so a text's key bytes, compared as bytes with the end counted,
+// order texts as compareListTexts does.
+constexpr std::array<unsigned char, 256> kKeyBytes = [] {
   std::array<bool, 768> present{};
   for (int c = 0; c < 256; ++c) present[static_cast<std::size_t>(rankOf(static_cast<unsigned char>(c)))] = true;
   std::array<int, 768> place{};
-  int next = 0;
+  int next = 1;
   for (std::size_t r = 0; r < present.size(); ++r) {
     place[r] = next;
     if (present[r]) ++next;
   }
-  std::array<unsigned char, 256> dense{};
+  std::array<unsigned char, 256> key{};
   for (int c = 0; c < 256; ++c)
-    dense[static_cast<std::size_t>(c)] =
+    key[static_cast<std::size_t>(c)] =
         static_cast<unsigned char>(place[static_cast<std::size_t>(rankOf(static_cast<unsigned char>(c)))]);
-  return dense;
+  return key;
 }();
+static_assert(*std::max_element(kKeyBytes.begin(), kKeyBytes.end()) < 255);
+static_assert(*std::min_element(kKeyBytes.begin(), kKeyBytes.end()) >= 1);
+
+// One text being sorted: eight of its key bytes from the depth its group
+// has reached (big-endian, 0 past its end) and its adding position.
+struct Item {
+  std::uint64_t chunk;
+  std::uint32_t index;
+  std::uint32_t unused;
+};
+
+// The key bytes are worked out from the texts as they are needed: eight at
+// a time for the groups, the rest of two texts when a small group compares
+// them.
+struct Keys {
+  const std::string* texts;
+
+  std::uint64_t chunk(std::uint32_t i, std::size_t depth) const {
+    const std::string& t = texts[i];
+    const std::size_t len = t.size();
+    if (depth >= len) return 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data()) + depth;
+    const std::size_t left = std::min<std::size_t>(len - depth, 8);
+    std::uint64_t c = 0;
+    for (std::size_t k = 0; k < left; ++k) c = (c << 8) | kKeyBytes[p[k]];
+    return left == 8 ? c : c << (8 * (8 - left));
+  }
+  // The texts from depth on, compared by the rule.
+  int compareFrom(std::uint32_t a, std::uint32_t b, std::size_t depth) const {
+    const std::string& x = texts[a];
+    const std::string& y = texts[b];
+    return compareListTexts(std::string_view(x).substr(std::min(depth, x.size())),
+                            std::string_view(y).substr(std::min(depth, y.size())));
+  }
+};
+
+// A group of texts whose keys agree before depth, in adding order.
+struct Group {
+  std::size_t first, size, depth;
+};
+
+// Small groups: insertion sort on the chunk, then the rest of the keys, then
+// the adding order.
+void sortSmall(Item* a, std::size_t n, std::size_t depth, const Keys& keys) {
+  auto before = [&](const Item& x, const Item& y) {
+    if (x.chunk != y.chunk) return x.chunk < y.chunk;
+    if ((x.chunk & 0xFF) != 0)
+      if (const int c = keys.compareFrom(x.index, y.index, depth + 8)) return c < 0;
+    return x.index < y.index;
+  };
+  for (std::size_t i = 1; i < n; ++i) {
+    const Item item = a[i];
+    std::size_t j = i;
+    for (; j > 0 && before(item, a[j - 1]); --j) a[j] = a[j - 1];
+    a[j] = item;
+  }
+}
+
+// A stable radix sort of a group on its chunks, a pass for each byte that
+// differs between them, least significant first. A large group is first
+// split on its most significant differing byte, so that the passes after
+// run over parts small enough to stay in the cache.
+void sortOnChunks(Item* a, Item* spare, std::size_t n) {
+  std::uint64_t any = 0, all = ~std::uint64_t{0};
+  for (std::size_t i = 0; i < n; ++i) {
+    any |= a[i].chunk;
+    all &= a[i].chunk;
+  }
+  const std::uint64_t differ = any ^ all;
+  constexpr std::size_t kCacheSized = 4096;
+  if (n > kCacheSized && differ) {
+    const int top = (63 - __builtin_clzll(differ)) / 8;
+    std::uint32_t starts[257] = {};
+    for (std::size_t i = 0; i < n; ++i) ++starts[((a[i].chunk >> (8 * top)) & 0xFF) + 1];
+    for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
+    std::uint32_t next[256];
+    std::memcpy(next, starts, sizeof next);
+    for (std::size_t i = 0; i < n; ++i) spare[next[(a[i].chunk >> (8 * top)) & 0xFF]++] = a[i];
+    std::memcpy(a, spare, n * sizeof(Item));
+    for (int b = 0; b < 256; ++b)
+      if (starts[b + 1] - starts[b] > 1) sortOnChunks(a + starts[b], spare + starts[b], starts[b + 1] - starts[b]);
+    return;
+  }
+  std::uint32_t counts[8][256];
+  int passes[8];
+  int passCount = 0;
+  for (int b = 0; b < 8; ++b)
+    if ((differ >> (8 * b)) & 0xFF) {
+      passes[passCount++] = b;
+      std::memset(counts[b], 0, sizeof counts[b]);
+    }
+  if (passCount == 0) return;
+  for (std::size_t i = 0; i < n; ++i)
+    for (int p = 0; p < passCount; ++p) ++counts[passes[p]][(a[i].chunk >> (8 * passes[p])) & 0xFF];
+  Item* from = a;
+  Item* to = spare;
+  for (int p = 0; p < passCount; ++p) {
+    const int b = passes[p];
+    std::uint32_t at = 0;
+    for (std::uint32_t& bucket : counts[b]) {
+      const std::uint32_t size = bucket;
+      bucket = at;
+      at += size;
+    }
+    for (std::size_t i = 0; i < n; ++i) to[counts[b][(from[i].chunk >> (8 * b)) & 0xFF]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != a) std::memcpy(a, from, n * sizeof(Item));
+}
+
+// The order of the texts: order[k] is the position of the text that sorts
+// k-th. Groups with equal chunks go on eight bytes deeper until their texts
+// end (equal texts then stay in adding order), so the work is a few passes
+// per key byte that tells texts apart, whatever the texts' lengths.
+void sortOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>& order) {
+  const std::size_t n = texts.size();
+  thread_local std::vector<Item> items, spare;
+  thread_local std::vector<Group> groups;
+  const Keys keys{texts.data()};
+  items.resize(n);
+  spare.resize(n);
+  for (std::size_t i = 0; i < n; ++i) items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i), 0};
+
+  constexpr std::size_t kSmall = 24;
+  groups.assign(1, Group{0, n, 0});
+  while (!groups.empty()) {
+    const Group g = groups.back();
+    groups.pop_back();
+    Item* a = items.data() + g.first;
+    if (g.size <= kSmall) {
+      sortSmall(a, g.size, g.depth, keys);
+      continue;
+    }
+    sortOnChunks(a, spare.data() + g.first, g.size);
+    // Runs of equal chunks that go on past them are ordered by what follows;
+    // a run whose texts all end within the chunk holds equal texts.
+    for (std::size_t i = 0; i < g.size;) {
+      std::size_t j = i + 1;
+      while (j < g.size && a[j].chunk == a[i].chunk) ++j;
+      if (j - i > 1 && (a[i].chunk & 0xFF) != 0) {
+        for (std::size_t k = i; k < j; ++k) a[k].chunk = keys.chunk(a[k].index, g.depth + 8);
+        groups.push_back(Group{g.first + i, j - i, g.depth + 8});
+      }
+      i = j;
+    }
+  }
+  order.resize(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = items[k].index;
+}
+
+}  // namespace
+
+void listTextOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>& order) {
+  if (texts.size() < 2) {
+    order.assign(texts.size(), 0);
+    return;
+  }
+  sortOrder(texts, order);
+}
 
 void sortListTexts(std::vector<std::string>& texts) {
-  const std::size_t n = texts.size();
-  if (n < 2) return;
-  // Each text's ranks are worked out once, a byte a character, so that
-  // comparing two texts is comparing bytes: the first sixteen as two
-  // numbers, the rest with memcmp. A shorter text that begins a longer one
-  // has fewer bytes and comes first, as the rule says.
-  // The work space stays from one sort to the next: a refill of tens of
-  // thousands of items would otherwise ask the system for fresh pages
-  // (zeroed, at a fault each) every time.
-  thread_local std::string keys;
-  std::size_t total = 0;
-  for (const std::string& t : texts) total += t.size();
-  keys.resize(total);
-  struct Entry {
-    std::uint64_t head[2];  // the first sixteen key bytes, big-endian, zero-padded
-    std::uint32_t at, length;
-    std::uint32_t index;
-  };
-  thread_local std::vector<Entry> entries;
-  entries.resize(n);
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string& t = texts[i];
-    unsigned char* key = reinterpret_cast<unsigned char*>(keys.data()) + at;
-    for (std::size_t k = 0; k < t.size(); ++k) key[k] = kDenseRanks[static_cast<unsigned char>(t[k])];
-    Entry& e = entries[i];
-    for (int h = 0; h < 2; ++h) {
-      std::uint64_t head = 0;
-      for (std::size_t k = 8 * h; k < 8 * h + 8; ++k) head = (head << 8) | (k < t.size() ? key[k] : 0u);
-      e.head[h] = head;
-    }
-    e.at = static_cast<std::uint32_t>(at);
-    e.length = static_cast<std::uint32_t>(t.size());
-    e.index = static_cast<std::uint32_t>(i);
-    at += t.size();
-  }
-  const char* bytes = keys.data();
-  // Texts of up to sixteen characters, the usual titles, are ordered by
-  // their two heads and their length alone: a stable radix sort on those
-  // bytes (least significant first, skipping bytes that every text shares)
-  // costs a few passes instead of n log n comparisons.
-  bool shortTexts = n >= 256;
-  for (std::size_t i = 0; shortTexts && i < n; ++i) shortTexts = entries[i].length <= 16;
-  if (shortTexts) {
-    constexpr int kDigits = 17;  // the length, then the heads' bytes from the last to the first
-    auto digit = [](const Entry& e, int d) -> unsigned {
-      if (d == 0) return e.length;
-      if (d <= 8) return static_cast<unsigned>(e.head[1] >> (8 * (d - 1))) & 0xFF;
-      return static_cast<unsigned>(e.head[0] >> (8 * (d - 9))) & 0xFF;
-    };
-    std::vector<std::array<std::uint32_t, 256>> counts(kDigits);
-    for (auto& c : counts) c.fill(0);
-    for (const Entry& e : entries)
-      for (int d = 0; d < kDigits; ++d) ++counts[static_cast<std::size_t>(d)][digit(e, d)];
-    thread_local std::vector<Entry> other;
-    other.resize(n);
-    for (int d = 0; d < kDigits; ++d) {
-      std::array<std::uint32_t, 256>& c = counts[static_cast<std::size_t>(d)];
-      if (std::count(c.begin(), c.end(), static_cast<std::uint32_t>(n)) == 1) continue;  // one value: no order to make
-      std::uint32_t at = 0;
-      for (std::uint32_t& bucket : c) {
-        const std::uint32_t size = bucket;
-        bucket = at;
-        at += size;
-      }
-      for (const Entry& e : entries) other[c[digit(e, d)]++] = e;
-      entries.swap(other);
-    }
-  } else {
-  std::sort(entries.begin(), entries.end(), [bytes](const Entry& a, const Entry& b) {
-    if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-    if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-    // Equal heads: the rest decides, then the length, then the adding order.
-    if (a.length > 16 && b.length > 16) {
-      const std::uint32_t common = std::min(a.length, b.length) - 16;
-      if (const int c = std::memcmp(bytes + a.at + 16, bytes + b.at + 16, common)) return c < 0;
-    }
-    if (a.length != b.length) return a.length < b.length;
-    return a.index < b.index;
-  });
-  }
-  // Into place along the permutation's cycles: text k goes where the entry
-  // that names it stands.
-  thread_local std::vector<char> placed;
-  placed.assign(n, 0);
-  for (std::size_t k = 0; k < n; ++k) {
-    if (placed[k]) continue;
-    std::string held = std::move(texts[k]);
-    std::size_t j = k;
-    for (;;) {
-      placed[j] = 1;
-      const std::size_t from = entries[j].index;
-      if (from == k) {
-        texts[j] = std::move(held);
-        break;
-      }
-      texts[j] = std::move(texts[from]);
-      j = from;
-    }
-  }
+  if (texts.size() < 2) return;
+  thread_local std::vector<std::uint32_t> order;
+  sortOrder(texts, order);
+  // Gathered in order into a second vector: the reads jump about, the
+  // writes do not (moving along the permutation's cycles would make both
+  // jump).
+  thread_local std::vector<std::string> sorted;
+  sorted.resize(texts.size());
+  for (std::size_t k = 0; k < texts.size(); ++k) sorted[k] = std::move(texts[order[k]]);
+  texts.swap(sorted);
 }
 
 std::size_t sortedInsertPosition(const std::vector<std::string>& items, std::string_view text) {

@@ -6,6 +6,7 @@
 // items that compare equal stay in the order they were added.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ int compareListTexts(std::string_view a, std::string_view b);
 
 // Sorts texts by that rule, equal texts in their present order.
 void sortListTexts(std::vector<std::string>& texts);
+// The order sortListTexts would put texts in, the texts left as they are:
+// order[k] is the position of the text that sorts k-th.
+void listTextOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>& order);
 
 // The 0-based position where text goes in items (already in that order):
 // after every item that does not sort after it.

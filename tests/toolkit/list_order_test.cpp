@@ -3,6 +3,8 @@
 #include "toolkit/list_order.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 #include "toolkit_test_support.hpp"
 
@@ -91,7 +93,99 @@ TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
   }
 }
 
+// Random texts against a stable comparison sort by the rule: short and
+// long texts, long shared beginnings (so groups go several key bytes deep),
+// equal texts, texts equal but for case or accents' case, blanks, digits,
+// punctuation, bytes above 127 and trailing NULs. Small batches and large
+// ones take different paths inside the sort; both must give the same order,
+// and the order alone (listTextOrder) must say where each text came from.
+TEST(ListOrder, SortsRandomTextsAsAStableSortByTheRule) {
+  std::mt19937 random(56);
+  const std::string alphabet = std::string("aAbBzZ09 _-#~\x7f") + "\xE9\xC9\xDF\xFF\xD7\xF7\x80\xA0" + std::string(1, '\0');
+  const std::string stems[] = {"", "title", "Title", "a long shared beginning of many titles ",
+                               "A LONG SHARED BEGINNING OF MANY TITLES ", "conditions"};
+  auto randomText = [&] {
+    std::string t = stems[random() % std::size(stems)];
+    const std::size_t extra = random() % 3 == 0 ? random() % 40 : random() % 6;
+    for (std::size_t k = 0; k < extra; ++k) t += alphabet[random() % alphabet.size()];
+    if (random() % 8 == 0) t.push_back('\0');
+    return t;
+  };
+  for (std::size_t n : {2u, 5u, 23u, 24u, 25u, 300u, 5000u}) {
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::string> texts;
+      for (std::size_t i = 0; i < n; ++i) {
+        // Repeats of earlier texts, as lists of titles have them.
+        if (!texts.empty() && random() % 5 == 0)
+          texts.push_back(texts[random() % texts.size()]);
+        else
+          texts.push_back(randomText());
+      }
+      std::vector<std::size_t> positions(n);
+      for (std::size_t i = 0; i < n; ++i) positions[i] = i;
+      std::stable_sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
+        return compareListTexts(texts[a], texts[b]) < 0;
+      });
+      std::vector<std::uint32_t> order;
+      listTextOrder(texts, order);
+      ASSERT_EQ(order.size(), n);
+      for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(order[k], positions[k]) << "n " << n << " at " << k;
+      std::vector<std::string> sorted = texts;
+      sortListTexts(sorted);
+      for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(sorted[k], texts[positions[k]]) << "n " << n << " at " << k;
+    }
+  }
+}
+
 using SortedLists = ToolkitTest;
+
+// A list emptied and filled again in one go shows the new batch by the
+// rule, whether the batch is the one it held or differs from it only in the
+// order of texts that compare equal, in one text, or in its size; the
+// choice is gone and the view shows what the list holds.
+TEST_F(SortedLists, ARefillShowsItsOwnBatchInOrder) {
+  Id w = window("Refill");
+  Id list = createEx(Kind::List, "", w, 10, 10, 120, 100, style::kSorted);
+  Id extended = createEx(Kind::List, "", w, 150, 10, 120, 100, style::kSorted | style::kExtendedSelection);
+  using Texts = std::vector<std::string>;
+  const Texts first = {"beta", "Alpha", "alpha", "10", "gamma"};
+  struct Case {
+    const char* what;
+    Texts batch;
+    Texts shown;
+  };
+  const Case cases[] = {
+      {"the same batch", first, {"10", "Alpha", "alpha", "beta", "gamma"}},
+      {"equal texts swapped", {"beta", "alpha", "Alpha", "10", "gamma"}, {"10", "alpha", "Alpha", "beta", "gamma"}},
+      {"one text changed", {"beta", "Alpha", "alpha", "11", "gamma"}, {"11", "Alpha", "alpha", "beta", "gamma"}},
+      {"one text more", {"beta", "Alpha", "alpha", "10", "gamma", "0"}, {"0", "10", "Alpha", "alpha", "beta", "gamma"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Id id : {list, extended}) {
+      clearListItems(id);
+      addItemsToList(id, first);
+      setIndex(id, 2);
+      ASSERT_EQ(getItem(id, 2), "Alpha");
+      // Within the same handler, as a repaint refills a list twice.
+      clearListItems(id);
+      addItemsToList(id, c.batch);
+      EXPECT_EQ(getIndex(id), 0);
+      std::vector<std::string> got;
+      for (int i = 1; i <= getCount(id); ++i) got.push_back(getItem(id, i));
+      EXPECT_EQ(got, c.shown);
+      EXPECT_EQ(td::shownItems(id), c.shown);
+      EXPECT_EQ(td::shownSelection(id), 0);
+      // The list goes on from there as any list does: a text equal to one
+      // it holds goes after it.
+      addListItem(id, "Beta");
+      const int n = static_cast<int>(c.shown.size());
+      EXPECT_EQ(getItem(id, n), "Beta");
+      EXPECT_EQ(getItem(id, n + 1), "gamma");
+      td::processEvents();
+    }
+  }
+}
 
 TEST_F(SortedLists, PositionsCountInShownOrderForListsAndCombos) {
   Id w = window("Sorted");

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "core/agent.hpp"
+#include "core/print_notation.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/environment/environment_model.hpp"
 #include "ui/environment/environment_window.hpp"
@@ -58,6 +64,33 @@ TEST(EnvironmentLines, BothModesAndTheFlawLine) {
   EXPECT_TRUE(environmentLines(a, false).empty());
 }
 
+// The degree as the lines print it is the print notation of the value:
+// whole numbers, the short binary fractions printed directly, and every
+// other number (rounded to ten digits, exponents, the far ends, signs,
+// zero and minus zero, not-a-number) and lists as the general printer has
+// them.
+TEST(EnvironmentLines, DegreesPrintAsTheirPrintNotation) {
+  std::vector<Value> degrees = {0,        -0.0,     0.0,       5,          -7,          9999999999LL,
+                                10000000000LL, -10000000000LL, 2.5, -0.25, 0.0625, 1e-4,
+                                0.0001220703125, 3.0,  1234.75,   9999999999.5, 999999999.75, 123456789.125,
+                                1e10,     -1e10,    1e15,      0.1,        1.0 / 3,     2.0 / 3,
+                                1e-5,     std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::nan(""),
+                                4503599627370495.5, 0.000244140625, T("x"), L({1, 2.5})};
+  std::mt19937_64 random(56);
+  for (int i = 0; i < 20000; ++i) {
+    const int shift = static_cast<int>(random() % 16);
+    const double whole = static_cast<double>(static_cast<std::int64_t>(random() % 40000000000ULL) - 20000000000LL);
+    degrees.push_back(std::ldexp(whole, -shift));
+    degrees.push_back(std::bit_cast<double>(random()));
+  }
+  for (const Value& degree : degrees) {
+    std::string line = "x @ ";
+    appendDegreeText(line, degree);
+    ASSERT_EQ(line, "x @ " + valueToText(degree)) << valueToText(degree);
+  }
+}
+
 struct Observation : ::testing::Test {
   StartedApp s;
   EnvironmentWindow* env = nullptr;
@@ -89,6 +122,32 @@ TEST_F(Observation, RefreshFollowsTheModeAndTheLabelClick) {
   s.app->refreshAll();
   const std::string flaw(kFlawLine);
   EXPECT_EQ(lines(), (Lines{flaw + " - color @ 1", flaw + " - color @ 2", flaw + " - color @ 3"}));
+}
+
+// Each refill shows exactly the elements the table holds then, however many
+// and however long the lines of the refill before were; the choice goes.
+TEST_F(Observation, ARefillShowsTheTableAsItIsNow) {
+  const std::string longName(300, 'w');
+  struct Case {
+    Value elements;
+    Lines shown;
+  };
+  const Case cases[] = {
+      {L({L({T(longName), 2, L({7, 1.5}), 0}), L({T("two"), 2, L({7, 2}), 0})}),
+       {longName + " -> toy - color @ 1.5", "two -> toy - color @ 2"}},
+      {L({L({T("a"), 1, L({7, 4}), 0})}), {"a -> box - color @ 4"}},
+      {L({}), {}},
+      {L({L({T("b"), L({1, 2}), L({7, 0.25}), 0}), L({T("c"), 1, L({7, -3}), 0}), L({T("d"), 1, L({7, 1e12}), 0})}),
+       {"b -> handle:toy - color @ 0.25", "c -> box - color @ -3", "d -> box - color @ 1e+12"}},
+  };
+  ASSERT_TRUE(s.app->call("refOL"));
+  for (const Case& k : cases) {
+    if (toolkit::getCount(c(Elements)) > 0) td::selectItem(c(Elements), 1);
+    agent()[TableId::Environment] = k.elements;
+    ASSERT_TRUE(s.app->call("refOL"));
+    EXPECT_EQ(lines(), k.shown);
+    EXPECT_EQ(toolkit::getIndex(c(Elements)), 0);
+  }
 }
 
 TEST_F(Observation, RemoveTakesTheSelectedElement) {

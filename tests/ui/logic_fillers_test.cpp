@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/logic/list_contents.hpp"
 #include "ui/logic/list_fillers.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/logic/title_share.hpp"
 
 namespace quenlor::ui::logic {
 namespace {
@@ -51,6 +54,46 @@ TEST(ListContents, PositionsOutsideTheTablesGiveEmptyWordsOrNoLines) {
   EXPECT_EQ(titleAspectWords(aspectual, voc, "Box"), Lines{"warm"});
   EXPECT_EQ(titlePartNames(aspectual, "Box"), Lines{});  // parts field not a list
   EXPECT_EQ(partAspectWords(aspectual, voc, "Box", "lid"), Lines{});
+}
+
+// The titles a repaint shares, and the record found through them: the
+// first record whose field 1 equals the text as a value, in a scope or out
+// of one. Records that merely show the same bytes (a code past 255, a
+// fraction) are not it; a field of whole doubles is; a table changed in the
+// scope is read again.
+TEST(TitleShare, SharedTitlesFindTheRecordsTheTableHolds) {
+  const Value fi = text("fi");
+  Value table = Value::list({
+      Value(5),                                                // not a record
+      Value::list(),                                           // no field 1
+      Value::list({Value::list({102, 361}), 1}),               // shows "fi", is not it
+      Value::list({Value::list({Value(102.0), Value(105.5)}), 2}),  // shows "fi", is not it
+      Value::list({text("Fi"), 3}),
+      Value::list({Value::list({Value(102.0), Value(105.0)}), 4}),  // equals "fi"
+      Value::list({fi, 5}),
+  });
+  TitleShare share;
+  struct Case {
+    const char* title;
+    std::int64_t position;
+  };
+  const Case cases[] = {{"fi", 6}, {"Fi", 5}, {"", 0}, {"f", 0}, {"gone", 0}};
+  for (bool scoped : {false, true}) {
+    std::optional<TitleShare::Scope> scope;
+    if (scoped) scope.emplace(share);
+    EXPECT_EQ(share.titles(table, TitleRule::EveryRecord), (Lines{"", "", "fi", "fi", "Fi", "fi", "fi"}));
+    EXPECT_EQ(share.titles(table, TitleRule::NonEmptyLists), (Lines{"fi", "fi", "Fi", "fi", "fi"}));
+    for (const Case& c : cases) EXPECT_EQ(share.firstTitled(table, c.title), c.position) << c.title << scoped;
+  }
+  TitleShare::Scope scope(share);
+  EXPECT_EQ(share.firstTitled(table, "fi"), 6);
+  Value kept = table;
+  table.set(5, Value::list({text("other"), 4}));
+  table.push(Value::list({text("new"), 6}));
+  EXPECT_EQ(share.firstTitled(table, "fi"), 7);
+  EXPECT_EQ(share.firstTitled(table, "new"), 8);
+  EXPECT_EQ(share.titles(table, TitleRule::EveryRecord).back(), "new");
+  EXPECT_EQ(share.firstTitled(kept, "fi"), 6);
 }
 
 class FillerTest : public ::testing::Test {

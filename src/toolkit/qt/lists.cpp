@@ -26,6 +26,11 @@ std::vector<Id>& dirtyLists() {
 bool flushPosted = false;
 
 bool isItemControl(const Control& c) { return c.kind == Kind::List || c.kind == Kind::Combo; }
+
+void forgetKept(Control& c) {
+  std::vector<std::string>().swap(c.keptItems);
+  std::vector<std::uint32_t>().swap(c.keptFrom);
+}
 bool extended(const Control& c) { return c.kind == Kind::List && (c.style & style::kExtendedSelection); }
 
 void markChanged(Control& c, Pending change) {
@@ -56,8 +61,57 @@ void flushAllLists() {
   }
 }
 
+// The batch is read in sorted order, all over the place: its texts are
+// asked for this many places ahead.
+constexpr std::size_t kAhead = 16;
+
+// A refill with the batch the list held before it was emptied: the kept
+// items are that batch in order already.
+bool takeBackKept(Control& c) {
+  const std::vector<std::string>& batch = c.unsorted;
+  const std::size_t n = batch.size();
+  if (c.keptItems.size() != n || c.keptFrom.size() != n) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) __builtin_prefetch(&batch[c.keptFrom[k + kAhead]]);
+    if (batch[c.keptFrom[k]] != c.keptItems[k]) return false;
+  }
+  c.items.swap(c.keptItems);
+  c.sortedFrom.swap(c.keptFrom);
+  return true;
+}
+
+// A batch into an empty list: its texts go straight to their places.
+void settleIntoEmpty(Control& c) {
+  if (!takeBackKept(c)) {
+    listTextOrder(c.unsorted, c.sortedFrom);
+    // Into the larger room: the list's own (kept when it was emptied), or
+    // that of the items it kept.
+    if (c.keptItems.capacity() > c.items.capacity()) {
+      c.keptItems.clear();
+      c.items.swap(c.keptItems);
+    }
+    c.items.reserve(c.unsorted.size());
+    const std::size_t n = c.sortedFrom.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n) __builtin_prefetch(&c.unsorted[c.sortedFrom[k + kAhead]]);
+      c.items.push_back(std::move(c.unsorted[c.sortedFrom[k]]));
+    }
+  }
+  forgetKept(c);
+  if (extended(c)) c.marks.assign(c.items.size(), 0);
+  c.selected = -1;
+  c.unsorted.clear();
+}
+
 void settleSorted(Control& c) {
   if (c.unsorted.empty()) return;
+  if (c.items.empty()) {
+    settleIntoEmpty(c);
+    return;
+  }
+  // The items no longer come from one batch alone.
+  c.sortedFrom.clear();
+  forgetKept(c);
   // Equal texts keep their adding order: the new ones sort stably among
   // themselves and go after the equal ones already in the list.
   auto before = [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; };
@@ -88,6 +142,11 @@ void settleSorted(Control& c) {
 
 void flushList(Control& c) {
   settleSorted(c);
+  // The order is known for the refills of one handler only (a repaint fills
+  // some lists twice with the same titles); a later refill sorts afresh, as
+  // every repaint refills its lists.
+  c.sortedFrom.clear();
+  forgetKept(c);
   if (c.pending == Pending::None || !c.model) return;
   CodeChange code;
   int count = static_cast<int>(c.items.size());
@@ -263,6 +322,7 @@ void setListItems(Id id, const std::vector<std::string>& items) {
   }
   c->items = items;  // element by element: each text goes into the room of the one it replaces
   c->unsorted.clear();
+  c->sortedFrom.clear();
   if (extended(*c)) c->marks.assign(c->items.size(), 0);
   c->selected = -1;
   c->emptied = true;
@@ -276,6 +336,7 @@ bool removeListItem(Id id, int index) {
   if (index < 1 || static_cast<std::size_t>(index) > c->items.size()) return false;
   auto pos = static_cast<std::size_t>(index - 1);
   c->items.erase(c->items.begin() + static_cast<std::ptrdiff_t>(pos));
+  c->sortedFrom.clear();
   if (extended(*c)) {
     c->marks.erase(c->marks.begin() + static_cast<std::ptrdiff_t>(pos));
   } else if (c->selected == static_cast<int>(pos)) {
@@ -290,6 +351,13 @@ bool removeListItem(Id id, int index) {
 void clearListItems(Id id) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return;
+  if (!c->sortedFrom.empty() && c->sortedFrom.size() == c->items.size()) {
+    // Kept for a refill with the same batch before the view hears (see
+    // takeBackKept); dropped when it does.
+    c->keptItems.swap(c->items);
+    c->keptFrom.swap(c->sortedFrom);
+  }
+  c->sortedFrom.clear();
   c->items.clear();
   c->unsorted.clear();
   c->marks.clear();

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,14 @@ struct Control {
   // Sorted lists: items added since the list was last put in order, in adding
   // order; merged in at the next read (see settleSorted).
   std::vector<std::string> unsorted;
+  // Sorted lists filled into an empty list: sortedFrom[k] is the position in
+  // its batch of item k (empty once the items change any other way). When
+  // such a list is emptied, its items and that order are kept until the
+  // view hears of the change: a repaint that fills the list again with the
+  // same batch takes them back instead of sorting them again.
+  std::vector<std::uint32_t> sortedFrom;
+  std::vector<std::string> keptItems;
+  std::vector<std::uint32_t> keptFrom;
   int selected = -1;          // 0-based, single selection
   std::vector<char> marks;    // extended lists: one flag per item
   ItemModel* model = nullptr;

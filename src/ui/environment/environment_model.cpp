@@ -1,5 +1,7 @@
 #include "ui/environment/environment_model.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <unordered_map>
 
 #include "core/agent.hpp"
@@ -19,7 +21,57 @@ bool inRange(const Value& position, std::size_t count) {
   return p >= 1 && static_cast<std::uint64_t>(p) <= count;
 }
 
+// A double of the form n / 2^k (k <= 12) with at most ten significant
+// digits, 1e-4 <= |d| < 1e10: its decimal form is exact and short, and
+// "%.10g" prints exactly those digits. Degrees are mostly such numbers
+// (whole, halves, quarters).
+bool appendShortDouble(std::string& out, double d) {
+  if (!std::isfinite(d) || d == 0) return false;
+  const double a = std::fabs(d);
+  if (a < 1e-4 || a >= 1e10) return false;
+  int k = 0;
+  double scaled = a;
+  while (scaled != std::floor(scaled)) {
+    if (++k > 12) return false;
+    scaled *= 2;  // exact: a power of two
+  }
+  // a = n / 2^k = n * 5^k / 10^k, all in integers (n < 2^47 since a < 1e10).
+  unsigned __int128 digits = static_cast<unsigned __int128>(static_cast<std::uint64_t>(scaled));
+  for (int i = 0; i < k; ++i) digits *= 5;
+  int fraction = k;
+  while (fraction > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --fraction;
+  }
+  if (digits >= 10000000000ULL) return false;  // more than ten digits: "%.10g" rounds
+  char text[16];
+  const auto written = std::to_chars(text, text + sizeof text, static_cast<std::uint64_t>(digits));
+  const int count = static_cast<int>(written.ptr - text);
+  if (d < 0) out.push_back('-');
+  if (count > fraction) {
+    out.append(text, static_cast<std::size_t>(count - fraction));
+    if (fraction > 0) out.append(".").append(text + count - fraction, static_cast<std::size_t>(fraction));
+  } else {
+    out.append("0.").append(static_cast<std::size_t>(fraction - count), '0').append(text, static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
 }  // namespace
+
+void appendDegreeText(std::string& out, const Value& degree) {
+  if (degree.isInt()) {
+    const std::int64_t i = degree.rawInt();
+    if (i > -10000000000LL && i < 10000000000LL) {
+      char text[24];
+      out.append(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, i).ptr - text));
+      return;
+    }
+  } else if (degree.isDouble() && appendShortDouble(out, degree.rawDouble())) {
+    return;
+  }
+  out.append(valueToText(degree));
+}
 
 std::optional<ReferenceTexts> resolveReference(const Value& aspectualLogic, const Value& reference) {
   ReferenceTexts texts;
@@ -46,23 +98,31 @@ class LineBuilder {
       : aspectual_(aspectualLogic), vocabulary_(vocabulary), normal_(normalMode) {}
 
   std::string line(const Value& element) {
+    std::string out;
+    lineInto(element, out);
+    return out;
+  }
+  // The line written over out, in its room.
+  void lineInto(const Value& element, std::string& out) {
     // The fields read in place: a refill touches each element once.
+    out.clear();
     const Value* fields = element.size() >= 3 ? element.elementsData() : nullptr;
-    if (!fields) return lineOf(element[0], element[1], element[2]);
-    return lineOf(fields[0], fields[1], fields[2]);
+    if (!fields) return lineOf(element[0], element[1], element[2], out);
+    return lineOf(fields[0], fields[1], fields[2], out);
   }
 
  private:
-  std::string lineOf(const Value& name, const Value& reference, const Value& aspect) {
+  void lineOf(const Value& name, const Value& reference, const Value& aspect, std::string& out) {
     const Value* pair = aspect.size() >= 2 ? aspect.elementsData() : nullptr;
     const std::string& word = wordOf(pair ? pair[0] : aspect[0]);
-    std::string degree = valueToText(pair ? pair[1] : aspect[1]);
+    const Value degree = pair ? pair[1] : aspect[1];
     const std::optional<ReferenceTexts>& ref = referenceOf(reference);
-    std::string out;
+    constexpr std::size_t kDegreeRoom = 24;  // a number's print notation; a list grows the line
     if (!ref) {
-      out.reserve(kFlawLine.size() + word.size() + degree.size() + 6);
-      out.append(kFlawLine).append(" - ").append(word).append(" @ ").append(degree);
-      return out;
+      out.reserve(kFlawLine.size() + word.size() + kDegreeRoom + 6);
+      out.append(kFlawLine).append(" - ").append(word).append(" @ ");
+      appendDegreeText(out, degree);
+      return;
     }
     std::string_view bytes;
     std::string owned;
@@ -71,17 +131,17 @@ class LineBuilder {
       bytes = owned;
     }
     const std::string_view object = bytes;
-    out.reserve(object.size() + ref->part.size() + ref->title.size() + word.size() + degree.size() + 24);
+    out.reserve(object.size() + ref->part.size() + ref->title.size() + word.size() + kDegreeRoom + 24);
     if (normal_) {
       out.append(object).append(" -> ");
       if (ref->isPart) out.append(ref->part).append(":");
-      out.append(ref->title).append(" - ").append(word).append(" @ ").append(degree);
+      out.append(ref->title).append(" - ").append(word).append(" @ ");
     } else {
       out.append(object).append("'s ").append(word).append(" of ");
       if (ref->isPart) out.append(ref->part).append(" of ");
-      out.append(ref->title).append(" is at ").append(degree);
+      out.append(ref->title).append(" is at ");
     }
-    return out;
+    appendDegreeText(out, degree);
   }
 
   const std::string& wordOf(const Value& index) {
@@ -136,12 +196,36 @@ std::string environmentLine(const Value& element, const Value& aspectualLogic, c
 }
 
 std::vector<std::string> environmentLines(const Agent& agent, bool normalMode) {
+  std::vector<std::string> lines;
+  environmentLinesInto(agent, normalMode, lines);
+  return lines;
+}
+
+void environmentLinesInto(const Agent& agent, bool normalMode, std::vector<std::string>& lines) {
   const Value& elements = agent[TableId::Environment];
   LineBuilder builder(agent[TableId::AspectualLogic], agent[TableId::Vocabulary], normalMode);
-  std::vector<std::string> lines;
-  lines.reserve(elements.size());
-  for (const Value& element : elements) lines.push_back(builder.line(element));
-  return lines;
+  // Each line is written over the one at its place, in that string's room.
+  const std::size_t n = elements.size();
+  lines.resize(n);
+  const Value* data = elements.elementsData();
+  if (!data) {
+    for (std::size_t i = 0; i < n; ++i) builder.lineInto(elements[i], lines[i]);
+    return;
+  }
+  // Read in place (a copy of each element would write its reference count),
+  // the elements a few places ahead asked for first: they lie all over the
+  // heap, and so do their names and aspects.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 2 * kAhead < n)
+      if (const void* rep = data[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
+    if (i + kAhead < n)
+      if (const Value* ahead = data[i + kAhead].elementsData(); ahead && data[i + kAhead].size() >= 3) {
+        if (const void* name = ahead[0].identity()) __builtin_prefetch(name);
+        if (const void* aspect = ahead[2].identity()) __builtin_prefetch(aspect);
+      }
+    builder.lineInto(data[i], lines[i]);
+  }
 }
 
 }  // namespace quenlor::ui::environment

@@ -36,5 +36,10 @@ std::string environmentLine(const Value& element, const Value& aspectualLogic, c
                             bool normalMode);
 // Every element in table order: line n is element n.
 std::vector<std::string> environmentLines(const Agent& agent, bool normalMode);
+// The same written over lines (each line in the room of the string at its
+// place, so a refill of unchanged lengths allocates nothing).
+void environmentLinesInto(const Agent& agent, bool normalMode, std::vector<std::string>& lines);
+// A degree as the lines show it: its print notation (valueToText), appended.
+void appendDegreeText(std::string& out, const Value& degree);
 
 }  // namespace quenlor::ui::environment

@@ -74,6 +74,10 @@ class EnvironmentWindow {
   friend EnvironmentWindow& buildEnvironmentWindow(App& app);
   App& app_;
   std::array<std::vector<Id>, kLayoutCount> ids_;
+  // The element lines of the last refill: the next one writes over them,
+  // and the list over its own, so a refill of tens of thousands of lines
+  // allocates nothing when their lengths stay.
+  std::vector<std::string> elementLines_;
 };
 
 // Creates the window hidden as a child of autoMapWindow with its layouts,

@@ -14,9 +14,9 @@ using namespace observation;
 }  // namespace
 
 void EnvironmentWindow::refreshElements() {
-  Id list = control(Layout::Observation, Elements);
-  toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, environmentLines(app_.workbench.agent, normalMode()));
+  environmentLinesInto(app_.workbench.agent, normalMode(), elementLines_);
+  // The list's texts are written over in their room too.
+  toolkit::setListItems(control(Layout::Observation, Elements), elementLines_);
 }
 
 void EnvironmentWindow::removeElement() {

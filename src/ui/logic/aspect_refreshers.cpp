@@ -67,7 +67,8 @@ void refreshTitleParts(LogicWindow& logic, Id target, Id titles) {
 }
 
 void refreshAspectTitles(LogicWindow& logic, Id list) {
-  refill(list, recordTitles(agentOf(logic)[TableId::AspectualLogic]));
+  if (list == 0) return;  // that window is not built
+  refill(list, logic.titleShare.titles(agentOf(logic)[TableId::AspectualLogic], TitleRule::EveryRecord));
 }
 
 void registerAspectRefreshers(App& app, LogicWindow& logic) {

@@ -30,12 +30,19 @@ std::string vocabularyWord(const Value& vocabulary, const Value& position) {
 
 std::vector<std::string> recordTitles(const Value& table) {
   std::vector<std::string> titles;
+  recordTitlesInto(table, titles);
+  return titles;
+}
+
+bool recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
+  titles.clear();
   titles.reserve(table.size());
   const Value* records = table.elementsData();
   if (!records) {
     for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
-    return titles;
+    return table.empty();  // a packed list holds numbers only
   }
+  bool everyOneARecord = true;
   // Read in place: copying each record and its title would touch their
   // reference counts, tens of thousands of times a refill.
   constexpr std::size_t kAhead = 8;
@@ -48,18 +55,52 @@ std::vector<std::string> recordTitles(const Value& table) {
       if (const Value* ahead = records[i + kAhead].elementsData(); ahead && !records[i + kAhead].empty())
         if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
     const Value* fields = records[i].elementsData();
+    everyOneARecord = everyOneARecord && records[i].isList() && !records[i].empty();
     std::string_view bytes;
     if (fields && !records[i].empty() && fields[0].bytesView(bytes))
       titles.emplace_back(bytes);
     else
       titles.push_back(toString(records[i][0]));
   }
-  return titles;
+  return everyOneARecord;
+}
+
+// Read in place: a refill of tens of thousands of sets then copies no record.
+void listEntryTitlesInto(const Value& sets, std::vector<std::string>& titles) {
+  titles.clear();
+  titles.reserve(sets.size());
+  const Value* entries = sets.elementsData();
+  if (!entries) {
+    for (const Value& entry : sets)
+      if (entry.isList() && !entry.empty()) titles.push_back(toString(entry[0]));
+    return;
+  }
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0, n = sets.size(); i < n; ++i) {
+    // Start loading the sets a few places ahead (the entry, then its title).
+    if (i + 2 * kAhead < n)
+      if (const void* rep = entries[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
+    if (i + kAhead < n)
+      if (const Value* ahead = entries[i + kAhead].elementsData(); ahead && !entries[i + kAhead].empty())
+        if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
+    const Value& entry = entries[i];
+    if (!entry.isList() || entry.empty()) continue;
+    const Value* fields = entry.elementsData();
+    std::string_view bytes;
+    if (fields && fields[0].bytesView(bytes))
+      titles.emplace_back(bytes);
+    else
+      titles.push_back(toString(entry[0]));
+  }
 }
 
 std::vector<std::string> classUnitWords(const Value& classifications, const Value& vocabulary,
                                         std::string_view classTitle) {
-  Value units = recordTitled(classifications, classTitle)[1];
+  return classRecordUnitWords(recordTitled(classifications, classTitle), vocabulary);
+}
+
+std::vector<std::string> classRecordUnitWords(const Value& classRecord, const Value& vocabulary) {
+  Value units = classRecord[1];
   std::vector<std::string> words;
   if (!units.isList()) return words;
   for (std::size_t i = 0; i < units.size(); ++i) words.push_back(vocabularyWord(vocabulary, units[i]));
@@ -67,7 +108,11 @@ std::vector<std::string> classUnitWords(const Value& classifications, const Valu
 }
 
 std::vector<std::string> fuzzyUnitLines(const Value& fuzzyLogic, const Value& vocabulary, std::string_view field) {
-  Value units = recordTitled(fuzzyLogic, field)[1];
+  return fuzzyRecordUnitLines(recordTitled(fuzzyLogic, field), vocabulary);
+}
+
+std::vector<std::string> fuzzyRecordUnitLines(const Value& fieldRecord, const Value& vocabulary) {
+  Value units = fieldRecord[1];
   std::vector<std::string> lines;
   if (!units.isList()) return lines;
   for (std::size_t i = 0; i < units.size(); ++i) {

@@ -17,12 +17,23 @@ namespace quenlor::ui::logic {
 std::string vocabularyWord(const Value& vocabulary, const Value& position);
 // Field 1 of every record, in table order.
 std::vector<std::string> recordTitles(const Value& table);
+// The same into titles (emptied first; its room is used again); true when
+// every entry is a non-empty list, so that the titles are listEntryTitles's
+// too.
+bool recordTitlesInto(const Value& table, std::vector<std::string>& titles);
+// Field 1 of every entry that is a non-empty list, in table order (the
+// effect and condition sets as their lists pick them), into titles.
+void listEntryTitlesInto(const Value& table, std::vector<std::string>& titles);
 // The unit words of the first class of that title.
 std::vector<std::string> classUnitWords(const Value& classifications, const Value& vocabulary,
                                         std::string_view classTitle);
+// The unit words of one class record (none for anything else).
+std::vector<std::string> classRecordUnitWords(const Value& classRecord, const Value& vocabulary);
 // The unit words of the first fuzzy field of that title, in scale order, a
 // "*" after the word of a unit that has the same value as the one before.
 std::vector<std::string> fuzzyUnitLines(const Value& fuzzyLogic, const Value& vocabulary, std::string_view field);
+// The same lines of one fuzzy field record.
+std::vector<std::string> fuzzyRecordUnitLines(const Value& fieldRecord, const Value& vocabulary);
 // The aspect words of the first title of that name.
 std::vector<std::string> titleAspectWords(const Value& aspectualLogic, const Value& vocabulary,
                                           std::string_view title);

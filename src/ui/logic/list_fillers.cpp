@@ -17,9 +17,10 @@ std::string selectedText(Id list) {
 
 }  // namespace
 
-void fillTitleList(Id list, const Value& table) {
+void fillTitleList(LogicWindow& logic, Id list, const Value& table) {
+  if (list == 0) return;  // that window is not built
   toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, recordTitles(table));
+  toolkit::addItemsToList(list, logic.titleShare.titles(table, TitleRule::EveryRecord));
 }
 
 void fillClassUnitList(LogicWindow& logic, Id classes, Id units) {
@@ -29,15 +30,18 @@ void fillClassUnitList(LogicWindow& logic, Id classes, Id units) {
   logic.lastClassTitle = chosen;
   toolkit::clearListItems(units);
   const Agent& agent = logic.app().workbench.agent;
-  toolkit::addItemsToList(units, classUnitWords(agent[TableId::Classifications], agent[TableId::Vocabulary], chosen));
+  const Value& table = agent[TableId::Classifications];
+  const Value record = table.at1(logic.titleShare.firstTitled(table, chosen));
+  toolkit::addItemsToList(units, classRecordUnitWords(record, agent[TableId::Vocabulary]));
 }
 
 void fillFuzzyUnitList(LogicWindow& logic, Id units, Id fields) {
   toolkit::clearListItems(units);
   if (toolkit::getIndex(fields) > 0) logic.lastFuzzyField = selectedText(fields);
   const Agent& agent = logic.app().workbench.agent;
-  toolkit::addItemsToList(
-      units, fuzzyUnitLines(agent[TableId::FuzzyLogic], agent[TableId::Vocabulary], logic.lastFuzzyField));
+  const Value& table = agent[TableId::FuzzyLogic];
+  const Value record = table.at1(logic.titleShare.firstTitled(table, logic.lastFuzzyField));
+  toolkit::addItemsToList(units, fuzzyRecordUnitLines(record, agent[TableId::Vocabulary]));
 }
 
 void registerFillers(App& app, LogicWindow& logic) {
@@ -51,13 +55,13 @@ void registerFillers(App& app, LogicWindow& logic) {
   auto fuzzyFields = [l] { return l->control(Panel::Fuzzy, fuzzy::Fields); };
   auto classes = [l] { return l->control(Panel::Classifications, classifications::Classes); };
 
-  slot("refreshFuzzyFieldList", [=] { fillTitleList(fuzzyFields(), (*agent)[TableId::FuzzyLogic]); });
+  slot("refreshFuzzyFieldList", [=] { fillTitleList(*l, fuzzyFields(), (*agent)[TableId::FuzzyLogic]); });
   slot("refreshILFFuzzyFieldList",
-       [=] { fillTitleList(a->id(lists::kIlfFuzzyFields), (*agent)[TableId::FuzzyLogic]); });
+       [=] { fillTitleList(*l, a->id(lists::kIlfFuzzyFields), (*agent)[TableId::FuzzyLogic]); });
   slot("refreshILFRemoveFieldList",
-       [=] { fillTitleList(a->id(lists::kIlfRemoveFuzzyFields), (*agent)[TableId::FuzzyLogic]); });
-  slot("refreshClassList", [=] { fillTitleList(classes(), (*agent)[TableId::Classifications]); });
-  slot("refreshILFClassList", [=] { fillTitleList(a->id(lists::kIlfClasses), (*agent)[TableId::Classifications]); });
+       [=] { fillTitleList(*l, a->id(lists::kIlfRemoveFuzzyFields), (*agent)[TableId::FuzzyLogic]); });
+  slot("refreshClassList", [=] { fillTitleList(*l, classes(), (*agent)[TableId::Classifications]); });
+  slot("refreshILFClassList", [=] { fillTitleList(*l, a->id(lists::kIlfClasses), (*agent)[TableId::Classifications]); });
   slot("refreshCUnits",
        [=] { fillClassUnitList(*l, classes(), l->control(Panel::Classifications, classifications::Units)); });
   slot("refreshCUnits2", [=] { fillClassUnitList(*l, a->id(lists::kIlfClasses), a->id(lists::kIlfClassUnits)); });

@@ -54,7 +54,7 @@ void fillClassUnitList(LogicWindow& logic, Id classes, Id units);
 // fillFuzzyUnitList: the units of the selected field, or of lastFuzzyField.
 void fillFuzzyUnitList(LogicWindow& logic, Id units, Id fields);
 // Empties the list and adds field 1 of every record of the table.
-void fillTitleList(Id list, const Value& table);
+void fillTitleList(LogicWindow& logic, Id list, const Value& table);
 
 // The aspectual fillers; a position past a refilled list's end gives no
 // title and so an empty list.

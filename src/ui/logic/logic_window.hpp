@@ -16,6 +16,7 @@
 #include "core/value.hpp"
 #include "ui/app.hpp"
 #include "ui/logic/logic_panels.hpp"
+#include "ui/logic/title_share.hpp"
 #include "ui/window_tables.hpp"
 
 namespace quenlor::ui::logic {
@@ -86,6 +87,10 @@ class LogicWindow {
   void toggleMotivations();  // toggle_EM
   void toggleHumor();        // toggle_Humor
   void refreshPanelChecks();  // refreshLogicPanelChecks
+
+  // The titles of a table, read once per repaint for all the lists that
+  // show them.
+  TitleShare titleShare;
 
   std::vector<Binding> bindings;  // made by buildLogicWindow, bound by bindLogicWindow
   int paintRoutineId = 0;         // PaintLogic in the engine's routine registry

@@ -8,6 +8,7 @@
 #include "ui/extensions/set_editor.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
 #include "ui/logic/inductive_editors.hpp"
+#include "ui/logic/list_contents.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 
@@ -29,38 +30,6 @@ void fillTexts(Id list, const Value& texts) {
   for (const Value& t : texts) items.push_back(toString(t));
   toolkit::clearListItems(list);
   toolkit::addItemsToList(list, items);
-}
-
-// The titles of the effect or condition sets, as effectConditionListItems
-// picks them (every entry that is a non-empty list), read in place: a refill
-// of tens of thousands of sets then copies no record.
-std::vector<std::string> setTitles(const Value& sets) {
-  std::vector<std::string> titles;
-  titles.reserve(sets.size());
-  const Value* entries = sets.elementsData();
-  if (!entries) {
-    for (const Value& entry : sets)
-      if (entry.isList() && !entry.empty()) titles.push_back(toString(entry[0]));
-    return titles;
-  }
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0, n = sets.size(); i < n; ++i) {
-    // Start loading the sets a few places ahead (the entry, then its title).
-    if (i + 2 * kAhead < n)
-      if (const void* rep = entries[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
-    if (i + kAhead < n)
-      if (const Value* ahead = entries[i + kAhead].elementsData(); ahead && !entries[i + kAhead].empty())
-        if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
-    const Value& entry = entries[i];
-    if (!entry.isList() || entry.empty()) continue;
-    const Value* fields = entry.elementsData();
-    std::string_view bytes;
-    if (fields && fields[0].bytesView(bytes))
-      titles.emplace_back(bytes);
-    else
-      titles.push_back(toString(entry[0]));
-  }
-  return titles;
 }
 
 void fillItems(Id list, const std::vector<std::string>& items) {
@@ -108,10 +77,10 @@ void registerOmegaPanel(App& app, LogicWindow& logic) {
   };
   app.addHandler("refreshOmegaSetLists", refresh);
   app.setRenderer("refreshOmegaSetLists", refresh);
-  auto setLists = [a, c] {
+  auto setLists = [a, c, l] {
     const Agent& agent = a->workbench.agent;
-    fillItems(c(omega::EffectSets), setTitles(agent[TableId::ESets]));
-    fillItems(c(omega::ConditionSets), setTitles(agent[TableId::CSets]));
+    fillItems(c(omega::EffectSets), l->titleShare.titles(agent[TableId::ESets], TitleRule::NonEmptyLists));
+    fillItems(c(omega::ConditionSets), l->titleShare.titles(agent[TableId::CSets], TitleRule::NonEmptyLists));
   };
   app.addHandler("refreshEffectConditionLists", setLists);
   app.setRenderer("refreshEffectConditionLists", setLists);

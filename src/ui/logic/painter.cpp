@@ -20,11 +20,8 @@ void showRange(const LogicWindow& logic, Panel panel, int first, int last, bool 
 }
 
 // Empties a list and fills it with field 1 of every record, in table order.
-void fillTitles(Id list, const Value& table) {
+void fillTitles(Id list, const std::vector<std::string>& titles) {
   toolkit::clearListItems(list);
-  std::vector<std::string> titles;
-  titles.reserve(table.size());
-  for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
   toolkit::addItemsToList(list, titles);
 }
 
@@ -91,8 +88,10 @@ void LogicWindow::showPanel(Panel panel, bool shown) {
       showRange(*this, panel, personality::EthicsTab, personality::OpinionsTab, true);
       break;
     case Panel::Omega:
-      fillTitles(control(panel, omega::EffectSets), app_.workbench.agent[TableId::ESets]);
-      fillTitles(control(panel, omega::ConditionSets), app_.workbench.agent[TableId::CSets]);
+      fillTitles(control(panel, omega::EffectSets),
+                 titleShare.titles(app_.workbench.agent[TableId::ESets], TitleRule::EveryRecord));
+      fillTitles(control(panel, omega::ConditionSets),
+                 titleShare.titles(app_.workbench.agent[TableId::CSets], TitleRule::EveryRecord));
       app_.runRenderer("refreshOmegaSetLists");
       break;
     default:
@@ -102,6 +101,9 @@ void LogicWindow::showPanel(Panel panel, bool shown) {
 
 void LogicWindow::paint() {
   app_.workbench.logAction("Paint Logic Window\n");
+  // The panels and the global refresh below refill many lists from the same
+  // tables: each table is read once for all of them.
+  TitleShare::Scope sharing(titleShare);
   bool any = false;
   for (const PanelInfo& info : panelInfos()) {
     bool shown = flag(info.panel);
