@@ -329,6 +329,63 @@ TEST(InferenceCache, AnswersExactlyAsAFreshRunAndTheLiteralPasses) {
   }
 }
 
+// Tables built one after another on a thread share their memory: what one
+// table held must never show in the next, smaller or larger, or numbered in
+// another order.
+TEST(InferenceCache, ATableBuiltAfterAnotherSeesNothingOfIt) {
+  struct Shape {
+    int words;
+    bool reversed;
+    std::int64_t absolute, comparative, concluded;  // codes of the statements and the rule's conclusion
+  };
+  auto build = [](const Shape& sh) {
+    Logic l;
+    std::vector<int> order;
+    for (int i = 0; i < sh.words; ++i) order.push_back(sh.reversed ? sh.words - 1 - i : i);
+    for (int i : order) {
+      std::string a = "w" + std::to_string(i), b = "w" + std::to_string(i + 1);
+      std::int64_t x = l.word(a), y = l.word(b), z = l.word("w" + std::to_string(i + 2));
+      l.absolute(sh.absolute, l.pair(a, b));
+      Value cause = Value::list({Value(sh.comparative), one(x), one(y), one(z)});
+      l.agent[TableId::ComparativeLogic].push(Value::list({cause, Value::list()}));
+      l.agent[TableId::ComparativeLogic].push(
+          Value::list({Value::list({Value(sh.concluded), one(z), one(y), one(x)}), Value::list({cause})}));
+    }
+    return l;
+  };
+  // For each of the first n word triples: Equals, Doesn't Equal, the
+  // comparative statement's code, and the rule's conclusion in reverse.
+  auto answers = [](Logic& l, const Shape& sh, int n, InferenceCache* cache) {
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < n; ++i) {
+      std::string a = "w" + std::to_string(i), b = "w" + std::to_string(i + 1), c = "w" + std::to_string(i + 2);
+      out.push_back(l.ask(1, a, b, cache));
+      out.push_back(l.ask(2, a, b, cache));
+      out.push_back(l.ask(sh.comparative, a, b, c, cache));
+      out.push_back(l.ask(sh.concluded, c, b, a, cache));
+      out.push_back(l.ask(sh.comparative == 6 ? 8 : 6, a, b, c, cache));
+    }
+    return out;
+  };
+  auto expected = [](const Shape& sh, int n, int holding) {
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < n; ++i) {
+      bool h = i < holding;
+      out.insert(out.end(), {h && sh.absolute == 4, h && sh.absolute == 5, h, h, 0});
+    }
+    return out;
+  };
+  const Shape shapes[] = {{300, false, 4, 6, 7}, {300, true, 5, 8, 9}, {40, false, 4, 6, 7}, {300, true, 5, 8, 9}};
+  for (bool cached : {false, true}) {
+    for (const Shape& sh : shapes) {
+      Logic l = build(sh);
+      InferenceCache cache;
+      EXPECT_EQ(answers(l, sh, 300, cached ? &cache : nullptr), expected(sh, 300, sh.words))
+          << sh.words << " words" << (sh.reversed ? " reversed" : "") << (cached ? ", cached" : "");
+    }
+  }
+}
+
 TEST(InferenceCache, AChangedTableIsSeenAtOnce) {
   Logic l;
   std::int64_t dogAnimal = l.pair("dog", "animal"), catDog = l.pair("cat", "dog");

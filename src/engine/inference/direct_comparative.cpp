@@ -101,6 +101,13 @@ struct CompiledRules {
     facts.reserve(2 * n);
   }
 
+  void clear() {
+    rules.clear();
+    conditions.clear();
+    ids.clear();
+    facts.clear();
+  }
+
   Rule& open() {
     rules.push_back({static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
     return rules.back();
@@ -128,8 +135,7 @@ struct CompiledRules {
 // table as it stood at the start of the pass, and only then do the
 // conclusions enter it. A pass that adds nothing leaves the table as it was,
 // so every later pass would too.
-void runPasses(RelationTable& table, const CompiledRules& compiled) {
-  std::vector<const CompiledRules::Rule*> firing;
+void runPasses(RelationTable& table, const CompiledRules& compiled, std::vector<const CompiledRules::Rule*>& firing) {
   for (int pass = 0; pass < kInferencePasses; ++pass) {
     firing.clear();
     for (const CompiledRules::Rule& rule : compiled.rules)
@@ -200,6 +206,10 @@ struct PendingTriples {
     return kPending | static_cast<std::uint32_t>(parts.size() - 1);
   }
   void number(RelationTable& table) { table.numberTriples(parts, numbers); }
+  void clear() {
+    parts.clear();
+    numbers.clear();
+  }
   std::uint32_t resolve(std::uint32_t id) const { return id & kPending ? numbers[id & ~kPending] : id; }
 };
 
@@ -286,9 +296,136 @@ std::int64_t comparativeAnswer(std::int64_t code, const Value& question, const R
   return bucket && table.holdsNumber(bucket, table.find(question)) ? 1 : 0;
 }
 
+// The arrays of relation tables gone on this thread, and the buffers the
+// closures compile into: a cold evaluation of a large agent otherwise pays
+// for all of that memory again, page by page, every time. Two of each kind
+// are kept, since an evaluation holds a direct and a comparative table.
+struct Spare {
+  static constexpr std::size_t kKept = 2;
+  template <class T>
+  struct Pool {
+    std::vector<std::vector<T>> kept;
+    void give(std::vector<T>& v) {
+      if (v.capacity() == 0) return;
+      if (kept.size() == kKept) {
+        auto smallest = std::min_element(kept.begin(), kept.end(),
+                                         [](const auto& x, const auto& y) { return x.capacity() < y.capacity(); });
+        if (smallest->capacity() >= v.capacity()) return;
+        kept.erase(smallest);
+      }
+      kept.push_back(std::move(v));
+      v = std::vector<T>();
+    }
+    // Into an empty v: the smallest kept with room for need, emptied.
+    void take(std::vector<T>& v, std::size_t need) {
+      if (!v.empty() || v.capacity() >= need) return;
+      auto best = kept.end();
+      for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->capacity() >= need && (best == kept.end() || it->capacity() < best->capacity())) best = it;
+      if (best == kept.end()) return;
+      v.swap(*best);
+      kept.erase(best);
+      v.clear();
+    }
+  };
+  Pool<std::uint32_t> numbers, singles;
+  Pool<RelationTable::TripleSlot> triples;
+  Pool<std::uint16_t> bits;
+
+  CompiledRules rules;
+  PendingTriples pending;
+  std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
+  std::vector<const CompiledRules::Rule*> firing;
+  bool inUse = false;
+};
+
+// Readable until the thread ends (nothing to destroy), unlike the holder.
+thread_local bool tSpareGone = false;
+struct SpareHolder {
+  Spare* spare = nullptr;
+  ~SpareHolder() {
+    delete spare;
+    spare = nullptr;
+    tSpareGone = true;
+  }
+};
+thread_local SpareHolder tSpare;
+
+// nullptr once the thread's own objects are being destroyed.
+Spare* spare() {
+  if (tSpareGone) return nullptr;
+  if (!tSpare.spare) tSpare.spare = new Spare;
+  return tSpare.spare;
+}
+
+// The compile buffers of the thread, emptied, or buf when they are taken.
+class Buffers {
+ public:
+  Buffers() {
+    Spare* s = spare();
+    if (s && !s->inUse) {
+      held_ = s;
+      s->inUse = true;
+      s->rules.clear();
+      s->pending.clear();
+      s->seeds.clear();
+    }
+  }
+  ~Buffers() {
+    if (held_) held_->inUse = false;
+  }
+  Buffers(const Buffers&) = delete;
+  Buffers& operator=(const Buffers&) = delete;
+  CompiledRules& rules() { return held_ ? held_->rules : own_.rules; }
+  PendingTriples& pending() { return held_ ? held_->pending : own_.pending; }
+  std::vector<std::pair<std::int64_t, std::uint32_t>>& seeds() { return held_ ? held_->seeds : own_.seeds; }
+  std::vector<const CompiledRules::Rule*>& firing() { return held_ ? held_->firing : own_.firing; }
+
+ private:
+  struct Own {
+    CompiledRules rules;
+    PendingTriples pending;
+    std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;
+    std::vector<const CompiledRules::Rule*> firing;
+  };
+  Spare* held_ = nullptr;
+  Own own_;
+};
+
 }  // namespace
 
 // --- the relation table ---
+
+RelationTable::~RelationTable() {
+  Spare* s = spare();
+  if (!s) return;
+  s->numbers.give(numbers_);
+  s->singles.give(singles_);
+  s->triples.give(triples_);
+  s->bits.give(bits_);
+}
+
+RelationTable& RelationTable::operator=(RelationTable&& other) noexcept {
+  RelationTable gone(std::move(*this));  // leaves its arrays to the next table
+  numbers_ = std::move(other.numbers_);
+  singles_ = std::move(other.singles_);
+  values_ = std::move(other.values_);
+  triples_ = std::move(other.triples_);
+  tripleCount_ = other.tripleCount_;
+  bits_ = std::move(other.bits_);
+  other.numbers_.clear();
+  other.singles_.clear();
+  other.values_.clear();
+  other.triples_.clear();
+  other.tripleCount_ = 0;
+  other.bits_.clear();
+  return *this;
+}
+
+void RelationTable::reserveNumbers(std::size_t n) {
+  if (Spare* s = spare()) s->bits.take(bits_, n);
+  bits_.reserve(n);
+}
 
 std::int64_t RelationTable::bucketOf(const Value& code) {
   if (!code.isNumber() || !code.isWhole()) return 0;
@@ -332,7 +469,12 @@ std::uint32_t RelationTable::findPart(const Value& value) const {
 
 std::uint32_t RelationTable::numberPart(const Value& value) {
   auto slot = [&](std::vector<std::uint32_t>& array, std::size_t n) {
-    if (n >= array.size()) array.resize(std::max(n + 1, array.size() * 2), kNone);
+    if (n >= array.size()) {
+      std::size_t size = std::max(n + 1, array.size() * 2);
+      if (array.empty())
+        if (Spare* s = spare()) (&array == &numbers_ ? s->numbers : s->singles).take(array, size);
+      array.resize(size, kNone);
+    }
     if (array[n] == kNone) array[n] = next();
     return array[n];
   };
@@ -372,6 +514,11 @@ void RelationTable::reserveTriples(std::size_t n) {
   std::size_t size = 64;
   while (size * 7 < (n + tripleCount_ + 1) * 10) size *= 2;
   if (size <= triples_.size()) return;
+  if (tripleCount_ == 0) {  // nothing to move
+    if (Spare* s = spare()) s->triples.take(triples_, size);
+    triples_.assign(size, TripleSlot{0, 0, 0, kNone});
+    return;
+  }
   std::vector<TripleSlot> old = std::move(triples_);
   triples_.assign(size, TripleSlot{0, 0, 0, kNone});
   tripleCount_ = 0;
@@ -493,7 +640,8 @@ bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
 // when a rule reads their buckets; nothing else could tell them apart.
 RelationTable directClosure(const Agent& agent) {
   RelationTable table;
-  CompiledRules rules;
+  Buffers buffers;
+  CompiledRules& rules = buffers.rules();
   rules.reserve(agent[TableId::DirectLogic].size());
   table.reserveNumbers(agent[TableId::AssociationList].size() + 64);
   bool readsComparative = false;
@@ -507,15 +655,16 @@ RelationTable directClosure(const Agent& agent) {
     forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
       if (isUnconditional(e)) seedComparative(e, table);
     });
-  runPasses(table, rules);
+  runPasses(table, rules, buffers.firing());
   return table;
 }
 
 RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) {
   RelationTable table;
-  CompiledRules rules;
-  PendingTriples pending;
-  std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
+  Buffers buffers;
+  CompiledRules& rules = buffers.rules();
+  PendingTriples& pending = buffers.pending();
+  std::vector<std::pair<std::int64_t, std::uint32_t>>& seeds = buffers.seeds();  // code, pending triple
   std::size_t entries = agent[TableId::ComparativeLogic].size();
   rules.reserve(entries);
   pending.parts.reserve(3 * entries);
@@ -540,7 +689,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
     forEach(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);
     });
-  runPasses(table, rules);
+  runPasses(table, rules, buffers.firing());
   return table;
 }
 

@@ -42,6 +42,15 @@ class RelationTable {
  public:
   static constexpr std::uint32_t kNone = 0xffffffffu;
 
+  RelationTable() = default;
+  RelationTable(const RelationTable&) = default;
+  RelationTable(RelationTable&&) noexcept = default;
+  RelationTable& operator=(const RelationTable&) = default;
+  RelationTable& operator=(RelationTable&& other) noexcept;
+  // A table's arrays are large and fresh memory is paid for page by page, so
+  // a table that goes leaves them to the next one built on this thread.
+  ~RelationTable();
+
   // Whether value is in the bucket of code (false for a code outside 1..11).
   bool holds(const Value& code, const Value& value) const;
   // Adds value to the bucket of code; true when it was not there yet.
@@ -81,13 +90,14 @@ class RelationTable {
   // a comparative triple are lists of one such index: both are numbered
   // through plain arrays. Any other value goes through a hash map.
   static constexpr std::int64_t kArrayLimit = std::int64_t{1} << 20;
+  std::uint32_t next();
+
+ public:
   struct TripleSlot {
     std::uint32_t a, b, c, id;
   };
-  std::uint32_t next();
- public:
   // Room for about n numbers, so that the bits are not copied as they grow.
-  void reserveNumbers(std::size_t n) { bits_.reserve(n); }
+  void reserveNumbers(std::size_t n);
 
  private:
   std::uint32_t findPart(const Value& value) const;
