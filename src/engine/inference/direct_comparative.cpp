@@ -330,7 +330,6 @@ struct Spare {
   };
   Pool<std::uint32_t> numbers, singles;
   Pool<RelationTable::TripleSlot> triples;
-  Pool<std::uint16_t> bits;
 
   CompiledRules rules;
   PendingTriples pending;
@@ -402,7 +401,6 @@ RelationTable::~RelationTable() {
   s->numbers.give(numbers_);
   s->singles.give(singles_);
   s->triples.give(triples_);
-  s->bits.give(bits_);
 }
 
 RelationTable& RelationTable::operator=(RelationTable&& other) noexcept {
@@ -412,20 +410,18 @@ RelationTable& RelationTable::operator=(RelationTable&& other) noexcept {
   values_ = std::move(other.values_);
   triples_ = std::move(other.triples_);
   tripleCount_ = other.tripleCount_;
-  bits_ = std::move(other.bits_);
+  count_ = other.count_;
+  planes_ = std::move(other.planes_);
   other.numbers_.clear();
   other.singles_.clear();
   other.values_.clear();
   other.triples_.clear();
   other.tripleCount_ = 0;
-  other.bits_.clear();
+  other.count_ = 0;
+  for (auto& plane : other.planes_) plane.clear();
   return *this;
 }
 
-void RelationTable::reserveNumbers(std::size_t n) {
-  if (Spare* s = spare()) s->bits.take(bits_, n);
-  bits_.reserve(n);
-}
 
 std::int64_t RelationTable::bucketOf(const Value& code) {
   if (!code.isNumber() || !code.isWhole()) return 0;
@@ -434,8 +430,7 @@ std::int64_t RelationTable::bucketOf(const Value& code) {
 }
 
 std::uint32_t RelationTable::next() {
-  bits_.push_back(0);
-  return static_cast<std::uint32_t>(bits_.size() - 1);
+  return count_++;
 }
 
 namespace {
@@ -571,10 +566,13 @@ std::uint32_t RelationTable::number(const Value& value) {
 }
 
 bool RelationTable::addNumber(std::int64_t code, std::uint32_t id) {
-  if (code < 1 || code > kLastComparativeCode || id >= bits_.size()) return false;
-  auto bit = static_cast<std::uint16_t>(1u << code);
-  if (bits_[id] & bit) return false;
-  bits_[id] = static_cast<std::uint16_t>(bits_[id] | bit);
+  if (code < 1 || code > kLastComparativeCode || id >= count_) return false;
+  std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+  std::size_t word = id >> 6;
+  if (word >= plane.size()) plane.resize((count_ + 63) / 64, 0);
+  std::uint64_t bit = std::uint64_t{1} << (id & 63);
+  if (plane[word] & bit) return false;
+  plane[word] |= bit;
   return true;
 }
 
@@ -643,7 +641,6 @@ RelationTable directClosure(const Agent& agent) {
   Buffers buffers;
   CompiledRules& rules = buffers.rules();
   rules.reserve(agent[TableId::DirectLogic].size());
-  table.reserveNumbers(agent[TableId::AssociationList].size() + 64);
   bool readsComparative = false;
   forEachEntry(agent[TableId::DirectLogic], [&](const Value& e) {
     if (isAbsoluteEntry(e))
@@ -668,7 +665,6 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
   std::size_t entries = agent[TableId::ComparativeLogic].size();
   rules.reserve(entries);
   pending.parts.reserve(3 * entries);
-  table.reserveNumbers(3 * entries);
   bool readsDirect = withDirectStatements;
   forEachEntry(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) {

@@ -37,6 +37,8 @@ inline constexpr int kInferencePasses = 5;
 // Eleven buckets, one per relation code; only membership is ever asked of a
 // bucket. Every value that enters the table is numbered once, and a bucket
 // is one bit per number, so the passes test membership without hashing.
+// Each bucket keeps its own bits: a pass asks a few buckets at random
+// numbers, and the bits it reads then stay small enough for the nearest cache.
 // Triples {A, B, C} are numbered by their three parts.
 class RelationTable {
  public:
@@ -63,7 +65,10 @@ class RelationTable {
   std::uint32_t number(const Value& value);
   std::uint32_t numberTriple(const Value& a, const Value& b, const Value& c);
   bool holdsNumber(std::int64_t code, std::uint32_t id) const {
-    return id < bits_.size() && (bits_[id] >> code & 1u);
+    if (code < 1 || code > kLastComparativeCode) return false;
+    const std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+    std::size_t word = id >> 6;
+    return word < plane.size() && (plane[word] >> (id & 63) & 1u);
   }
   bool addNumber(std::int64_t code, std::uint32_t id);
   // Room for about n triples, so that numbering them never moves the table.
@@ -96,8 +101,6 @@ class RelationTable {
   struct TripleSlot {
     std::uint32_t a, b, c, id;
   };
-  // Room for about n numbers, so that the bits are not copied as they grow.
-  void reserveNumbers(std::size_t n);
 
  private:
   std::uint32_t findPart(const Value& value) const;
@@ -109,7 +112,8 @@ class RelationTable {
   std::unordered_map<Value, std::uint32_t, ValueHash> values_;
   std::vector<TripleSlot> triples_;  // open addressing, a power of two long
   std::size_t tripleCount_ = 0;
-  std::vector<std::uint16_t> bits_;  // per number: bit c set when it is in bucket c
+  std::uint32_t count_ = 0;  // numbers given so far
+  std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1> planes_;  // bucket c: bit n set when number n is in it
 };
 
 // The table seeded from the unconditional statements: Is Always entries in
