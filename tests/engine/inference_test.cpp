@@ -301,6 +301,84 @@ Logic randomLogic(std::mt19937& rng, int words, int entries) {
   return l;
 }
 
+// The literal passes over the whole tables, as a table of buckets.
+Reference referenceClosure(const Agent& agent, bool direct) {
+  Reference r = referenceSeeds(agent);
+  for (int pass = 0; pass < 5; ++pass) {
+    std::vector<std::pair<std::int64_t, Value>> fired;
+    if (direct) {
+      for (const Value& e : agent[TableId::DirectLogic]) {
+        if (e.size() != 2) continue;
+        bool all = true;
+        for (const Value& cond : e[1])
+          for (const Value& p : cond[1]) all = all && r.has(cond[0].asInt(), p);
+        if (all)
+          for (const Value& st : e[0])
+            for (const Value& p : st[1]) fired.push_back({st[0].asInt(), p});
+      }
+    } else {
+      for (const Value& e : agent[TableId::ComparativeLogic]) {
+        if (e[1].empty()) continue;
+        bool all = true;
+        for (const Value& cond : e[1]) all = all && r.has(cond[0].asInt(), cond.slice(1, cond.size()));
+        if (all) fired.push_back({e[0][0].asInt(), e[0].slice(1, 4)});
+      }
+    }
+    for (const auto& [code, v] : fired) r.add(code, v);
+  }
+  return r;
+}
+
+// Long, branching chains over few words, so that rules first fire in every
+// one of the passes and some only after the fifth: every bucket of the
+// closure holds exactly what the literal passes put there.
+TEST(InferencePasses, EveryBucketHoldsWhatTheLiteralPassesConclude) {
+  std::mt19937 rng(77031);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 40; ++round) {
+    Logic l;
+    const int words = 5 + round % 4, pairs = 8 + round % 7;
+    for (int i = 0; i < pairs; ++i) l.pair("w" + std::to_string(pick(words)), "w" + std::to_string(pick(words)));
+    Value& dl = l.agent[TableId::DirectLogic];
+    auto positions = [&] {
+      Value v = Value::list();
+      for (int i = 0, n = 1 + pick(2); i < n; ++i) v.push(Value(1 + pick(pairs)));
+      return v;
+    };
+    for (int i = 0; i < 2; ++i) l.absolute(4 + pick(2), 1 + pick(pairs));
+    for (int e = 0, n = 20 + 3 * round; e < n; ++e) {
+      Value statements = Value::list();
+      for (int k = 0, m = 1 + pick(2); k < m; ++k) statements.push(row(1 + pick(5), positions()));
+      Value conds = Value::list();
+      for (int k = 0, m = pick(4) ? 1 : 2; k < m; ++k) conds.push(row(1 + pick(5), positions()));
+      dl.push(Value::list({statements, conds}));
+    }
+    Value& cl = l.agent[TableId::ComparativeLogic];
+    auto triple = [&](std::int64_t code) {
+      return Value::list({Value(code), one(1 + pick(3)), one(1 + pick(3)), one(1 + pick(3))});
+    };
+    for (int i = 0; i < 3; ++i) cl.push(Value::list({triple(6 + pick(6)), Value::list()}));
+    for (int e = 0, n = 20 + 3 * round; e < n; ++e) {
+      Value conds = Value::list({triple(6 + pick(6))});
+      if (pick(4) == 0) conds.push(triple(6 + pick(6)));
+      cl.push(Value::list({triple(6 + pick(6)), conds}));
+    }
+
+    Reference direct = referenceClosure(l.agent, true), comparative = referenceClosure(l.agent, false);
+    RelationTable dt = directClosure(l.agent), ct = comparativeClosure(l.agent);
+    for (std::int64_t code = 1; code <= 5; ++code)
+      for (std::int64_t pos = 1; pos <= pairs; ++pos)
+        EXPECT_EQ(relationHoldsMember(Value(code), Value(pos), dt), direct.has(code, Value(pos)))
+            << "round " << round << " code " << code << " position " << pos;
+    for (std::int64_t code = 6; code <= 11; ++code)
+      for (int t = 0; t < 27; ++t) {
+        Value abc = Value::list({one(1 + t / 9), one(1 + t / 3 % 3), one(1 + t % 3)});
+        EXPECT_EQ(relationHoldsMember(Value(code), abc, ct), comparative.has(code, abc))
+            << "round " << round << " code " << code << " triple " << t;
+      }
+  }
+}
+
 TEST(InferenceCache, AnswersExactlyAsAFreshRunAndTheLiteralPasses) {
   std::mt19937 rng(20240517);
   for (int round = 0; round < 30; ++round) {

@@ -120,30 +120,68 @@ struct CompiledRules {
     conditions.push_back({code, begin, static_cast<std::uint32_t>(ids.size())});
   }
 
-  bool fires(const Rule& r, const RelationTable& table) const {
-    if (r.never) return false;
+  // Whether every condition of r holds; when not, failed is the number of
+  // the first one that does not.
+  bool fires(const Rule& r, const RelationTable& table, std::uint32_t& failed) const {
     for (std::uint32_t c = r.condBegin; c < r.condEnd; ++c) {
       const Condition& cond = conditions[c];
       for (std::uint32_t i = cond.begin; i < cond.end; ++i)
-        if (!table.holdsNumber(cond.code, ids[i])) return false;
+        if (!table.holdsNumber(cond.code, ids[i])) {
+          failed = ids[i];
+          return false;
+        }
     }
     return true;
   }
+};
+
+// What the passes keep between them.
+struct PassState {
+  std::vector<std::uint32_t> candidates, firing;
+  // Rules waiting for a number to enter some bucket: watching[n] is the
+  // first, after[r] the next (kNone ends the list).
+  std::vector<std::uint32_t> watching, after;
 };
 
 // At most kInferencePasses passes; every rule of a pass is judged against the
 // table as it stood at the start of the pass, and only then do the
 // conclusions enter it. A pass that adds nothing leaves the table as it was,
 // so every later pass would too.
-void runPasses(RelationTable& table, const CompiledRules& compiled, std::vector<const CompiledRules::Rule*>& firing) {
-  for (int pass = 0; pass < kInferencePasses; ++pass) {
-    firing.clear();
-    for (const CompiledRules::Rule& rule : compiled.rules)
-      if (compiled.fires(rule, table)) firing.push_back(&rule);
+// Only the first pass judges every rule. The table only grows, so a rule
+// that fired fires again without adding anything, and a rule that failed
+// still fails until the number it failed on enters a bucket: it waits on
+// that number, and the pass that adds to the number judges it again next.
+void runPasses(RelationTable& table, const CompiledRules& compiled, PassState& st) {
+  constexpr std::uint32_t kNone = RelationTable::kNone;
+  const std::size_t rules = compiled.rules.size();
+  st.candidates.clear();
+  for (std::uint32_t r = 0; r < rules; ++r)
+    if (!compiled.rules[r].never) st.candidates.push_back(r);
+  st.watching.assign(table.size(), kNone);
+  st.after.resize(rules);
+  for (int pass = 0; pass < kInferencePasses && !st.candidates.empty(); ++pass) {
+    st.firing.clear();
+    for (std::uint32_t r : st.candidates) {
+      std::uint32_t failed = kNone;
+      if (compiled.fires(compiled.rules[r], table, failed)) {
+        st.firing.push_back(r);
+      } else if (failed < st.watching.size()) {  // a number outside the table never enters a bucket
+        st.after[r] = st.watching[failed];
+        st.watching[failed] = r;
+      }
+    }
+    st.candidates.clear();
     bool changed = false;
-    for (const CompiledRules::Rule* rule : firing)
-      for (std::uint32_t f = rule->factBegin; f < rule->factEnd; ++f)
-        changed |= table.addNumber(compiled.facts[f].code, compiled.facts[f].id);
+    for (std::uint32_t r : st.firing) {
+      const CompiledRules::Rule& rule = compiled.rules[r];
+      for (std::uint32_t f = rule.factBegin; f < rule.factEnd; ++f) {
+        const CompiledRules::Fact& fact = compiled.facts[f];
+        if (!table.addNumber(fact.code, fact.id)) continue;
+        changed = true;
+        for (std::uint32_t w = st.watching[fact.id]; w != kNone; w = st.after[w]) st.candidates.push_back(w);
+        st.watching[fact.id] = kNone;
+      }
+    }
     if (!changed) break;
   }
 }
@@ -334,7 +372,7 @@ struct Spare {
   CompiledRules rules;
   PendingTriples pending;
   std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
-  std::vector<const CompiledRules::Rule*> firing;
+  PassState passes;
   bool inUse = false;
 };
 
@@ -378,14 +416,14 @@ class Buffers {
   CompiledRules& rules() { return held_ ? held_->rules : own_.rules; }
   PendingTriples& pending() { return held_ ? held_->pending : own_.pending; }
   std::vector<std::pair<std::int64_t, std::uint32_t>>& seeds() { return held_ ? held_->seeds : own_.seeds; }
-  std::vector<const CompiledRules::Rule*>& firing() { return held_ ? held_->firing : own_.firing; }
+  PassState& passes() { return held_ ? held_->passes : own_.passes; }
 
  private:
   struct Own {
     CompiledRules rules;
     PendingTriples pending;
     std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;
-    std::vector<const CompiledRules::Rule*> firing;
+    PassState passes;
   };
   Spare* held_ = nullptr;
   Own own_;
@@ -652,7 +690,7 @@ RelationTable directClosure(const Agent& agent) {
     forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
       if (isUnconditional(e)) seedComparative(e, table);
     });
-  runPasses(table, rules, buffers.firing());
+  runPasses(table, rules, buffers.passes());
   return table;
 }
 
@@ -685,7 +723,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
     forEach(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);
     });
-  runPasses(table, rules, buffers.firing());
+  runPasses(table, rules, buffers.passes());
   return table;
 }
 

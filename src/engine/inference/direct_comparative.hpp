@@ -71,6 +71,8 @@ class RelationTable {
     return word < plane.size() && (plane[word] >> (id & 63) & 1u);
   }
   bool addNumber(std::int64_t code, std::uint32_t id);
+  // How many numbers have been given.
+  std::size_t size() const { return count_; }
   // Room for about n triples, so that numbering them never moves the table.
   void reserveTriples(std::size_t n);
 
