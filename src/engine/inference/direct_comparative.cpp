@@ -368,6 +368,8 @@ struct Spare {
   };
   Pool<std::uint32_t> numbers, singles;
   Pool<RelationTable::TripleSlot> triples;
+  Pool<std::uint64_t> pairKeys;
+  Pool<std::uint32_t> pairPositions;
 
   CompiledRules rules;
   PendingTriples pending;
@@ -775,6 +777,10 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
   if (!associationsValid_ || !sameTable(associations_, associationList)) {
     std::size_t size = 64;
     while (size < 2 * associationList.size() + 2) size *= 2;
+    if (Spare* s = spare()) {
+      if (pairKeys_.empty()) s->pairKeys.take(pairKeys_, size);
+      if (pairPositions_.empty()) s->pairPositions.take(pairPositions_, size);
+    }
     pairKeys_.assign(size, 0);
     pairPositions_.assign(size, 0);
     otherPairs_.clear();
@@ -800,6 +806,13 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
   }
   auto it = otherPairs_.find(Value::list({a, b}));
   return it == otherPairs_.end() ? 0 : it->second;
+}
+
+InferenceCache::~InferenceCache() {
+  if (Spare* s = spare()) {
+    s->pairKeys.give(pairKeys_);
+    s->pairPositions.give(pairPositions_);
+  }
 }
 
 void InferenceCache::clear() {

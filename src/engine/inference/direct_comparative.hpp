@@ -145,6 +145,14 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements =
 
 class InferenceCache {
  public:
+  InferenceCache() = default;
+  InferenceCache(const InferenceCache&) = default;
+  InferenceCache(InferenceCache&&) noexcept = default;
+  InferenceCache& operator=(const InferenceCache&) = default;
+  InferenceCache& operator=(InferenceCache&&) noexcept = default;
+  // Leaves its association index's arrays to the next cache on this thread.
+  ~InferenceCache();
+
   // The closures of the agent's current tables, computed once per unchanged
   // pair of DirectLogic and ComparativeLogic.
   const RelationTable& direct(const Agent& agent);
