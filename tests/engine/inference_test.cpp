@@ -301,6 +301,84 @@ Logic randomLogic(std::mt19937& rng, int words, int entries) {
   return l;
 }
 
+// The literal passes over the whole tables, as a table of buckets.
+Reference referenceClosure(const Agent& agent, bool direct) {
+  Reference r = referenceSeeds(agent);
+  for (int pass = 0; pass < 5; ++pass) {
+    std::vector<std::pair<std::int64_t, Value>> fired;
+    if (direct) {
+      for (const Value& e : agent[TableId::DirectLogic]) {
+        if (e.size() != 2) continue;
+        bool all = true;
+        for (const Value& cond : e[1])
+          for (const Value& p : cond[1]) all = all && r.has(cond[0].asInt(), p);
+        if (all)
+          for (const Value& st : e[0])
+            for (const Value& p : st[1]) fired.push_back({st[0].asInt(), p});
+      }
+    } else {
+      for (const Value& e : agent[TableId::ComparativeLogic]) {
+        if (e[1].empty()) continue;
+        bool all = true;
+        for (const Value& cond : e[1]) all = all && r.has(cond[0].asInt(), cond.slice(1, cond.size()));
+        if (all) fired.push_back({e[0][0].asInt(), e[0].slice(1, 4)});
+      }
+    }
+    for (const auto& [code, v] : fired) r.add(code, v);
+  }
+  return r;
+}
+
+// Long, branching chains over few words, so that rules first fire in every
+// one of the passes and some only after the fifth: every bucket of the
+// closure holds exactly what the literal passes put there.
+TEST(InferencePasses, EveryBucketHoldsWhatTheLiteralPassesConclude) {
+  std::mt19937 rng(77031);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 40; ++round) {
+    Logic l;
+    const int words = 5 + round % 4, pairs = 8 + round % 7;
+    for (int i = 0; i < pairs; ++i) l.pair("w" + std::to_string(pick(words)), "w" + std::to_string(pick(words)));
+    Value& dl = l.agent[TableId::DirectLogic];
+    auto positions = [&] {
+      Value v = Value::list();
+      for (int i = 0, n = 1 + pick(2); i < n; ++i) v.push(Value(1 + pick(pairs)));
+      return v;
+    };
+    for (int i = 0; i < 2; ++i) l.absolute(4 + pick(2), 1 + pick(pairs));
+    for (int e = 0, n = 20 + 3 * round; e < n; ++e) {
+      Value statements = Value::list();
+      for (int k = 0, m = 1 + pick(2); k < m; ++k) statements.push(row(1 + pick(5), positions()));
+      Value conds = Value::list();
+      for (int k = 0, m = pick(4) ? 1 : 2; k < m; ++k) conds.push(row(1 + pick(5), positions()));
+      dl.push(Value::list({statements, conds}));
+    }
+    Value& cl = l.agent[TableId::ComparativeLogic];
+    auto triple = [&](std::int64_t code) {
+      return Value::list({Value(code), one(1 + pick(3)), one(1 + pick(3)), one(1 + pick(3))});
+    };
+    for (int i = 0; i < 3; ++i) cl.push(Value::list({triple(6 + pick(6)), Value::list()}));
+    for (int e = 0, n = 20 + 3 * round; e < n; ++e) {
+      Value conds = Value::list({triple(6 + pick(6))});
+      if (pick(4) == 0) conds.push(triple(6 + pick(6)));
+      cl.push(Value::list({triple(6 + pick(6)), conds}));
+    }
+
+    Reference direct = referenceClosure(l.agent, true), comparative = referenceClosure(l.agent, false);
+    RelationTable dt = directClosure(l.agent), ct = comparativeClosure(l.agent);
+    for (std::int64_t code = 1; code <= 5; ++code)
+      for (std::int64_t pos = 1; pos <= pairs; ++pos)
+        EXPECT_EQ(relationHoldsMember(Value(code), Value(pos), dt), direct.has(code, Value(pos)))
+            << "round " << round << " code " << code << " position " << pos;
+    for (std::int64_t code = 6; code <= 11; ++code)
+      for (int t = 0; t < 27; ++t) {
+        Value abc = Value::list({one(1 + t / 9), one(1 + t / 3 % 3), one(1 + t % 3)});
+        EXPECT_EQ(relationHoldsMember(Value(code), abc, ct), comparative.has(code, abc))
+            << "round " << round << " code " << code << " triple " << t;
+      }
+  }
+}
+
 TEST(InferenceCache, AnswersExactlyAsAFreshRunAndTheLiteralPasses) {
   std::mt19937 rng(20240517);
   for (int round = 0; round < 30; ++round) {
@@ -326,6 +404,63 @@ TEST(InferenceCache, AnswersExactlyAsAFreshRunAndTheLiteralPasses) {
     // Questions on unchanged tables are answered from one computation per engine.
     EXPECT_EQ(cache.closuresBuilt(), 2u);
     EXPECT_EQ(l.agent[TableId::Vocabulary], reference[TableId::Vocabulary]);
+  }
+}
+
+// Tables built one after another on a thread share their memory: what one
+// table held must never show in the next, smaller or larger, or numbered in
+// another order.
+TEST(InferenceCache, ATableBuiltAfterAnotherSeesNothingOfIt) {
+  struct Shape {
+    int words;
+    bool reversed;
+    std::int64_t absolute, comparative, concluded;  // codes of the statements and the rule's conclusion
+  };
+  auto build = [](const Shape& sh) {
+    Logic l;
+    std::vector<int> order;
+    for (int i = 0; i < sh.words; ++i) order.push_back(sh.reversed ? sh.words - 1 - i : i);
+    for (int i : order) {
+      std::string a = "w" + std::to_string(i), b = "w" + std::to_string(i + 1);
+      std::int64_t x = l.word(a), y = l.word(b), z = l.word("w" + std::to_string(i + 2));
+      l.absolute(sh.absolute, l.pair(a, b));
+      Value cause = Value::list({Value(sh.comparative), one(x), one(y), one(z)});
+      l.agent[TableId::ComparativeLogic].push(Value::list({cause, Value::list()}));
+      l.agent[TableId::ComparativeLogic].push(
+          Value::list({Value::list({Value(sh.concluded), one(z), one(y), one(x)}), Value::list({cause})}));
+    }
+    return l;
+  };
+  // For each of the first n word triples: Equals, Doesn't Equal, the
+  // comparative statement's code, and the rule's conclusion in reverse.
+  auto answers = [](Logic& l, const Shape& sh, int n, InferenceCache* cache) {
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < n; ++i) {
+      std::string a = "w" + std::to_string(i), b = "w" + std::to_string(i + 1), c = "w" + std::to_string(i + 2);
+      out.push_back(l.ask(1, a, b, cache));
+      out.push_back(l.ask(2, a, b, cache));
+      out.push_back(l.ask(sh.comparative, a, b, c, cache));
+      out.push_back(l.ask(sh.concluded, c, b, a, cache));
+      out.push_back(l.ask(sh.comparative == 6 ? 8 : 6, a, b, c, cache));
+    }
+    return out;
+  };
+  auto expected = [](const Shape& sh, int n, int holding) {
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < n; ++i) {
+      bool h = i < holding;
+      out.insert(out.end(), {h && sh.absolute == 4, h && sh.absolute == 5, h, h, 0});
+    }
+    return out;
+  };
+  const Shape shapes[] = {{300, false, 4, 6, 7}, {300, true, 5, 8, 9}, {40, false, 4, 6, 7}, {300, true, 5, 8, 9}};
+  for (bool cached : {false, true}) {
+    for (const Shape& sh : shapes) {
+      Logic l = build(sh);
+      InferenceCache cache;
+      EXPECT_EQ(answers(l, sh, 300, cached ? &cache : nullptr), expected(sh, 300, sh.words))
+          << sh.words << " words" << (sh.reversed ? " reversed" : "") << (cached ? ", cached" : "");
+    }
   }
 }
 

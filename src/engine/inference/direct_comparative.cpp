@@ -101,6 +101,13 @@ struct CompiledRules {
     facts.reserve(2 * n);
   }
 
+  void clear() {
+    rules.clear();
+    conditions.clear();
+    ids.clear();
+    facts.clear();
+  }
+
   Rule& open() {
     rules.push_back({static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
     return rules.back();
@@ -113,31 +120,68 @@ struct CompiledRules {
     conditions.push_back({code, begin, static_cast<std::uint32_t>(ids.size())});
   }
 
-  bool fires(const Rule& r, const RelationTable& table) const {
-    if (r.never) return false;
+  // Whether every condition of r holds; when not, failed is the number of
+  // the first one that does not.
+  bool fires(const Rule& r, const RelationTable& table, std::uint32_t& failed) const {
     for (std::uint32_t c = r.condBegin; c < r.condEnd; ++c) {
       const Condition& cond = conditions[c];
       for (std::uint32_t i = cond.begin; i < cond.end; ++i)
-        if (!table.holdsNumber(cond.code, ids[i])) return false;
+        if (!table.holdsNumber(cond.code, ids[i])) {
+          failed = ids[i];
+          return false;
+        }
     }
     return true;
   }
+};
+
+// What the passes keep between them.
+struct PassState {
+  std::vector<std::uint32_t> candidates, firing;
+  // Rules waiting for a number to enter some bucket: watching[n] is the
+  // first, after[r] the next (kNone ends the list).
+  std::vector<std::uint32_t> watching, after;
 };
 
 // At most kInferencePasses passes; every rule of a pass is judged against the
 // table as it stood at the start of the pass, and only then do the
 // conclusions enter it. A pass that adds nothing leaves the table as it was,
 // so every later pass would too.
-void runPasses(RelationTable& table, const CompiledRules& compiled) {
-  std::vector<const CompiledRules::Rule*> firing;
-  for (int pass = 0; pass < kInferencePasses; ++pass) {
-    firing.clear();
-    for (const CompiledRules::Rule& rule : compiled.rules)
-      if (compiled.fires(rule, table)) firing.push_back(&rule);
+// Only the first pass judges every rule. The table only grows, so a rule
+// that fired fires again without adding anything, and a rule that failed
+// still fails until the number it failed on enters a bucket: it waits on
+// that number, and the pass that adds to the number judges it again next.
+void runPasses(RelationTable& table, const CompiledRules& compiled, PassState& st) {
+  constexpr std::uint32_t kNone = RelationTable::kNone;
+  const std::size_t rules = compiled.rules.size();
+  st.candidates.clear();
+  for (std::uint32_t r = 0; r < rules; ++r)
+    if (!compiled.rules[r].never) st.candidates.push_back(r);
+  st.watching.assign(table.size(), kNone);
+  st.after.resize(rules);
+  for (int pass = 0; pass < kInferencePasses && !st.candidates.empty(); ++pass) {
+    st.firing.clear();
+    for (std::uint32_t r : st.candidates) {
+      std::uint32_t failed = kNone;
+      if (compiled.fires(compiled.rules[r], table, failed)) {
+        st.firing.push_back(r);
+      } else if (failed < st.watching.size()) {  // a number outside the table never enters a bucket
+        st.after[r] = st.watching[failed];
+        st.watching[failed] = r;
+      }
+    }
+    st.candidates.clear();
     bool changed = false;
-    for (const CompiledRules::Rule* rule : firing)
-      for (std::uint32_t f = rule->factBegin; f < rule->factEnd; ++f)
-        changed |= table.addNumber(compiled.facts[f].code, compiled.facts[f].id);
+    for (std::uint32_t r : st.firing) {
+      const CompiledRules::Rule& rule = compiled.rules[r];
+      for (std::uint32_t f = rule.factBegin; f < rule.factEnd; ++f) {
+        const CompiledRules::Fact& fact = compiled.facts[f];
+        if (!table.addNumber(fact.code, fact.id)) continue;
+        changed = true;
+        for (std::uint32_t w = st.watching[fact.id]; w != kNone; w = st.after[w]) st.candidates.push_back(w);
+        st.watching[fact.id] = kNone;
+      }
+    }
     if (!changed) break;
   }
 }
@@ -200,6 +244,10 @@ struct PendingTriples {
     return kPending | static_cast<std::uint32_t>(parts.size() - 1);
   }
   void number(RelationTable& table) { table.numberTriples(parts, numbers); }
+  void clear() {
+    parts.clear();
+    numbers.clear();
+  }
   std::uint32_t resolve(std::uint32_t id) const { return id & kPending ? numbers[id & ~kPending] : id; }
 };
 
@@ -286,9 +334,134 @@ std::int64_t comparativeAnswer(std::int64_t code, const Value& question, const R
   return bucket && table.holdsNumber(bucket, table.find(question)) ? 1 : 0;
 }
 
+// The arrays of relation tables gone on this thread, and the buffers the
+// closures compile into: a cold evaluation of a large agent otherwise pays
+// for all of that memory again, page by page, every time. Two of each kind
+// are kept, since an evaluation holds a direct and a comparative table.
+struct Spare {
+  static constexpr std::size_t kKept = 2;
+  template <class T>
+  struct Pool {
+    std::vector<std::vector<T>> kept;
+    void give(std::vector<T>& v) {
+      if (v.capacity() == 0) return;
+      if (kept.size() == kKept) {
+        auto smallest = std::min_element(kept.begin(), kept.end(),
+                                         [](const auto& x, const auto& y) { return x.capacity() < y.capacity(); });
+        if (smallest->capacity() >= v.capacity()) return;
+        kept.erase(smallest);
+      }
+      kept.push_back(std::move(v));
+      v = std::vector<T>();
+    }
+    // Into an empty v: the smallest kept with room for need, emptied.
+    void take(std::vector<T>& v, std::size_t need) {
+      if (!v.empty() || v.capacity() >= need) return;
+      auto best = kept.end();
+      for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->capacity() >= need && (best == kept.end() || it->capacity() < best->capacity())) best = it;
+      if (best == kept.end()) return;
+      v.swap(*best);
+      kept.erase(best);
+      v.clear();
+    }
+  };
+  Pool<std::uint32_t> numbers, singles;
+  Pool<RelationTable::TripleSlot> triples;
+  Pool<std::uint64_t> pairKeys;
+  Pool<std::uint32_t> pairPositions;
+
+  CompiledRules rules;
+  PendingTriples pending;
+  std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
+  PassState passes;
+  bool inUse = false;
+};
+
+// Readable until the thread ends (nothing to destroy), unlike the holder.
+thread_local bool tSpareGone = false;
+struct SpareHolder {
+  Spare* spare = nullptr;
+  ~SpareHolder() {
+    delete spare;
+    spare = nullptr;
+    tSpareGone = true;
+  }
+};
+thread_local SpareHolder tSpare;
+
+// nullptr once the thread's own objects are being destroyed.
+Spare* spare() {
+  if (tSpareGone) return nullptr;
+  if (!tSpare.spare) tSpare.spare = new Spare;
+  return tSpare.spare;
+}
+
+// The compile buffers of the thread, emptied, or buf when they are taken.
+class Buffers {
+ public:
+  Buffers() {
+    Spare* s = spare();
+    if (s && !s->inUse) {
+      held_ = s;
+      s->inUse = true;
+      s->rules.clear();
+      s->pending.clear();
+      s->seeds.clear();
+    }
+  }
+  ~Buffers() {
+    if (held_) held_->inUse = false;
+  }
+  Buffers(const Buffers&) = delete;
+  Buffers& operator=(const Buffers&) = delete;
+  CompiledRules& rules() { return held_ ? held_->rules : own_.rules; }
+  PendingTriples& pending() { return held_ ? held_->pending : own_.pending; }
+  std::vector<std::pair<std::int64_t, std::uint32_t>>& seeds() { return held_ ? held_->seeds : own_.seeds; }
+  PassState& passes() { return held_ ? held_->passes : own_.passes; }
+
+ private:
+  struct Own {
+    CompiledRules rules;
+    PendingTriples pending;
+    std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;
+    PassState passes;
+  };
+  Spare* held_ = nullptr;
+  Own own_;
+};
+
 }  // namespace
 
 // --- the relation table ---
+
+RelationTable::~RelationTable() {
+  Spare* s = spare();
+  if (!s) return;
+  s->numbers.give(numbers_);
+  s->singles.give(singles_);
+  s->triples.give(triples_);
+}
+
+RelationTable& RelationTable::operator=(RelationTable&& other) noexcept {
+  RelationTable gone(std::move(*this));  // leaves its arrays to the next table
+  numbers_ = std::move(other.numbers_);
+  singles_ = std::move(other.singles_);
+  values_ = std::move(other.values_);
+  triples_ = std::move(other.triples_);
+  tripleCount_ = other.tripleCount_;
+  count_ = other.count_;
+  planes_ = std::move(other.planes_);
+  other.numbers_.clear();
+  other.singles_.clear();
+  other.values_.clear();
+  other.triples_.clear();
+  other.tripleCount_ = 0;
+  other.count_ = 0;
+  for (auto& plane : other.planes_) plane.clear();
+  return *this;
+}
+
 
 std::int64_t RelationTable::bucketOf(const Value& code) {
   if (!code.isNumber() || !code.isWhole()) return 0;
@@ -297,8 +470,7 @@ std::int64_t RelationTable::bucketOf(const Value& code) {
 }
 
 std::uint32_t RelationTable::next() {
-  bits_.push_back(0);
-  return static_cast<std::uint32_t>(bits_.size() - 1);
+  return count_++;
 }
 
 namespace {
@@ -332,7 +504,12 @@ std::uint32_t RelationTable::findPart(const Value& value) const {
 
 std::uint32_t RelationTable::numberPart(const Value& value) {
   auto slot = [&](std::vector<std::uint32_t>& array, std::size_t n) {
-    if (n >= array.size()) array.resize(std::max(n + 1, array.size() * 2), kNone);
+    if (n >= array.size()) {
+      std::size_t size = std::max(n + 1, array.size() * 2);
+      if (array.empty())
+        if (Spare* s = spare()) (&array == &numbers_ ? s->numbers : s->singles).take(array, size);
+      array.resize(size, kNone);
+    }
     if (array[n] == kNone) array[n] = next();
     return array[n];
   };
@@ -372,6 +549,11 @@ void RelationTable::reserveTriples(std::size_t n) {
   std::size_t size = 64;
   while (size * 7 < (n + tripleCount_ + 1) * 10) size *= 2;
   if (size <= triples_.size()) return;
+  if (tripleCount_ == 0) {  // nothing to move
+    if (Spare* s = spare()) s->triples.take(triples_, size);
+    triples_.assign(size, TripleSlot{0, 0, 0, kNone});
+    return;
+  }
   std::vector<TripleSlot> old = std::move(triples_);
   triples_.assign(size, TripleSlot{0, 0, 0, kNone});
   tripleCount_ = 0;
@@ -424,10 +606,13 @@ std::uint32_t RelationTable::number(const Value& value) {
 }
 
 bool RelationTable::addNumber(std::int64_t code, std::uint32_t id) {
-  if (code < 1 || code > kLastComparativeCode || id >= bits_.size()) return false;
-  auto bit = static_cast<std::uint16_t>(1u << code);
-  if (bits_[id] & bit) return false;
-  bits_[id] = static_cast<std::uint16_t>(bits_[id] | bit);
+  if (code < 1 || code > kLastComparativeCode || id >= count_) return false;
+  std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+  std::size_t word = id >> 6;
+  if (word >= plane.size()) plane.resize((count_ + 63) / 64, 0);
+  std::uint64_t bit = std::uint64_t{1} << (id & 63);
+  if (plane[word] & bit) return false;
+  plane[word] |= bit;
   return true;
 }
 
@@ -493,9 +678,9 @@ bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
 // when a rule reads their buckets; nothing else could tell them apart.
 RelationTable directClosure(const Agent& agent) {
   RelationTable table;
-  CompiledRules rules;
+  Buffers buffers;
+  CompiledRules& rules = buffers.rules();
   rules.reserve(agent[TableId::DirectLogic].size());
-  table.reserveNumbers(agent[TableId::AssociationList].size() + 64);
   bool readsComparative = false;
   forEachEntry(agent[TableId::DirectLogic], [&](const Value& e) {
     if (isAbsoluteEntry(e))
@@ -507,19 +692,19 @@ RelationTable directClosure(const Agent& agent) {
     forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
       if (isUnconditional(e)) seedComparative(e, table);
     });
-  runPasses(table, rules);
+  runPasses(table, rules, buffers.passes());
   return table;
 }
 
 RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) {
   RelationTable table;
-  CompiledRules rules;
-  PendingTriples pending;
-  std::vector<std::pair<std::int64_t, std::uint32_t>> seeds;  // code, pending triple
+  Buffers buffers;
+  CompiledRules& rules = buffers.rules();
+  PendingTriples& pending = buffers.pending();
+  std::vector<std::pair<std::int64_t, std::uint32_t>>& seeds = buffers.seeds();  // code, pending triple
   std::size_t entries = agent[TableId::ComparativeLogic].size();
   rules.reserve(entries);
   pending.parts.reserve(3 * entries);
-  table.reserveNumbers(3 * entries);
   bool readsDirect = withDirectStatements;
   forEachEntry(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) {
@@ -540,7 +725,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
     forEach(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);
     });
-  runPasses(table, rules);
+  runPasses(table, rules, buffers.passes());
   return table;
 }
 
@@ -592,6 +777,10 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
   if (!associationsValid_ || !sameTable(associations_, associationList)) {
     std::size_t size = 64;
     while (size < 2 * associationList.size() + 2) size *= 2;
+    if (Spare* s = spare()) {
+      if (pairKeys_.empty()) s->pairKeys.take(pairKeys_, size);
+      if (pairPositions_.empty()) s->pairPositions.take(pairPositions_, size);
+    }
     pairKeys_.assign(size, 0);
     pairPositions_.assign(size, 0);
     otherPairs_.clear();
@@ -617,6 +806,13 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
   }
   auto it = otherPairs_.find(Value::list({a, b}));
   return it == otherPairs_.end() ? 0 : it->second;
+}
+
+InferenceCache::~InferenceCache() {
+  if (Spare* s = spare()) {
+    s->pairKeys.give(pairKeys_);
+    s->pairPositions.give(pairPositions_);
+  }
 }
 
 void InferenceCache::clear() {

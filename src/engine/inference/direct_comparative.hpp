@@ -37,10 +37,21 @@ inline constexpr int kInferencePasses = 5;
 // Eleven buckets, one per relation code; only membership is ever asked of a
 // bucket. Every value that enters the table is numbered once, and a bucket
 // is one bit per number, so the passes test membership without hashing.
+// Each bucket keeps its own bits: a pass asks a few buckets at random
+// numbers, and the bits it reads then stay small enough for the nearest cache.
 // Triples {A, B, C} are numbered by their three parts.
 class RelationTable {
  public:
   static constexpr std::uint32_t kNone = 0xffffffffu;
+
+  RelationTable() = default;
+  RelationTable(const RelationTable&) = default;
+  RelationTable(RelationTable&&) noexcept = default;
+  RelationTable& operator=(const RelationTable&) = default;
+  RelationTable& operator=(RelationTable&& other) noexcept;
+  // A table's arrays are large and fresh memory is paid for page by page, so
+  // a table that goes leaves them to the next one built on this thread.
+  ~RelationTable();
 
   // Whether value is in the bucket of code (false for a code outside 1..11).
   bool holds(const Value& code, const Value& value) const;
@@ -54,9 +65,14 @@ class RelationTable {
   std::uint32_t number(const Value& value);
   std::uint32_t numberTriple(const Value& a, const Value& b, const Value& c);
   bool holdsNumber(std::int64_t code, std::uint32_t id) const {
-    return id < bits_.size() && (bits_[id] >> code & 1u);
+    if (code < 1 || code > kLastComparativeCode) return false;
+    const std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+    std::size_t word = id >> 6;
+    return word < plane.size() && (plane[word] >> (id & 63) & 1u);
   }
   bool addNumber(std::int64_t code, std::uint32_t id);
+  // How many numbers have been given.
+  std::size_t size() const { return count_; }
   // Room for about n triples, so that numbering them never moves the table.
   void reserveTriples(std::size_t n);
 
@@ -81,13 +97,12 @@ class RelationTable {
   // a comparative triple are lists of one such index: both are numbered
   // through plain arrays. Any other value goes through a hash map.
   static constexpr std::int64_t kArrayLimit = std::int64_t{1} << 20;
+  std::uint32_t next();
+
+ public:
   struct TripleSlot {
     std::uint32_t a, b, c, id;
   };
-  std::uint32_t next();
- public:
-  // Room for about n numbers, so that the bits are not copied as they grow.
-  void reserveNumbers(std::size_t n) { bits_.reserve(n); }
 
  private:
   std::uint32_t findPart(const Value& value) const;
@@ -99,7 +114,8 @@ class RelationTable {
   std::unordered_map<Value, std::uint32_t, ValueHash> values_;
   std::vector<TripleSlot> triples_;  // open addressing, a power of two long
   std::size_t tripleCount_ = 0;
-  std::vector<std::uint16_t> bits_;  // per number: bit c set when it is in bucket c
+  std::uint32_t count_ = 0;  // numbers given so far
+  std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1> planes_;  // bucket c: bit n set when number n is in it
 };
 
 // The table seeded from the unconditional statements: Is Always entries in
@@ -129,6 +145,14 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements =
 
 class InferenceCache {
  public:
+  InferenceCache() = default;
+  InferenceCache(const InferenceCache&) = default;
+  InferenceCache(InferenceCache&&) noexcept = default;
+  InferenceCache& operator=(const InferenceCache&) = default;
+  InferenceCache& operator=(InferenceCache&&) noexcept = default;
+  // Leaves its association index's arrays to the next cache on this thread.
+  ~InferenceCache();
+
   // The closures of the agent's current tables, computed once per unchanged
   // pair of DirectLogic and ComparativeLogic.
   const RelationTable& direct(const Agent& agent);
