@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/record_list.hpp"
 #include "engine/ilf/opcodes.hpp"
+#include "engine/ilf/rendering.hpp"
 #include "ui/gadget_support.hpp"
 #include "ui/ilf_editors_fixture.hpp"
 
@@ -43,6 +45,43 @@ TEST(TempFunctionsModel, EqualStatementsAreAddedOnce) {
     EXPECT_EQ(list.size(), c.kept);
     EXPECT_EQ(list[0], c.added[0]);
   }
+}
+
+// The search that skips statements by their opcode and size must keep every
+// answer of the plain search for an equal element.
+TEST(TempFunctionsModel, AddingAgreesWithThePlainSearchForAnEqualElement) {
+  const Value payload = L({T("big"), Value(13)});
+  const Value held = L({kAddSize, kAddAnimal, Value(7), L({}), L({Value(1069)}), L({L({Value(1069)}), T("animal")}),
+                        L({Value(1069), T("animal"), Value(0)}), L({Value(10102), payload, Value(1)}), T("text")});
+  const Value candidates[] = {
+      kAddAnimal, kRemoveAnimal, L({Value(1069.0), T("animal")}), L({Value(1069)}), L({}), Value(7), Value(8),
+      L({L({Value(1069)}), T("animal")}), L({Value(1069), T("animal"), Value(0)}), L({Value(10102), payload, Value(1)}),
+      L({Value(10102), payload, Value(0)}), T("text"), T("texts"), L({Value(1069), T("animals")})};
+  const Value lists[] = {held, Value::list(), T("abc"), L({Value(1), Value(2)})};
+  for (const Value& list : lists)
+    for (const Value& c : candidates) EXPECT_EQ(ilf::addTempFunction(list, c), addUnique(list, c)) << toString(c);
+}
+
+// Lines drawn one at a time read as the engine's whole drawing of the list:
+// a statement without a drawing (an unknown opcode, no statement at all)
+// repeats the line before it, the empty line before the first.
+TEST(TempFunctionsModel, LinesReadAsTheEnginesDrawing) {
+  const OpcodeTable opcodes = standardOpcodeTable();
+  const Value unknown = L({Value(999999), T("x")});
+  const Value cases[] = {
+      L({kAddSize, kAddAnimal, kRemoveAnimal}),
+      L({unknown, kAddSize, unknown, Value(5), kRemoveAnimal, L({})}),
+      L({Value(5)}),
+      Value::list(),
+  };
+  for (const Value& statements : cases) {
+    std::vector<std::string> drawn;
+    for (const Value& line : renderILFSteps(Value::list(), statements, opcodes)) drawn.push_back(toString(line));
+    EXPECT_EQ(ilf::statementLines(statements, opcodes), drawn);
+  }
+  EXPECT_EQ(ilf::statementLines(L({unknown, kAddSize, unknown, kRemoveAnimal}), opcodes),
+            (std::vector<std::string>{"", "Add F. Field: size", "Add F. Field: size", "Remove Class: animal"}));
+  EXPECT_TRUE(ilf::statementLines(Value(3), opcodes).empty());
 }
 
 TEST(TempFunctionsModel, MovingAppendsToTheTargetsPendingList) {

@@ -30,7 +30,19 @@ const std::vector<ControlRow>& temporaryFunctionsRows() {
 }
 
 Value addTempFunction(Value temporaryFunctions, const Value& statement) {
-  return addUnique(std::move(temporaryFunctions), statement);
+  const Value* held = temporaryFunctions.elementsData();
+  if (!held || !statement.isList() || statement.empty()) return addUnique(std::move(temporaryFunctions), statement);
+  // Equal statements have as many fields and the same opcode: most of a long
+  // list is told apart by those alone, without comparing whole statements.
+  const std::size_t fields = statement.size();
+  const Value opcode = statement[0];
+  const std::size_t n = temporaryFunctions.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Value& e = held[i];
+    if (e.isList() && e.size() == fields && e[0] == opcode && e == statement) return temporaryFunctions;
+  }
+  temporaryFunctions.push(statement);
+  return temporaryFunctions;
 }
 
 TableId pendingTable(int ilfTarget) { return ilfTarget != 0 ? TableId::ILFunctions : TableId::ILExt; }
@@ -47,10 +59,27 @@ TableId moveTemporaryFunctions(Agent& agent, Value& temporaryFunctions, int ilfT
 }
 
 std::vector<std::string> statementLines(const Value& statements, const OpcodeTable& opcodes) {
-  std::vector<Value> lines = renderILFSteps(Value::list(), statements, opcodes);
+  // Each line is printed as soon as it is drawn, so only one drawn line is
+  // alive at a time: a long list's lines would otherwise all be held twice,
+  // as values and as texts, and a refill of tens of thousands would work far
+  // outside the caches.
   std::vector<std::string> out;
-  out.reserve(lines.size());
-  for (const Value& line : lines) out.push_back(toString(line));
+  if (!statements.isList()) return out;
+  const std::size_t n = statements.size();
+  out.reserve(n);
+  // A statement without a drawing repeats the line before it (none before
+  // the first: the empty line).
+  for (std::size_t i = 0; i < n; ++i) {
+    const Value statement = statements[i];
+    const OpcodeTable::Entry* entry = statement.isList() ? opcodes.find(statement[0]) : opcodes.find(Value());
+    if (entry && entry->render) {
+      out.push_back(toString(entry->render(statement)));
+    } else if (out.empty()) {
+      out.emplace_back();
+    } else {
+      out.push_back(out.back());
+    }
+  }
   return out;
 }
 
