@@ -63,8 +63,9 @@ void MapViewer::fill(Id list) {
   KeptLinesSink sink(lines_);
   MapComposition composition = composeMapLines(app_.workbench.agent, state, sink);
   sink.finish();
-  // One batch, copied text by text into the room of the items it replaces.
-  toolkit::setListItems(list, lines_);
+  // One batch, taken over by the list; lines_ gets the former items back,
+  // whose room the next refill writes into.
+  toolkit::exchangeListItems(list, lines_);
   shown_.composition = std::move(composition);
   shown_.lines = static_cast<int>(sink.count());
 }
