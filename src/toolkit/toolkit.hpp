@@ -236,6 +236,11 @@ void addItemsToList(Id id, std::vector<std::string>&& items);
 // clearListItems, then addItemsToList: the texts written over the items
 // already there, so a refill of as many items as before takes no new memory.
 void setListItems(Id id, const std::vector<std::string>& items);
+// As setListItems, taking the texts over without copying them: items gets
+// the list's former items back, whose room a caller that refills the list
+// again and again writes its next texts into. A sorted list copies them as
+// setListItems does and leaves items as it was.
+void exchangeListItems(Id id, std::vector<std::string>& items);
 // Sets the control's text to the empty text.
 void clearText(Id id);
 // Moves the drawing pen of a window or picture to x, y; the pen starts at 0, 0.

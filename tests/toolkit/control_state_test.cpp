@@ -110,6 +110,41 @@ TEST_F(ControlState, IndexEdgesFollowTheItems) {
   }
 }
 
+// A refill that hands its texts over: the list shows them, drops its
+// selection, and the caller holds the former items; a sorted list still
+// puts the texts in its order.
+TEST_F(ControlState, ExchangedItemsReplaceTheListsItems) {
+  Id w = window("Exchange");
+  const struct {
+    const char* what;
+    unsigned style;
+    std::vector<std::string> shown;     // after the exchange of {"c", "a", "b"}
+    std::vector<std::string> returned;  // what the caller holds then
+  } cases[] = {
+      {"plain", 0, {"c", "a", "b"}, {"x", "y"}},
+      {"extended", style::kExtendedSelection, {"c", "a", "b"}, {"x", "y"}},
+      {"sorted", style::kSorted, {"a", "b", "c"}, {"c", "a", "b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Id list = createEx(Kind::List, "", w, 10, 10, 150, 120, c.style);
+    for (const char* item : {"x", "y"}) addListItem(list, item);
+    td::selectItem(list, 2);
+    ASSERT_EQ(getIndex(list), 2);
+    std::vector<std::string> texts = {"c", "a", "b"};
+    exchangeListItems(list, texts);
+    EXPECT_EQ(texts, c.returned);
+    EXPECT_EQ(getCount(list), 3);
+    EXPECT_EQ(getItem(list, 1), c.shown[0]);
+    EXPECT_EQ(getIndex(list), 0);
+    EXPECT_EQ(td::shownItems(list), c.shown);
+    EXPECT_EQ(td::shownSelection(list), 0);
+    // Choosing works on the new items at once.
+    td::selectItem(list, 3);
+    EXPECT_EQ(getText(list), c.shown[2]);
+  }
+}
+
 TEST_F(ControlState, SmallHelpersAddItemsClearTextsAndMoveThePen) {
   Id w = window("Helpers");
   Id plain = createEx(Kind::List, "", w, 10, 10, 100, 100);

@@ -329,6 +329,22 @@ void setListItems(Id id, const std::vector<std::string>& items) {
   markChanged(*c, Pending::Reset);
 }
 
+void exchangeListItems(Id id, std::vector<std::string>& items) {
+  Control* c = find(id);
+  if (!c || !isItemControl(*c)) return;
+  if (c->style & style::kSorted) {
+    setListItems(id, items);
+    return;
+  }
+  c->items.swap(items);
+  c->unsorted.clear();
+  c->sortedFrom.clear();
+  if (extended(*c)) c->marks.assign(c->items.size(), 0);
+  c->selected = -1;
+  c->emptied = true;
+  markChanged(*c, Pending::Reset);
+}
+
 bool removeListItem(Id id, int index) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return false;

@@ -256,6 +256,13 @@ int ItemModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : published_;
 }
 
+// The view asks for an index of every row each time it lays the list out;
+// answered here without the base class's round of virtual calls.
+QModelIndex ItemModel::index(int row, int column, const QModelIndex& parent) const {
+  if (row < 0 || row >= published_ || column != 0 || parent.isValid()) return {};
+  return createIndex(row, column);
+}
+
 QVariant ItemModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   Control* c = detail::find(id_);

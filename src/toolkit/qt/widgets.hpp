@@ -150,6 +150,7 @@ class ItemModel : public QAbstractListModel {
  public:
   ItemModel(Id id, QObject* parent);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   void publishAppend(int newCount);
   void publishReset(int newCount);

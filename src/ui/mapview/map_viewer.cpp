@@ -22,17 +22,25 @@ constexpr std::string_view kRawCodeMessage =
 constexpr std::string_view kRawCodeTitle = "Viewing Raw Code";
 constexpr int kRawEnvironmentCode = 60;
 
-class ListSink final : public LineSink {
+// Writes the lines over those of the last refill, each into the room its
+// predecessor had; finish() drops the ones left over.
+class KeptLinesSink final : public LineSink {
  public:
-  explicit ListSink(Id list) : list_(list) {}
+  explicit KeptLinesSink(std::vector<std::string>& lines) : lines_(lines) {}
   void addLine(std::string_view line) override {
-    toolkit::addListItem(list_, line);
-    ++lines;
+    if (count_ < lines_.size()) {
+      lines_[count_].assign(line);
+    } else {
+      lines_.emplace_back(line);
+    }
+    ++count_;
   }
-  int lines = 0;
+  void finish() { lines_.resize(count_); }
+  std::size_t count() const { return count_; }
 
  private:
-  Id list_;
+  std::vector<std::string>& lines_;
+  std::size_t count_ = 0;
 };
 
 // Whether two values are the same unchanged list (or equal numbers).
@@ -52,11 +60,14 @@ struct ViewerRoutine {
 }  // namespace
 
 void MapViewer::fill(Id list) {
-  toolkit::clearListItems(list);
-  ListSink sink(list);
+  KeptLinesSink sink(lines_);
   MapComposition composition = composeMapLines(app_.workbench.agent, state, sink);
+  sink.finish();
+  // One batch, taken over by the list; lines_ gets the former items back,
+  // whose room the next refill writes into.
+  toolkit::exchangeListItems(list, lines_);
   shown_.composition = std::move(composition);
-  shown_.lines = sink.lines;
+  shown_.lines = static_cast<int>(sink.count());
 }
 
 void MapViewer::forgetShown() {

@@ -79,6 +79,10 @@ class MapViewer {
     int lines = 0;
     MapComposition composition;
   } shown_;
+  // The lines of the last refill, kept with their room: the next refill
+  // writes over them and hands them to the list in one batch, so a
+  // recomposition of a large table allocates nothing per line.
+  std::vector<std::string> lines_;
 };
 
 // Creates the window hidden as a child of autoMapWindow, registers its ids,
