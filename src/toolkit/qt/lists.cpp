@@ -312,6 +312,21 @@ void addItemsToList(Id id, std::vector<std::string>&& items) {
   });
 }
 
+namespace {
+
+// The list's items were replaced whole: no order, marks or choice of the old
+// ones is left, and the view is reset.
+void itemsReplaced(Control& c) {
+  c.unsorted.clear();
+  c.sortedFrom.clear();
+  if (extended(c)) c.marks.assign(c.items.size(), 0);
+  c.selected = -1;
+  c.emptied = true;
+  markChanged(c, Pending::Reset);
+}
+
+}  // namespace
+
 void setListItems(Id id, const std::vector<std::string>& items) {
   Control* c = find(id);
   if (!c || !isItemControl(*c)) return;
@@ -321,12 +336,7 @@ void setListItems(Id id, const std::vector<std::string>& items) {
     return;
   }
   c->items = items;  // element by element: each text goes into the room of the one it replaces
-  c->unsorted.clear();
-  c->sortedFrom.clear();
-  if (extended(*c)) c->marks.assign(c->items.size(), 0);
-  c->selected = -1;
-  c->emptied = true;
-  markChanged(*c, Pending::Reset);
+  itemsReplaced(*c);
 }
 
 void exchangeListItems(Id id, std::vector<std::string>& items) {
@@ -337,12 +347,7 @@ void exchangeListItems(Id id, std::vector<std::string>& items) {
     return;
   }
   c->items.swap(items);
-  c->unsorted.clear();
-  c->sortedFrom.clear();
-  if (extended(*c)) c->marks.assign(c->items.size(), 0);
-  c->selected = -1;
-  c->emptied = true;
-  markChanged(*c, Pending::Reset);
+  itemsReplaced(*c);
 }
 
 bool removeListItem(Id id, int index) {
