@@ -62,7 +62,8 @@ TEST(PackageSections, SplitReadsSectionsByTheirExactNames) {
       line += c;
     }
   }
-  const std::vector<PackageSections> split = splitPackageSections({lines});
+  const std::vector<PackageSections> split = {
+      splitPackageLines(std::vector<std::string_view>(lines.begin(), lines.end()))};
   ASSERT_EQ(split.size(), 1u);
   EXPECT_VALUE(split[0][T::ESets], parsed("{{\"hi\",1}}"));
   EXPECT_VALUE(split[0][T::Vocabulary], parsed("{{\"w\",1}}"));
@@ -247,7 +248,8 @@ TEST_F(CombineFiles, TheCombinedFileHoldsAll79SectionsInSlotOrder) {
   PackageSections want = package({{T::Vocabulary, "{{\"hi\",1e-250},{\"yo\",1e-250}}"}, {T::ESets, "{{\"e\",{}}}"}});
   want[T::LongTermMemory] = parsed("{7,{}}");
   want[T::ShortTermMemory] = parsed("{7,{}}");
-  EXPECT_EQ(testing::slurpFile(out), writePackageSections(want));
+  ASSERT_TRUE(writePackageFile(folder.file("want.qpk"), want));
+  EXPECT_EQ(testing::slurpFile(out), testing::slurpFile(folder.file("want.qpk")));
   const std::string text = testing::slurpFile(out);
   EXPECT_EQ(text.find("TickRate"), std::string::npos);
   EXPECT_EQ(text.find("SentFormSem"), std::string::npos);
@@ -260,14 +262,15 @@ TEST_F(CombineFiles, EqualFilesCountOnceAndAnUnreadableFileAddsNothing) {
   ASSERT_TRUE(combinePackageFiles({a, copy, folder.file("missing.qpk")}, folder.file("out.qpk")));
   ASSERT_TRUE(combinePackageFiles({a, folder.file("missing.qpk")}, folder.file("alone.qpk")));
   EXPECT_EQ(testing::slurpFile(folder.file("out.qpk")), testing::slurpFile(folder.file("alone.qpk")));
-  EXPECT_EQ(readPackageFiles({a, copy, folder.file("missing.qpk"), folder.file("gone.qpk"), ""}).size(), 2u);
+  EXPECT_EQ(readPackageTexts({a, copy, folder.file("missing.qpk"), folder.file("gone.qpk"), ""}).size(), 2u);
 }
 
 TEST_F(CombineFiles, TheOutputMayBeNamedLikeAnInput) {
   const std::string a = write("a.qpk", packageOf({{T::Vocabulary, "{{\"a\",1}}"}}));
   const std::string b = write("b.qpk", packageOf({{T::Vocabulary, "{{\"b\",1}}"}}));
   ASSERT_TRUE(combinePackageFiles({a, b}, a));
-  const std::vector<PackageSections> split = splitPackageSections(readPackageFiles({a}));
+  const std::vector<PackageLines> files = readPackageTexts({a});
+  const std::vector<PackageSections> split = {splitPackageLines(files[0].lines)};
   EXPECT_VALUE(split[0][T::Vocabulary], parsed("{{\"a\",1e-250},{\"b\",1e-250}}"));
 }
 

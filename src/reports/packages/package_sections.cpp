@@ -119,27 +119,6 @@ PackageSections splitPackageLines(const std::vector<std::string_view>& lines) {
   return package;
 }
 
-std::vector<std::vector<std::string>> readPackageFiles(const std::vector<std::string>& paths) {
-  std::vector<std::vector<std::string>> result;
-  for (const PackageLines& file : readPackageTexts(paths)) result.emplace_back(file.lines.begin(), file.lines.end());
-  return result;
-}
-
-std::vector<PackageSections> splitPackageSections(const std::vector<std::vector<std::string>>& lineLists) {
-  std::vector<PackageSections> packages;
-  packages.reserve(lineLists.size());
-  for (const std::vector<std::string>& lines : lineLists)
-    packages.push_back(splitPackageLines(std::vector<std::string_view>(lines.begin(), lines.end())));
-  return packages;
-}
-
-std::string writePackageSections(const PackageSections& merged) {
-  std::string out;
-  for (int slot = 1; slot <= kPackageSlots; ++slot)
-    appendSection(out, merged[packageSlotTable(slot)], packageSlotName(slot));
-  return out;
-}
-
 bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error) {
   // Formatted into a buffer that is written out whenever it grows large, as
   // the agent file writer does, so the whole text never sits in memory.

@@ -27,17 +27,11 @@ struct PackageSections {
   const Value& operator[](TableId id) const { return tables[static_cast<std::size_t>(id)]; }
 };
 
-// The line lists of the files, in order, each distinct line list once (an
-// empty path is skipped; a file that cannot be read is an empty line list).
-std::vector<std::vector<std::string>> readPackageFiles(const std::vector<std::string>& paths);
-
-// The 79 sections of each line list; a section the lines lack is {}.
-std::vector<PackageSections> splitPackageSections(const std::vector<std::vector<std::string>>& lineLists);
-
-// What the two above give, without a copy of every line: each file's text
-// with its lines as views into it, or into `mended` for the few lines that
-// held a CR other than their line end (neither moves when the value moves),
-// and the sections of one line list.
+// Each file's text, in order, each distinct line list once (an empty path is
+// skipped; a file that cannot be read has no lines), with its lines as views
+// into the text, or into `mended` for the few lines that held a CR other
+// than their line end (neither moves when the value moves); and the 79
+// sections of one line list, a section the lines lack being {}.
 struct PackageLines {
   std::unique_ptr<std::string> text;
   std::deque<std::string> mended;
@@ -46,9 +40,8 @@ struct PackageLines {
 std::vector<PackageLines> readPackageTexts(const std::vector<std::string>& paths);
 PackageSections splitPackageLines(const std::vector<std::string_view>& lines);
 
-// The whole package file of the 79 sections, every block written, in slot order.
-std::string writePackageSections(const PackageSections& merged);
-// The same written to path safely (temporary file, then renamed), streamed
+// The whole package file of the 79 sections, every block written, in slot
+// order, written to path safely (temporary file, then renamed), streamed
 // as it is formatted; false (reason in *error) leaves any old file as it was.
 bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error = nullptr);
 
