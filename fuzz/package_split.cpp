@@ -19,18 +19,16 @@ using namespace quenlor;
 
 namespace {
 
-std::vector<std::string> linesOf(std::string bytes) {
+PackageSections sectionsOf(std::string bytes) {
   normalizeTextBytes(bytes);
-  std::vector<std::string> lines;
-  for (std::string_view line : splitLines(bytes)) lines.emplace_back(line);
-  return lines;
+  return splitPackageLines(splitLines(bytes));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::vector<PackageSections> split = splitPackageSections({linesOf(bytes), linesOf(bytes.substr(size / 2))});
+  const std::vector<PackageSections> split = {sectionsOf(bytes), sectionsOf(bytes.substr(size / 2))};
   if (split.size() != 2) std::abort();
   for (const PackageSections& p : split)
     for (int slot = 1; slot <= kPackageSlots; ++slot)

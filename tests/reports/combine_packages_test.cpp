@@ -248,8 +248,7 @@ TEST_F(CombineFiles, TheCombinedFileHoldsAll79SectionsInSlotOrder) {
   PackageSections want = package({{T::Vocabulary, "{{\"hi\",1e-250},{\"yo\",1e-250}}"}, {T::ESets, "{{\"e\",{}}}"}});
   want[T::LongTermMemory] = parsed("{7,{}}");
   want[T::ShortTermMemory] = parsed("{7,{}}");
-  ASSERT_TRUE(writePackageFile(folder.file("want.qpk"), want));
-  EXPECT_EQ(testing::slurpFile(out), testing::slurpFile(folder.file("want.qpk")));
+  EXPECT_EQ(testing::slurpFile(out), writePackageSections(want));
   const std::string text = testing::slurpFile(out);
   EXPECT_EQ(text.find("TickRate"), std::string::npos);
   EXPECT_EQ(text.find("SentFormSem"), std::string::npos);

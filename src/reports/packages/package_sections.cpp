@@ -119,6 +119,13 @@ PackageSections splitPackageLines(const std::vector<std::string_view>& lines) {
   return package;
 }
 
+std::string writePackageSections(const PackageSections& merged) {
+  std::string out;
+  for (int slot = 1; slot <= kPackageSlots; ++slot)
+    appendSection(out, merged[packageSlotTable(slot)], packageSlotName(slot));
+  return out;
+}
+
 bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error) {
   // Formatted into a buffer that is written out whenever it grows large, as
   // the agent file writer does, so the whole text never sits in memory.

@@ -40,8 +40,9 @@ struct PackageLines {
 std::vector<PackageLines> readPackageTexts(const std::vector<std::string>& paths);
 PackageSections splitPackageLines(const std::vector<std::string_view>& lines);
 
-// The whole package file of the 79 sections, every block written, in slot
-// order, written to path safely (temporary file, then renamed), streamed
+// The whole package file of the 79 sections, every block written, in slot order.
+std::string writePackageSections(const PackageSections& merged);
+// The same written to path safely (temporary file, then renamed), streamed
 // as it is formatted; false (reason in *error) leaves any old file as it was.
 bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error = nullptr);
 
