@@ -20,6 +20,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quenlor {
@@ -372,6 +373,39 @@ inline std::int64_t Value::intAt(std::size_t i) const noexcept {
     default:
       return p_->ints()[i];
   }
+}
+
+// Hands each element of a list to f as a `const Value&`, without copying the
+// list or raising an element's count: a list kept as whole values is read in
+// place, a packed one (numbers only) one number at a time. f takes either the
+// element or (index, element); when it returns bool, false stops the walk.
+// Returns false when f stopped it. A number reads as an empty list. f must
+// not change `list` while it walks.
+template <class F>
+bool forEachElement(const Value& list, F&& f) {
+  constexpr bool kIndexed = std::is_invocable_v<F&, std::size_t, const Value&>;
+  auto call = [&f](std::size_t i, const Value& e) -> bool {
+    if constexpr (kIndexed) {
+      if constexpr (std::is_same_v<std::invoke_result_t<F&, std::size_t, const Value&>, bool>)
+        return f(i, e);
+      else
+        return f(i, e), true;
+    } else {
+      if constexpr (std::is_same_v<std::invoke_result_t<F&, const Value&>, bool>)
+        return f(e);
+      else
+        return f(e), true;
+    }
+  };
+  const std::size_t n = list.size();
+  if (const Value* d = list.elementsData()) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!call(i, d[i])) return false;
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      if (!call(i, Value(list.intAt(i)))) return false;
+  }
+  return true;
 }
 
 // A stack on which readers collect the elements of the lists they build,

@@ -213,6 +213,40 @@ TEST(ValueForms, EveryOperationBehavesAsOnAPlainVectorInEveryForm) {
   }
 }
 
+TEST(ValueForms, ForEachElementHandsEveryElementInOrderInEveryForm) {
+  // Short lists (kept inside the value) and long ones, in each form; a walk
+  // stopped by f ends at the element that stopped it.
+  const std::vector<std::vector<Value>> shapes = {
+      {}, {Value(7)}, {Value(1), Value(2), Value(3)},
+      {Value(0), Value(255), Value(3), Value(9), Value(1), Value(2), Value(4), Value(5), Value(6), Value(8)}};
+  for (const auto& elems : shapes) {
+    for (Form f : {Form::Bytes, Form::Int32, Form::General}) {
+      for (bool whole : {false, true}) {
+        const Value v = whole ? builtWhole(elems) : inForm(elems, f);
+        SCOPED_TRACE(std::string(whole ? "built whole" : nameOf(f)) + ", " + std::to_string(elems.size()));
+        std::vector<Value> seen;
+        std::vector<std::size_t> at;
+        EXPECT_TRUE(forEachElement(v, [&](std::size_t i, const Value& e) {
+          at.push_back(i);
+          seen.push_back(e);
+        }));
+        ASSERT_EQ(seen.size(), elems.size());
+        for (std::size_t i = 0; i < elems.size(); ++i) {
+          EXPECT_EQ(at[i], i);
+          EXPECT_TRUE(sameElement(seen[i], elems[i]));
+        }
+        std::size_t visited = 0;
+        const bool finished = forEachElement(v, [&](const Value& e) { return ++visited < 2; });
+        EXPECT_EQ(finished, elems.size() < 2);
+        EXPECT_EQ(visited, std::min<std::size_t>(elems.size(), 2));
+      }
+    }
+  }
+  std::size_t calls = 0;
+  EXPECT_TRUE(forEachElement(Value(5), [&](const Value&) { ++calls; }));
+  EXPECT_EQ(calls, 0u);
+}
+
 TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
   struct Case {
     std::vector<Value> elems;
