@@ -4,12 +4,14 @@
 
 #include <span>
 
+#include "platform/process_signals.hpp"
 #include "ui/startup/startup_sequence.hpp"
 
 extern "C" const unsigned char quenlor_companion_image_start[];
 extern "C" const unsigned char quenlor_companion_image_end[];
 
 int main(int argc, char** argv) {
+  quenlor::platform::setUpProcessSignals();
   std::span<const unsigned char> image(quenlor_companion_image_start, quenlor_companion_image_end);
   return quenlor::ui::runQuenlor(argc, argv, image);
 }

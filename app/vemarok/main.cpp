@@ -2,5 +2,9 @@
 // its main window and ends when that window closes.
 
 #include "companion/framework/startup.hpp"
+#include "platform/process_signals.hpp"
 
-int main(int argc, char** argv) { return quenlor::companion::runVemarok(argc, argv); }
+int main(int argc, char** argv) {
+  quenlor::platform::setUpProcessSignals();
+  return quenlor::companion::runVemarok(argc, argv);
+}

@@ -55,6 +55,24 @@ std::string resolveTarget(const std::string& path) {
   return p.string();
 }
 
+// Why the file at target (reached from path) cannot be replaced, or "" when
+// it is a plain file or is not there yet. A pipe, a device, a socket or a
+// folder is never replaced by a plain file, for whatever program relies on it.
+std::string notAPlainFile(const std::string& path, const std::string& target) {
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  // Still a link after every hop resolveTarget takes: the links loop, or
+  // chain further than the system itself follows.
+  if (S_ISLNK(st.st_mode)) return systemReason(ELOOP);
+  const char* kind = S_ISFIFO(st.st_mode)                       ? "a named pipe"
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                     : S_ISSOCK(st.st_mode)                      ? "a socket"
+                     : S_ISDIR(st.st_mode)                       ? "a folder"
+                                                                 : "no plain file";
+  if (target == path) return std::string("it is ") + kind + ", not a plain file";
+  return "it links to \"" + target + "\", " + kind + ", not a plain file";
+}
+
 constexpr std::size_t kSuffixDigits = 16;
 
 // ".NAME.<16 hex digits>.tmp": the temporary files of target name NAME.
@@ -92,7 +110,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& base) {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path) {
+SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path) {
   if (path.empty()) {
     fail("no file name was given");
     return;
@@ -101,6 +119,10 @@ SafeFileWriter::SafeFileWriter(const std::string& path) {
   fs::path p(target_);
   if (!p.has_filename()) {
     fail("\"" + path + "\" names no file");
+    return;
+  }
+  if (std::string why = notAPlainFile(path, target_); !why.empty()) {
+    fail(std::move(why));
     return;
   }
   fs::path folder = p.parent_path();
@@ -188,6 +210,12 @@ bool SafeFileWriter::commit() {
   }
   if (::fsync(fd_) != 0) {
     fail(systemReason(errno));
+    discard();
+    return false;
+  }
+  // What the target is may have changed while the file was written.
+  if (std::string why = notAPlainFile(path_, target_); !why.empty()) {
+    fail(std::move(why));
     discard();
     return false;
   }

@@ -7,6 +7,8 @@
 // The temporary file has a unique name and is removed on failure; it stays
 // locked while it is written, and a successful save removes the unlocked
 // temporary files of its target that saves killed part way left behind.
+// Only a plain file is replaced: a target that is a named pipe, a device, a
+// socket or a folder (or a link to one) is refused and nothing is created.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +43,7 @@ class SafeFileWriter {
   void fail(std::string what);
   void discard();
 
+  std::string path_;  // as given
   std::string target_;
   std::string temp_;
   int fd_ = -1;

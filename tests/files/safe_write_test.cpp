@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "file_test_support.hpp"
 #include "files/text_lines.hpp"
+#include "platform/process_signals.hpp"
 
 using namespace quenlor;
 using namespace quenlor::testing;
@@ -109,6 +114,76 @@ TEST(SafeWrite, FailureKeepsTheOldFile) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.txt", "folder"}));
 }
 
+// Only a plain file is ever replaced: a pipe, a device, a socket or a
+// folder stays what it is, reached directly or through a link, and nothing
+// is created beside it. A link to a plain file is still written through.
+TEST(SafeWrite, ATargetThatIsNoPlainFileIsRefusedAndLeftAsItIs) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder"));
+  std::filesystem::create_symlink("pipe", dir.file("to-pipe"));
+  std::filesystem::create_symlink("loop-b", dir.file("loop-a"));
+  std::filesystem::create_symlink("loop-a", dir.file("loop-b"));
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = dir.file("socket");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  // Device nodes made here (as /dev/null and a loop device are made), never
+  // the system's own: a writer that replaced them would replace only these.
+  const bool devices = ::mknod(dir.file("char-device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                       ::mknod(dir.file("block-device").c_str(), S_IFBLK | 0600, makedev(7, 0)) == 0;
+
+  struct Case {
+    std::string name;
+    std::string error;
+    mode_t kind;  // what must still be there
+  };
+  std::vector<Case> cases = {
+      {"pipe", "it is a named pipe, not a plain file", S_IFIFO},
+      {"folder", "it is a folder, not a plain file", S_IFDIR},
+      {"socket", "it is a socket, not a plain file", S_IFSOCK},
+      {"to-pipe", "it links to \"" + dir.file("pipe") + "\", a named pipe, not a plain file", S_IFLNK},
+      {"loop-a", "Too many levels of symbolic links", S_IFLNK},
+  };
+  if (devices) {
+    cases.push_back({"char-device", "it is a device, not a plain file", S_IFCHR});
+    cases.push_back({"block-device", "it is a device, not a plain file", S_IFBLK});
+  }
+  const std::vector<std::string> before = dir.entries();
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(writeFileSafely(dir.file(c.name), "new", &error)) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    SafeFileWriter streamed(dir.file(c.name));
+    EXPECT_FALSE(streamed.ok()) << c.name;
+    EXPECT_FALSE(streamed.write("x") || streamed.commit()) << c.name;
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.file(c.name).c_str(), &st), 0) << c.name;
+    EXPECT_EQ(st.st_mode & S_IFMT, c.kind) << c.name;
+    EXPECT_EQ(dir.entries(), before) << c.name << ": nothing made beside it";
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe")));
+  ::close(sock);
+  if (!devices) GTEST_SKIP() << "device nodes cannot be made here: pipes, folders, sockets and links were checked";
+}
+
+// A target that turns into a pipe while the file is written is not replaced.
+TEST(SafeWrite, ATargetThatBecameAPipeWhileWritingIsKept) {
+  ScratchDir dir;
+  const std::string path = dir.file("late");
+  SafeFileWriter writer(path);
+  ASSERT_TRUE(writer.write("content"));
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(writer.commit());
+  EXPECT_EQ(writer.error(), "it is a named pipe, not a plain file");
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"late"});
+}
+
 TEST(SafeWrite, DiskFullPartWayKeepsTheOldFile) {
   // A file size limit makes the write fail after some bytes are out, as a
   // full disk would.
@@ -129,6 +204,35 @@ TEST(SafeWrite, DiskFullPartWayKeepsTheOldFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(slurp(path), "old");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"big.txt"});
+}
+
+// Under a file-size limit the programs' start-up set-up turns the signal
+// that would end them into a failed write: the save fails like a full disk,
+// the old file whole and the temporary file gone. Run in a child, which the
+// signal would kill.
+TEST(SafeWrite, AFileSizeLimitFailsTheSaveAfterTheStartUpSignalSetUp) {
+  ScratchDir dir;
+  const std::string path = dir.file("agent.qnx");
+  spit(path, "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::setUpProcessSignals();
+    struct rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    std::string error;
+    const bool written = writeFileSafely(path, std::string(100000, 'x'), &error);
+    ::_exit(written ? 1 : error == "File too large" ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: another reason, 3: no limit";
+  EXPECT_EQ(slurp(path), "old");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"agent.qnx"});
 }
 
 TEST(SafeWrite, ReadingWholeFilesAndPieces) {
