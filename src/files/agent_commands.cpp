@@ -147,6 +147,9 @@ bool reportPackageLoad(Workbench& wb, const std::string& path, const PackageLoad
     case PackageLoadStatus::CannotOpen:
       wb.logMessageBox(couldNot("open the package file", path, r.error), kCantLoadPackage);
       return false;
+    case PackageLoadStatus::NotAPackage:
+      wb.logMessageBox(couldNot("load the package file", path, r.error), kCantLoadPackage);
+      return false;
     case PackageLoadStatus::SwapNotWritten:
     case PackageLoadStatus::CombineFailed:
       wb.logMessageBox(couldNot("combine the agent with the package file", path, r.error), kCantLoadPackage);

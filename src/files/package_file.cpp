@@ -3,12 +3,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "files/agent_file.hpp"
 #include "files/safe_write.hpp"
+#include "files/text_lines.hpp"
 
 namespace quenlor {
 
@@ -123,9 +126,51 @@ bool writePackageFile(const Agent& agent, const std::string& path, const std::ve
       error);
 }
 
+namespace {
+
+// Every block keyword the package writer can write.
+const std::unordered_set<std::string_view>& packageBlockKeywords() {
+  static const std::unordered_set<std::string_view> names = [] {
+    std::unordered_set<std::string_view> set;
+    for (const std::string& name : packageWriterNames()) set.insert(name);
+    for (std::string_view name : {"AExtension", "Actions Ext.", "ILExtensions"}) set.insert(name);
+    return set;
+  }();
+  return names;
+}
+
+constexpr std::size_t kScanChunkBytes = 64 * 1024;
+
+}  // namespace
+
+bool holdsPackageBlock(const std::string& path, std::string* error) {
+  FileReadStream in;
+  if (!in.open(path, error)) return false;
+  const auto& keywords = packageBlockKeywords();
+  bool found = false;
+  LineStream lines([&](std::string_view line) { found = found || keywords.contains(line); });
+  std::vector<char> buffer(kScanChunkBytes);
+  // A package starts with a keyword line: the first piece usually decides.
+  while (!found && !lines.ended()) {
+    const long n = in.read(buffer.data(), buffer.size(), error);
+    if (n < 0) return false;
+    if (n == 0) break;
+    lines.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+  }
+  if (!found) lines.finish();
+  if (!found && error) *error = std::string(kNotAPackageFile);
+  return found;
+}
+
 PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path) {
   PackageLoadResult result;
   if (path.empty()) return result;
+  std::string reason;
+  if (!holdsPackageBlock(path, &reason)) {
+    result.status = reason == kNotAPackageFile ? PackageLoadStatus::NotAPackage : PackageLoadStatus::CannotOpen;
+    result.error = std::move(reason);
+    return result;
+  }
   if (!readAgentFile(agent, path, &result.error, AgentFileCheck::Any, &result.skips)) {
     result.status = PackageLoadStatus::CannotOpen;
     return result;
@@ -151,7 +196,11 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     std::string pattern = (temporaryFolder() / "quenlor-package-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    if (::mkdtemp(pattern.data()))
+      path_ = pattern;
+    else
+      error_ = "no temporary folder could be made in \"" + temporaryFolder().string() + "\": " +
+               std::generic_category().message(errno);
   }
   ~ScratchFolder() {
     if (!path_.empty()) {
@@ -162,10 +211,12 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   bool ok() const { return !path_.empty(); }
+  const std::string& error() const { return error_; }
   std::string file(std::string_view name) const { return (path_ / name).string(); }
 
  private:
   fs::path path_;
+  std::string error_;
 };
 
 }  // namespace
@@ -180,23 +231,27 @@ PackageLoadResult loadPackageCombined(Agent& agent, const std::string& path, con
   ScratchFolder scratch;
   if (!scratch.ok()) {
     result.status = PackageLoadStatus::SwapNotWritten;
-    result.error = "no temporary folder could be made";
+    result.error = scratch.error();
     return result;
   }
   const std::string swap = scratch.file("Quenlor.swp");
   const std::string merged = scratch.file("tmp001.qpk");
-  if (!writePackageFile(agent, swap, {"OmegaLogic"}, &result.error)) {
+  std::string reason;
+  if (!writePackageFile(agent, swap, {"OmegaLogic"}, &reason)) {
     result.status = PackageLoadStatus::SwapNotWritten;
+    result.error = "the agent could not be saved to \"" + swap + "\": " + reason;
     return result;
   }
-  if (!combine || !combine({path, swap}, merged)) {
+  if (!combine || !combine({path, swap}, merged, &reason)) {
     result.status = PackageLoadStatus::CombineFailed;
-    result.error = "the packages could not be combined";
+    if (reason.empty()) reason = "the packages could not be combined";
+    result.error = "the combined package \"" + merged + "\" could not be written: " + reason;
     return result;
   }
   Agent loaded = agent;
-  if (!readAgentFile(loaded, merged, &result.error)) {
+  if (!readAgentFile(loaded, merged, &reason)) {
     result.status = PackageLoadStatus::CombineFailed;
+    result.error = "the combined package \"" + merged + "\" could not be read: " + reason;
     return result;
   }
   loaded[TableId::SentFormSem] = agent[TableId::SentFormSem];

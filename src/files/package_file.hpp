@@ -33,14 +33,26 @@ bool writePackageFile(const Agent& agent, const std::string& path, const std::ve
                       std::string* error = nullptr);
 
 // Merges package files section by section into output (package combining).
-// Answers false when it could not write the output.
-using CombinePackagesFn =
-    std::function<bool(const std::vector<std::string>& packages, const std::string& output)>;
+// Answers false when it could not write the output, with the reason in
+// *error when error is given.
+using CombinePackagesFn = std::function<bool(const std::vector<std::string>& packages, const std::string& output,
+                                             std::string* error)>;
+
+// The reason an absolute load gives for a file that holds no block keyword
+// of a package.
+inline constexpr std::string_view kNotAPackageFile = "it holds none of the package file's blocks";
+
+// True when the file holds a line that is a block keyword the package writer
+// writes (the writer names, "AExtension", "Actions Ext." and ILExtensions),
+// read as the agent file reader sees lines. False, with the reason, when it
+// holds none or cannot be read.
+bool holdsPackageBlock(const std::string& path, std::string* error = nullptr);
 
 enum class PackageLoadStatus {
   Loaded,
   Nothing,          // an empty path: nothing to do
   CannotOpen,       // the package could not be read
+  NotAPackage,      // it holds no package block (an absolute load refuses it)
   SwapNotWritten,   // the current agent could not be saved for combining
   CombineFailed,    // combining gave no readable merged package
 };
@@ -52,7 +64,9 @@ struct PackageLoadResult {
 };
 
 // "&Absolute load": the agent becomes what the package holds (the reading
-// rules of the agent file). A package that cannot be read changes nothing.
+// rules of the agent file). A package that cannot be read, or that holds no
+// package block at all (an empty file, random bytes, a binary agent), changes
+// nothing: loading it would leave every table of the agent empty.
 PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path);
 
 // "&Combine with Fields": the whole agent is saved as a swap package, the
@@ -60,7 +74,8 @@ PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path);
 // package, and the agent is read back from it. The swap and merged files get
 // unique names in a private scratch folder and are deleted afterwards.
 // SentFormSem and Personality, which the merged package cannot carry, keep
-// the agent's own values. On any failure the agent is unchanged.
+// the agent's own values. On any failure the agent is unchanged, and the
+// error names the file that failed and the reason.
 PackageLoadResult loadPackageCombined(Agent& agent, const std::string& path, const CombinePackagesFn& combine);
 
 }  // namespace quenlor

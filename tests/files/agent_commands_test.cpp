@@ -182,6 +182,30 @@ TEST_F(AgentCommands, ADamagedPackageLoadsAndSaysWhichLinesWereSkipped) {
   EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
 }
 
+// An absolute package load of a file without any package block is refused
+// as Load Agent refuses a file without any agent block: one logged box, in
+// the same words, and the agent kept.
+TEST_F(AgentCommands, AnAbsoluteLoadOfAFileWithoutAnyPackageBlockIsRefused) {
+  ASSERT_TRUE(writeBinaryAgentFile(populatedAgent(), dir.file("agent.qnb")));
+  spit(dir.file("empty.qpk"), "");
+  for (const std::string name : {"agent.qnb", "empty.qpk"}) {
+    const std::size_t shown = sink.shown.size();
+    const std::size_t logged = wb.log.text().size();
+    EXPECT_FALSE(loadPackageAbsolute(wb, dir.file(name))) << name;
+    ASSERT_EQ(sink.shown.size(), shown + 1) << name;
+    EXPECT_EQ(lastTitle(), "Can't load Package File");
+    EXPECT_EQ(lastMessage(),
+              "Could not load the package file \"" + dir.file(name) + "\": it holds none of the package file's blocks.");
+    EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos) << name;
+    EXPECT_GT(wb.log.text().size(), logged) << name;
+    expectSameSlots(populatedAgent(), wb.agent, allRows());
+  }
+  // Load Agent's refusal of the same file, for the wording.
+  EXPECT_FALSE(loadAgentFile(wb, state, dir.file("empty.qpk")));
+  EXPECT_EQ(lastMessage(), "Could not load the agent file \"" + dir.file("empty.qpk") +
+                               "\": it holds none of the agent file's blocks.");
+}
+
 TEST_F(AgentCommands, LoadSaveAndReloadUseTheCurrentPath) {
   Agent other;
   other[TableId::Humor] = Value::list({Value::text("pun")});
@@ -275,7 +299,7 @@ TEST_F(AgentCommands, PackageOperationsReportFailures) {
   EXPECT_EQ(lastTitle(), "Can't Create File");
   EXPECT_FALSE(loadPackageAbsolute(wb, dir.file("none.qpk")));
   EXPECT_EQ(lastTitle(), "Can't load Package File");
-  EXPECT_FALSE(Beginl1(wb, dir.file("none.qpk"), [](const auto&, const auto&) { return true; }));
+  EXPECT_FALSE(Beginl1(wb, dir.file("none.qpk"), [](const auto&, const auto&, std::string*) { return true; }));
   EXPECT_EQ(sink.shown.size(), 3u);
   expectSameSlots(populatedAgent(), wb.agent, allRows());
   EXPECT_TRUE(Beginl1(wb, "", nullptr));

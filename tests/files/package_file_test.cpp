@@ -5,6 +5,7 @@
 #include "core/print_notation.hpp"
 #include "file_test_support.hpp"
 #include "files/agent_file.hpp"
+#include "files/binary_agent_file.hpp"
 #include "files/text_lines.hpp"
 
 using namespace quenlor;
@@ -33,7 +34,7 @@ Names blockNames(std::string text) {
 // Package combining stands in here as "the package's blocks first, then the
 // swap package's": the reader takes the first block of each name, so the
 // package wins where it has a section and the agent keeps the rest.
-bool concatenatingCombine(const Names& packages, const std::string& output) {
+bool concatenatingCombine(const Names& packages, const std::string& output, std::string*) {
   std::string merged;
   for (const std::string& p : packages) merged += slurp(p);
   spit(output, merged);
@@ -160,6 +161,64 @@ TEST(PackageFile, AbsoluteLoadOfOneSection) {
   EXPECT_EQ(agent[TableId::Vocabulary], source[TableId::Vocabulary]);
 }
 
+// A file that holds no block keyword of a package would load as an empty
+// package and empty the agent: it is refused and the agent kept. A file with
+// any block the package writer writes loads as before, wherever the block
+// stands in it.
+TEST(PackageFile, AbsoluteLoadRefusesAFileWithoutAnyPackageBlock) {
+  ScratchDir dir;
+  std::string noise;
+  for (int i = 0; i < 4096; ++i) noise.push_back(static_cast<char>((i * 7919 + 13) % 251));
+  ASSERT_TRUE(writeBinaryAgentFile(populatedAgent(), dir.file("agent.qnb")));
+  const std::pair<std::string, std::string> refused[] = {
+      {"empty.qpk", ""},
+      {"zeros.qpk", std::string(8192, '\0')},
+      {"noise.qpk", noise},
+      {"agent.qnb", slurp(dir.file("agent.qnb"))},
+      {"words.qpk", "Vocabularies\r\n\r\n\r\n\r\n{1}\r\n vocabulary\r\nVocabulary \r\n"},
+      // Blocks of an agent file that no package holds.
+      {"personality.qpk", "Personality\r\n\r\n\r\n\r\n{1}\r\n\r\n\r\nSTMR\r\n\r\n\r\n\r\n30\r\n\r\n\r\n"},
+  };
+  for (const auto& [name, bytes] : refused) {
+    if (name != "agent.qnb") spit(dir.file(name), bytes);
+    Agent agent = populatedAgent();
+    const PackageLoadResult r = loadPackageAbsolute(agent, dir.file(name));
+    EXPECT_EQ(r.status, PackageLoadStatus::NotAPackage) << name;
+    EXPECT_EQ(r.error, "it holds none of the package file's blocks") << name;
+    expectSameSlots(populatedAgent(), agent, allRows());
+    EXPECT_EQ(agent.stmr, populatedAgent().stmr) << name;
+  }
+
+  Agent source = populatedAgent();
+  std::string late = std::string(65530, 'x') + "\r\n" + formatSection(source[TableId::Humor], "Humor");
+  spit(dir.file("late.qpk"), late);  // the keyword line straddles the first piece read
+  ASSERT_TRUE(writeAgentFile(source, dir.file("whole.qnx")));
+  struct Loads {
+    std::string name;
+    Names sections;  // written by the package writer; none: the file above
+    TableId kept;    // a table the load fills
+  } loads[] = {
+      {"late.qpk", {}, TableId::Humor},
+      {"whole.qnx", {}, TableId::Vocabulary},
+      {"aext.qpk", {"AExtension"}, TableId::AExt},
+      {"actions.qpk", {"Actions Ext."}, TableId::CActions},
+      {"extensions.qpk", {"EffectSets"}, TableId::ILExtensions},
+      {"tickrate.qpk", {"TickRate"}, TableId::Count},  // a block the load does not read: every table empty
+  };
+  for (const Loads& l : loads) {
+    if (!l.sections.empty()) {
+      ASSERT_TRUE(writePackageFile(source, dir.file(l.name), l.sections)) << l.name;
+    }
+    Agent agent = populatedAgent();
+    const PackageLoadResult r = loadPackageAbsolute(agent, dir.file(l.name));
+    EXPECT_EQ(r.status, PackageLoadStatus::Loaded) << l.name << ": " << r.error;
+    if (l.kept != TableId::Count) {
+      EXPECT_EQ(agent[l.kept], source[l.kept]) << l.name;
+    }
+    EXPECT_EQ(agent[TableId::Likes], l.name == "whole.qnx" ? source[TableId::Likes] : emptyList()) << l.name;
+  }
+}
+
 class CombinedLoad : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -189,10 +248,10 @@ TEST_F(CombinedLoad, MergesThePackageIntoTheAgentAndCleansUp) {
   Agent agent = populatedAgent();
   Names seen;
   std::string swapText;
-  auto combine = [&](const Names& packages, const std::string& output) {
+  auto combine = [&](const Names& packages, const std::string& output, std::string* error) {
     seen = packages;
     if (packages.size() == 2) swapText = slurp(packages[1]);
-    return concatenatingCombine(packages, output);
+    return concatenatingCombine(packages, output, error);
   };
   ASSERT_EQ(loadPackageCombined(agent, work_.file("p.qpk"), combine).status, PackageLoadStatus::Loaded);
 
@@ -208,29 +267,48 @@ TEST_F(CombinedLoad, MergesThePackageIntoTheAgentAndCleansUp) {
   EXPECT_EQ(work_.entries(), Names{"p.qpk"});
 }
 
-TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchanged) {
+// Each failure names the file that failed and the reason; the agent stays.
+TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchangedAndSaysWhichFileAndWhy) {
   spit(work_.file("p.qpk"), formatPackageFile(Agent(), {"Vocabulary"}));
+  const std::string merged = "/tmp001.qpk\"";
   struct Case {
     const char* what;
     std::string path;
     CombinePackagesFn combine;
     PackageLoadStatus status;
+    std::vector<std::string> says;
   } cases[] = {
-      {"package missing", work_.file("none.qpk"), concatenatingCombine, PackageLoadStatus::CannotOpen},
-      {"combiner fails", work_.file("p.qpk"), [](const Names&, const std::string&) { return false; },
-       PackageLoadStatus::CombineFailed},
-      {"combiner writes nothing", work_.file("p.qpk"), [](const Names&, const std::string&) { return true; },
-       PackageLoadStatus::CombineFailed},
-      {"no combiner", work_.file("p.qpk"), nullptr, PackageLoadStatus::CombineFailed},
+      {"package missing", work_.file("none.qpk"), concatenatingCombine, PackageLoadStatus::CannotOpen,
+       {"No such file or directory"}},
+      {"combiner fails", work_.file("p.qpk"),
+       [](const Names&, const std::string&, std::string* error) {
+         *error = "No space left on device";
+         return false;
+       },
+       PackageLoadStatus::CombineFailed,
+       {"the combined package \"" + tmp_.path().string() + "/quenlor-package-",
+        merged + " could not be written: No space left on device"}},
+      {"combiner writes nothing", work_.file("p.qpk"), [](const Names&, const std::string&, std::string*) { return true; },
+       PackageLoadStatus::CombineFailed, {merged + " could not be read: No such file or directory"}},
+      {"no combiner", work_.file("p.qpk"), nullptr, PackageLoadStatus::CombineFailed,
+       {merged + " could not be written: the packages could not be combined"}},
   };
   for (const Case& c : cases) {
     Agent agent = populatedAgent();
     PackageLoadResult r = loadPackageCombined(agent, c.path, c.combine);
     EXPECT_EQ(r.status, c.status) << c.what;
-    EXPECT_FALSE(r.error.empty()) << c.what;
+    for (const std::string& part : c.says) EXPECT_NE(r.error.find(part), std::string::npos) << c.what << ": " << r.error;
     expectSameSlots(populatedAgent(), agent, allRows());
     EXPECT_TRUE(tmp_.entries().empty()) << c.what;
   }
   Agent agent = populatedAgent();
   EXPECT_EQ(loadPackageCombined(agent, "", concatenatingCombine).status, PackageLoadStatus::Nothing);
+
+  // No scratch folder: the temporary folder is named.
+  const std::string gone = tmp_.file("gone");
+  ::setenv("TMP", gone.c_str(), 1);
+  PackageLoadResult r = loadPackageCombined(agent, work_.file("p.qpk"), concatenatingCombine);
+  EXPECT_EQ(r.status, PackageLoadStatus::SwapNotWritten);
+  EXPECT_EQ(r.error, "no temporary folder could be made in \"" + gone + "\": No such file or directory");
+  expectSameSlots(populatedAgent(), agent, allRows());
 }

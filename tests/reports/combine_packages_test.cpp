@@ -353,9 +353,8 @@ TEST_F(CombineFiles, TheCombiningLoadGivesTheTablesTheCombinedFileHolds) {
   agent[T::InputPositions] = parsed("{{{2,1},1}}");
   const std::string pkg = write("p.qpk", packageOf({{T::Vocabulary, "{{\"dog\",1},{\"eel\",1}}"},
                                                    {T::InputPositions, "{{{2,3},1}}"}}));
-  CombinePackagesFn combine = [](const std::vector<std::string>& files, const std::string& output) {
-    return combinePackageFiles(files, output);
-  };
+  CombinePackagesFn combine = [](const std::vector<std::string>& files, const std::string& output,
+                                 std::string* error) { return combinePackageFiles(files, output, error); };
   const PackageLoadResult r = loadPackageCombined(agent, pkg, combine);
   ASSERT_EQ(r.status, PackageLoadStatus::Loaded) << r.error;
   // the package first, then the agent
