@@ -211,10 +211,13 @@ TEST_F(EncryptorWindow, BrowseDialogsFollowTheMode) {
     std::string firstFilter;
   };
   const std::string agent = s.app->agentFiles.currentAgentPath;
+  // The default name is in the program folder, as every default name is.
+  ASSERT_FALSE(s.app->programFolder.empty());
+  const std::string wge = s.app->programFolder + "Default.wge";
   const Case cases[] = {
       {"setEncrypt", "Browse1", false, agent, "Quenlor Files [*.qnx]"},
-      {"setEncrypt", "Browse2", true, "Default.wge", "Widget Encrytion Files [*.wge]"},
-      {"setDecrypt", "Browse1", false, "Default.wge", "Widget Encrytion Files [*.wge]"},
+      {"setEncrypt", "Browse2", true, wge, "Widget Encrytion Files [*.wge]"},
+      {"setDecrypt", "Browse1", false, wge, "Widget Encrytion Files [*.wge]"},
       {"setDecrypt", "Browse2", true, agent, "Quenlor Files [*.qnx]"},
   };
   for (const Case& c : cases) {
@@ -223,8 +226,7 @@ TEST_F(EncryptorWindow, BrowseDialogsFollowTheMode) {
     press(c.handler);
     const toolkit::FileRequest& r = s.prompter.records().back().file;
     EXPECT_EQ(r.save, c.save) << c.mode << " " << c.handler;
-    EXPECT_NE(r.initialName.find(std::filesystem::path(c.initial).filename().string()), std::string::npos)
-        << c.mode << " " << c.handler << ": " << r.initialName;
+    EXPECT_EQ(r.initialName, c.initial) << c.mode << " " << c.handler;
     ASSERT_FALSE(r.filters.empty());
     EXPECT_EQ(r.filters.front().first, c.firstFilter);
     EXPECT_EQ(r.filters.back(), (toolkit::FileFilter{"All Files", "*.*"}));

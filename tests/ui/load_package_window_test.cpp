@@ -3,6 +3,8 @@
 // and each browse button's dialog and field.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
@@ -98,6 +100,46 @@ TEST_F(LoadPackageWindow, CombiningLoadWarnsAndKeepsWhatTheAgentHeld) {
   // The temporary files are gone.
   EXPECT_FALSE(std::ifstream("Quenlor.swp").good());
   EXPECT_FALSE(std::ifstream("tmp001.qpk").good());
+}
+
+// A file with no package block (here all zero bytes, as a wrong pick in the
+// dialog may be) is refused with one logged box, and the agent kept.
+TEST_F(LoadPackageWindow, AbsoluteLoadOfAFileWithoutAnyPackageBlockKeepsTheAgent) {
+  vocabulary() = parsed("{{{104,105},1}}");
+  const std::string path = package(std::string(4096, '\0'));
+  const std::size_t shown = s.prompter.messageCount();
+  begin(path, true);
+  ASSERT_EQ(s.prompter.messageCount(), shown + 1);
+  EXPECT_EQ(s.prompter.lastMessage().text,
+            "Could not load the package file \"" + path + "\": it holds none of the package file's blocks.");
+  EXPECT_EQ(s.prompter.lastMessage().title, "Can't load Package File");
+  const Items actions = s.actions();
+  EXPECT_EQ(std::count(actions.begin(), actions.end(), "Message Box\n"), 1);
+  EXPECT_EQ(vocabulary(), parsed("{{{104,105},1}}"));
+}
+
+// A combining load whose combined package cannot be written (a file-size
+// limit here, as a full disk would) says which file and what the system said.
+TEST_F(LoadPackageWindow, AFailedCombiningLoadNamesTheFileAndTheReason) {
+  vocabulary() = parsed("{{{104,105},1}}");
+  std::string words = "Vocabulary\n\n\n\n";
+  for (int i = 0; i < 20000; ++i) words += "{{119,111,114,100," + std::to_string(i) + "},1}\n";
+  const std::string path = package(words + "\n\n");
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64 * 1024;  // room for the swap package of this agent, not for the combined one
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  begin(path, false);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldHandler);
+  const toolkit::MessageRequest m = s.prompter.lastMessage();
+  EXPECT_EQ(m.title, "Can't load Package File");
+  const std::string opening = "Could not combine the agent with the package file \"" + path + "\": the combined package \"";
+  EXPECT_EQ(m.text.substr(0, opening.size()), opening) << m.text;
+  EXPECT_NE(m.text.find("/tmp001.qpk\" could not be written: File too large."), std::string::npos) << m.text;
+  EXPECT_EQ(vocabulary(), parsed("{{{104,105},1}}"));
 }
 
 TEST_F(LoadPackageWindow, ShowsItsControlTable) {

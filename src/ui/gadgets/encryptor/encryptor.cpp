@@ -7,6 +7,7 @@
 #include "files/safe_write.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
+#include "ui/settings/settings_live.hpp"
 
 namespace quenlor::ui::encryptor {
 
@@ -17,6 +18,8 @@ namespace {
 constexpr std::string_view kHolder = "Encryptor";
 constexpr std::string_view kEncryptTitle = "Can't Encrypt File";
 constexpr std::string_view kDecryptTitle = "Can't Decrypt File";
+// The dialogs' name for an encryption file, in the program folder.
+constexpr std::string_view kDefaultEncryptionFile = "Default.wge";
 
 const std::vector<toolkit::FileFilter>& wgeFilters() {
   static const std::vector<toolkit::FileFilter> f = {{"Widget Encrytion Files [*.wge]", "*.wge"},
@@ -95,16 +98,18 @@ void Encryptor::clearFields() {
 void Encryptor::shutdown() { toolkit::requestClose(app_.id(kWindow)); }
 
 void Encryptor::browseSource() {
-  std::string chosen = decrypt_ ? toolkit::chooseOpenFile(app_.id(kWindow), "Default.wge", wgeFilters())
-                                : toolkit::chooseOpenFile(app_.id(kWindow), app_.agentFiles.currentAgentPath,
-                                                          agentFilters());
+  const Id owner = app_.id(kWindow);
+  const std::string encrypted = inProgramFolder(app_, kDefaultEncryptionFile);
+  std::string chosen = decrypt_ ? toolkit::chooseOpenFile(owner, encrypted, wgeFilters())
+                                : toolkit::chooseOpenFile(owner, app_.agentFiles.currentAgentPath, agentFilters());
   if (!chosen.empty()) toolkit::setText(app_.id(kSourceField), chosen);
 }
 
 void Encryptor::browseDestination() {
-  std::string chosen = decrypt_ ? toolkit::chooseSaveFile(app_.id(kWindow), app_.agentFiles.currentAgentPath,
-                                                          agentFilters())
-                                : toolkit::chooseSaveFile(app_.id(kWindow), "Default.wge", wgeFilters());
+  const Id owner = app_.id(kWindow);
+  const std::string encrypted = inProgramFolder(app_, kDefaultEncryptionFile);
+  std::string chosen = decrypt_ ? toolkit::chooseSaveFile(owner, app_.agentFiles.currentAgentPath, agentFilters())
+                                : toolkit::chooseSaveFile(owner, encrypted, wgeFilters());
   if (!chosen.empty()) toolkit::setText(app_.id(kDestinationField), chosen);
 }
 
