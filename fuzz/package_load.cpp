@@ -1,6 +1,7 @@
-// The package loader (absolute load) on an arbitrary file: never crashes, and
-// what it loaded is written and read back stably (the first writing may round
-// numbers to ten digits; from the second on the text stays the same).
+// The package loader (absolute load) on an arbitrary file: never crashes, a
+// file it refuses leaves the agent as it was, and what it loaded is written
+// and read back stably (the first writing may round numbers to ten digits;
+// from the second on the text stays the same).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -35,7 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
   Agent agent;
   PackageLoadResult r = loadPackageAbsolute(agent, path);
-  if (r.status != PackageLoadStatus::Loaded) std::abort();  // a plain file always opens
+  // A plain file always opens; one without a package block changes nothing.
+  if (r.status == PackageLoadStatus::NotAPackage) {
+    if (formatAgentFile(agent) != formatAgentFile(Agent())) std::abort();
+    return 0;
+  }
+  if (r.status != PackageLoadStatus::Loaded) std::abort();
   Agent second;
   readAgentText(second, formatAgentFile(agent));
   const std::string text = formatAgentFile(second);
