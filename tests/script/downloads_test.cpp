@@ -2,6 +2,8 @@
 // script starts the transfers and ends; the test runs the loop until they
 // are over and compares the files.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 #include <fstream>
@@ -167,6 +169,20 @@ TEST_F(Downloads, CannedResponses) {
     // Nothing but the target in the folder: no temporary file is left.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   }
+}
+
+// A download aimed at a named pipe (or a device) fails: the pipe stays a
+// pipe, and no plain file takes its place.
+TEST_F(Downloads, ATargetThatIsNoPlainFileIsNotReplaced) {
+  LoopbackServer server({{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}});
+  const std::string pipe = file("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string url = server.url("/doc");
+  download({{url, pipe}});
+  EXPECT_TRUE(logHas("Download failed: " + url + " (the target file cannot be written)"));
+  EXPECT_FALSE(logHas("Download saved: "));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(Downloads, TheRequestHasFiveLinesAndTheHostAlone) {
