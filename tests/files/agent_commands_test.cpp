@@ -194,8 +194,8 @@ TEST_F(AgentCommands, AnAbsoluteLoadOfAFileWithoutAnyPackageBlockIsRefused) {
     EXPECT_FALSE(loadPackageAbsolute(wb, dir.file(name))) << name;
     ASSERT_EQ(sink.shown.size(), shown + 1) << name;
     EXPECT_EQ(lastTitle(), "Can't load Package File");
-    EXPECT_EQ(lastMessage(),
-              "Could not load the package file \"" + dir.file(name) + "\": it holds none of the package file's blocks.");
+    EXPECT_EQ(lastMessage(), "Could not load the package file \"" + dir.file(name) +
+                                 "\": it holds none of the package file's blocks.");
     EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos) << name;
     EXPECT_GT(wb.log.text().size(), logged) << name;
     expectSameSlots(populatedAgent(), wb.agent, allRows());

@@ -288,8 +288,9 @@ TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchangedAndSaysWhichFileAndWhy) {
        PackageLoadStatus::CombineFailed,
        {"the combined package \"" + tmp_.path().string() + "/quenlor-package-",
         merged + " could not be written: No space left on device"}},
-      {"combiner writes nothing", work_.file("p.qpk"), [](const Names&, const std::string&, std::string*) { return true; },
-       PackageLoadStatus::CombineFailed, {merged + " could not be read: No such file or directory"}},
+      {"combiner writes nothing", work_.file("p.qpk"),
+       [](const Names&, const std::string&, std::string*) { return true; }, PackageLoadStatus::CombineFailed,
+       {merged + " could not be read: No such file or directory"}},
       {"no combiner", work_.file("p.qpk"), nullptr, PackageLoadStatus::CombineFailed,
        {merged + " could not be written: the packages could not be combined"}},
   };
@@ -297,7 +298,9 @@ TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchangedAndSaysWhichFileAndWhy) {
     Agent agent = populatedAgent();
     PackageLoadResult r = loadPackageCombined(agent, c.path, c.combine);
     EXPECT_EQ(r.status, c.status) << c.what;
-    for (const std::string& part : c.says) EXPECT_NE(r.error.find(part), std::string::npos) << c.what << ": " << r.error;
+    for (const std::string& part : c.says) {
+      EXPECT_NE(r.error.find(part), std::string::npos) << c.what << ": " << r.error;
+    }
     expectSameSlots(populatedAgent(), agent, allRows());
     EXPECT_TRUE(tmp_.entries().empty()) << c.what;
   }

@@ -136,7 +136,8 @@ TEST_F(LoadPackageWindow, AFailedCombiningLoadNamesTheFileAndTheReason) {
   ::signal(SIGXFSZ, oldHandler);
   const toolkit::MessageRequest m = s.prompter.lastMessage();
   EXPECT_EQ(m.title, "Can't load Package File");
-  const std::string opening = "Could not combine the agent with the package file \"" + path + "\": the combined package \"";
+  const std::string opening =
+      "Could not combine the agent with the package file \"" + path + "\": the combined package \"";
   EXPECT_EQ(m.text.substr(0, opening.size()), opening) << m.text;
   EXPECT_NE(m.text.find("/tmp001.qpk\" could not be written: File too large."), std::string::npos) << m.text;
   EXPECT_EQ(vocabulary(), parsed("{{{104,105},1}}"));
