@@ -152,9 +152,9 @@ TEST_F(AgentCommands, ADamagedFileLoadsAndSaysWhichLinesWereSkipped) {
   EXPECT_EQ(wb.agent[TableId::Syntax], populatedAgent()[TableId::Syntax]);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(lastTitle(), "Agent File Damaged");
-  EXPECT_EQ(lastMessage(), skippedLinesMessage(dir.file("damaged.qnx"), {{"Vocabulary", 3}, {"Syntax", 1}}));
-  EXPECT_NE(lastMessage().find(dir.file("damaged.qnx")), std::string::npos);
-  EXPECT_NE(lastMessage().find("3 in Vocabulary, 1 in Syntax"), std::string::npos);
+  EXPECT_EQ(lastMessage(), "Lines of \"" + dir.file("damaged.qnx") +
+                               "\" that are not values were skipped: 3 in Vocabulary, 1 in Syntax. Saving the agent "
+                               "now writes these blocks without them; mend the file first to keep them.");
   EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
   // Start-up and LOADQUENLORDATA read through the same path and say the same.
   EXPECT_TRUE(readAgentFile(wb, dir.file("damaged.qnx")));

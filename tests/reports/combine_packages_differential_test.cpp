@@ -1,8 +1,9 @@
-// The combined file against the combiner as it stood before it was made
-// faster, on random packages: every kind of section, references that are 0,
-// past the end or of the wrong kind, entries without their layout, lines
-// that are no value, repeated and missing sections, words shared between the
-// packages, and files that are equal or equal once their line ends are read.
+// The combined file against the combining steps written out plainly (every
+// lookup a scan of a merged section), on random packages: every kind of
+// section, references that are 0, past the end or of the wrong kind,
+// entries without their layout, lines that are no value, repeated and
+// missing sections, words shared between the packages, and files that are
+// equal or equal once their line ends are read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "previous_package_combine.hpp"
+#include "literal_package_combine.hpp"
 #include "reports/packages/combine_packages.hpp"
 #include "reports/packages/package_sections.hpp"
 #include "reports_fixtures.hpp"
@@ -212,7 +213,7 @@ std::string strewnWithCr(std::string text, std::uint64_t seed) {
   return text + "\r\r";
 }
 
-TEST(CombineDifferential, TheCombinedFileIsWhatThePreviousCombinerWrote) {
+TEST(CombineDifferential, TheCombinedFileIsWhatTheStepsWrittenOutPlainlyGive) {
   struct Case {
     int seeds;
     int size;  // entries per section, at most
@@ -236,7 +237,7 @@ TEST(CombineDifferential, TheCombinedFileIsWhatThePreviousCombinerWrote) {
       if (seed % 5 == 0) files.push_back(c3);
       ASSERT_TRUE(combinePackageFiles(files, out)) << "seed " << seed;
       const std::string got = testing::slurpFile(out);
-      const std::string want = previous::combinedText(files);
+      const std::string want = literal::combinedText(files);
       ASSERT_EQ(got.size(), want.size()) << "seed " << seed << ", size " << c.size;
       ASSERT_TRUE(got == want) << "seed " << seed << ", size " << c.size << ", first difference at "
                                << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();

@@ -137,6 +137,40 @@ TEST(ListOrder, SortsRandomTextsAsAStableSortByTheRule) {
   }
 }
 
+// Lists larger than the cache holds are split on their most significant
+// differing key byte before they are sorted, and a part still that large is
+// split again. Texts nine in ten of which begin with one letter (so that
+// part is split once more, and the other texts fall into parts of one or
+// two), and texts of any bytes at all, against a stable sort by the rule.
+TEST(ListOrder, LargeListsSortByTheRuleWhenMostTextsShareTheirFirstLetterOrHoldAnyByte) {
+  std::mt19937 random(62);
+  auto anyBytes = [&](std::size_t most) {
+    std::string t(random() % (most + 1), '\0');
+    for (char& c : t) c = static_cast<char>(random() % 256);
+    return t;
+  };
+  auto mostlyOneLetter = [&] {
+    if (random() % 10) return std::string(random() % 2 ? "s" : "S") + anyBytes(10);
+    return anyBytes(10);
+  };
+  for (std::size_t n : {5000u, 20000u}) {
+    for (bool skewed : {true, false}) {
+      SCOPED_TRACE(std::to_string(n) + (skewed ? " texts mostly beginning with s" : " texts of any bytes"));
+      std::vector<std::string> texts;
+      for (std::size_t i = 0; i < n; ++i) texts.push_back(skewed ? mostlyOneLetter() : anyBytes(12));
+      std::vector<std::size_t> positions(n);
+      for (std::size_t i = 0; i < n; ++i) positions[i] = i;
+      std::stable_sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
+        return compareListTexts(texts[a], texts[b]) < 0;
+      });
+      std::vector<std::uint32_t> order;
+      listTextOrder(texts, order);
+      ASSERT_EQ(order.size(), n);
+      for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(order[k], positions[k]) << "at " << k;
+    }
+  }
+}
+
 using SortedLists = ToolkitTest;
 
 // A list emptied and filled again in one go shows the new batch by the

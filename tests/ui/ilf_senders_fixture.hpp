@@ -118,14 +118,8 @@ struct SendersFixture : IlfFixture {
       for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_TRUE(got[i] == c.statements[i]) << "statement " << i + 1 << ": " << valueToText(got[i]) << ", want "
                                                << valueToText(c.statements[i]);
-      // Every opcode composed is one the opcode table gives to this sender.
-      for (const Value& st : got) {
-        const IlfOpcodeInfo* info = findIlfOpcode(st[0]);
-        ASSERT_NE(info, nullptr) << valueToText(st);
-        EXPECT_TRUE(info->sender.substr(0, c.handler.size()) == c.handler &&
-                    (info->sender.size() == c.handler.size() || info->sender[c.handler.size()] == ' '))
-            << valueToText(st) << " is sent by " << info->sender;
-      }
+      // Every opcode composed is one the opcode table knows.
+      for (const Value& st : got) EXPECT_NE(findIlfOpcode(st[0]), nullptr) << valueToText(st);
       if (c.refusal) {
         ASSERT_EQ(s.prompter.messageCount(), 1u);
         EXPECT_EQ(s.prompter.lastMessage().text, c.refusal->message);

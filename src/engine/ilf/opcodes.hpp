@@ -25,14 +25,10 @@ struct IlfOpcodeInfo {
   double opcode;
   std::string_view stepName;  // "Map Sentence", "Add (Dis)Like", ...
   std::string_view family;    // the family of statements that handles it
-  // What a sender puts into element 2 (the relational statements carry the
-  // form flag as element 3), and the handler that builds the statement.
-  std::string_view payload;
-  std::string_view sender;
 };
 
-// Every opcode of the editors, in the order of their families, with the
-// payload each carries and its sender.
+// Every opcode of the editors, in the order of their families. What each
+// statement carries is told with its family's handlers.
 const std::vector<IlfOpcodeInfo>& ilfOpcodes();
 // The entry of an opcode (numeric equality); nullptr for any other value.
 const IlfOpcodeInfo* findIlfOpcode(const Value& opcode);

@@ -137,8 +137,8 @@ constexpr ScriptRoutine kRoutines[] = {
     {"cmd_defDLLfunc", cmd_defDLLfunc},
     {"cmd_defDLLproc", cmd_defDLLproc},
     // The calls read every argument before they write their result.
-    {"cmd_DLLfunc", cmd_DLLfunc, true},
-    {"cmd_DLLproc", cmd_DLLproc, true},
+    {"cmd_DLLfunc", cmd_DLLfunc, kReadsArgumentsFirst},
+    {"cmd_DLLproc", cmd_DLLproc, kReadsArgumentsFirst},
     {"cmd_portin", cmd_portin},
     {"cmd_portout", cmd_portout},
     {"cmd_line", cmd_drawNothing},

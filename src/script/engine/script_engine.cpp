@@ -104,8 +104,9 @@ class ScriptEngine::NestedRun {
   const PreparedScript* frameScript_;
 };
 
-ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines)
-    : workbench_(&workbench) {
+ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines,
+                           ArgumentPassing passing)
+    : workbench_(&workbench), passing_(passing) {
   for (Value& cell : lambdaBuffer) cell = Value::list();
   frame_ = &frameAt(0);
 
@@ -151,7 +152,8 @@ void ScriptEngine::registerKeyword(std::string_view keyword, std::string_view ro
   Value key = script::lowerCaseDeep(Value::text(keyword));
   if (keywordIndex_.contains(key)) return;
   keywordIndex_.emplace(key, keywords_.size());
-  keywords_.push_back({Value::text(keyword), std::string(routineName), fn, argCount, readsArgumentsFirst});
+  keywords_.push_back({Value::text(keyword), std::string(routineName), fn, argCount,
+                       readsArgumentsFirst && passing_ == ArgumentPassing::AsDeclared});
   // Compiled scripts hold resolved commands.
   forgetCompiled();
 }

@@ -42,15 +42,28 @@ class CommandArgs;
 using ScriptCommand = void (*)(ScriptEngine& engine, const CommandArgs& args);
 
 // A routine the keyword table can name.
+//
+// readsArgumentsFirst lends the routine the script's variables: each "$"
+// argument of its lines is then the variable itself, not a copy made for the
+// line. A routine may set it only if it reads every argument it will ever
+// read before it writes a variable (setVar, takeForUpdate) and before it
+// starts anything that can run a script (a nested run empties the calling
+// script's variables). A line such as "TRUNC $L ~V1 L" names its result
+// variable in one of its "$" arguments; a routine that wrote L first would
+// read its own result back as its list. Set it with kReadsArgumentsFirst in
+// the routine's entry; every flagged routine is run both ways, lent and
+// copied, by the script tests.
 struct ScriptRoutine {
   std::string_view name;  // "cmd_ADD"
   ScriptCommand fn;
-  // The routine reads no argument after it has written a variable
-  // (setVar, takeForUpdate) or run anything that can run a script (a nested
-  // run empties the calling script's variables): its "$" arguments can then
-  // be the variables themselves rather than copies of them.
   bool readsArgumentsFirst = false;
 };
+inline constexpr bool kReadsArgumentsFirst = true;
+
+// How the interpreter hands "$" arguments to the routines: lent to those
+// whose entry allows it, or copied for every routine (so that a test can run
+// a routine both ways and compare).
+enum class ArgumentPassing : std::uint8_t { AsDeclared, AlwaysCopied };
 
 inline constexpr std::size_t kMaxScriptArgs = 18;
 inline constexpr int kMaxScriptNesting = 200;
@@ -127,8 +140,10 @@ class ScriptEngine {
  public:
   // Sets the start state and fills the keyword table. Routines of command
   // families built elsewhere are passed in `moreRoutines`; keywords whose
-  // routine is missing stop a script with "not built yet".
-  explicit ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines = {});
+  // routine is missing stop a script with "not built yet". Every engine of
+  // the program passes arguments as declared.
+  explicit ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines = {},
+                        ArgumentPassing passing = ArgumentPassing::AsDeclared);
   ~ScriptEngine();
   ScriptEngine(const ScriptEngine&) = delete;
   ScriptEngine& operator=(const ScriptEngine&) = delete;
@@ -170,7 +185,8 @@ class ScriptEngine {
   // order; the routine is 0 for keywords without one.
   Value keywordTable() const;
   int keywordArgumentCount(std::string_view keyword) const;  // -1 when absent
-  // Appends {keyword, routine} unless the keyword is present (case-blind).
+  // Appends {keyword, routine} unless the keyword is present (case-blind);
+  // readsArgumentsFirst as in ScriptRoutine.
   void registerKeyword(std::string_view keyword, std::string_view routineName, ScriptCommand fn, int argCount,
                        bool readsArgumentsFirst = false);
 
@@ -306,6 +322,7 @@ class ScriptEngine {
   const Value* findByName(const Frame& f, const Value& key) const;
 
   Workbench* workbench_;
+  ArgumentPassing passing_;
   std::vector<KeywordEntry> keywords_;
   std::unordered_map<Value, std::size_t, ValueHash> keywordIndex_;  // lower-cased keyword
 
