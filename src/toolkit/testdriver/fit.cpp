@@ -332,4 +332,3 @@ std::string describeMisfit(Id window, const Misfit& m) {
 }
 
 }  // namespace quenlor::toolkit::testdriver
-
