@@ -1,6 +1,7 @@
-// Every companion window as it shows: each control where its table puts it
-// with its exact caption, the radio checked at start, and a picture of the
-// window written to the build folder.
+// Every companion window as it shows: each control where its table puts it,
+// in the group box or window its table puts it in, with its exact caption, the
+// radio checked at start, and a picture of the window written to the build
+// folder.
 
 #include <algorithm>
 #include <map>
@@ -61,8 +62,9 @@ Kind kindNamed(const std::string& name) {
 
 // Every window as it shows: each control of its planned table in creation
 // order, of its class, with its caption or initial text, where the table puts
-// it, and the radio button checked at start; a picture of each window is
-// written to the build folder.
+// it and in the group box it puts it in (hiding a box hides exactly those),
+// and the radio button checked at start; a picture of each window is written
+// to the build folder.
 TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
   const std::vector<PlannedWindow> planned = plannedWindows();
   ASSERT_EQ(planned.size(), 59u);
@@ -94,8 +96,12 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       SCOPED_TRACE("control " + std::to_string(i + 1) + " " + c.kind + " \"" + c.caption + "\"");
       const Kind kind = kindNamed(c.kind);
       EXPECT_EQ(toolkit::kindOf(ids[i]), kind);
-      if (kind != Kind::List) EXPECT_EQ(toolkit::getText(ids[i]), c.caption);
-      if (kind == Kind::LText) EXPECT_EQ(td::shownText(ids[i]), c.caption);
+      if (kind != Kind::List) {
+        EXPECT_EQ(toolkit::getText(ids[i]), c.caption);
+      }
+      if (kind == Kind::LText) {
+        EXPECT_EQ(td::shownText(ids[i]), c.caption);
+      }
       EXPECT_EQ(td::laidOutPlace(ids[i]), c.place);
       if (c.group > 0) {
         ASSERT_LT(static_cast<std::size_t>(c.group - 1), ids.size());
@@ -104,28 +110,30 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       if (kind == Kind::Radio) {
         ++radios;
         checked += toolkit::getCheckState(ids[i]) ? 1 : 0;
-        if (plannedChoice) EXPECT_EQ(toolkit::getCheckState(ids[i]) != 0, c.checked);
+        if (plannedChoice) {
+          EXPECT_EQ(toolkit::getCheckState(ids[i]) != 0, c.checked);
+        }
       }
     }
     EXPECT_EQ(checked, radios > 0 ? 1 : 0) << "one choice of the window is checked";
+    // What lies in a group box goes with it: hiding the box hides exactly
+    // the controls that its table puts in it.
+    for (std::size_t g = 0; g < ids.size(); ++g) {
+      if (p.controls[g].kind != "Group") continue;
+      SCOPED_TRACE("group box \"" + p.controls[g].caption + "\"");
+      toolkit::showControl(ids[g], false);
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i == g) continue;
+        const bool inBox = p.controls[i].group == static_cast<int>(g) + 1;
+        EXPECT_EQ(toolkit::isVisible(ids[i]), !inBox) << "control " << i + 1 << " \"" << p.controls[i].caption
+                                                      << (inBox ? "\" lies in it" : "\" lies beside it");
+      }
+      toolkit::showControl(ids[g], true);
+    }
     ASSERT_TRUE(td::grab(window, pngName(slot->name)));
     EXPECT_GT(readFile(pngName(slot->name)).size(), 1000u);
     toolkit::requestClose(window);
   }
-}
-
-TEST(CompanionWindows, TheMainWindowsChoicesLieInTheOptionsGroup) {
-  StartedCompanion s;
-  const std::vector<Id>& ids = s.c->controlsOf("Window1");
-  Id group = ids[4];
-  ASSERT_EQ(toolkit::getText(group), "Options");
-  Id radio = s.c->radio("Window1", "I would like to define a response.");
-  ASSERT_TRUE(toolkit::isVisible(radio));
-  // What lies in the group box goes with it; New Agent lies beside it.
-  toolkit::showControl(group, false);
-  EXPECT_FALSE(toolkit::isVisible(radio));
-  EXPECT_TRUE(toolkit::isVisible(s.id("PushButton55")));
-  toolkit::showControl(group, true);
 }
 
 }  // namespace

@@ -122,6 +122,51 @@ TEST_F(Geometry, ListsShowWholeRowsAndFixedDialogsAreDialogWindows) {
   EXPECT_FALSE(td::frameHints(sizable).fixedSize);
 }
 
+TEST_F(Geometry, ARowDrawsItsItemFromOnePixelInAndTheFitMeasureSaysWhatShows) {
+  // Rows of lists drawn for a classic desktop: a one-pixel frame, a
+  // 14-pixel scroll bar here once the items are more than the rows, the text
+  // from one pixel in to the row's right edge.
+  Id w = window("Rows", 40, 40, 400, 200, style::kFrameDialog);
+  struct Case {
+    Rect rect;
+    int room;
+    bool sameAsFits;  // "The Same As": 60 pixels at the 10-pixel font
+  };
+  const Case cases[] = {
+      {{10, 10, 80, 28}, 63, true},    // two rows, a scroll bar
+      {{100, 10, 76, 28}, 59, false},  // a scroll bar leaves one pixel too few
+      {{190, 10, 200, 93}, 197, true},  // seven rows, no scroll bar
+  };
+  std::vector<Id> lists;
+  for (const Case& c : cases) {
+    lists.push_back(createEx(Kind::List, "", w, c.rect.x, c.rect.y, c.rect.width, c.rect.height));
+    for (const char* item : {"Over", "The Same As", "Under"}) addListItem(lists.back(), item);
+  }
+  openWindow(w);
+  td::processEvents();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const std::vector<td::ItemFit> fits = td::itemFits(lists[i]);
+    ASSERT_EQ(fits.size(), 3u);
+    for (const td::ItemFit& f : fits) EXPECT_EQ(f.text.roomWidth, cases[i].room) << cases[i].rect.width;
+    EXPECT_EQ(fits[1].text.text, "The Same As");
+    EXPECT_EQ(fits[1].text.needWidth, 60);
+    EXPECT_EQ(fits[1].text.fits(), cases[i].sameAsFits) << cases[i].rect.width;
+    EXPECT_TRUE(fits[0].text.fits() && fits[2].text.fits());
+  }
+  // What the measure says shows: the second row of each narrow list against
+  // that of the wide one, over the text's room and a little more.
+  auto secondRow = [](const Rect& list) { return Rect{list.x + 1, list.y + 1 + 13, 62, 13}; };
+  EXPECT_TRUE(td::sameLook(w, secondRow(cases[0].rect), secondRow(cases[2].rect))) << "\"The Same As\" whole";
+  EXPECT_FALSE(td::sameLook(w, secondRow(cases[1].rect), secondRow(cases[2].rect))) << "\"The Same As\" cut short";
+
+  // A combo's drop-down list opens as wide as its widest item needs.
+  Id combo = createEx(Kind::Combo, "", w, 10, 120, 60, 100);
+  for (const char* item : {"Over", "The Same As, and more than a narrow combo holds"}) addListItem(combo, item);
+  td::processEvents();
+  for (const td::ItemFit& f : td::itemFits(combo)) EXPECT_TRUE(f.text.fits()) << f.text.text;
+  EXPECT_GT(td::itemFits(combo)[1].text.needWidth, 60);
+}
+
 TEST_F(Geometry, AClickOnTheRowOfAOneRowListSelectsIt) {
   // A list cut down to its one row, filled before and after its window
   // opens, sorted or not: a click on the row selects the item shown there.

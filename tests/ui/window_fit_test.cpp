@@ -1,8 +1,8 @@
 // Every window of the workbench as start-up builds it: each control inside
-// its window's client area and each caption inside its control, measured at
-// the control's own font with the style's own decorations. What does not fit
-// is only what the layouts themselves put there, named below with their
-// numbers.
+// its window's client area, each caption inside its control and each item of
+// a list inside its rows, measured at the control's own font with the style's
+// own decorations. What does not fit is only what the layouts themselves put
+// there, named below with their numbers.
 //
 // With QUENLOR_SCREENSHOTS set to a folder, the test also writes a picture of
 // every window into it, each as it opens with a new agent
@@ -55,8 +55,52 @@ const std::vector<Overshoot>& overshoots() {
   return list;
 }
 
+// A list too narrow, as laid out, for some of its items at the 10-pixel font
+// even inside the frame (1 pixel a side), the scroll bar (16 pixels) and the
+// text margin (1 pixel) of list boxes of the platform the layouts were drawn
+// for: its window's name, its rectangle in its parent, and how many of its
+// items are cut.
+struct NarrowList {
+  std::string_view window;
+  Rect laidOut;
+  int cutItems;
+};
+
+const std::vector<NarrowList>& narrowLists() {
+  static const std::vector<NarrowList> list = {
+      // The actions panel's list of internal actions, 106 wide (87 pixels for
+      // text there): the action sentences take up to 270.
+      {"logicWindow", {135, 35, 106, 78}, 60},
+      // The one-row "Over" / "The Same As" / "Under" lists of the Relational
+      // Logic panel and of five personality pages, 75 wide (56 pixels for
+      // text there): "The Same As" takes 60.
+      {"logicWindow", {155, 105, 75, 23}, 1},
+      {"logicWindow", {110, 79, 75, 23}, 1},
+      {"logicWindow", {75, 79, 75, 23}, 1},
+      {"logicWindow", {75, 69, 75, 23}, 1},
+      {"logicWindow", {110, 86, 75, 23}, 1},
+      {"logicWindow", {100, 69, 75, 23}, 1},
+      // The two object-kind lists, 115 wide (96 pixels there): the kinds take
+      // up to 200.
+      {"associateObjectsWindow", {15, 20, 115, 23}, 17},
+      {"associateObjectsWindow", {165, 20, 115, 23}, 17},
+      // The four columns of names, 90 wide (71 pixels there): "RecursiveWords"
+      // takes 74, "ConversionalLogic" and "ShortTermMemory" 83.
+      {"createOutputFileWindow", {10, 70, 90, 23}, 2},
+      {"createOutputFileWindow", {105, 70, 90, 23}, 6},
+      {"createOutputFileWindow", {200, 70, 90, 23}, 1},
+      {"createOutputFileWindow", {295, 70, 90, 23}, 2},
+  };
+  return list;
+}
+
+bool matches(const NarrowList& n, Id window, const td::Misfit& m, const StartedApp& s) {
+  return m.item > 0 && s.id(n.window) == window && toolkit::kindOf(m.control) == Kind::List &&
+         td::askedRect(m.control) == n.laidOut;
+}
+
 bool matches(const Overshoot& o, Id window, const td::Misfit& m, const StartedApp& s) {
-  if (s.id(o.window) != window || toolkit::kindOf(m.control) != o.kind) return false;
+  if (m.item > 0 || s.id(o.window) != window || toolkit::kindOf(m.control) != o.kind) return false;
   const std::string caption =
       o.kind == Kind::EditText ? toolkit::getText(m.control) : toolkit::createdCaption(m.control);
   return caption == o.caption && td::askedRect(m.control) == o.laidOut && m.cut == o.cut;
@@ -82,19 +126,28 @@ TEST(WindowFit, EveryControlAndCaptionFitsItsWindow) {
   ASSERT_EQ(windows.size(), 48u);
 
   std::vector<bool> seen(overshoots().size(), false);
+  std::vector<int> cutItems(narrowLists().size(), 0);
   for (Id window : windows) {
     for (const td::Misfit& m : td::misfitsOf(window)) {
       auto known = std::find_if(overshoots().begin(), overshoots().end(),
                                 [&](const Overshoot& o) { return matches(o, window, m, s); });
-      if (known == overshoots().end()) {
-        ADD_FAILURE() << td::describeMisfit(window, m);
-      } else {
+      auto narrow = std::find_if(narrowLists().begin(), narrowLists().end(),
+                                 [&](const NarrowList& n) { return matches(n, window, m, s); });
+      if (known != overshoots().end()) {
         seen[static_cast<std::size_t>(known - overshoots().begin())] = true;
+      } else if (narrow != narrowLists().end()) {
+        ++cutItems[static_cast<std::size_t>(narrow - narrowLists().begin())];
+      } else {
+        ADD_FAILURE() << td::describeMisfit(window, m);
       }
     }
   }
   for (std::size_t i = 0; i < seen.size(); ++i) {
     EXPECT_TRUE(seen[i]) << "no longer overshoots: " << overshoots()[i].caption;
+  }
+  for (std::size_t i = 0; i < cutItems.size(); ++i) {
+    const NarrowList& n = narrowLists()[i];
+    EXPECT_EQ(cutItems[i], n.cutItems) << n.window << " list at " << n.laidOut.x << "," << n.laidOut.y;
   }
 
   // The full view shows the clock's list and button whole.

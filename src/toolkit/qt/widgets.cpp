@@ -242,10 +242,38 @@ int listRowHeight(const QWidget* view) {
   return qMax(kClassicRowHeight, natural);
 }
 
+QRect itemTextRect(QStyleOptionViewItem option, const QWidget* view) {
+  constexpr int kLeftMargin = 1;
+  // The whole room the row leaves for its text, however short the text.
+  option.showDecorationSelected = true;
+  return view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view).adjusted(kLeftMargin, 0, 0, 0);
+}
+
 QSize ClassicRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   size.setHeight(listRowHeight(view_));
   return size;
+}
+
+void ClassicRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const QWidget* widget = opt.widget ? opt.widget : view_;
+  const QRect textRect = itemTextRect(opt, widget);
+  const QString text = opt.text;
+  opt.text.clear();
+  widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+  if (text.isEmpty()) return;
+  // The pen the style's own item drawing takes.
+  QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->save();
+  painter->setFont(opt.font);
+  painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                : QPalette::Text));
+  const QString shown = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, textRect.width());
+  painter->drawText(textRect, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
+  painter->restore();
 }
 
 // ---- ItemModel ----

@@ -134,11 +134,19 @@ class TrackBar : public QSlider {
 // layouts were drawn for: 13 pixels, or the line of a taller font.
 inline constexpr int kClassicRowHeight = 13;
 int listRowHeight(const QWidget* view);
+// Where a row of a list or drop-down list draws its item's text: from one
+// pixel in from the row's left edge to its right edge, as list boxes of the
+// platform the layouts were drawn for placed it (the style's own item drawing
+// leaves three pixels blank on each side). A longer text is cut short there.
+QRect itemTextRect(QStyleOptionViewItem option, const QWidget* view);
 
 class ClassicRows : public QStyledItemDelegate {
  public:
   explicit ClassicRows(QWidget* view) : QStyledItemDelegate(view), view_(view) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // The row as the style draws it (background, selection, focus), its text
+  // in itemTextRect.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
   QWidget* view_;

@@ -1,19 +1,23 @@
 #include "toolkit/testdriver/fit.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtMath>
 
 #include "toolkit/qt/access.hpp"
 #include "toolkit/qt/state.hpp"
+#include "toolkit/qt/widgets.hpp"
 
 namespace quenlor::toolkit::testdriver {
 
@@ -102,7 +106,65 @@ CaptionFit editFit(QLineEdit* e) {
   return measured(shown, QSize(width, e->fontMetrics().height()), room);
 }
 
+// The part of a row of the view, width wide, where the row draws an item's
+// text (no check box or picture here). A text wider than that is cut short.
+int itemTextRoom(QAbstractItemView* view, int width) {
+  QStyleOptionViewItem opt;
+  opt.initFrom(view);
+  opt.widget = view;
+  opt.font = view->font();
+  opt.fontMetrics = QFontMetrics(opt.font);
+  opt.features = QStyleOptionViewItem::HasDisplay;
+  opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  opt.text = QStringLiteral("Xg");
+  opt.rect = QRect(0, 0, width, detail::listRowHeight(view));
+  return detail::itemTextRect(opt, view).width();
+}
+
 }  // namespace
+
+std::vector<ItemFit> itemFits(Id control) {
+  std::vector<ItemFit> fits;
+  const detail::Control* c = detail::find(control);
+  QWidget* w = detail::widgetOf(control);
+  if (!c || !w || (c->kind != Kind::List && c->kind != Kind::Combo)) return fits;
+  const int count = getCount(control);
+  if (count == 0) return fits;
+  QAbstractItemView* view = nullptr;
+  int rowWidth = 0;
+  if (auto* list = qobject_cast<QListView*>(w)) {
+    // Decided here from the list's size, as Qt decides it once the list is
+    // laid out, so that a list of a hidden window is measured as it will show.
+    view = list;
+    const int frame = list->frameWidth();
+    const int row = detail::listRowHeight(list);
+    const bool scrolls = count * row > list->height() - 2 * frame;
+    rowWidth = list->width() - 2 * frame -
+               (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()) : 0);
+  } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+    // Qt sizes the drop-down list as it opens (at least as wide as the
+    // combo, wider for wider items): measured open.
+    view = box->view();
+    box->showPopup();
+    processEvents();
+    rowWidth = view->viewport()->width();
+    box->hidePopup();
+    processEvents();
+  }
+  if (!view) return fits;
+  const int room = itemTextRoom(view, rowWidth);
+  const QFontMetricsF metrics(view->font());
+  const int rowHeight = detail::listRowHeight(view);
+  for (int i = 1; i <= count; ++i) {
+    const QString text = detail::fromBytes(getItem(control, i));
+    ItemFit fit;
+    fit.item = i;
+    fit.text = measured(text, QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height())),
+                        QRect(0, 0, room, rowHeight));
+    fits.push_back(fit);
+  }
+  return fits;
+}
 
 Rect askedRect(Id control) {
   const detail::Control* c = detail::find(control);
@@ -182,6 +244,16 @@ std::vector<Misfit> misfitsOf(Id window) {
       m.caption = fit;
       found.push_back(m);
     }
+    for (const ItemFit& item : itemFits(control)) {
+      if (item.text.fits()) continue;
+      Misfit m;
+      m.control = control;
+      m.place = placeInClient(control);
+      m.client = Rect{0, 0, area.width(), area.height()};
+      m.caption = item.text;
+      m.item = item.item;
+      found.push_back(m);
+    }
   }
   return found;
 }
@@ -193,12 +265,15 @@ FitCount countMisfits(const std::vector<Id>& windows) {
     ++count.windows;
     for (Id control : controlsOf(window)) {
       if (captionFit(control).measured) ++count.captions;
+      count.items += static_cast<int>(itemFits(control).size());
     }
     bool cut = false;
     for (const Misfit& m : misfitsOf(window)) {
       if (m.cut) {
         cut = true;
         ++count.controlsCut;
+      } else if (m.item > 0) {
+        ++count.itemsUnfit;
       } else {
         ++count.captionsUnfit;
       }
@@ -243,7 +318,8 @@ std::string rectText(Rect r) {
 
 std::string describeMisfit(Id window, const Misfit& m) {
   const Rect asked = askedRect(m.control);
-  std::string out = "\"" + getText(window) + "\" " + kindName(kindOf(m.control)) + " \"" +
+  std::string out = "\"" + getText(window) + "\" " + kindName(kindOf(m.control)) +
+                    (m.item > 0 ? " item " + std::to_string(m.item) : std::string()) + " \"" +
                     (m.caption.measured ? m.caption.text : createdCaption(m.control)) + "\" at " + rectText(asked);
   const detail::Control* c = detail::find(m.control);
   if (c && c->parent != window && detail::find(c->parent)) {

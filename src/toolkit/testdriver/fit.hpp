@@ -38,16 +38,32 @@ struct CaptionFit {
 };
 CaptionFit captionFit(Id control);
 
+// How each item of a list, or of a combo's drop-down list, fits a row: its
+// text at the list's font (need) against the part of the row where it is
+// drawn (room): the row is the list's width inside its frame and, when the
+// items are more than the rows it shows, its vertical scroll bar; the text
+// is drawn inside the row's text margins. A combo's drop-down list is
+// measured open (the combo's list opens and closes). Lists have no
+// horizontal scroll bar: an item that does not fit is cut short. Empty for
+// other controls and for lists without items.
+struct ItemFit {
+  int item = 0;  // 1-based
+  CaptionFit text;
+};
+std::vector<ItemFit> itemFits(Id control);
+
 // What a person would find cut in a window: a control that reaches past the
-// window's client area, or a caption that does not fit its control. A label
-// shows nothing but its text, so a label counts as cut only where its text
-// (as drawn in its rectangle) reaches past the client area.
+// window's client area, a caption that does not fit its control, or an item
+// of a list or combo that does not fit its row. A label shows nothing but its
+// text, so a label counts as cut only where its text (as drawn in its
+// rectangle) reaches past the client area.
 struct Misfit {
   Id control = 0;
-  bool cut = false;  // true: outside the client area; false: the caption does not fit
+  bool cut = false;  // true: outside the client area; false: the caption (or item) does not fit
   Rect place;        // cut: the part that reaches past, in the client area
   Rect client;       // the client area's size
-  CaptionFit caption;
+  CaptionFit caption;  // the caption's fit, or the item's
+  int item = 0;        // the list's or combo's item (1-based) that does not fit; 0: the control's caption
 };
 std::vector<Misfit> misfitsOf(Id window);
 // The whole count over some windows, for a note of figures.
@@ -57,10 +73,13 @@ struct FitCount {
   int controlsCut = 0;
   int captions = 0;  // measured
   int captionsUnfit = 0;
+  int items = 0;  // of lists and combos
+  int itemsUnfit = 0;
 };
 FitCount countMisfits(const std::vector<Id>& windows);
 // One line for a test's message: the window's caption, the control's kind
-// and caption, and what does not fit by how much.
+// and caption (and the item that does not fit), and what does not fit by how
+// much.
 std::string describeMisfit(Id window, const Misfit& misfit);
 
 }  // namespace quenlor::toolkit::testdriver

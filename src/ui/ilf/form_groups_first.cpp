@@ -103,7 +103,7 @@ std::vector<FlowGroup> firstFormGroups() {
       {"addQuantumLogic", "Add Quantum Logic", 10, 60, 230, 207,
        {text("The degree of"), edit("<Aspect>", "aspect", 90), text("in"), br(),
         edit("<Part>", "part", 90), text("of"), edit("<Title>", "title", 90), br(),
-        text("Has a(n)"), picker("percent", false, 45), text("chance of"), picker("direction", true, 66), br(),
+        text("Has a(n)"), picker("percent", false, 43), text("chance of"), picker("direction", true, 68), br(),
         text("By"), edit("#", "amount", 40), centred("Every", 40), edit("#", "tickRate", 40), text("Ticks"), br(),
         right("Until it reaches", 110), edit("#", "stop", 40), br(),
         right("Then it resets to", 110), edit("#", "reset", 40), br(),

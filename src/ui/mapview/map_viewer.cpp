@@ -214,6 +214,17 @@ MapViewer& buildMapViewer(App& app) {
   return *viewer;
 }
 
+void layOutMapViewer(App& app) {
+  const MapViewerLayout& layout = mapViewerLayout(app.mapViewerNormalLayout);
+  auto place = [](Id id, const toolkit::Rect& r, bool repaint) {
+    toolkit::setRect(id, r.x, r.y, r.width, r.height, repaint);
+  };
+  place(app.id(names::kMapViewerWindow), layout.window, true);
+  place(app.id(names::kMapViewerList), layout.list, layout.repaintList);
+  place(app.id(names::kMapViewerCountLabel), layout.countLabel, false);
+  toolkit::setCheckState(app.id(names::kMapViewerLargeItem), !app.mapViewerNormalLayout);
+}
+
 MapViewer* findMapViewer(App& app) {
   int id = app.routines.routineId(kViewerRoutine, kModule);
   toolkit::Handler routine = app.routines.routine(id);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/value.hpp"
+#include "toolkit/frame_metrics.hpp"
 #include "ui/app.hpp"
 #include "ui/mapview/compose_model.hpp"
 #include "ui/window_tables.hpp"
@@ -29,6 +30,23 @@ inline constexpr std::string_view kComposeMapWindow = "composeMapWindow";
 const std::vector<ControlRow>& mapViewerControls();
 const std::vector<MenuRow>& mapViewerMenus();  // the menu bar, "&Maps" included
 const std::vector<MenuRow>& mapViewerPopupMenu();
+
+// Where a layout of the window puts the window and the two controls it moves
+// (the map list and the "Total Fields in Map:" label), and whether the list
+// is repainted as it moves.
+struct MapViewerLayout {
+  toolkit::Rect window;
+  toolkit::Rect list;
+  bool repaintList = false;
+  toolkit::Rect countLabel;
+};
+// The normal layout (normal true) or the large one.
+const MapViewerLayout& mapViewerLayout(bool normal);
+// Puts the window and those controls where the current layout (the App's
+// mapViewerNormalLayout) has them and checks "Large &Viewer" for the large
+// one. Every way of opening the window does this once it is open, so that
+// the window shows the same however it was opened.
+void layOutMapViewer(App& app);
 
 class MapViewer {
  public:

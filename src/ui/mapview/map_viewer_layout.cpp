@@ -17,6 +17,13 @@ const std::vector<ControlRow>& mapViewerControls() {
   return rows;
 }
 
+const MapViewerLayout& mapViewerLayout(bool normal) {
+  // y -4, not 0: the normal layout sits a little above the screen's top.
+  static const MapViewerLayout normalLayout = {{0, -4, 267, 180}, {10, 27, 230, 90}, false, {10, 112, 200, 20}};
+  static const MapViewerLayout largeLayout = {{25, 25, 600, 485}, {10, 30, 580, 360}, true, {10, 400, 200, 20}};
+  return normal ? normalLayout : largeLayout;
+}
+
 const std::vector<MenuRow>& mapViewerMenus() {
   static const std::vector<MenuRow> rows = {
       {0, "&File", "", true},

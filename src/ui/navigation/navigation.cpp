@@ -1,6 +1,7 @@
 #include "ui/navigation/navigation.hpp"
 
 #include "toolkit/prompter.hpp"
+#include "ui/mapview/map_viewer.hpp"
 
 namespace quenlor::ui {
 
@@ -95,25 +96,10 @@ const std::vector<PopupHandler>& popupHandlers() {
 
 void open_MapWindow(App& app) {
   Id window = app.id(names::kMapViewerWindow);
-  Id list = app.id(names::kMapViewerList);
-  Id label = app.id(names::kMapViewerCountLabel);
-  Id large = app.id(names::kMapViewerLargeItem);
-  if (app.mapViewerNormalLayout) {
-    app.workbench.logAction("Open Map Viewer Window - Normal Size\n");
-    toolkit::openWindow(window, Normal);
-    // y -4, not 0: the normal layout sits a little above the screen's top.
-    toolkit::setRect(window, 0, -4, 267, 180, true);
-    toolkit::setRect(list, 10, 27, 230, 90, false);
-    toolkit::setRect(label, 10, 112, 200, 20, false);
-    toolkit::setCheckState(large, false);
-  } else {
-    app.workbench.logAction("Open Map Viewer Window - Large Size\n");
-    toolkit::openWindow(window, Normal);
-    toolkit::setRect(window, 25, 25, 600, 485, true);
-    toolkit::setRect(list, 10, 30, 580, 360, true);
-    toolkit::setRect(label, 10, 400, 200, 20, false);
-    toolkit::setCheckState(large, true);
-  }
+  app.workbench.logAction(app.mapViewerNormalLayout ? "Open Map Viewer Window - Normal Size\n"
+                                                    : "Open Map Viewer Window - Large Size\n");
+  toolkit::openWindow(window, Normal);
+  mapview::layOutMapViewer(app);
   toolkit::setFocus(window);
   toolkit::repaintWindow(window);
 }

@@ -8,6 +8,7 @@
 #include "files/profile_file.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
+#include "ui/mapview/map_viewer.hpp"
 #include "ui/settings/settings_live.hpp"
 #include "ui/settings/settings_window.hpp"
 
@@ -111,7 +112,11 @@ void showLoadedSettings(App& app, const SettingsState& s) {
 
 void showIfChecked(App& app, std::string_view window, Id box) {
   if (toolkit::getCheckState(box)) {
+    const bool opening = !toolkit::isVisible(app.id(window));
     toolkit::openWindow(app.id(window), toolkit::Normal);
+    // The Map Viewer opened here (at start-up among others) shows its layout
+    // as when its menu item opens it.
+    if (opening && window == names::kMapViewerWindow) mapview::layOutMapViewer(app);
   } else {
     toolkit::requestClose(app.id(window));
   }
