@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
