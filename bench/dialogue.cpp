@@ -2,8 +2,13 @@
 // phrases, memory, mimic, inductive learning through the internal-function
 // engine, responsive replies, transcript) for an agent of 50,000 vocabulary
 // words, 10,000 responsive entries and 1,000 inductive-learning rules, and for
-// an agent four times that size. Goals: the larger agent costs at most twice
-// as much per sentence, and a sentence takes under 1 ms at the base size.
+// an agent four times that size. Every sentence typed is one never typed
+// before: in turn one that meets a responsive entry with its match, one that
+// meets a rule with a new word at its wildcard, one taught to the mimic, and
+// one that matches nothing, each with its own entry, pairing or new word. The
+// summary types blocks of 400 on each agent in turn (medians of 5). Goals: the
+// larger agent costs at most twice as much per sentence, and a sentence takes
+// under 1 ms at the base size.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "interleaved.hpp"
 #include "sample_words.hpp"
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
@@ -39,8 +45,11 @@ constexpr std::size_t kResponsive = 10000;
 constexpr std::size_t kRules = 1000;
 constexpr std::size_t kTaught = 1000;  // mimic pairings
 constexpr std::size_t kAssociations = 200;
+constexpr std::size_t kBlock = 400;  // sentences per timed block of the summary
 
 std::string word(std::size_t i) { return bench::sampleWord(i); }
+// A word that is in no agent: its index is past every vocabulary.
+std::string newWord(std::size_t i) { return bench::sampleWord(100000000 + i); }
 
 Value text(const std::string& s) { return Value::text(s); }
 Value pos(std::size_t i) { return Value(static_cast<std::int64_t>(i + 1)); }
@@ -53,11 +62,12 @@ struct Road {
   Workbench wb{clock, random, sink};
   DialogueSession session;
   std::unique_ptr<InternalFunctions> engine;
-  std::vector<std::string> sentences;
+  std::size_t words, responsive, rules, taught;
+  std::size_t typed = 0;  // sentences typed so far; sentence(typed) is the next
 
-  explicit Road(std::size_t scale) {
+  explicit Road(std::size_t scale)
+      : words(kWords * scale), responsive(kResponsive * scale), rules(kRules * scale), taught(kTaught * scale) {
     Agent& a = wb.agent;
-    const std::size_t words = kWords * scale, responsive = kResponsive * scale, rules = kRules * scale;
     Value& vocab = a[TableId::Vocabulary];
     for (std::size_t i = 0; i < words; ++i) learnValue(vocab, text(word(i)));
     learnValue(vocab, text("*"));
@@ -94,7 +104,7 @@ struct Road {
     a[TableId::AssociativeLogic] = assoc;
 
     // Mimic pairings taught the ordinary way.
-    for (std::size_t k = 0; k < kTaught * scale; ++k) {
+    for (std::size_t k = 0; k < taught; ++k) {
       std::size_t x = (k * 29) % words;
       std::string in = word(x) + " " + word((x + 1) % words);
       std::string out = word((x + 2) % words) + " " + word((x + 3) % words);
@@ -110,20 +120,41 @@ struct Road {
     engine = std::make_unique<InternalFunctions>(wb, session);
     connectInternalFunctions(session, *engine);
 
-    // Sentences that reach every stage: a responsive entry with its match, a
-    // rule, a mimic pairing; and one that matches nothing.
-    for (std::size_t k = 0; k < 8; ++k) {
-      std::size_t b = ((k * 997) % responsive) * 7 % words;
-      sentences.push_back(word(b) + " " + word((b + 1) % words) + " " + word((b + 4) % words) + " please");
-      std::size_t x = ((k * 31) % rules) * 11 % words;
-      sentences.push_back(word(x) + " thing " + word((x + 1) % words));
-      std::size_t m = ((k * 53) % (kTaught * scale)) * 29 % words;
-      sentences.push_back(word(m) + " " + word((m + 1) % words));
-    }
-    sentences.push_back("nothing at all matches this sentence");
+    for (std::size_t i = 0; i < 100; ++i) say();  // first use builds the indexes
   }
 
-  void say(std::size_t i) { typeInput(wb, session, sentences[i % sentences.size()]); }
+  // Sentence number i, each reaching its stage: a responsive entry with its
+  // match, a rule with a new word at its wildcard, a pairing taught to the
+  // mimic, and a sentence of new words that matches nothing. The entries and
+  // pairings are taken in a stride prime to their counts, so no sentence
+  // repeats while i < fresh().
+  std::string sentence(std::size_t i) const {
+    const std::size_t k = i / 4;
+    switch (i % 4) {
+      case 0: {
+        std::size_t b = ((k * 997 + 1) % responsive) * 7 % words;
+        return word(b) + " " + word((b + 1) % words) + " " + word((b + 4) % words) + " please";
+      }
+      case 1: {
+        std::size_t x = ((k * 31) % rules) * 11 % words;
+        return word(x) + " " + newWord(i) + " " + word((x + 1) % words);
+      }
+      case 2: {
+        std::size_t m = ((k * 53 + 1) % taught) * 29 % words;
+        return word(m) + " " + word((m + 1) % words);
+      }
+      default:
+        return "nothing at all matches " + newWord(i);
+    }
+  }
+  // How many sentences can be typed before one repeats: the mimic pairings
+  // run out first.
+  std::size_t fresh() const { return 4 * std::min(responsive, taught); }
+
+  void say() {
+    const std::string s = sentence(typed++);
+    typeInput(wb, session, s);
+  }
 };
 
 Road& road(std::size_t scale) {
@@ -133,23 +164,13 @@ Road& road(std::size_t scale) {
   return *r;
 }
 
+// A fixed count, so that the summary's sentences are fresh too.
 void BM_Sentence(benchmark::State& state) {
   Road& r = road(static_cast<std::size_t>(state.range(0)));
-  for (std::size_t i = 0; i < r.sentences.size(); ++i) r.say(i);  // first use builds the indexes
-  std::size_t i = 0;
-  for (auto _ : state) r.say(i++);
+  for (auto _ : state) r.say();
   state.SetLabel(state.range(0) == 1 ? "base agent" : "4x agent");
 }
-BENCHMARK(BM_Sentence)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-
-double perSentenceMicros(std::size_t scale, std::size_t n) {
-  Road& r = road(scale);
-  for (std::size_t i = 0; i < r.sentences.size(); ++i) r.say(i);
-  auto t0 = std::chrono::steady_clock::now();
-  for (std::size_t i = 0; i < n; ++i) r.say(i);
-  auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(n);
-}
+BENCHMARK(BM_Sentence)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // The peer: what the pattern stages cost when every statement and every rule
 // is tested in turn with the plain pattern test, as a literal reading does.
@@ -161,7 +182,7 @@ double literalScanMicros(std::size_t scale, std::size_t n) {
   std::size_t hits = 0;
   auto t0 = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < n; ++i) {
-    Value words = convertInput2(text(r.sentences[i % r.sentences.size()]));
+    Value words = convertInput2(text(r.sentence(i)));
     Value indexes = Value::list();
     for (std::size_t w = 0; w < words.size(); ++w) indexes.push(Value(findByKey(a[TableId::Vocabulary], words[w])));
     for (std::size_t s = 0; s < statements.size(); ++s) hits += matchesPattern(a, statements[s], indexes);
@@ -176,9 +197,21 @@ double literalScanMicros(std::size_t scale, std::size_t n) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
-  double base = perSentenceMicros(1, 20000);
-  double big = perSentenceMicros(4, 20000);
+  Road& small = road(1);
+  Road& large = road(4);
+  bench::Interleaved runs;
+  runs.add("base agent, 400 new sentences", [&] {
+    for (std::size_t i = 0; i < kBlock; ++i) small.say();
+  });
+  runs.add("4x agent, 400 new sentences", [&] {
+    for (std::size_t i = 0; i < kBlock; ++i) large.say();
+  });
+  runs.run(5);
+  const double base = runs.median("base agent, 400 new sentences") * 1e6 / kBlock;
+  const double big = runs.median("4x agent, 400 new sentences") * 1e6 / kBlock;
+  const bool fresh = small.typed <= small.fresh() && large.typed <= large.fresh();
   std::printf("per sentence: base agent %.1f us (goal < 1000 us), 4x agent %.1f us; ratio %.2f (goal <= 2)\n", base,
               big, big / base);
   std::printf("peer, plain scan of statements and rules only: base agent %.1f us, 4x agent %.1f us per sentence\n",
@@ -189,5 +222,8 @@ int main(int argc, char** argv) {
   quenlor::bench::Verdict verdict;
   verdict.atMost("sentence at the base size", base, 1000, " us");
   verdict.atMost("4x agent / base agent", big / base, 2.0, "x");
+  verdict.check("every sentence new", fresh,
+                std::to_string(small.typed) + " of " + std::to_string(small.fresh()) + " (base), " +
+                    std::to_string(large.typed) + " of " + std::to_string(large.fresh()) + " (4x) typed");
   return verdict.print();
 }

@@ -2,7 +2,8 @@
 // lists and recomposes the Map Viewer, which shows the table being edited.
 // With 50,000 words and 10,000 entries in the edited table a send must stay
 // quick, and an agent four times that size may cost at most four times as
-// much per send.
+// much per send. Every repetition builds its window and agent again; the
+// ratios are of medians of 5 interleaved repetitions.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -144,6 +145,7 @@ void send(benchmark::State& state, const Editor* e) {
     state.ResumeTiming();
   }
   state.counters["entries"] = static_cast<double>(f.app->workbench.agent[e->table].size());
+  agentReplaced(*f.app);  // the next repetition's agent starts without this one's lookups
 }
 
 const int registered = [] {
@@ -161,7 +163,7 @@ const int registered = [] {
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 

@@ -7,7 +7,8 @@
 //                    step, the emotion output file on
 //
 // Goals: 4x the actions or objects costs at most 4.5x; the 1,000 cases each
-// under 1 ms (the flux runs every 20 ms and on every main tick).
+// under 1 ms (the flux runs every 20 ms and on every main tick). Medians of 5
+// interleaved repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +73,7 @@ BENCHMARK(BM_FluxStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 

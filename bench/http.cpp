@@ -1,7 +1,8 @@
 // DOWNLOAD against curl on the same loopback server: a 256 MB body, plain
 // and chunked. Goals: our throughput at least half of curl's, and the peak
-// memory of a download at most the body size plus 64 MB. Runs are
-// interleaved; prints the medians and the verdict last.
+// memory growth of a download at most 16 MB (the body goes to the file piece
+// by piece: a downloader that held the whole body would grow by 256 MB). Runs
+// are interleaved; prints the medians and the verdict last.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -40,6 +41,7 @@ namespace {
 
 constexpr std::size_t kBody = std::size_t{256} << 20;
 constexpr std::size_t kPiece = std::size_t{1} << 20;
+constexpr double kPeakGrowthMb = 16;
 
 // Serves every connection the same response: the body made of one 1 MiB
 // pattern repeated, sent plainly with its length or as 1 MiB chunks.
@@ -210,7 +212,8 @@ int main(int argc, char** argv) {
   bench::Verdict verdict;
   const double mb = static_cast<double>(kBody) / (1 << 20);
   std::printf("\n256 MB from loopback, medians of 5 (goals: at least half of curl's throughput; peak memory growth at "
-              "most the body + 64 MB):\n");
+              "most %.0f MB):\n",
+              kPeakGrowthMb);
   for (const char* kind : {"Plain", "Chunked"}) {
     const std::string suffix = "/iterations:1/repeats:5/real_time";
     const double ours = rows.seconds(std::string("BM_Download_") + kind + suffix);
@@ -225,7 +228,7 @@ int main(int argc, char** argv) {
     std::printf("  %-8s ours %7.0f MB/s   curl %7.0f MB/s   ratio %.2f   peak memory growth %.1f MB\n", kind,
                 mb / ours, mb / curl, curl / ours, g_peakMegabytes[k]);
     verdict.atLeast(k + " throughput / curl's", curl / ours, 0.5, "x");
-    verdict.atMost(k + " peak memory growth", g_peakMegabytes[k], mb + 64, " MB");
+    verdict.atMost(k + " peak memory growth", g_peakMegabytes[k], kPeakGrowthMb, " MB");
   }
   std::error_code ec;
   fs::remove_all(fs::path(target("x")).parent_path(), ec);

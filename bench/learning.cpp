@@ -1,6 +1,7 @@
 // Learning mapping records into the language maps: 5,000 and then 20,000
 // generated sentence pairs over a vocabulary of 20,000 words. Goals: the
-// 20,000 run costs at most 5x the 5,000 run, and at least 5,000 pairs/s.
+// 20,000 run costs at most 5x the 5,000 run (medians of 5 interleaved
+// repetitions, each on a fresh agent), and at least 5,000 pairs/s.
 // The plain reading (every update rescans all thirty link tables) runs beside
 // it on a few hundred pairs as the peer, and the two end states are compared.
 // The summary at the end measures on pairs of its own: fresh processes per
@@ -17,7 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cstdio>
-#include <map>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -76,8 +77,6 @@ std::vector<Value> makePairs(int n, unsigned seed) {
   return out;
 }
 
-std::map<int, double> g_seconds;
-
 void learnAll(Agent& agent, const std::vector<Value>& pairs) {
   for (const Value& p : pairs) mapWeightedInput(agent, p);
 }
@@ -87,10 +86,7 @@ void BM_Learn(benchmark::State& state) {
   std::vector<Value> pairs = makePairs(n, 7);
   for (auto _ : state) {
     auto agent = std::make_unique<Agent>();
-    auto t0 = std::chrono::steady_clock::now();
     learnAll(*agent, pairs);
-    auto t1 = std::chrono::steady_clock::now();
-    g_seconds[n] = std::chrono::duration<double>(t1 - t0).count();
     benchmark::DoNotOptimize(agent->tables[0]);
     state.PauseTiming();
     agent.reset();
@@ -115,7 +111,8 @@ void BM_LearnPlainReading(benchmark::State& state) {
   setLearningShortcuts(true);
   state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LearnPlainReading)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+// No goal reads its time: it runs once.
+BENCHMARK(BM_LearnPlainReading)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 bool sameEndState(int n) {
   std::vector<Value> pairs = makePairs(n, 11);
@@ -255,16 +252,19 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string(argv[1]) == "--eight") return eightRuns() <= 1.10 ? 0 : 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bool filtered = false;  // a filter that leaves out BM_Learn leaves out its goal
+  for (int i = 1; i < argc; ++i) filtered = filtered || std::strncmp(argv[i], "--benchmark_filter=", 19) == 0;
+  bench::Rows rows;
+  if (!bench::runBenchmarks(argc, argv, rows, 5)) return 1;
   bench::Verdict verdict;
-  if (g_seconds.count(5000) && g_seconds.count(20000)) {
-    double a = g_seconds[5000], b = g_seconds[20000];
-    std::printf("5,000 pairs: %.3f s (%.0f pairs/s); 20,000 pairs: %.3f s (%.0f pairs/s); ratio %.2f (goal <= 5)\n", a,
-                5000 / a, b, 20000 / b, b / a);
+  const double a = rows.seconds("BM_Learn/5000/iterations:1"), b = rows.seconds("BM_Learn/20000/iterations:1");
+  if (a > 0 && b > 0) {
+    std::printf("in one process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s); "
+                "ratio %.2f (goal <= 5)\n",
+                a, 5000 / a, b, 20000 / b, b / a);
     verdict.atMost("20,000 over 5,000 pairs time in one process", b / a, 5.0, "x");
+  } else if (!filtered) {
+    verdict.check("20,000 over 5,000 pairs time in one process", false, "not run");
   }
   const bool same = sameEndState(300);
   std::printf("end state identical to the plain reading over 300 pairs: %s\n", same ? "yes" : "NO");

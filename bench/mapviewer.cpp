@@ -3,9 +3,13 @@
 // shown list has to stay well under a tenth of a second. Each run composes
 // the view into the real window (the list is filled in one batch that the
 // view hears of once, at processEvents), beside the same lines built without
-// a window, and a real-time tick over tables that did not change.
-// Goals (medians of 5): each composition into the window and the unchanged
-// tick within 100 ms.
+// a window, and a real-time tick over tables that did not change. The
+// weights are learned ones, each a count of additions of the step, in two
+// shapes (the Arg of a row): 0, Zipf-distributed counts in first-met order, as
+// a real agent has them; 1, a few thousand distinct counts in random order,
+// where no memory of printed weights helps. Goals (medians of 5 interleaved
+// repetitions): each composition into the window, in both shapes, and the
+// unchanged tick within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include "ui/app.hpp"
 #include "ui/mapview/compose_model.hpp"
 #include "ui/mapview/map_viewer.hpp"
+#include "learned_counts.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -26,20 +31,28 @@ namespace {
 constexpr int kWords = 200000;
 constexpr int kLinks = 500000;
 
-Value vocabulary() {
+enum Shape { kZipf = 0, kFewThousand = 1 };
+
+std::vector<std::size_t> countsOf(int shape, std::size_t n, unsigned seed) {
+  return shape == kZipf ? bench::zipfFirstMet(n, seed) : bench::fewThousandCounts(n, seed);
+}
+
+Value vocabulary(int shape) {
+  const std::vector<std::size_t> counts = countsOf(shape, kWords, 41);
   std::vector<Value> rows;
   rows.reserve(kWords);
   for (int i = 0; i < kWords; ++i) {
-    rows.push_back(Value::list({Value::text("word" + std::to_string(i)), kWeightStep * (1 + i % 7)}));
+    rows.push_back(Value::list({Value::text("word" + std::to_string(i)), bench::stepsOf(counts[i])}));
   }
   return Value::list(std::move(rows));
 }
 
-Value links() {
+Value links(int shape) {
+  const std::vector<std::size_t> counts = countsOf(shape, kLinks, 43);
   std::vector<Value> rows;
   rows.reserve(kLinks);
   for (int i = 0; i < kLinks; ++i) {
-    rows.push_back(Value::list({Value::list({1 + i % kWords, 1 + i % 977}), kWeightStep * (1 + i % 3)}));
+    rows.push_back(Value::list({Value::list({1 + i % kWords, 1 + i % 977}), bench::stepsOf(counts[i])}));
   }
   return Value::list(std::move(rows));
 }
@@ -51,13 +64,22 @@ struct Bench {
     app->create(names::kAutoMapWindow, toolkit::Kind::Window, "Quenlor", 0, 300, 300, 400, 300);
     viewer = &mapview::buildMapViewer(*app);
     mapview::bindMapViewer(*app);
-    app->workbench.agent[TableId::Vocabulary] = vocabulary();
-    app->workbench.agent[TableId::VocSyn] = links();
+    for (int shape : {kZipf, kFewThousand}) {
+      vocabularies[shape] = vocabulary(shape);
+      linkTables[shape] = links(shape);
+    }
+    use(kZipf);
     toolkit::openWindow(app->id(names::kMapViewerWindow));
     toolkit::processEvents();
   }
+  // Puts the tables of that shape into the agent.
+  void use(int shape) {
+    app->workbench.agent[TableId::Vocabulary] = vocabularies[shape];
+    app->workbench.agent[TableId::VocSyn] = linkTables[shape];
+  }
   std::unique_ptr<App> app;
   mapview::MapViewer* viewer = nullptr;
+  Value vocabularies[2], linkTables[2];
 };
 
 Bench& bench() {
@@ -73,6 +95,8 @@ class CountingSink final : public mapview::LineSink {
 
 void composeWindow(benchmark::State& state, int code) {
   Bench& b = bench();
+  b.use(static_cast<int>(state.range(0)));
+  state.SetLabel(state.range(0) == kZipf ? "Zipf counts" : "few thousand counts");
   b.app->realTimeMapView = false;
   b.viewer->state.focusCode = code;
   for (auto _ : state) {
@@ -84,14 +108,15 @@ void composeWindow(benchmark::State& state, int code) {
 }
 
 void BM_ComposeVocabulary200k(benchmark::State& state) { composeWindow(state, 9); }
-BENCHMARK(BM_ComposeVocabulary200k)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_ComposeVocabulary200k)->Arg(kZipf)->Arg(kFewThousand)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeLinkTable500k(benchmark::State& state) { composeWindow(state, 37); }
-BENCHMARK(BM_ComposeLinkTable500k)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);
+BENCHMARK(BM_ComposeLinkTable500k)->Arg(kZipf)->Arg(kFewThousand)->Unit(benchmark::kMillisecond);
 
 // Peers in the same run: the lines alone, without a window.
 void composeLines(benchmark::State& state, int code) {
   Bench& b = bench();
+  b.use(static_cast<int>(state.range(0)));
   mapview::MapViewState view;
   view.focusCode = code;
   for (auto _ : state) {
@@ -102,14 +127,15 @@ void composeLines(benchmark::State& state, int code) {
 }
 
 void BM_LinesOnlyVocabulary200k(benchmark::State& state) { composeLines(state, 9); }
-BENCHMARK(BM_LinesOnlyVocabulary200k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesOnlyVocabulary200k)->Arg(kZipf)->Arg(kFewThousand)->Unit(benchmark::kMillisecond);
 
 void BM_LinesOnlyLinkTable500k(benchmark::State& state) { composeLines(state, 37); }
-BENCHMARK(BM_LinesOnlyLinkTable500k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinesOnlyLinkTable500k)->Arg(kZipf)->Arg(kFewThousand)->Unit(benchmark::kMillisecond);
 
 // The real-time view's tick when nothing changed since the last one.
 void BM_RealTimeTickUnchanged500k(benchmark::State& state) {
   Bench& b = bench();
+  b.use(kZipf);
   b.viewer->state.focusCode = 37;
   b.app->realTimeMapView = true;
   b.app->timerTick();
@@ -121,21 +147,23 @@ void BM_RealTimeTickUnchanged500k(benchmark::State& state) {
   }
   b.app->realTimeMapView = false;
 }
-BENCHMARK(BM_RealTimeTickUnchanged500k)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_RealTimeTickUnchanged500k)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::Rows rows;
-  if (!bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!bench::runBenchmarks(argc, argv, rows, 5)) return 1;
   bench::Verdict verdict;
   const struct {
     const char* goal;
     const char* row;
   } goals[] = {
-      {"compose Vocabulary 200,000 into the window", "BM_ComposeVocabulary200k/min_time:2.000/repeats:5"},
-      {"compose VocSyn 500,000 into the window", "BM_ComposeLinkTable500k/min_time:2.000/repeats:5"},
-      {"real-time tick, tables unchanged", "BM_RealTimeTickUnchanged500k/repeats:5"},
+      {"compose Vocabulary 200,000 into the window, Zipf counts", "BM_ComposeVocabulary200k/0"},
+      {"compose Vocabulary 200,000 into the window, few thousand counts", "BM_ComposeVocabulary200k/1"},
+      {"compose VocSyn 500,000 into the window, Zipf counts", "BM_ComposeLinkTable500k/0"},
+      {"compose VocSyn 500,000 into the window, few thousand counts", "BM_ComposeLinkTable500k/1"},
+      {"real-time tick, tables unchanged", "BM_RealTimeTickUnchanged500k"},
   };
   for (const auto& g : goals) {
     double s = rows.seconds(g.row);

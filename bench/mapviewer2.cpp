@@ -2,7 +2,9 @@
 // from 100,000 entries each, the extraction of a location list from a
 // 500,000-link table, and sorting a 200,000-link table whose weights are
 // mostly the weight step (the order must be the exchange order of the
-// program, ties included).
+// program, ties included: checked on 20,000 such links against the exchange
+// loop written out). Medians of 5 interleaved repetitions; each composition
+// within the 100 ms that bench_mapviewer holds the Map Viewer to.
 //
 // The summary at the end (run it alone with --benchmark_filter=NONE) sorts
 // tables whose weights look learned, where the exchange order makes about
@@ -11,7 +13,9 @@
 // Each shape at 20,000 and 80,000 records, both orders, interleaved run by run,
 // medians of 5, beside the exchange loop written out over a flat array of
 // doubles (the peer, at 20,000 only: it is quadratic). Goals: each sort of
-// 20,000 within 500 ms, the 80,000 sort within 16x its 20,000 figure, the
+// 20,000 within 500 ms, the 80,000 sort within 6x its 20,000 figure (n log n
+// gives 4.6x, and the larger tables leave the nearer caches; a quadratic sort
+// gives 16x), the
 // slowest 20,000 sort within 100 ms (the moonshot); sortIndicesByWeight of
 // 10,000 positions within 200 ms. --rounds=N sets the rounds (default 5),
 // --large-rounds=N those of the 80,000 sorts (default the same).
@@ -27,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "learned_counts.hpp"
 #include "verdict.hpp"
 
 #include "core/character_tables.hpp"
@@ -121,13 +126,13 @@ void composeWindow(benchmark::State& state, int code) {
 }
 
 void BM_ComposeDirectLogic100k(benchmark::State& state) { composeWindow(state, 46); }
-BENCHMARK(BM_ComposeDirectLogic100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComposeDirectLogic100k)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeStatements100k(benchmark::State& state) { composeWindow(state, 57); }
-BENCHMARK(BM_ComposeStatements100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComposeStatements100k)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeLongTermMemory100k(benchmark::State& state) { composeWindow(state, 81); }
-BENCHMARK(BM_ComposeLongTermMemory100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComposeLongTermMemory100k)->Unit(benchmark::kMillisecond);
 
 void BM_ExtractLocationList500k(benchmark::State& state) {
   const Value table = linkTable(500000, false);
@@ -144,58 +149,14 @@ BENCHMARK(BM_SortMostlyStepWeights200k)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 
 // --- weights that look learned ---
 
-// The weight of a value learned k times: k successive additions of the step.
-double stepsOf(std::size_t k) {
-  static std::vector<double> w{0.0};
-  while (w.size() <= k) w.push_back(w.back() + kWeightStep);
-  return w[k];
-}
-
 Value recordsOfCounts(const std::vector<std::size_t>& counts) {
   std::vector<Value> rows;
   rows.reserve(counts.size());
   for (std::size_t i = 0; i < counts.size(); ++i) {
     int a = static_cast<int>(1 + i % 5000), b = static_cast<int>(1 + i % 977);
-    rows.push_back(L({L({a, b}), stepsOf(counts[i])}));
+    rows.push_back(L({L({a, b}), bench::stepsOf(counts[i])}));
   }
   return Value::list(std::move(rows));
-}
-
-// A few thousand distinct counts, low ones commoner, in random order.
-std::vector<std::size_t> fewThousandCounts(std::size_t n) {
-  std::mt19937_64 draw(11 + n);
-  std::uniform_real_distribution<double> u(0.0, 1.0);
-  std::vector<std::size_t> c(n);
-  for (auto& k : c) {
-    double x = u(draw);
-    k = 1 + static_cast<std::size_t>(3000 * x * x);
-  }
-  return c;
-}
-
-// Word counts of a Zipf-distributed stream, in the order the words were first
-// met: common words come early and heavy, the rare ones late at one step.
-std::vector<std::size_t> zipfFirstMet(std::size_t n) {
-  const std::size_t ranks = 8 * n;
-  std::vector<double> cumulative(ranks);
-  double sum = 0;
-  for (std::size_t r = 0; r < ranks; ++r) cumulative[r] = sum += 1.0 / static_cast<double>(r + 1);
-  std::mt19937_64 draw(23 + n);
-  std::uniform_real_distribution<double> u(0.0, sum);
-  std::vector<std::size_t> slot(ranks, 0);  // 1 + the word's place in first-met order
-  std::vector<std::size_t> c;
-  c.reserve(n);
-  while (c.size() < n) {
-    std::size_t r = static_cast<std::size_t>(std::lower_bound(cumulative.begin(), cumulative.end(), u(draw)) -
-                                             cumulative.begin());
-    r = std::min(r, ranks - 1);
-    if (slot[r] == 0) {
-      c.push_back(0);
-      slot[r] = c.size();
-    }
-    ++c[slot[r] - 1];
-  }
-  return c;
 }
 
 // Older records heavier: the count grows with the record's age, with noise.
@@ -212,8 +173,8 @@ struct Shape {
   std::vector<std::size_t> (*counts)(std::size_t);
 };
 const Shape kShapes[] = {
-    {"few thousand counts", fewThousandCounts},
-    {"Zipf first met", zipfFirstMet},
+    {"few thousand counts", [](std::size_t n) { return bench::fewThousandCounts(n); }},
+    {"Zipf first met", [](std::size_t n) { return bench::zipfFirstMet(n); }},
     {"older heavier", olderHeavier},
 };
 
@@ -300,13 +261,24 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
   std::printf("%-22s %-11s %11s %11s %8s %13s %15s\n", "shape", "order", "20,000", "80,000", "80k/20k",
               "flat peer 20k", "indices 10,000");
   bench::Verdict verdict;
-  // The rows above have no goal of their own: that they ran is the check.
-  const char* rowNames[] = {"BM_ComposeDirectLogic100k/min_time:2.000", "BM_ComposeStatements100k/min_time:2.000",
-                            "BM_ComposeLongTermMemory100k/min_time:2.000", "BM_ExtractLocationList500k",
-                            "BM_SortMostlyStepWeights200k/1", "BM_SortMostlyStepWeights200k/2"};
-  int rowsRan = 0;
-  for (const char* name : rowNames) rowsRan += ran.seconds(name) >= 0 ? 1 : 0;
-  if (rowsRan > 0) verdict.check("Google Benchmark rows", true, "ran " + std::to_string(rowsRan) + " rows");
+  // The rows above, when they ran (the summary runs alone with a filter).
+  const struct {
+    const char* goal;
+    const char* row;
+  } composed[] = {
+      {"compose DirectLogic 100,000 into the window", "BM_ComposeDirectLogic100k"},
+      {"compose Statements 100,000 into the window", "BM_ComposeStatements100k"},
+      {"compose LongTermMemory 100,000 into the window", "BM_ComposeLongTermMemory100k"},
+  };
+  for (const auto& c : composed)
+    if (ran.seconds(c.row) >= 0) verdict.millisAtMost(ran, c.goal, c.row, 100);
+  // Mostly the weight step: long runs of ties, whose order only the exchange
+  // loop itself gives.
+  const Value mostlyStep = linkTable(20000, true);
+  bool stepSame = true;
+  for (int mode : {1, 2})
+    stepSame = stepSame && sortByWeight(mostlyStep, Value(mode)) == flatExchangeSort(mostlyStep, mode);
+  verdict.check("mostly-step weights in the exchange order", stepSame, stepSame ? "equal" : "differs");
   double slowest = 0;
   for (const Row& r : rows) {
     double tn = median(r.tn), t4n = median(r.t4n), peer = median(r.peer), idx = median(r.indices);
@@ -315,7 +287,7 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
                 t4n * 1e3, t4n / tn, peer * 1e3, idx * 1e3);
     std::string what = std::string(r.shape->name) + " " + orders[r.mode];
     verdict.atMost("sortByWeight 20,000 " + what, tn * 1e3, 500, "ms");
-    verdict.atMost("sortByWeight 80,000/20,000 " + what, t4n / tn, 16, "x");
+    verdict.atMost("sortByWeight 80,000/20,000 " + what, t4n / tn, 6, "x");
     verdict.atMost("sortIndicesByWeight 10,000 " + what, idx * 1e3, 200, "ms");
   }
   verdict.atMost("slowest sortByWeight 20,000 (moonshot)", slowest * 1e3, 100, "ms");
@@ -332,11 +304,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i)
     if (std::strncmp(argv[i], "--rounds=", 9) != 0 && std::strncmp(argv[i], "--large-rounds=", 15) != 0)
       rest.push_back(argv[i]);
-  int restCount = static_cast<int>(rest.size());
-  benchmark::Initialize(&restCount, rest.data());
-  if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
   bench::Rows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!bench::runBenchmarks(static_cast<int>(rest.size()), rest.data(), rows, 5)) return 1;
   return sortSummary(rows, rounds, largeRounds);
 }

@@ -2,6 +2,7 @@
 // to the log and the window shows them. The cost per tick must not grow with
 // the log: 400,000 lines at most 1.2x of 100,000. Beside it, import and export
 // of a script file of 10 MB and of 40 MB (4x the size at most 4.5x the time).
+// Medians of 5 interleaved repetitions.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -79,7 +80,7 @@ BENCHMARK(BM_ScriptFileImportExport)->Arg(10)->Arg(40)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 

@@ -1,6 +1,7 @@
 // Opening the Remove Logic window: one line per entry of each logic kind,
 // with 10,000 and then 40,000 entries in every table. Goals: 4x the entries
-// costs at most 4x, and a 10,000-entry list under 100 ms.
+// costs at most 4x, and a 10,000-entry list under 100 ms. Medians of 5
+// interleaved repetitions, each on an agent built again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -60,6 +61,7 @@ void BM_DescribeEveryKind(benchmark::State& state) {
       benchmark::DoNotOptimize(describeLogicEntries(agent, kind.name));
   }
   state.counters["entries"] = n;
+  dropTableIndexes();
 }
 BENCHMARK(BM_DescribeEveryKind)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +69,7 @@ BENCHMARK(BM_DescribeEveryKind)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 

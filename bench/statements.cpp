@@ -2,8 +2,16 @@
 // mixes every logic family (each add paired with its remove, so the tables
 // keep their size from run to run), run against an agent of 50,000 words and
 // 10,000 entries in every logic table, then against four times that agent.
-// Goals: the larger agent costs at most 2x per run, a run at the base size
-// stays under 10 ms, and rendering 10,000 statements under 20 ms.
+//
+//   BM_FirstRun/S    the first run on a freshly built agent (S: 1 base, 4 four
+//                    times): what a user meets after loading an agent; it
+//                    builds the lookups the later runs use
+//   BM_SteadyRun/S   the runs after the first on the same agent
+//
+// Every repetition builds its agent again; the rows are medians of 7
+// interleaved repetitions. Goals, on the first run and on the steady runs
+// alike: the larger agent costs at most 2x per run, and a run at the base
+// size stays under 10 ms; rendering 10,000 statements under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,9 +22,12 @@
 
 #include "core/agent.hpp"
 #include "core/log.hpp"
+#include "core/memory_store.hpp"
 #include "core/value.hpp"
 #include "core/weighted.hpp"
 #include "core/workbench.hpp"
+#include "dialogue/map_update.hpp"
+#include "dialogue/match_cache.hpp"
 #include "dialogue/session.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/rendering.hpp"
@@ -134,17 +145,35 @@ struct Fixture {
     wb.agent[TableId::ILExtensions] = L({L({T("bench"), T("zz"), statements(2000)})});
     engine = std::make_unique<InternalFunctions>(wb, session);
   }
+  // The agent goes as when the user replaces it: with every lookup built
+  // beside its tables, so that the next fixture starts from nothing.
+  ~Fixture() {
+    dropTableIndexes();
+    dropMemoryIndexes();
+    forgetLearningIndexes();
+    dropDialogueCaches();
+  }
+
+  void run() {
+    engine->performInternalFunctions(input);
+    wb.log = RecorderLog();
+  }
 };
 
-void BM_RunStatements(benchmark::State& state) {
+void BM_FirstRun(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    f.engine->performInternalFunctions(f.input);
-    f.wb.log = RecorderLog();
-  }
+  for (auto _ : state) f.run();
   state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RunStatements)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SteadyRun(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)));
+  f.run();  // the first run, untimed
+  for (auto _ : state) f.run();
+  state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SteadyRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_RenderStatements(benchmark::State& state) {
   Value list = statements(10000);
@@ -157,13 +186,15 @@ BENCHMARK(BM_RenderStatements)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 7)) return 1;
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "run, 4x agent / base agent", "BM_RunStatements/4", "BM_RunStatements/1", 2.0);
-  verdict.millisAtMost(rows, "run at the base size", "BM_RunStatements/1", 10.0);
+  const std::string first4 = "BM_FirstRun/4/iterations:1", first1 = "BM_FirstRun/1/iterations:1";
+  verdict.ratioAtMost(rows, "first run, 4x agent / base agent", first4, first1, 2.0);
+  verdict.ratioAtMost(rows, "steady run, 4x agent / base agent", "BM_SteadyRun/4", "BM_SteadyRun/1", 2.0);
+  verdict.millisAtMost(rows, "first run at the base size", first1, 10.0);
+  verdict.millisAtMost(rows, "steady run at the base size", "BM_SteadyRun/1", 10.0);
   verdict.millisAtMost(rows, "rendering 10,000 statements", "BM_RenderStatements", 20.0);
   return verdict.print();
 }
-

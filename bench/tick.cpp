@@ -15,7 +15,9 @@
 //                       of the process's resident memory.
 //
 // Goals: scale 4 costs at most 4x scale 1; full stores cost at most 2x empty
-// ones (nothing scans them); the hour leaves the memory flat.
+// ones (nothing scans them); the hour leaves the memory flat. The tick rows
+// are medians of 5 interleaved repetitions, each on an agent built again; the
+// hour runs once (it takes two minutes, and its figure is a memory growth).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -180,7 +182,7 @@ void BM_HourOfTicks(benchmark::State& state) {
     state.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - before);
   }
 }
-BENCHMARK(BM_HourOfTicks)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HourOfTicks)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
@@ -204,11 +206,8 @@ class TickRows : public quenlor::bench::Rows {
 };
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   TickRows rows;
-  benchmark::RunSpecifiedBenchmarks(&rows);
-  benchmark::Shutdown();
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
 
   quenlor::bench::Verdict verdict;
 
@@ -216,7 +215,7 @@ int main(int argc, char** argv) {
   verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
   verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
   // Flat: within a megabyte of what the warmed-up agent held (allocator slack).
-  if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1", "rss_growth_kB")) {
+  if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1/repeats:1", "rss_growth_kB")) {
     verdict.atMost("hour of ticks resident growth", *growth, 1024, " kB");
   } else {
     verdict.check("hour of ticks resident growth", false, "not run");

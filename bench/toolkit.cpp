@@ -2,7 +2,8 @@
 // after nearly every edit, one addListItem at a time, so a refill of a shown
 // list has to fit in one 16 ms frame. The view hears of the changes once per
 // refill, when the handler is done; processEvents() stands for that moment and
-// for the paint that follows.
+// for the paint that follows. Medians of 5 interleaved repetitions, each in a
+// window of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,20 +29,31 @@ std::vector<std::string> makeItems(int n) {
   return items;
 }
 
-Id shownList(unsigned styleBits = 0, bool shown = true) {
-  Id w = createEx(Kind::Window, "Map Viewer", 0, 0, 0, 267, 180, style::kFrameDialog);
-  Id list = createEx(Kind::List, "", w, 10, 25, 240, 93, styleBits);
-  if (shown) openWindow(w, Normal);
-  processEvents();
-  return list;
-}
+// A list in a window of its own, destroyed with the window at the end of the
+// repetition.
+struct ShownList {
+  explicit ShownList(unsigned styleBits = 0, bool shown = true)
+      : window(createEx(Kind::Window, "Map Viewer", 0, 0, 0, 267, 180, style::kFrameDialog)),
+        list(createEx(Kind::List, "", window, 10, 25, 240, 93, styleBits)) {
+    if (shown) openWindow(window, Normal);
+    processEvents();
+  }
+  ~ShownList() {
+    destroy(window);
+    processEvents();
+  }
+  ShownList(const ShownList&) = delete;
+  ShownList& operator=(const ShownList&) = delete;
+  Id window, list;
+};
 
 void fill(Id list, const std::vector<std::string>& items) {
   for (const std::string& item : items) addListItem(list, item);
 }
 
 void BM_Fill100kThenClear(benchmark::State& state) {
-  Id list = shownList();
+  ShownList shown;
+  const Id list = shown.list;
   auto items = makeItems(100000);
   for (auto _ : state) {
     fill(list, items);
@@ -50,7 +62,6 @@ void BM_Fill100kThenClear(benchmark::State& state) {
     processEvents();
   }
   state.SetItemsProcessed(state.iterations() * 100000);
-  destroy(list);
 }
 BENCHMARK(BM_Fill100kThenClear)->Unit(benchmark::kMillisecond);
 
@@ -67,19 +78,22 @@ void refill(benchmark::State& state, Id list, const std::vector<std::string>& it
 }
 
 void BM_Refill10kShown(benchmark::State& state) {
-  refill(state, shownList(), makeItems(10000));
+  ShownList shown;
+  refill(state, shown.list, makeItems(10000));
 }
 BENCHMARK(BM_Refill10kShown)->Unit(benchmark::kMillisecond);
 
 // Peers in the same run: the same refill of a hidden list (no paint), and of
 // a sorted list, where each item is placed by the program's order.
 void BM_Refill10kHidden(benchmark::State& state) {
-  refill(state, shownList(0, false), makeItems(10000));
+  ShownList hidden(0, false);
+  refill(state, hidden.list, makeItems(10000));
 }
 BENCHMARK(BM_Refill10kHidden)->Unit(benchmark::kMillisecond);
 
 void BM_Refill10kSortedShown(benchmark::State& state) {
-  refill(state, shownList(style::kSorted), makeItems(10000));
+  ShownList sorted(style::kSorted);
+  refill(state, sorted.list, makeItems(10000));
 }
 BENCHMARK(BM_Refill10kSortedShown)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +102,7 @@ BENCHMARK(BM_Refill10kSortedShown)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   quenlor::bench::Rows rows;
-  if (!quenlor::bench::runBenchmarks(argc, argv, rows)) return 1;
+  if (!quenlor::bench::runBenchmarks(argc, argv, rows, 5)) return 1;
   quenlor::bench::Verdict verdict;
   const double shown = rows.seconds("BM_Refill10kShown");
   if (shown < 0) {
