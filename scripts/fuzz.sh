@@ -16,15 +16,17 @@ cmake --build "$build" -j"${QUENLOR_FUZZ_JOBS:-$(nproc)}" --target $(printf 'fuz
 [ "${1:-}" = "--build-only" ] && exit 0
 
 # The longest input each target is given: above every limit of the reader it
-# drives, so that the fuzzer can reach what lies past them (libFuzzer would
-# otherwise stay near the size of the largest seed). The HTTP response's
-# header limit is 4096 bytes and its size-line limit 4096; a header past them
-# must split over many pieces, which is how the header-limit mismatch was
-# found.
+# drives, so that the fuzzer can reach what lies past them. The HTTP
+# response's header limit is 4096 bytes and its size-line limit 4096; a
+# header past them must split over many pieces, which is how the
+# header-limit mismatch was found. -len_control=0 lets inputs grow to this
+# length from the start: libFuzzer otherwise raises it slowly from the size
+# of the largest seed and, in minutes, stays far below it.
 max_len() {
   case "$1" in
     http_response|http_header|http_dechunk) echo 70000 ;;
-    package_split|package_load|combine_packages|agent_text|script_file|signal_file|active_math) echo 65536 ;;
+    package_split|package_load|package_write|combine_packages|agent_text|script_file|signal_file|active_math)
+      echo 65536 ;;
     *) echo 16384 ;;
   esac
 }
@@ -37,6 +39,6 @@ for t in $targets; do
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   echo "== fuzz_$t for ${seconds}s, inputs up to $(max_len "$t") bytes"
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
-    "fuzz-corpus/$t" "${seeds[@]}"
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -len_control=0 -timeout=10 \
+    -rss_limit_mb=2048 "fuzz-corpus/$t" "${seeds[@]}"
 done

@@ -3,6 +3,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -175,9 +176,20 @@ bool MemoryBlocks::move(std::uint64_t destination, std::uint64_t source, std::si
     std::memmove(d, s, n);
     return true;
   }
-  std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[n]);
+  if (wraps(source, n) || wraps(destination, n)) return false;
+  const std::size_t piece = std::min(n, kPieceBytes);
+  std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;
-  return read(source, buffer.get(), n) && write(destination, buffer.get(), n);
+  // A destination above an overlapping source is copied from the end, so
+  // that every piece is read before a later piece overwrites it.
+  const bool fromTheEnd = destination > source && destination - source < n;
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t len = std::min(piece, n - done);
+    const std::size_t at = fromTheEnd ? n - done - len : done;
+    if (!read(source + at, buffer.get(), len) || !write(destination + at, buffer.get(), len)) return false;
+    done += len;
+  }
+  return true;
 }
 
 bool MemoryBlocks::fill(std::uint64_t address, unsigned char byte, std::size_t n) {
@@ -185,10 +197,18 @@ bool MemoryBlocks::fill(std::uint64_t address, unsigned char byte, std::size_t n
     std::memset(p, byte, n);
     return true;
   }
-  std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[n]);
+  if (n == 0) return true;
+  if (wraps(address, n)) return false;
+  const std::size_t piece = std::min(n, kPieceBytes);
+  std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;
-  std::memset(buffer.get(), byte, n);
-  return writeProcessMemory(address, buffer.get(), n);
+  std::memset(buffer.get(), byte, piece);
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t len = std::min(piece, n - done);
+    if (!writeProcessMemory(address + done, buffer.get(), len)) return false;
+    done += len;
+  }
+  return true;
 }
 
 }  // namespace quenlor::platform

@@ -53,10 +53,14 @@ class MemoryBlocks {
   // when some byte cannot be read or written.
   bool read(std::uint64_t address, void* out, std::size_t n) const;
   bool write(std::uint64_t address, const void* data, std::size_t n);
-  // memmove semantics: the ranges may overlap. False also when no buffer
-  // can be had for a copy between foreign ranges.
+  // memmove semantics: the ranges may overlap. Unless both ranges lie
+  // inside allocations, the bytes go through a buffer of at most
+  // kPieceBytes, one piece after the other (a fill writes from such a
+  // buffer too): the first piece that cannot be read or written ends the
+  // work with false, the pieces before it done.
   bool move(std::uint64_t destination, std::uint64_t source, std::size_t n);
   bool fill(std::uint64_t address, unsigned char byte, std::size_t n);
+  static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
  private:
   struct Block {

@@ -1,11 +1,19 @@
 // The registry of raw memory blocks: which addresses are read and written in
-// place, and that it forgets a block the moment the block leaves it.
+// place, that it forgets a block the moment the block leaves it, and copies
+// and fills through the kernel.
 
 #include "platform/raw_memory.hpp"
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace quenlor::platform {
 namespace {
@@ -67,6 +75,193 @@ TEST(MemoryBlocks, AMappedBlockIsNeverReachedInPlace) {
   blocks.removeMapped(at);
   EXPECT_NE(blocks.inside(a, 16), nullptr);
   EXPECT_FALSE(blocks.release(at));
+}
+
+// Outside the allocations, copies and fills go through the kernel a piece at
+// a time; the pieces must give what one plain memmove or memset gives.
+class Mapping {
+ public:
+  explicit Mapping(std::size_t n) : size_(n) {
+    void* p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    bytes_ = p == MAP_FAILED ? nullptr : static_cast<unsigned char*>(p);
+  }
+  ~Mapping() {
+    if (bytes_) ::munmap(bytes_, size_);
+  }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+  unsigned char* bytes() const { return bytes_; }
+  std::uint64_t at(std::size_t offset) const { return reinterpret_cast<std::uint64_t>(bytes_) + offset; }
+  std::size_t size() const { return size_; }
+
+ private:
+  unsigned char* bytes_;
+  std::size_t size_;
+};
+
+// Bytes that differ at every shift a copy could get wrong.
+void fillPattern(unsigned char* p, std::size_t n, std::uint32_t seed) {
+  for (std::size_t i = 0; i < n; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    p[i] = static_cast<unsigned char>(seed >> 24);
+  }
+}
+
+constexpr std::size_t kPiece = MemoryBlocks::kPieceBytes;
+
+TEST(MemoryBlocks, CopiesAndFillsInPiecesGiveWhatOnePlainOperationGives) {
+  struct Case {
+    const char* name;
+    bool copy;             // else a fill of byte 0xA5
+    std::size_t to, from;  // offsets into the mapping
+    std::size_t n;
+  };
+  const std::size_t size = 3 * kPiece + 777;
+  const Case cases[] = {
+      {"fill all", false, 0, 0, size},
+      {"fill, odd start and length", false, 5, 0, 2 * kPiece + 3},
+      {"fill within one piece", false, 100, 0, 1000},
+      {"copy down by one byte", true, 0, 1, size - 1},
+      {"copy up by one byte", true, 1, 0, size - 1},
+      {"copy up by a piece less one", true, kPiece - 1, 0, 2 * kPiece + 5},
+      {"copy up by a piece and one", true, kPiece + 1, 0, 2 * kPiece - 3},
+      {"copy down by a piece and one", true, 0, kPiece + 1, 2 * kPiece - 3},
+      {"copy onto itself", true, 7, 7, 2 * kPiece},
+      {"copy apart", true, 2 * kPiece + 700, 3, 77},
+  };
+  for (const Case& c : cases) {
+    Mapping shared(size);
+    ASSERT_NE(shared.bytes(), nullptr);
+    fillPattern(shared.bytes(), size, 17);
+    std::vector<unsigned char> want(shared.bytes(), shared.bytes() + size);
+    MemoryBlocks blocks;
+    blocks.addMapped(shared.at(0), size);
+    if (c.copy) {
+      std::memmove(want.data() + c.to, want.data() + c.from, c.n);
+      EXPECT_TRUE(blocks.move(shared.at(c.to), shared.at(c.from), c.n)) << c.name;
+    } else {
+      std::memset(want.data() + c.to, 0xA5, c.n);
+      EXPECT_TRUE(blocks.fill(shared.at(c.to), 0xA5, c.n)) << c.name;
+    }
+    EXPECT_EQ(std::memcmp(shared.bytes(), want.data(), size), 0) << c.name;
+  }
+  // Between an allocation and a shared block, both ways.
+  MemoryBlocks blocks;
+  Mapping shared(size);
+  fillPattern(shared.bytes(), size, 5);
+  blocks.addMapped(shared.at(0), size);
+  const std::uint64_t a = blocks.allocate(size);
+  ASSERT_NE(a, 0u);
+  auto* allocated = reinterpret_cast<unsigned char*>(a);
+  EXPECT_TRUE(blocks.move(a, shared.at(0), size));
+  EXPECT_EQ(std::memcmp(allocated, shared.bytes(), size), 0);
+  fillPattern(allocated, size, 9);
+  EXPECT_TRUE(blocks.move(shared.at(0), a, size));
+  EXPECT_EQ(std::memcmp(allocated, shared.bytes(), size), 0);
+}
+
+// A page that cannot be written (or read) in the first or in a later piece:
+// the work fails there, the bytes before the page are written as by one
+// plain write through the kernel, and nothing at or after it changes.
+TEST(MemoryBlocks, TheFirstPieceThatCannotBeReachedFailsTheWork) {
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  enum class Work { Fill, CopyIntoBadPage, CopyFromBadPage };
+  struct Case {
+    const char* name;
+    Work work;
+    std::size_t badPage;  // offset of the page that is made unreachable
+  };
+  const Case cases[] = {
+      {"fill, first piece", Work::Fill, 8 * page},
+      {"fill, a middle piece", Work::Fill, 2 * kPiece + 3 * page},
+      {"copy into, first piece", Work::CopyIntoBadPage, 8 * page},
+      {"copy into, a middle piece", Work::CopyIntoBadPage, 2 * kPiece + 3 * page},
+      {"copy from, first piece", Work::CopyFromBadPage, 8 * page},
+      {"copy from, a middle piece", Work::CopyFromBadPage, 2 * kPiece + 3 * page},
+  };
+  const std::size_t size = 4 * kPiece;
+  for (const Case& c : cases) {
+    Mapping from(size), to(size);
+    ASSERT_NE(from.bytes(), nullptr);
+    ASSERT_NE(to.bytes(), nullptr);
+    fillPattern(from.bytes(), size, 1);
+    fillPattern(to.bytes(), size, 2);
+    const std::vector<unsigned char> old(to.bytes(), to.bytes() + size);
+    MemoryBlocks blocks;
+    blocks.addMapped(from.at(0), size);
+    blocks.addMapped(to.at(0), size);
+    bool done = true;
+    if (c.work == Work::Fill) {
+      ASSERT_EQ(::mprotect(to.bytes() + c.badPage, page, PROT_READ), 0);
+      done = blocks.fill(to.at(0), 0x5A, size);
+    } else if (c.work == Work::CopyIntoBadPage) {
+      ASSERT_EQ(::mprotect(to.bytes() + c.badPage, page, PROT_READ), 0);
+      done = blocks.move(to.at(0), from.at(0), size);
+    } else {
+      ASSERT_EQ(::mprotect(from.bytes() + c.badPage, page, PROT_NONE), 0);
+      done = blocks.move(to.at(0), from.at(0), size);
+    }
+    EXPECT_FALSE(done) << c.name;
+    EXPECT_EQ(std::memcmp(to.bytes() + c.badPage, old.data() + c.badPage, size - c.badPage), 0) << c.name;
+    if (c.work == Work::Fill) {
+      EXPECT_EQ(std::count(to.bytes(), to.bytes() + c.badPage, 0x5A), static_cast<std::ptrdiff_t>(c.badPage))
+          << c.name;
+    }
+    if (c.work == Work::CopyIntoBadPage) {
+      EXPECT_EQ(std::memcmp(to.bytes(), from.bytes(), c.badPage), 0) << c.name;
+    }
+  }
+}
+
+// What a fill or a copy outside the allocations adds to the process's peak
+// resident memory, in a child process of its own: a buffer of a piece, not
+// one of the whole count (a 256 MB fill of an address that cannot be written
+// used to cost 256 MB before it failed).
+TEST(MemoryBlocks, CopiesAndFillsNeedNoBufferOfTheirWholeCount) {
+  constexpr std::size_t kShared = std::size_t{64} << 20;
+  struct Case {
+    const char* name;
+    bool (*work)(MemoryBlocks&, std::uint64_t shared);
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {"fill of a shared block", [](MemoryBlocks& b, std::uint64_t s) { return b.fill(s, 7, kShared); }, true},
+      {"copy inside a shared block", [](MemoryBlocks& b, std::uint64_t s) { return b.move(s + 1, s, kShared - 1); },
+       true},
+      {"fill of an address that cannot be written",
+       [](MemoryBlocks& b, std::uint64_t) { return b.fill(8, 0, std::size_t{256} << 20); }, false},
+      {"copy from a shared block to an address that cannot be written",
+       [](MemoryBlocks& b, std::uint64_t s) { return b.move(8, s, kShared); }, false},
+  };
+  for (const Case& c : cases) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // The shared block is resident before the measure starts.
+      Mapping shared(kShared);
+      if (!shared.bytes()) ::_exit(2);
+      std::memset(shared.bytes(), 1, kShared);
+      MemoryBlocks blocks;
+      blocks.addMapped(shared.at(0), kShared);
+      rusage before{}, after{};
+      ::getrusage(RUSAGE_SELF, &before);
+      const long result[2] = {c.work(blocks, shared.at(0)) ? 1L : 0L, 0};
+      ::getrusage(RUSAGE_SELF, &after);
+      const long report[2] = {result[0], after.ru_maxrss - before.ru_maxrss};
+      ::_exit(::write(out[1], report, sizeof report) == sizeof report ? 0 : 3);
+    }
+    ::close(out[1]);
+    long report[2] = {-1, -1};
+    const ssize_t got = ::read(out[0], report, sizeof report);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof report)) << c.name;
+    EXPECT_EQ(report[0] == 1, c.succeeds) << c.name;
+    EXPECT_LT(report[1], 8 * 1024) << c.name << ": the peak grew by " << report[1] << " kB";
+  }
 }
 
 }  // namespace

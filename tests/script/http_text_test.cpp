@@ -274,6 +274,11 @@ TEST(ResponseReader, LimitsDoNotDependOnHowTheBytesArrive) {
   auto headerOf = [&](std::size_t total) {  // ends with its empty line after total bytes
     return status + "X: " + std::string(total - status.size() - 7, 'h') + "\r\n\r\n";
   };
+  // A chunked body whose trailer (what follows the last chunk's line) ends
+  // with its empty line after total bytes.
+  auto trailerOf = [&](std::size_t total) {
+    return chunked + "1\r\nz\r\n0\r\n" + "T: " + std::string(total - 7, 't') + "\r\n\r\n";
+  };
   struct Case {
     const char* name;
     std::string response;
@@ -307,6 +312,10 @@ TEST(ResponseReader, LimitsDoNotDependOnHowTheBytesArrive) {
          return s;
        }(),
        "the chunked trailer is too long"},
+      {"trailer at the limit", trailerOf(4096), ""},
+      {"trailer a byte over", trailerOf(4097), "the chunked trailer is too long"},
+      {"a long trailer", trailerOf(66000), "the chunked trailer is too long"},
+      {"empty trailer", chunked + "1\r\nz\r\n0\r\n\r\n", ""},
   };
   for (const Case& c : cases)
     for (std::size_t piece : {c.response.size(), std::size_t{1}, std::size_t{7}, std::size_t{1000}})

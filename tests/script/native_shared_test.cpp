@@ -155,6 +155,42 @@ TEST_F(SharedBlocks, ABlockCutShortByAnotherProgramFaultsPastItsNewEnd) {
   }
 }
 
+// MEMSET and MEMCOPY on a block of several megabytes: the bytes are those of
+// one plain memset or memmove, overlapping copies included; once another
+// program has cut the block short, a MEMSET over all of it faults its line
+// and leaves the bytes before the vanished pages written.
+TEST_F(SharedBlocks, LargeFillsAndCopiesOfABlock) {
+  const std::string name = prefix + "LARGE";
+  engine.lambdaBuffer[1] = T(name);
+  // 3 MB and 5 bytes; marks at the start, at 1 MB and at the last byte.
+  const std::string open = "LAMBDABUFFER READ ~V2 N\r\nDEFSHARED $N ~V3145733 A\r\nADD $A ~V1048576 M\r\n"
+                           "ADD $A ~V3145731 E\r\nADD $A ~V1 A1\r\n";
+  run(open + "MEMSET $A ~V7 ~V3145733\r\nPOKE $A ~V1\r\nPOKE $M ~V2\r\nADD $E ~V1 L\r\nPOKE $L ~V3\r\n"
+      "MEMCOPY $A1 $A ~V3145732\r\nPEEK $A ~V2 UP0\r\nPEEK $M ~V2 UP1\r\nPEEK $E ~V2 UP2\r\n"
+      "MEMCOPY $A $A1 ~V3145732\r\nPEEK $A ~V2 DOWN0\r\nPEEK $M ~V2 DOWN1\r\nPEEK $E ~V2 DOWN2");
+  ASSERT_EQ(fault(), "");
+  EXPECT_EQ(shown("UP0"), "{1,1}");
+  EXPECT_EQ(shown("UP1"), "{7,2}");
+  EXPECT_EQ(shown("UP2"), "{7,7}");
+  EXPECT_EQ(shown("DOWN0"), "{1,7}");
+  EXPECT_EQ(shown("DOWN1"), "{2,7}");
+  EXPECT_EQ(shown("DOWN2"), "{7,7}");
+
+  Peer cutter({"shrink", name, "2101248"});  // 2 MB and one page
+  ASSERT_EQ(cutter.exitCode(), 0);
+  run(open + "MEMSET $A ~V9 ~V3145733\r\nSTORE AFTER ~V1");
+  EXPECT_NE(fault().find("MEMSET cannot write that address"), std::string::npos) << fault();
+  EXPECT_EQ(shown("AFTER"), "0");
+  run(open + "ADD $A ~V2101247 LAST\r\nPEEK $A ~V1 R\r\nPEEK $M ~V1 S\r\nPEEK $LAST ~V1 T\r\n"
+      "MEMCOPY $A $A1 ~V3145732\r\nSTORE AFTER ~V1");
+  EXPECT_EQ(shown("R"), "{9}");
+  EXPECT_EQ(shown("S"), "{9}");
+  EXPECT_EQ(shown("T"), "{9}");
+  EXPECT_NE(fault().find("MEMCOPY cannot copy between those addresses"), std::string::npos) << fault();
+  EXPECT_EQ(shown("AFTER"), "0");
+  run(open + "CLOSESHARED $N");
+}
+
 TEST_F(SharedBlocks, TheCodesAndTheTable) {
   struct Case {
     const char* script;

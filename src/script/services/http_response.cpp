@@ -109,7 +109,8 @@ const char* ResponseReader::body(std::string_view bytes, const Sink& sink) {
 // any (the empty line after each chunk's data) adds nothing. The lines
 // between two pieces of data count together against the size line's limit,
 // so that a server sending empty lines without end is cut off; what follows
-// the last chunk (trailer fields) counts against the header's limit.
+// the last chunk (trailer fields and their empty line) counts against the
+// header's limit.
 const char* ResponseReader::dechunk(std::string_view bytes, const Sink& sink) {
   decoded_.clear();
   while (!bytes.empty() && !lastChunk_) {
@@ -144,7 +145,10 @@ const char* ResponseReader::dechunk(std::string_view bytes, const Sink& sink) {
       trailerLineBlank_ = false;
     }
   }
-  if (lastChunk_ && !trailerDone_ && trailer_ > maxHeader_) return "the chunked trailer is too long";
+  // The limit counts the whole trailer with its empty line, whether it is
+  // still coming or came whole in these bytes: the answer must not depend
+  // on how the bytes were split on their way.
+  if (lastChunk_ && trailer_ > maxHeader_) return "the chunked trailer is too long";
   bodyBytes_ += decoded_.size();
   if (decoded_.empty()) return nullptr;
   return sink(decoded_) ? nullptr : "the body cannot be written";
