@@ -10,17 +10,6 @@ namespace quenlor {
 
 namespace {
 
-// The elements of a list without copying the list; a packed list (numbers
-// only) is read element by element.
-template <class F>
-void forEach(const Value& list, F&& f) {
-  if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) f(d[i]);
-  } else {
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) f(list[i]);
-  }
-}
-
 // A logic table is a list of small nested lists spread over the heap; reading
 // a large one waits on memory at every level. The lists of entry i + 16 are
 // fetched one level deeper at each stage as the walk comes closer, so that
@@ -33,16 +22,19 @@ void prefetchTree(const Value& v, int depth) {
   for (std::size_t i = 0, n = std::min<std::size_t>(v.size(), 4); i < n; ++i) prefetchTree(d[i], depth - 1);
 }
 
+// The entries of a logic table in order, as forEachElement hands them, with
+// the entries ahead fetched as above (a packed table holds numbers only:
+// there is nothing to fetch).
 template <class F>
 void forEachEntry(const Value& table, F&& f) {
   const Value* d = table.elementsData();
-  if (!d) return forEach(table, f);
+  const std::size_t ahead = d ? table.size() : 0;
   constexpr std::size_t kStages[] = {16, 8, 4, 2};
-  for (std::size_t i = 0, n = table.size(); i < n; ++i) {
+  forEachElement(table, [&](std::size_t i, const Value& e) {
     for (int level = 0; level < 4; ++level)
-      if (i + kStages[level] < n) prefetchTree(d[i + kStages[level]], level);
-    f(d[i]);
-  }
+      if (i + kStages[level] < ahead) prefetchTree(d[i + kStages[level]], level);
+    f(e);
+  });
 }
 
 // Element i without touching its reference count when the list keeps its
@@ -193,7 +185,7 @@ void directFacts(const Value& row, RelationTable& table, CompiledRules& out) {
   Value s1;
   const Value& values = elem(row, 1, s1);
   if (!code || !values.isList()) return;
-  forEach(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
+  forEachElement(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
 }
 
 // A Direct Logic entry of the full form {statement rows, condition rows}.
@@ -204,7 +196,7 @@ void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out,
   const Value& conditions = elem(e, 1, s1);
   if (!statements.isList() || !conditions.isList()) return;
   CompiledRules::Rule& rule = out.open();
-  forEach(conditions, [&](const Value& row) {
+  forEachElement(conditions, [&](const Value& row) {
     Value slot;
     const Value& values = elem(row, 1, slot);
     if (!values.isList()) {
@@ -219,14 +211,14 @@ void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out,
     }
     if (code >= kFirstComparativeCode) readsOther = true;
     auto begin = static_cast<std::uint32_t>(out.ids.size());
-    forEach(values, [&](const Value& v) { out.ids.push_back(table.number(v)); });
+    forEachElement(values, [&](const Value& v) { out.ids.push_back(table.number(v)); });
     out.condition(code, begin);
   });
   // A statement written as one row stands for the list of that one row.
   if (isRow(statements))
     directFacts(statements, table, out);
   else
-    forEach(statements, [&](const Value& row) { directFacts(row, table, out); });
+    forEachElement(statements, [&](const Value& row) { directFacts(row, table, out); });
   out.close(rule);
 }
 
@@ -257,7 +249,7 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
                             PendingTriples& pending) {
   CompiledRules::Rule& rule = out.open();
   Value s0, s1;
-  forEach(elem(e, 1, s1), [&](const Value& row) {
+  forEachElement(elem(e, 1, s1), [&](const Value& row) {
     // A row shorter than {code, A, B, C} never holds.
     std::int64_t code = row.isList() && row.size() >= 4 ? RelationTable::bucketOf(row[0]) : 0;
     if (!code) {
@@ -294,7 +286,7 @@ void seedDirect(const Value& e, RelationTable& table) {
   std::int64_t code = RelationTable::bucketOf(row[0]);
   std::int64_t also = code == 4 ? 1 : code == 5 ? 2 : 0;
   if (!also || !values.isList()) return;
-  forEach(values, [&](const Value& v) {
+  forEachElement(values, [&](const Value& v) {
     std::uint32_t id = table.number(v);
     table.addNumber(code, id);
     table.addNumber(also, id);
@@ -628,10 +620,10 @@ bool RelationTable::add(const Value& code, const Value& value) {
 
 RelationTable buildRelationTable(const Agent& agent) {
   RelationTable table;
-  forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+  forEachElement(agent[TableId::DirectLogic], [&](const Value& e) {
     if (isAbsoluteEntry(e)) seedDirect(e, table);
   });
-  forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+  forEachElement(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) seedComparative(e, table);
   });
   return table;
@@ -641,11 +633,7 @@ bool relationHoldsAll(const Value& code, const Value& values, const RelationTabl
   if (!values.isList()) return false;
   if (values.empty()) return true;
   if (!RelationTable::bucketOf(code)) return false;
-  bool all = true;
-  forEach(values, [&](const Value& v) {
-    if (all && !table.holds(code, v)) all = false;
-  });
-  return all;
+  return forEachElement(values, [&](const Value& v) { return table.holds(code, v); });
 }
 
 bool relationHoldsMember(const Value& code, const Value& value, const RelationTable& table) {
@@ -656,12 +644,12 @@ bool mergeDirectFacts(const Value& facts, RelationTable& table) {
   auto one = [&](const Value& fact) {
     if (!isRow(fact) || !fact[1].isList()) return false;
     bool changed = false;
-    forEach(fact[1], [&](const Value& v) { changed |= table.add(fact[0], v); });
+    forEachElement(fact[1], [&](const Value& v) { changed |= table.add(fact[0], v); });
     return changed;
   };
   if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= one(f); });
+  forEachElement(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
@@ -669,7 +657,7 @@ bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
   auto one = [&](const Value& fact) { return isRow(fact) && fact.size() >= 2 && table.add(fact[0], fact[1]); };
   if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= one(f); });
+  forEachElement(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
@@ -689,7 +677,7 @@ RelationTable directClosure(const Agent& agent) {
       compileDirectRule(e, table, rules, readsComparative);
   });
   if (readsComparative)
-    forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+    forEachElement(agent[TableId::ComparativeLogic], [&](const Value& e) {
       if (isUnconditional(e)) seedComparative(e, table);
     });
   runPasses(table, rules, buffers.passes());
@@ -722,7 +710,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
   for (std::uint32_t& id : rules.ids) id = pending.resolve(id);
   for (CompiledRules::Fact& f : rules.facts) f.id = pending.resolve(f.id);
   if (readsDirect)
-    forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+    forEachElement(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);
     });
   runPasses(table, rules, buffers.passes());
@@ -785,7 +773,7 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
     pairPositions_.assign(size, 0);
     otherPairs_.clear();
     std::int64_t pos = 0;
-    forEach(associationList, [&](const Value& pair) {
+    forEachElement(associationList, [&](const Value& pair) {
       ++pos;
       Value s0, s1;
       std::uint64_t key;
@@ -837,7 +825,7 @@ std::int64_t inferRelation(Agent& agent, std::int64_t code, const Value& words, 
   Value& vocabulary = agent[TableId::Vocabulary];
   Value question = Value::list();
   bool named = true;
-  forEach(words, [&](const Value& w) {
+  forEachElement(words, [&](const Value& w) {
     std::int64_t index = isWordText(w) ? learnValue(vocabulary, w) : 0;
     if (!index) named = false;
     question.push(Value::list({Value(index)}));

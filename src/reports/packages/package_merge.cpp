@@ -165,18 +165,6 @@ class EntryList {
   std::size_t room_ = 0;
 };
 
-// The elements of a table, by reference where the table holds them as
-// values (no count is raised and dropped per element); f(i, element).
-template <class F>
-void forEachEntry(const Value& table, F&& f) {
-  const std::size_t n = table.size();
-  if (const Value* elements = table.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i) f(i, elements[i]);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) f(i, table[i]);
-  }
-}
-
 // Lookups are made in batches of this many: their slots are fetched first.
 constexpr std::size_t kBatch = 32;
 
@@ -562,7 +550,7 @@ void Merger::mergeLanguageMaps() {
   for (T t : {T::InputPositions, T::preSyntax, T::Semantics}) {
     PositionMap* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
     if (map) map->assign(p[t].size(), 0);
-    forEachEntry(p[t], [&](std::size_t i, const Value& e) {
+    forEachElement(p[t], [&](std::size_t i, const Value& e) {
       if (!pairKeyed(e)) return;
       const Value key = wordPair(e[0]);
       if (!key.isList()) return;
@@ -572,7 +560,7 @@ void Merger::mergeLanguageMaps() {
   }
 
   sameMap_.assign(p[T::SameSent].size(), 0);
-  forEachEntry(p[T::SameSent], [&](std::size_t i, const Value& e) {
+  forEachElement(p[T::SameSent], [&](std::size_t i, const Value& e) {
     if (!weighted(e)) return;
     const Value key = sentence(e[0]);
     if (!key.isList()) return;
@@ -584,7 +572,7 @@ void Merger::mergeLanguageMaps() {
     const Value& table = p[spec.table];
     MergedTable& merged = at(spec.table);
     if (spec.b == End::Flag) {
-      forEachEntry(table, [&](std::size_t, const Value& e) {
+      forEachElement(table, [&](const Value& e) {
         if (!pairKeyed(e)) return;
         const Value ends = e[0];
         if (const std::int64_t a = end(spec.a, ends[0])) merged.addWeighted(Value::list({Value(a), ends[1]}));
@@ -597,7 +585,7 @@ void Merger::mergeLanguageMaps() {
     // nothing refers to a link, so nothing waits for it.
     std::vector<std::uint64_t>& keys = linkKeys_[static_cast<std::size_t>(spec.table)];
     if (keys.empty()) keys.reserve(merged.expected);
-    forEachEntry(table, [&](std::size_t, const Value& e) {
+    forEachElement(table, [&](const Value& e) {
       if (!pairKeyed(e)) return;
       const Value ends = e[0];
       const std::int64_t a = end(spec.a, ends[0]);
@@ -607,7 +595,7 @@ void Merger::mergeLanguageMaps() {
   }
 
   UniqueBatch associations(at(T::AssociationList));
-  forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
+  forEachElement(p[T::AssociationList], [&](const Value& pair) {
     if (!pair.isList() || pair.size() != 2) return;
     const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
     if (a && b) associations.add(Value::list({Value(a), Value(b)}));
@@ -779,7 +767,7 @@ void Merger::mergeLogic() {
 
   for (T t : kPlain) {
     UniqueBatch batch(at(t));
-    forEachEntry(p[t], [&batch](std::size_t, const Value& e) { batch.add(e); });
+    forEachElement(p[t], [&batch](const Value& e) { batch.add(e); });
   }
 }
 
