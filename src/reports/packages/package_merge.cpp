@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 
+#include "core/character_tables.hpp"
 #include "core/record_list.hpp"
 
 namespace quenlor {
@@ -12,7 +13,6 @@ namespace quenlor {
 namespace {
 
 using T = TableId;
-constexpr double kWeightStep = 1e-250;
 
 bool isStar(const Value& word) { return word.isList() && word.size() == 1 && word[0] == Value('*'); }
 
