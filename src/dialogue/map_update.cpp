@@ -17,9 +17,6 @@ namespace {
 
 using T = TableId;
 
-// Off: the plain reading (see setLearningShortcuts).
-thread_local bool g_shortcuts = true;
-
 // The values one update gathers; kept to save an allocation per update.
 thread_local std::vector<Value> g_pending;
 
@@ -77,13 +74,14 @@ namespace {
 
 // The lookups of the maps, each the first matching record of the agent table
 // at that moment (0 when none); remembered for the rest of a record when a
-// memo is given.
+// memo is given. plain: through the table helpers, not the map indexes (no
+// memo is given then).
 class Maps {
  public:
-  Maps(Agent& agent, LookupMemo* memo) : a_(agent), memo_(memo) {}
+  Maps(Agent& agent, LookupMemo* memo, bool plain) : a_(agent), memo_(memo), plain_(plain) {}
 
   std::int64_t find(T table, const Value& key) const {
-    if (!memo_) return g_shortcuts ? findInMap(a_, table, key) : findByKey(a_[table], key);
+    if (!memo_) return plain_ ? findByKey(a_[table], key) : findInMap(a_, table, key);
     auto& known = memo_->byTable[static_cast<std::size_t>(table)];
     auto it = known.find(key);
     if (it != known.end()) return it->second;
@@ -93,7 +91,7 @@ class Maps {
   }
   // The first positions of several keys of one map.
   std::vector<std::int64_t> findAll(T table, const std::vector<Value>& keys) const {
-    if (g_shortcuts) return findAllInMap(a_, table, keys);
+    if (!plain_) return findAllInMap(a_, table, keys);
     std::vector<std::int64_t> out;
     out.reserve(keys.size());
     for (const Value& k : keys) out.push_back(findByKey(a_[table], k));
@@ -156,6 +154,7 @@ class Maps {
 
   Agent& a_;
   LookupMemo* memo_;
+  bool plain_;
 };
 
 // The language-map codes: each learns into the map of its name (34 and 35
@@ -210,21 +209,22 @@ enum class MapCode : std::int64_t {
 // One update: learns into `table` only. skipNullLinks drops the response
 // links whose first position is 0 before they are learned; the caller sets it
 // only when the table was clean, where learning them and cleaning them away
-// at once leaves exactly the same table.
+// at once leaves exactly the same table. plain: the plain reading.
 class Update {
  public:
-  Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo)
-      : a_(agent), maps_(agent, memo), table_(table), skip_(skipNullLinks), pending_(g_pending) {
+  Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo, bool plain)
+      : a_(agent), maps_(agent, memo, plain), table_(table), skip_(skipNullLinks), plain_(plain), pending_(g_pending) {
     pending_.clear();
   }
 
   // Values are gathered and learned together at the end of the update (no
-  // update looks up the map it learns into).
+  // update looks up the map it learns into); the plain reading learns each
+  // at once.
   void learn(Value value) {
-    if (g_shortcuts)
-      pending_.push_back(std::move(value));
-    else
+    if (plain_)
       learnValue(a_[table_], value);
+    else
+      pending_.push_back(std::move(value));
   }
   void finish() {
     learnIntoMap(a_, table_, pending_);
@@ -252,6 +252,7 @@ class Update {
   Maps maps_;
   T table_;
   bool skip_;
+  bool plain_;
   std::vector<Value>& pending_;  // g_pending: updates do not nest
 };
 
@@ -619,39 +620,38 @@ const Value& invalidSentenceForm() {
 
 namespace {
 
-std::int64_t update(Agent& agent, std::int64_t code, const Value& argument, LookupMemo* memo) {
+std::int64_t update(Agent& agent, std::int64_t code, const Value& argument, LookupMemo* memo, Learning learning) {
+  const bool plain = learning == Learning::Plain;
   if (std::optional<TableId> table = languageMapTable(code)) {
     // A clean link table stays clean through learning, except for the null
     // response links, which are then never added: the dCL below finds nothing
-    // to do, and the table needs no rescan.
-    bool wasClean = releaseCleanLinkTable(agent, *table);
-    Update u(agent, *table, wasClean && isResponseTable(*table), memo);
+    // to do, and the table needs no rescan. The plain reading holds no table.
+    bool wasClean = !plain && releaseCleanLinkTable(agent, *table);
+    Update u(agent, *table, wasClean && isResponseTable(*table), memo, plain);
     u.run(code, argument);
     u.finish();
     if (wasClean) holdCleanLinkTable(agent, *table);
   }
-  dCL(agent);
+  if (plain)
+    rescanLinkTables(agent);
+  else
+    dCL(agent);
   return 0;
 }
 
 }  // namespace
 
-std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument) {
-  return update(agent, code, argument, nullptr);
+std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument, Learning learning) {
+  return update(agent, code, argument, nullptr, learning);
 }
 
-RecordUpdates::RecordUpdates(Agent& agent) : agent_(agent), memo_(std::make_unique<LookupMemo>()) {}
+RecordUpdates::RecordUpdates(Agent& agent, Learning learning)
+    : agent_(agent), learning_(learning), memo_(learning == Learning::Plain ? nullptr : std::make_unique<LookupMemo>()) {}
 
 RecordUpdates::~RecordUpdates() = default;
 
 void RecordUpdates::add(std::int64_t code, const Value& argument) {
-  update(agent_, code, argument, g_shortcuts ? memo_.get() : nullptr);
-}
-
-void setLearningShortcuts(bool on) {
-  g_shortcuts = on;
-  setCleanLinkTableHolding(on);
-  if (!on) forgetMapIndexes();
+  update(agent_, code, argument, memo_.get(), learning_);
 }
 
 void forgetLearningIndexes() {
