@@ -77,8 +77,8 @@ std::vector<Value> makePairs(int n, unsigned seed) {
   return out;
 }
 
-void learnAll(Agent& agent, const std::vector<Value>& pairs) {
-  for (const Value& p : pairs) mapWeightedInput(agent, p);
+void learnAll(Agent& agent, const std::vector<Value>& pairs, Learning learning = Learning::Shortcuts) {
+  for (const Value& p : pairs) mapWeightedInput(agent, p, learning);
 }
 
 void BM_Learn(benchmark::State& state) {
@@ -102,13 +102,11 @@ BENCHMARK(BM_Learn)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Itera
 void BM_LearnPlainReading(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
   std::vector<Value> pairs = makePairs(n, 7);
-  setLearningShortcuts(false);
   for (auto _ : state) {
     Agent agent;
-    learnAll(agent, pairs);
+    learnAll(agent, pairs, Learning::Plain);
     benchmark::DoNotOptimize(agent.tables[0]);
   }
-  setLearningShortcuts(true);
   state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
 }
 // No goal reads its time: it runs once.
@@ -118,9 +116,7 @@ bool sameEndState(int n) {
   std::vector<Value> pairs = makePairs(n, 11);
   Agent fast, plain;
   learnAll(fast, pairs);
-  setLearningShortcuts(false);
-  learnAll(plain, pairs);
-  setLearningShortcuts(true);
+  learnAll(plain, pairs, Learning::Plain);
   for (int t = 0; t < kTableCount; ++t)
     if (!(fast.tables[t] == plain.tables[t])) return false;
   return true;

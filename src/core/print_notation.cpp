@@ -1,7 +1,6 @@
 #include "core/print_notation.hpp"
 
 #include <array>
-#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -565,11 +564,12 @@ inline int readDigits(const char*& q, const char* end, std::uint64_t& v) {
   return n;
 }
 
-std::atomic<bool> g_recordShortcut{true};
-
+// recordShortcut: record lines are read by the shortcut (readRecord) where
+// it applies; off, every list is read generally.
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t pos) : s_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()) {}
+  Reader(std::string_view text, std::size_t pos, bool recordShortcut)
+      : s_(text.data()), p_(text.data() + pos), end_(text.data() + text.size()), recordShortcut_(recordShortcut) {}
 
   ParseResult read() {
     skipBlanks();
@@ -589,7 +589,7 @@ class Reader {
 
   bool readOne(Value& out) {
     char c = *p_;
-    if (c == '{') return (g_recordShortcut.load(std::memory_order_relaxed) && readRecord(out)) || readLists(out);
+    if (c == '{') return (recordShortcut_ && readRecord(out)) || readLists(out);
     return readScalar(out);
   }
 
@@ -933,19 +933,22 @@ class Reader {
   const char* s_;
   const char* p_;
   const char* end_;
+  bool recordShortcut_;
 };
 
-}  // namespace
-
-void useRecordShortcut(bool on) { g_recordShortcut.store(on, std::memory_order_relaxed); }
-
-ParseResult readValue(std::string_view text, std::size_t& pos) {
+ParseResult readWith(std::string_view text, std::size_t& pos, bool recordShortcut) {
   if (pos > text.size()) pos = text.size();
-  Reader r(text, pos);
+  Reader r(text, pos, recordShortcut);
   ParseResult res = r.read();
   pos = r.pos();
   return res;
 }
+
+}  // namespace
+
+ParseResult readValue(std::string_view text, std::size_t& pos) { return readWith(text, pos, true); }
+
+ParseResult readValueGenerally(std::string_view text, std::size_t& pos) { return readWith(text, pos, false); }
 
 ParseResult parseValue(std::string_view text) {
   std::size_t pos = 0;

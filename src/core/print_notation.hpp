@@ -31,9 +31,9 @@ ParseResult parseValue(std::string_view text);
 ParseResult readValue(std::string_view text, std::size_t& pos);
 
 // Lines of agent tables shaped {{a,b,...},w} are read by a shortcut that
-// gives exactly what the general reading gives; tests turn it off to compare
-// the two. On unless turned off.
-void useRecordShortcut(bool on);
+// gives exactly what the general reading gives. readValueGenerally reads as
+// readValue does, without it: the reading the shortcut is checked against.
+ParseResult readValueGenerally(std::string_view text, std::size_t& pos);
 
 // A number stays as it is; a text is read as one value in print notation;
 // a text that holds no readable value gives 0.

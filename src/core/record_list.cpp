@@ -95,15 +95,15 @@ std::int64_t searchField(const Value& list, const Value& n, const Value& value) 
 }
 
 std::int64_t findElement(const Value& list, const Value& value) {
-  std::size_t n = list.size();
-  if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (d[i] == value) return static_cast<std::int64_t>(i + 1);
-    return 0;
-  }
-  for (std::size_t i = 0; i < n; ++i)
-    if (list[i] == value) return static_cast<std::int64_t>(i + 1);
-  return 0;
+  std::int64_t position = 0;
+  forEachElement(list, [&](std::size_t i, const Value& e) {
+    if (e == value) {
+      position = static_cast<std::int64_t>(i + 1);
+      return false;
+    }
+    return true;
+  });
+  return position;
 }
 
 std::int64_t isRecursiveWord(const Value& recursiveWords, const Value& word) {

@@ -58,13 +58,8 @@ bool isBlankChar(const Value& c) { return c.isNumber() && c == Value(kBlank); }
 
 std::vector<Value> elementsOf(const Value& list) {
   std::vector<Value> out;
-  std::size_t n = list.size();
-  out.reserve(n + 2);
-  if (const Value* d = list.elementsData()) {
-    out.assign(d, d + n);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(list[i]);
-  }
+  out.reserve(list.size() + 2);
+  forEachElement(list, [&](const Value& e) { out.push_back(e); });
   return out;
 }
 

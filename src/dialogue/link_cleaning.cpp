@@ -13,7 +13,6 @@ namespace {
 // cleaned again.
 struct CleanHolds {
   std::array<Value, kTableCount> held;
-  bool holding = true;
 };
 
 thread_local CleanHolds g_holds;
@@ -54,13 +53,19 @@ Value without(const Value& list, Drop drop) {
   return Value::list(std::move(kept));
 }
 
+// holds: a table held as clean is skipped, and a table found clean is held.
 template <class Drop>
-void cleanTable(Agent& agent, TableId id, Drop drop) {
-  if (knownClean(agent, id)) return;
+void cleanTable(Agent& agent, TableId id, Drop drop, bool holds) {
+  if (holds && knownClean(agent, id)) return;
   Value& table = agent[id];
   Value cleaned = without(table, drop);
   if (!cleaned.sameList(table)) table = std::move(cleaned);
-  if (table.isList() && g_holds.holding) holdOf(id) = table;
+  if (holds && table.isList()) holdOf(id) = table;
+}
+
+void cleanLinkTables(Agent& agent, bool holds) {
+  for (TableId id : kNullRecordTables) cleanTable(agent, id, nullRecord, holds);
+  for (TableId id : kResponseTables) cleanTable(agent, id, nullLink, holds);
 }
 
 }  // namespace
@@ -78,10 +83,9 @@ Value dropNullRecords(const Value& list) { return without(list, nullRecord); }
 
 Value dropNullLinks(const Value& list) { return without(list, nullLink); }
 
-void dCL(Agent& agent) {
-  for (TableId id : kNullRecordTables) cleanTable(agent, id, nullRecord);
-  for (TableId id : kResponseTables) cleanTable(agent, id, nullLink);
-}
+void dCL(Agent& agent) { cleanLinkTables(agent, true); }
+
+void rescanLinkTables(Agent& agent) { cleanLinkTables(agent, false); }
 
 bool releaseCleanLinkTable(const Agent& agent, TableId id) {
   if (!isCleanedLinkTable(id)) return false;
@@ -91,16 +95,11 @@ bool releaseCleanLinkTable(const Agent& agent, TableId id) {
 }
 
 void holdCleanLinkTable(const Agent& agent, TableId id) {
-  if (g_holds.holding && isCleanedLinkTable(id) && agent[id].isList()) holdOf(id) = agent[id];
+  if (isCleanedLinkTable(id) && agent[id].isList()) holdOf(id) = agent[id];
 }
 
 void forgetCleanLinkTables() {
   for (Value& v : g_holds.held) v = Value();
-}
-
-void setCleanLinkTableHolding(bool on) {
-  g_holds.holding = on;
-  if (!on) forgetCleanLinkTables();
 }
 
 }  // namespace quenlor

@@ -66,9 +66,8 @@ void holdCleanLinkTable(const Agent& agent, TableId id);
 // that its tables are not kept alive). Only costs a rescan later.
 void forgetCleanLinkTables();
 
-// On by default. Off, every dCL rescans all thirty tables and the learner adds
-// and then removes its null response links, exactly as the plain reading
-// does; kept so that the shortcut can be checked against it.
-void setCleanLinkTableHolding(bool on);
+// dCL as the plain reading has it: all thirty tables rescanned, none skipped
+// for being held and none held; what the holding is checked against.
+void rescanLinkTables(Agent& agent);
 
 }  // namespace quenlor

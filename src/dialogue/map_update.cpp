@@ -17,9 +17,6 @@ namespace {
 
 using T = TableId;
 
-// Off: the plain reading (see setLearningShortcuts).
-thread_local bool g_shortcuts = true;
-
 // The values one update gathers; kept to save an allocation per update.
 thread_local std::vector<Value> g_pending;
 
@@ -77,13 +74,14 @@ namespace {
 
 // The lookups of the maps, each the first matching record of the agent table
 // at that moment (0 when none); remembered for the rest of a record when a
-// memo is given.
+// memo is given. plain: through the table helpers, not the map indexes (no
+// memo is given then).
 class Maps {
  public:
-  Maps(Agent& agent, LookupMemo* memo) : a_(agent), memo_(memo) {}
+  Maps(Agent& agent, LookupMemo* memo, bool plain) : a_(agent), memo_(memo), plain_(plain) {}
 
   std::int64_t find(T table, const Value& key) const {
-    if (!memo_) return g_shortcuts ? findInMap(a_, table, key) : findByKey(a_[table], key);
+    if (!memo_) return plain_ ? findByKey(a_[table], key) : findInMap(a_, table, key);
     auto& known = memo_->byTable[static_cast<std::size_t>(table)];
     auto it = known.find(key);
     if (it != known.end()) return it->second;
@@ -93,7 +91,7 @@ class Maps {
   }
   // The first positions of several keys of one map.
   std::vector<std::int64_t> findAll(T table, const std::vector<Value>& keys) const {
-    if (g_shortcuts) return findAllInMap(a_, table, keys);
+    if (!plain_) return findAllInMap(a_, table, keys);
     std::vector<std::int64_t> out;
     out.reserve(keys.size());
     for (const Value& k : keys) out.push_back(findByKey(a_[table], k));
@@ -156,26 +154,77 @@ class Maps {
 
   Agent& a_;
   LookupMemo* memo_;
+  bool plain_;
+};
+
+// The language-map codes: each learns into the map of its name (34 and 35
+// name no map). In code order the groups follow one another: the base maps
+// (and SameSent, 62, a base map too), the links from a word, from a syntax,
+// from a sentence form, from a quantity, from a position or a semantics
+// entry, and from the input to the output.
+enum class MapCode : std::int64_t {
+  Vocabulary = 26,
+  PreSyntax = 27,
+  Syntax = 28,
+  SentenceForms = 29,
+  IQuantities = 30,
+  OQuantities = 31,
+  InputPositions = 32,
+  Semantics = 33,
+  VocSyn = 36,
+  VocSentForm = 37,
+  VocIQuan = 38,
+  VocOQuan = 39,
+  VocResp = 40,
+  SynSentForm = 41,
+  SynIQuan = 42,
+  SynOQuan = 43,
+  SynIPos = 44,
+  SynSem = 45,
+  SynResp = 46,
+  SentFormIQuan = 47,
+  SentFormOQuan = 48,
+  SentFormIPos = 49,
+  SentFormSem = 50,
+  SentFormResp = 51,
+  IOQuan = 52,
+  IQuanIPos = 53,
+  IQuanSem = 54,
+  IQuanResp = 55,
+  OQuanIPos = 56,
+  OQuanSem = 57,
+  OQuanResp = 58,
+  IPosSem = 59,
+  IPosResp = 60,
+  SemResp = 61,
+  SameSent = 62,
+  IOVocabulary = 63,
+  IOSyntax = 64,
+  IOSentenceForms = 65,
+  IOIPos = 66,
+  IOSem = 67,
+  IOSameSent = 68,
 };
 
 // One update: learns into `table` only. skipNullLinks drops the response
 // links whose first position is 0 before they are learned; the caller sets it
 // only when the table was clean, where learning them and cleaning them away
-// at once leaves exactly the same table.
+// at once leaves exactly the same table. plain: the plain reading.
 class Update {
  public:
-  Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo)
-      : a_(agent), maps_(agent, memo), table_(table), skip_(skipNullLinks), pending_(g_pending) {
+  Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo, bool plain)
+      : a_(agent), maps_(agent, memo, plain), table_(table), skip_(skipNullLinks), plain_(plain), pending_(g_pending) {
     pending_.clear();
   }
 
   // Values are gathered and learned together at the end of the update (no
-  // update looks up the map it learns into).
+  // update looks up the map it learns into); the plain reading learns each
+  // at once.
   void learn(Value value) {
-    if (g_shortcuts)
-      pending_.push_back(std::move(value));
-    else
+    if (plain_)
       learnValue(a_[table_], value);
+    else
+      pending_.push_back(std::move(value));
   }
   void finish() {
     learnIntoMap(a_, table_, pending_);
@@ -190,46 +239,78 @@ class Update {
   void run(std::int64_t code, const Value& arg);
 
  private:
+  // The maps of each group; arg is the whole argument, a0 and a1 its first two elements.
+  void baseMap(MapCode code, const Value& arg);
+  void wordLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1);
+  void syntaxLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1);
+  void sentenceFormLinks(MapCode code, const Value& a0, const Value& a1);
+  void quantityLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1);
+  void positionLinks(MapCode code, const Value& a0, const Value& a1);
+  void inputOutputLinks(MapCode code, const Value& a0, const Value& a1);
+
   Agent& a_;
   Maps maps_;
   T table_;
   bool skip_;
+  bool plain_;
   std::vector<Value>& pending_;  // g_pending: updates do not nest
 };
 
-void Update::run(std::int64_t code, const Value& arg) {
-  const Maps& m = maps_;
+// Each group of maps learns in its own way: the base maps values of their
+// own, the word, syntax, sentence form, quantity and position maps links
+// from the position of what they are named after first, the IO maps links
+// from the input to the output.
+void Update::run(std::int64_t number, const Value& arg) {
+  const auto code = static_cast<MapCode>(number);
   const Value a0 = arg[0], a1 = arg[1];
+  if (code <= MapCode::Semantics || code == MapCode::SameSent)
+    baseMap(code, arg);
+  else if (code <= MapCode::VocResp)
+    wordLinks(code, arg, a0, a1);
+  else if (code <= MapCode::SynResp)
+    syntaxLinks(code, arg, a0, a1);
+  else if (code <= MapCode::SentFormResp)
+    sentenceFormLinks(code, a0, a1);
+  else if (code <= MapCode::OQuanResp)
+    quantityLinks(code, arg, a0, a1);
+  else if (code <= MapCode::SemResp)
+    positionLinks(code, a0, a1);
+  else
+    inputOutputLinks(code, a0, a1);
+}
+
+void Update::baseMap(MapCode code, const Value& arg) {
+  const Maps& m = maps_;
   switch (code) {
-    case 26: {  // each non-empty word
+    case MapCode::Vocabulary: {  // each non-empty word
       for (const Value& w : wordList(arg))
         if (filled(w)) learn(w);
       break;
     }
-    case 27: {  // {voc(W[i]), T[i]} when there is one tag per word
-      Value w = wordList(a0), t = tagList(a1);
+    case MapCode::PreSyntax: {  // {voc(W[i]), T[i]} when there is one tag per word
+      Value w = wordList(arg[0]), t = tagList(arg[1]);
       if (w.empty() || w.size() != t.size()) break;
       std::vector<std::int64_t> v = m.vocs(w);
       for (std::size_t i = 0; i < w.size(); ++i) learn(pair(v[i], t[i]));
       break;
     }
-    case 28: {
+    case MapCode::Syntax: {
       Value t = tagList(arg);
       if (filled(t)) learn(t);
       break;
     }
-    case 29: {
+    case MapCode::SentenceForms: {
       Value f = roleList(arg);
       if (filled(f) && !(f == invalidSentenceForm())) learn(f);
       break;
     }
-    case 30:
-    case 31: {  // the sentence's number of words
+    case MapCode::IQuantities:
+    case MapCode::OQuantities: {  // the sentence's number of words
       Value w = wordList(arg);
       if (filled(w)) learn(count(w));
       break;
     }
-    case 32: {
+    case MapCode::InputPositions: {
       Value w = wordList(arg);
       if (!filled(w)) break;
       std::vector<std::int64_t> v = m.vocs(w);
@@ -237,7 +318,7 @@ void Update::run(std::int64_t code, const Value& arg) {
         if (filled(w[i])) link(v[i], static_cast<std::int64_t>(i + 1));
       break;
     }
-    case 33: {  // complete triples whose three words are known
+    case MapCode::Semantics: {  // complete triples whose three words are known
       Value s = triple(arg);
       if (s.size() != 3) break;
       std::int64_t v[3];
@@ -248,55 +329,74 @@ void Update::run(std::int64_t code, const Value& arg) {
       for (std::size_t i = 0; i < 3; ++i) link(v[i], static_cast<std::int64_t>(i + 1));
       break;
     }
-    case 36:
-    case 37: {  // {voc(word), syn(T)} / {voc(word), form(F)}
+    case MapCode::SameSent: {
+      Value w = wordList(arg);
+      if (filled(w)) learn(m.codes(w));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Update::wordLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::VocSyn:
+    case MapCode::VocSentForm: {  // {voc(word), syn(T)} / {voc(word), form(F)}
       Value w = wordList(a0);
-      Value other = code == 36 ? tagList(a1) : roleList(a1);
+      Value other = code == MapCode::VocSyn ? tagList(a1) : roleList(a1);
       if (!filled(w) || !filled(other)) break;
-      std::int64_t to = code == 36 ? m.syn(other) : m.form(other);
+      std::int64_t to = code == MapCode::VocSyn ? m.syn(other) : m.form(other);
       std::vector<std::int64_t> v = m.vocs(w);
       for (std::size_t i = 0; i < v.size(); ++i)
         if (filled(w[i])) link(v[i], to);
       break;
     }
-    case 38:
-    case 39: {  // {voc(word), iq/oq(length)}
+    case MapCode::VocIQuan:
+    case MapCode::VocOQuan: {  // {voc(word), iq/oq(length)}
       Value w = wordList(arg);
       if (!filled(w)) break;
-      std::int64_t q = code == 38 ? m.iq(count(w)) : m.oq(count(w));
+      std::int64_t q = code == MapCode::VocIQuan ? m.iq(count(w)) : m.oq(count(w));
       std::vector<std::int64_t> v = m.vocs(w);
       for (std::size_t i = 0; i < v.size(); ++i)
         if (filled(w[i])) link(v[i], q);
       break;
     }
-    case 40: {  // {voc(word), R} for every word
+    case MapCode::VocResp: {  // {voc(word), R} for every word
       Value w = wordList(a1);
       if (!filled(w) || !isFlag(a0)) break;
       for (std::int64_t p : m.vocs(w)) respond(p, a0);
       break;
     }
-    case 41: {
+    default:
+      break;
+  }
+}
+
+void Update::syntaxLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::SynSentForm: {
       Value t = tagList(a0), f = roleList(a1);
       if (filled(f)) link(m.syn(t), m.form(f));
       break;
     }
-    case 42:
-    case 43: {  // the syntax to the count of its tags
+    case MapCode::SynIQuan:
+    case MapCode::SynOQuan: {  // the syntax to the count of its tags
       Value t = tagList(arg);
-      if (filled(t)) link(m.syn(t), code == 42 ? m.iq(count(t)) : m.oq(count(t)));
+      if (filled(t)) link(m.syn(t), code == MapCode::SynIQuan ? m.iq(count(t)) : m.oq(count(t)));
       break;
     }
-    case 44:
-    case 49: {  // {syn(T), ipos} / {form(F), ipos} for every word
-      Value w = code == 44 ? wordList(a0) : wordList(a1);
-      Value other = code == 44 ? tagList(a1) : roleList(a0);
-      if (!filled(w) || !filled(other)) break;
-      std::int64_t from = code == 44 ? m.syn(other) : m.form(other);
+    case MapCode::SynIPos: {  // {syn(T), ipos} for every word
+      Value w = wordList(a0), t = tagList(a1);
+      if (!filled(w) || !filled(t)) break;
+      std::int64_t from = m.syn(t);
       std::vector<std::int64_t> ip = m.iposes(w);
       for (std::int64_t p : ip) link(from, p);
       break;
     }
-    case 45: {
+    case MapCode::SynSem: {
       Value t = tagList(a0), s = triple(a1);
       if (!filled(t) || !filled(s)) break;
       std::int64_t from = m.syn(t);
@@ -306,18 +406,34 @@ void Update::run(std::int64_t code, const Value& arg) {
       }
       break;
     }
-    case 46: {
+    case MapCode::SynResp: {
       Value t = tagList(a0);
       if (filled(t) && isFlag(a1)) respond(m.syn(t), a1);
       break;
     }
-    case 47:
-    case 48: {
+    default:
+      break;
+  }
+}
+
+void Update::sentenceFormLinks(MapCode code, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::SentFormIQuan:
+    case MapCode::SentFormOQuan: {
       Value f = roleList(a0), w = wordList(a1);
-      if (filled(f) && filled(w)) link(m.form(f), code == 47 ? m.iq(count(w)) : m.oq(count(w)));
+      if (filled(f) && filled(w)) link(m.form(f), code == MapCode::SentFormIQuan ? m.iq(count(w)) : m.oq(count(w)));
       break;
     }
-    case 50: {
+    case MapCode::SentFormIPos: {  // {form(F), ipos} for every word
+      Value w = wordList(a1), f = roleList(a0);
+      if (!filled(w) || !filled(f)) break;
+      std::int64_t from = m.form(f);
+      std::vector<std::int64_t> ip = m.iposes(w);
+      for (std::int64_t p : ip) link(from, p);
+      break;
+    }
+    case MapCode::SentFormSem: {
       Value f = roleList(a0), s = triple(a1);
       if (!filled(f) || !filled(s)) break;
       std::int64_t from = m.form(f);
@@ -325,17 +441,25 @@ void Update::run(std::int64_t code, const Value& arg) {
         if (filled(s[i - 1])) link(from, m.sem(s, i));
       break;
     }
-    case 51: {
+    case MapCode::SentFormResp: {
       Value f = roleList(a0);
       if (filled(f) && isFlag(a1)) respond(m.form(f), a1);
       break;
     }
-    case 52: {
+    default:
+      break;
+  }
+}
+
+void Update::quantityLinks(MapCode code, const Value& arg, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::IOQuan: {
       Value in = wordList(a0), out = wordList(a1);
       if (filled(in) && filled(out)) link(m.iq(count(in)), m.oq(count(out)));
       break;
     }
-    case 53: {
+    case MapCode::IQuanIPos: {
       Value w = wordList(arg);
       if (!filled(w)) break;
       std::int64_t q = m.iq(count(w));
@@ -344,22 +468,23 @@ void Update::run(std::int64_t code, const Value& arg) {
         if (filled(w[i])) link(q, ip[i]);
       break;
     }
-    case 54:
-    case 57: {  // the input count to every role, empty ones included; the output count to the filled ones
+    case MapCode::IQuanSem:
+    case MapCode::OQuanSem: {  // the input count to every role, empty ones included; the output count to the filled ones
       Value w = wordList(a0), s = triple(a1);
       if (!filled(w) || !filled(s)) break;
-      std::int64_t q = code == 54 ? m.iq(count(w)) : m.oq(count(w));
+      const bool input = code == MapCode::IQuanSem;
+      std::int64_t q = input ? m.iq(count(w)) : m.oq(count(w));
       for (std::size_t i = 1; i <= s.size(); ++i)
-        if (code == 54 || filled(s[i - 1])) link(q, m.sem(s, i));
+        if (input || filled(s[i - 1])) link(q, m.sem(s, i));
       break;
     }
-    case 55:
-    case 58: {
+    case MapCode::IQuanResp:
+    case MapCode::OQuanResp: {
       Value w = wordList(a0);
-      if (filled(w) && isFlag(a1)) respond(code == 55 ? m.iq(count(w)) : m.oq(count(w)), a1);
+      if (filled(w) && isFlag(a1)) respond(code == MapCode::IQuanResp ? m.iq(count(w)) : m.oq(count(w)), a1);
       break;
     }
-    case 56: {  // only links whose three lookups all succeed
+    case MapCode::OQuanIPos: {  // only links whose three lookups all succeed
       Value w = wordList(arg);
       if (!filled(w)) break;
       std::int64_t q = m.oq(count(w));
@@ -370,7 +495,15 @@ void Update::run(std::int64_t code, const Value& arg) {
         if (filled(w[i]) && v[i] && ip[i]) link(q, ip[i]);
       break;
     }
-    case 59: {  // every known word position to every known role of the triple
+    default:
+      break;
+  }
+}
+
+void Update::positionLinks(MapCode code, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::IPosSem: {  // every known word position to every known role of the triple
       Value w = wordList(a0), s = triple(a1);
       if (!filled(w) || !filled(s)) break;
       std::vector<std::int64_t> sems;
@@ -385,7 +518,7 @@ void Update::run(std::int64_t code, const Value& arg) {
       }
       break;
     }
-    case 60: {
+    case MapCode::IPosResp: {
       Value w = wordList(a0);
       if (!filled(w) || !isFlag(a1)) break;
       std::vector<std::int64_t> ip = m.iposes(w);
@@ -393,24 +526,28 @@ void Update::run(std::int64_t code, const Value& arg) {
         if (filled(w[i])) respond(ip[i], a1);
       break;
     }
-    case 61: {
+    case MapCode::SemResp: {
       Value s = triple(a0);
       if (!filled(s) || !isFlag(a1)) break;
       for (std::size_t i = 1; i <= s.size(); ++i)
         if (filled(s[i - 1])) respond(m.sem(s, i), a1);
       break;
     }
-    case 62: {
-      Value w = wordList(arg);
-      if (filled(w)) learn(m.codes(w));
+    default:
       break;
-    }
-    case 63:
-    case 66: {  // every input word to every output word, where both are found
+  }
+}
+
+void Update::inputOutputLinks(MapCode code, const Value& a0, const Value& a1) {
+  const Maps& m = maps_;
+  switch (code) {
+    case MapCode::IOVocabulary:
+    case MapCode::IOIPos: {  // every input word to every output word, where both are found
       Value in = wordList(a0), out = wordList(a1);
       if (!filled(in) || !filled(out)) break;
-      std::vector<std::int64_t> x = code == 63 ? m.vocs(in) : m.iposes(in);
-      std::vector<std::int64_t> y = code == 63 ? m.vocs(out) : m.iposes(out);
+      const bool words = code == MapCode::IOVocabulary;
+      std::vector<std::int64_t> x = words ? m.vocs(in) : m.iposes(in);
+      std::vector<std::int64_t> y = words ? m.vocs(out) : m.iposes(out);
       for (std::int64_t p : x) {
         if (!p) continue;
         for (std::int64_t q : y)
@@ -418,21 +555,21 @@ void Update::run(std::int64_t code, const Value& arg) {
       }
       break;
     }
-    case 64: {
+    case MapCode::IOSyntax: {
       Value in = tagList(a0), out = tagList(a1);
       if (!filled(in) || !filled(out)) break;
       std::int64_t p = m.syn(in), q = m.syn(out);
       if (p && q) link(p, q);
       break;
     }
-    case 65: {
+    case MapCode::IOSentenceForms: {
       Value in = roleList(a0), out = roleList(a1);
       if (!filled(in) || !filled(out)) break;
       std::int64_t p = m.form(in), q = m.form(out);
       if (p && q) link(p, q);
       break;
     }
-    case 67: {
+    case MapCode::IOSem: {
       Value in = triple(a0), out = triple(a1);
       if (!filled(in) || !filled(out)) break;
       std::vector<std::int64_t> y;
@@ -445,7 +582,7 @@ void Update::run(std::int64_t code, const Value& arg) {
       }
       break;
     }
-    case 68: {
+    case MapCode::IOSameSent: {
       Value in = wordList(a0), out = wordList(a1);
       if (!filled(in) || !filled(out)) break;
       std::int64_t p = m.same(in), q = m.same(out);
@@ -483,39 +620,38 @@ const Value& invalidSentenceForm() {
 
 namespace {
 
-std::int64_t update(Agent& agent, std::int64_t code, const Value& argument, LookupMemo* memo) {
+std::int64_t update(Agent& agent, std::int64_t code, const Value& argument, LookupMemo* memo, Learning learning) {
+  const bool plain = learning == Learning::Plain;
   if (std::optional<TableId> table = languageMapTable(code)) {
     // A clean link table stays clean through learning, except for the null
     // response links, which are then never added: the dCL below finds nothing
-    // to do, and the table needs no rescan.
-    bool wasClean = releaseCleanLinkTable(agent, *table);
-    Update u(agent, *table, wasClean && isResponseTable(*table), memo);
+    // to do, and the table needs no rescan. The plain reading holds no table.
+    bool wasClean = !plain && releaseCleanLinkTable(agent, *table);
+    Update u(agent, *table, wasClean && isResponseTable(*table), memo, plain);
     u.run(code, argument);
     u.finish();
     if (wasClean) holdCleanLinkTable(agent, *table);
   }
-  dCL(agent);
+  if (plain)
+    rescanLinkTables(agent);
+  else
+    dCL(agent);
   return 0;
 }
 
 }  // namespace
 
-std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument) {
-  return update(agent, code, argument, nullptr);
+std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument, Learning learning) {
+  return update(agent, code, argument, nullptr, learning);
 }
 
-RecordUpdates::RecordUpdates(Agent& agent) : agent_(agent), memo_(std::make_unique<LookupMemo>()) {}
+RecordUpdates::RecordUpdates(Agent& agent, Learning learning)
+    : agent_(agent), learning_(learning), memo_(learning == Learning::Plain ? nullptr : std::make_unique<LookupMemo>()) {}
 
 RecordUpdates::~RecordUpdates() = default;
 
 void RecordUpdates::add(std::int64_t code, const Value& argument) {
-  update(agent_, code, argument, g_shortcuts ? memo_.get() : nullptr);
-}
-
-void setLearningShortcuts(bool on) {
-  g_shortcuts = on;
-  setCleanLinkTableHolding(on);
-  if (!on) forgetMapIndexes();
+  update(agent_, code, argument, memo_.get(), learning_);
 }
 
 void forgetLearningIndexes() {

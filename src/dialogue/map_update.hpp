@@ -41,20 +41,22 @@ std::optional<TableId> languageMapTable(std::int64_t code);
 // named no role.
 const Value& invalidSentenceForm();
 
+// How the learner works. Shortcuts: through the learner's map indexes, the
+// lookups remembered within a record and the link tables held as clean.
+// Plain: every lookup and every learned value a first-match search through
+// the table helpers, and every dCL a rescan of all thirty link tables (see
+// rescanLinkTables); the plain reading that the shortcuts are checked
+// against, with exactly the same outcome.
+enum class Learning { Shortcuts, Plain };
+
 // Learns argument into the map that code names (a whole number; anything else
 // learns nothing), storing the changed table back at once, then runs dCL.
 // Answers 0.
 std::int64_t addToLanguageMap(Agent& agent, const Value& code, const Value& argument);
-std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument);
+std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argument,
+                              Learning learning = Learning::Shortcuts);
 
 struct LookupMemo;
-
-// On by default. Off, every lookup and every learned value is a plain
-// first-match search through the table helpers, and every dCL rescans all
-// thirty link tables: the plain reading, kept so that the shortcuts (the
-// learner's map indexes, the remembered lookups of a record, the tables held
-// as clean) can be checked against it.
-void setLearningShortcuts(bool on);
 // Lets go of the learner's indexes and held tables, for example when an
 // agent is thrown away, so that its tables are not kept alive. Costs only a
 // rebuild at the next update.
@@ -67,7 +69,7 @@ void forgetLearningIndexes();
 // ascending code order, as mapWeightedInput does, and use it for one record.
 class RecordUpdates {
  public:
-  explicit RecordUpdates(Agent& agent);
+  explicit RecordUpdates(Agent& agent, Learning learning = Learning::Shortcuts);
   ~RecordUpdates();
   RecordUpdates(const RecordUpdates&) = delete;
   RecordUpdates& operator=(const RecordUpdates&) = delete;
@@ -75,7 +77,8 @@ class RecordUpdates {
 
  private:
   Agent& agent_;
-  std::unique_ptr<LookupMemo> memo_;
+  Learning learning_;
+  std::unique_ptr<LookupMemo> memo_;  // nullptr for the plain reading
 };
 
 }  // namespace quenlor

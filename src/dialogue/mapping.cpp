@@ -141,11 +141,11 @@ std::optional<Value> prepareMappingRecord(const Value& record) {
   return Value::list({preparePart(record[0]), preparePart(record[1])});
 }
 
-std::int64_t mapWeightedInput(Agent& agent, const Value& record) {
+std::int64_t mapWeightedInput(Agent& agent, const Value& record, Learning learning) {
   std::optional<Value> prepared = prepareMappingRecord(record);
   if (!prepared) return 0;
   const Value in = (*prepared)[0], out = (*prepared)[1];
-  RecordUpdates updates(agent);
+  RecordUpdates updates(agent, learning);
   for (const Step& step : kSteps) {
     if (step.side == Side::Across) {
       updates.add(step.code, across(step.arg, in, out));

@@ -14,6 +14,7 @@
 #include "core/agent.hpp"
 #include "core/log.hpp"
 #include "core/value.hpp"
+#include "dialogue/map_update.hpp"
 #include "files/mimic_file.hpp"
 
 namespace quenlor {
@@ -43,7 +44,7 @@ std::optional<Value> prepareMappingRecord(const Value& record);
 
 // Learns one mapping record into the language maps. The record itself is not
 // changed. A record of the wrong shape learns nothing. Silent; answers 0.
-std::int64_t mapWeightedInput(Agent& agent, const Value& record);
+std::int64_t mapWeightedInput(Agent& agent, const Value& record, Learning learning = Learning::Shortcuts);
 
 // The learner that a mimic-file replay takes: each record through
 // mapWeightedInput into agent.

@@ -226,10 +226,13 @@ void appendSection(std::string& out, const Value& table, std::string_view keywor
       for (std::size_t i = 0; i < units.size(); ++i) appendLine(out, units[i], spill);
     }
     for (std::size_t i = 2; i < n; ++i) appendLine(out, table[i], spill);
-  } else if (const Value* elems = table.elementsData()) {
-    for (std::size_t i = 0; i < n && (!spill || spill->ok()); ++i) appendLine(out, elems[i], spill);
   } else {
-    for (std::size_t i = 0; i < n; ++i) appendLine(out, table[i], spill);
+    // Stops at a failed spill: nothing more of the file is written.
+    forEachElement(table, [&](const Value& e) {
+      if (spill && !spill->ok()) return false;
+      appendLine(out, e, spill);
+      return true;
+    });
   }
   out += kLineEnd;
   out += kLineEnd;

@@ -51,22 +51,18 @@ class PairPositions {
     while (capacity < n + n / 2) capacity *= 2;
     mask_ = capacity - 1;
     slots_.assign(capacity, 0);
-    const Value* pairs = associations.elementsData();
-    Value room;
-    for (std::size_t p = 0; p < n; ++p) {
-      if (!pairs) room = associations[p];
-      const Value& pair = pairs ? pairs[p] : room;
+    forEachElement(associations, [&](std::size_t p, const Value& pair) {
       std::int32_t a, b;
       if (!intPair(pair, a, b)) {
         others_.try_emplace(pair, static_cast<std::uint32_t>(p + 1));
-        continue;
+        return;
       }
       const std::uint64_t hash = hashMix(keyOf(a, b));
       std::size_t at = static_cast<std::size_t>(hash) & mask_;
       for (; slots_[at] != 0; at = (at + 1) & mask_)
         if (tagOf(slots_[at]) == tagOf(hash) && holds(positionOf(slots_[at]), a, b)) break;
       if (slots_[at] == 0) slots_[at] = (hash & kTagBits) | (p + 1);
-    }
+    });
   }
   // The position of the first pair {a, b}; 0 when there is none.
   std::int64_t of(const Value& a, const Value& b) const {
@@ -193,22 +189,18 @@ std::vector<ComparativeInfo> comparativeInfos(const Agent& agent, const PairPosi
   const Value& table = agent[TableId::ComparativeLogic];
   std::vector<ComparativeInfo> out;
   out.reserve(table.size());
-  const Value* entries = table.elementsData();
-  if (!entries) {
-    for (const Value& entry : table) out.push_back(comparativeInfo(entry, pairs));
-    return out;
-  }
-  const std::size_t n = table.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k + 3 * kAhead < n) fetch(entries[k + 3 * kAhead]);
-    if (k + 2 * kAhead < n)
+  const Value* entries = table.elementsData();  // nullptr when packed: numbers have nothing to fetch
+  const std::size_t ahead = entries ? table.size() : 0;
+  forEachElement(table, [&](std::size_t k, const Value& entry) {
+    if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
+    if (k + 2 * kAhead < ahead)
       if (const Value* row = elementAt(entries[k + 2 * kAhead], 0)) fetch(*row);
-    if (k + kAhead < n)
+    if (k + kAhead < ahead)
       if (const Value* row = elementAt(entries[k + kAhead], 0))
         for (std::size_t f = 1; f <= 3; ++f)
           if (const Value* words = elementAt(*row, f)) fetch(*words);
-    out.push_back(comparativeInfo(entries[k], pairs));
-  }
+    out.push_back(comparativeInfo(entry, pairs));
+  });
   return out;
 }
 
@@ -278,8 +270,7 @@ void readDirect(const Agent& agent, DirectTables& direct) {
     if (!first || entry.size() != 2) return first;
     return elementAt(*first, 0);
   };
-  Value room;
-  for (std::size_t k = 0; k < n; ++k) {
+  forEachElement(table, [&](std::size_t k, const Value& entry) {
     if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
     if (k + 2 * kAhead < ahead)
       if (const Value* first = elementAt(entries[k + 2 * kAhead], 0)) fetch(*first);
@@ -287,37 +278,26 @@ void readDirect(const Agent& agent, DirectTables& direct) {
       if (const Value* row = leadingRow(entries[k + kAhead]))
         if (const Value* indexes = elementAt(*row, 1)) fetch(*indexes);
     direct.start.push_back(static_cast<std::uint32_t>(direct.keys.size()));
-    if (!entries) room = table[k];
-    const Value& entry = entries ? entries[k] : room;
-    if (!entry.isList()) continue;
+    if (!entry.isList()) return;
     const bool full = entry.size() == 2;
     const Value* row = leadingRow(entry);
     const Value* fields = row ? row->elementsData() : nullptr;
     if (!fields || row->size() < 2 || !fields[0].isNumber() || !fields[1].isList()) {
       direct.shape[k] = full ? DirectTables::kFull : 0;
-      continue;
+      return;
     }
     direct.shape[k] = static_cast<std::uint8_t>(DirectTables::kJudged | (full ? DirectTables::kFull : 0));
     direct.code[k] = directCode(fields[0]);
-    const Value& indexes = fields[1];
-    const std::size_t count = indexes.size();
-    const Value* elements = indexes.elementsData();
-    for (std::size_t t = 0; t < count; ++t) {
-      std::size_t key;
-      if (!elements) {
-        key = plainKey(Value(indexes.intAt(t)), direct.plainKeys);
-      } else {
-        key = plainKey(elements[t], direct.plainKeys);
-      }
+    forEachElement(fields[1], [&](const Value& index) {
+      std::size_t key = plainKey(index, direct.plainKeys);
       if (key == direct.plainKeys) {
-        const Value x = elements ? elements[t] : Value(indexes.intAt(t));
-        const auto [it, added] = direct.otherKeys.try_emplace(x, nextKey);
+        const auto [it, added] = direct.otherKeys.try_emplace(index, nextKey);
         if (added) ++nextKey;
         key = it->second;
       }
       direct.keys.push_back(static_cast<std::uint32_t>(key));
-    }
-  }
+    });
+  });
   direct.start.push_back(static_cast<std::uint32_t>(direct.keys.size()));
 
   // The lists by key: counted, then filled in entry order.

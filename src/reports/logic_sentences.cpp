@@ -49,14 +49,10 @@ void appendWord(std::string& out, const Agent& agent, const Value& position) {
 void appendComparativeList(std::string& out, const Agent& agent, const Value& positions, std::string_view closing) {
   if (!positions.isList()) return;
   const std::size_t n = positions.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // A word position is a number; a list in its place names no word.
-    if (const Value* d = positions.elementsData())
-      appendWord(out, agent, d[i]);
-    else
-      appendWord(out, agent, positions.intAt(i));
+  forEachElement(positions, [&](std::size_t i, const Value& position) {
+    appendWord(out, agent, position);  // a list in a word's place names no word
     out += i + 1 < n ? std::string_view(", ") : closing;
-  }
+  });
 }
 
 std::string_view comparativePhrase(const Value& code) {

@@ -80,8 +80,8 @@ static_assert(*std::min_element(kKeyBytes.begin(), kKeyBytes.end()) >= 1);
 struct Item {
   std::uint64_t chunk;
   std::uint32_t index;
-  std::uint32_t unused;
 };
+static_assert(sizeof(Item) == 16);
 
 // The key bytes are worked out from the texts as they are needed: eight at
 // a time for the groups, the rest of two texts when a small group compares
@@ -193,7 +193,7 @@ void sortOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>
   const Keys keys{texts.data()};
   items.resize(n);
   spare.resize(n);
-  for (std::size_t i = 0; i < n; ++i) items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i), 0};
+  for (std::size_t i = 0; i < n; ++i) items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i)};
 
   constexpr std::size_t kSmall = 24;
   groups.assign(1, Group{0, n, 0});

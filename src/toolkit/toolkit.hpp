@@ -68,11 +68,6 @@ inline constexpr unsigned kPassword = 1u << 5;           // one-line edits
 inline constexpr unsigned kSorted = 1u << 6;             // lists, combos
 inline constexpr unsigned kExtendedSelection = 1u << 7;  // lists
 inline constexpr unsigned kVertical = 1u << 8;           // track bars
-// Lists: the height is cut down to a whole number of rows of 13 pixels (or
-// of a taller font's line), as list boxes of the platform the layouts were
-// drawn for showed them. Every list does so now; the bit stays for the
-// tables that name it and changes nothing.
-inline constexpr unsigned kWholeRows = 1u << 9;
 }  // namespace style
 
 // Window x or y: let the toolkit choose the position.

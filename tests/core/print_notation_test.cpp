@@ -498,10 +498,8 @@ struct Reading {
 };
 
 Reading readWith(bool shortcut, const std::string& text) {
-  quenlor::useRecordShortcut(shortcut);
   std::size_t pos = 0;
-  ParseResult r = quenlor::readValue(text, pos);
-  quenlor::useRecordShortcut(true);
+  ParseResult r = shortcut ? quenlor::readValue(text, pos) : quenlor::readValueGenerally(text, pos);
   return {r.status, pos, shapeOf(r.value)};
 }
 

@@ -195,9 +195,7 @@ TEST(AddToLanguageMap, LinkKeysOfEveryFormMatchAsTheFullComparisonDoes) {
       (*a)[T::InputPositions] = table;
     }
     for (int round = 0; round < 2; ++round) addToLanguageMap(fast, 32, words({"a", "b"}));
-    setLearningShortcuts(false);
-    for (int round = 0; round < 2; ++round) addToLanguageMap(plain, 32, words({"a", "b"}));
-    setLearningShortcuts(true);
+    for (int round = 0; round < 2; ++round) addToLanguageMap(plain, 32, words({"a", "b"}), Learning::Plain);
     EXPECT_EQ(fast[T::InputPositions], plain[T::InputPositions]) << "case " << c;
   }
 }
@@ -321,9 +319,7 @@ TEST(AddToLanguageMap, ShortcutsGiveThePlainReadingsEndState) {
     }
     std::vector<Value> records = mixedRecords(seed, 60);
     for (const Value& r : records) mapWeightedInput(fast, r);
-    setLearningShortcuts(false);
-    for (const Value& r : records) mapWeightedInput(plain, r);
-    setLearningShortcuts(true);
+    for (const Value& r : records) mapWeightedInput(plain, r, Learning::Plain);
     for (int t = 0; t < kTableCount; ++t)
       EXPECT_EQ(fast.tables[t], plain.tables[t]) << "seed " << seed << " " << tableInfo(static_cast<T>(t)).name;
     // The damaged records went at the first clean-up; the link {9, 0} stays first.
@@ -350,12 +346,10 @@ TEST(AddToLanguageMap, EditsMadeBetweenRecordsAreSeen) {
     mapWeightedInput(fast, records[i]);
     if (i == 20) edit(fast);
   }
-  setLearningShortcuts(false);
   for (std::size_t i = 0; i < records.size(); ++i) {
-    mapWeightedInput(plain, records[i]);
+    mapWeightedInput(plain, records[i], Learning::Plain);
     if (i == 20) edit(plain);
   }
-  setLearningShortcuts(true);
   for (int t = 0; t < kTableCount; ++t)
     EXPECT_EQ(fast.tables[t], plain.tables[t]) << tableInfo(static_cast<T>(t)).name;
 }

@@ -379,6 +379,42 @@ TEST(InferencePasses, EveryBucketHoldsWhatTheLiteralPassesConclude) {
   }
 }
 
+// A table handed on by a move leaves nothing behind (it can be filled
+// afresh), a table assigned over holds only what it was given, and a copy
+// is a table of its own.
+TEST(RelationTables, AMovedFromTableHoldsNothingAndACopyIsItsOwn) {
+  const Value triple = Value::list({one(1), one(2), one(3)});
+  RelationTable table;
+  EXPECT_EQ(table.size(), 0u);
+  EXPECT_FALSE(table.holds(Value(1), Value(7)));
+  ASSERT_TRUE(table.add(Value(1), Value(7)));
+  ASSERT_TRUE(table.add(Value(6), triple));
+  ASSERT_EQ(table.size(), 5u);  // 7, {1}, {2}, {3} and the triple
+
+  RelationTable copy = table;
+  EXPECT_TRUE(copy.add(Value(2), Value(8)));
+  EXPECT_FALSE(table.holds(Value(2), Value(8)));
+  EXPECT_TRUE(copy.holds(Value(6), triple));
+
+  RelationTable moved = std::move(table);
+  EXPECT_TRUE(moved.holds(Value(1), Value(7)));
+  EXPECT_TRUE(moved.holds(Value(6), triple));
+  EXPECT_EQ(table.size(), 0u);  // NOLINT(bugprone-use-after-move): what a move leaves is the point
+  EXPECT_FALSE(table.holds(Value(1), Value(7)));
+  EXPECT_FALSE(table.holds(Value(6), triple));
+  EXPECT_EQ(table.find(Value(7)), RelationTable::kNone);
+
+  moved = std::move(copy);
+  EXPECT_TRUE(moved.holds(Value(2), Value(8)));
+  EXPECT_EQ(moved.size(), 6u);
+  EXPECT_EQ(copy.size(), 0u);  // NOLINT(bugprone-use-after-move)
+
+  EXPECT_TRUE(table.add(Value(3), Value(9)));
+  EXPECT_TRUE(table.holds(Value(3), Value(9)));
+  EXPECT_FALSE(table.holds(Value(1), Value(7)));
+  EXPECT_EQ(table.size(), 1u);
+}
+
 TEST(InferenceCache, AnswersExactlyAsAFreshRunAndTheLiteralPasses) {
   std::mt19937 rng(20240517);
   for (int round = 0; round < 30; ++round) {

@@ -3,23 +3,13 @@
 #include <algorithm>
 
 #include "core/agent.hpp"
+#include "core/check.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 
 namespace quenlor {
 
 namespace {
-
-// The elements of a list without copying the list; a packed list (numbers
-// only) is read element by element.
-template <class F>
-void forEach(const Value& list, F&& f) {
-  if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) f(d[i]);
-  } else {
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) f(list[i]);
-  }
-}
 
 // A logic table is a list of small nested lists spread over the heap; reading
 // a large one waits on memory at every level. The lists of entry i + 16 are
@@ -33,16 +23,19 @@ void prefetchTree(const Value& v, int depth) {
   for (std::size_t i = 0, n = std::min<std::size_t>(v.size(), 4); i < n; ++i) prefetchTree(d[i], depth - 1);
 }
 
+// The entries of a logic table in order, as forEachElement hands them, with
+// the entries ahead fetched as above (a packed table holds numbers only:
+// there is nothing to fetch).
 template <class F>
 void forEachEntry(const Value& table, F&& f) {
   const Value* d = table.elementsData();
-  if (!d) return forEach(table, f);
+  const std::size_t ahead = d ? table.size() : 0;
   constexpr std::size_t kStages[] = {16, 8, 4, 2};
-  for (std::size_t i = 0, n = table.size(); i < n; ++i) {
+  forEachElement(table, [&](std::size_t i, const Value& e) {
     for (int level = 0; level < 4; ++level)
-      if (i + kStages[level] < n) prefetchTree(d[i + kStages[level]], level);
-    f(d[i]);
-  }
+      if (i + kStages[level] < ahead) prefetchTree(d[i + kStages[level]], level);
+    f(e);
+  });
 }
 
 // Element i without touching its reference count when the list keeps its
@@ -193,7 +186,7 @@ void directFacts(const Value& row, RelationTable& table, CompiledRules& out) {
   Value s1;
   const Value& values = elem(row, 1, s1);
   if (!code || !values.isList()) return;
-  forEach(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
+  forEachElement(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
 }
 
 // A Direct Logic entry of the full form {statement rows, condition rows}.
@@ -204,7 +197,7 @@ void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out,
   const Value& conditions = elem(e, 1, s1);
   if (!statements.isList() || !conditions.isList()) return;
   CompiledRules::Rule& rule = out.open();
-  forEach(conditions, [&](const Value& row) {
+  forEachElement(conditions, [&](const Value& row) {
     Value slot;
     const Value& values = elem(row, 1, slot);
     if (!values.isList()) {
@@ -219,14 +212,14 @@ void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out,
     }
     if (code >= kFirstComparativeCode) readsOther = true;
     auto begin = static_cast<std::uint32_t>(out.ids.size());
-    forEach(values, [&](const Value& v) { out.ids.push_back(table.number(v)); });
+    forEachElement(values, [&](const Value& v) { out.ids.push_back(table.number(v)); });
     out.condition(code, begin);
   });
   // A statement written as one row stands for the list of that one row.
   if (isRow(statements))
     directFacts(statements, table, out);
   else
-    forEach(statements, [&](const Value& row) { directFacts(row, table, out); });
+    forEachElement(statements, [&](const Value& row) { directFacts(row, table, out); });
   out.close(rule);
 }
 
@@ -257,7 +250,7 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
                             PendingTriples& pending) {
   CompiledRules::Rule& rule = out.open();
   Value s0, s1;
-  forEach(elem(e, 1, s1), [&](const Value& row) {
+  forEachElement(elem(e, 1, s1), [&](const Value& row) {
     // A row shorter than {code, A, B, C} never holds.
     std::int64_t code = row.isList() && row.size() >= 4 ? RelationTable::bucketOf(row[0]) : 0;
     if (!code) {
@@ -294,7 +287,7 @@ void seedDirect(const Value& e, RelationTable& table) {
   std::int64_t code = RelationTable::bucketOf(row[0]);
   std::int64_t also = code == 4 ? 1 : code == 5 ? 2 : 0;
   if (!also || !values.isList()) return;
-  forEach(values, [&](const Value& v) {
+  forEachElement(values, [&](const Value& v) {
     std::uint32_t id = table.number(v);
     table.addNumber(code, id);
     table.addNumber(also, id);
@@ -334,12 +327,55 @@ std::int64_t comparativeAnswer(std::int64_t code, const Value& question, const R
   return bucket && table.holdsNumber(bucket, table.find(question)) ? 1 : 0;
 }
 
-// The arrays of relation tables gone on this thread, and the buffers the
-// closures compile into: a cold evaluation of a large agent otherwise pays
-// for all of that memory again, page by page, every time. Two of each kind
-// are kept, since an evaluation holds a direct and a comparative table.
+// The storage of relation tables gone on this thread, the arrays of
+// association indexes, and the buffers the closures compile into: a cold
+// evaluation of a large agent otherwise pays for all of that memory again,
+// page by page, every time. Two of each kind are kept, since an evaluation
+// holds a direct and a comparative table.
 struct Spare {
   static constexpr std::size_t kKept = 2;
+  using Storage = RelationTable::Storage;
+  using FirstUse = RelationTable::FirstUse;
+
+  // Emptied storages; when a third comes, the one with the least room goes.
+  struct Storages {
+    std::vector<std::unique_ptr<Storage>> kept;
+    Storages() { kept.reserve(kKept); }
+    void give(Storage* s) noexcept {
+      std::unique_ptr<Storage> given(s);
+      given->clear();
+      if (kept.size() == kKept) {
+        auto smallest =
+            std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) { return x->room() < y->room(); });
+        if ((*smallest)->room() >= given->room()) return;
+        kept.erase(smallest);
+      }
+      kept.push_back(std::move(given));  // no allocation: room for kKept was reserved
+    }
+    // The kept storage with the most room where a table's first value goes
+    // (a direct table numbers positions first, a comparative one word lists
+    // {n}), so that each kind of table gets back what the last one of its
+    // kind left; nullptr when none has room there.
+    Storage* take(FirstUse first) {
+      auto roomFor = [first](const Storage& s) -> std::size_t {
+        switch (first) {
+          case FirstUse::Numbers: return s.numbers.capacity();
+          case FirstUse::Singles: return s.singles.capacity();
+          case FirstUse::Values: break;
+        }
+        return s.room();
+      };
+      auto best = kept.end();
+      for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (roomFor(**it) > 0 && (best == kept.end() || roomFor(**it) > roomFor(**best))) best = it;
+      if (best == kept.end()) return nullptr;
+      Storage* taken = best->release();
+      kept.erase(best);
+      // A kept storage that still held numbers would answer for a table that never had them.
+      QUENLOR_CHECK(taken->isClear());
+      return taken;
+    }
+  };
   template <class T>
   struct Pool {
     std::vector<std::vector<T>> kept;
@@ -366,8 +402,7 @@ struct Spare {
       v.clear();
     }
   };
-  Pool<std::uint32_t> numbers, singles;
-  Pool<RelationTable::TripleSlot> triples;
+  Storages storages;
   Pool<std::uint64_t> pairKeys;
   Pool<std::uint32_t> pairPositions;
 
@@ -435,33 +470,50 @@ class Buffers {
 
 // --- the relation table ---
 
-RelationTable::~RelationTable() {
-  Spare* s = spare();
-  if (!s) return;
-  s->numbers.give(numbers_);
-  s->singles.give(singles_);
-  s->triples.give(triples_);
+void RelationTable::Storage::clear() {
+  numbers.clear();
+  singles.clear();
+  values.clear();
+  triples.clear();
+  tripleCount = 0;
+  count = 0;
+  for (auto& plane : planes) plane.clear();
 }
 
-RelationTable& RelationTable::operator=(RelationTable&& other) noexcept {
-  RelationTable gone(std::move(*this));  // leaves its arrays to the next table
-  numbers_ = std::move(other.numbers_);
-  singles_ = std::move(other.singles_);
-  values_ = std::move(other.values_);
-  triples_ = std::move(other.triples_);
-  tripleCount_ = other.tripleCount_;
-  count_ = other.count_;
-  planes_ = std::move(other.planes_);
-  other.numbers_.clear();
-  other.singles_.clear();
-  other.values_.clear();
-  other.triples_.clear();
-  other.tripleCount_ = 0;
-  other.count_ = 0;
-  for (auto& plane : other.planes_) plane.clear();
+bool RelationTable::Storage::isClear() const {
+  return numbers.empty() && singles.empty() && values.empty() && triples.empty() && tripleCount == 0 && count == 0 &&
+         std::all_of(planes.begin(), planes.end(), [](const auto& plane) { return plane.empty(); });
+}
+
+std::size_t RelationTable::Storage::room() const {
+  std::size_t bytes = (numbers.capacity() + singles.capacity()) * sizeof(std::uint32_t) +
+                      triples.capacity() * sizeof(TripleSlot);
+  for (const auto& plane : planes) bytes += plane.capacity() * sizeof(std::uint64_t);
+  return bytes;
+}
+
+void RelationTable::GiveBack::operator()(Storage* s) const noexcept {
+  if (Spare* spare = quenlor::spare())
+    spare->storages.give(s);
+  else
+    delete s;
+}
+
+RelationTable::RelationTable(const RelationTable& other) : s_(other.s_ ? new Storage(*other.s_) : nullptr) {}
+
+RelationTable& RelationTable::operator=(const RelationTable& other) {
+  if (this != &other) *this = RelationTable(other);
   return *this;
 }
 
+RelationTable::Storage& RelationTable::held(FirstUse first) {
+  if (!s_) {
+    Spare* spare = quenlor::spare();
+    Storage* kept = spare ? spare->storages.take(first) : nullptr;
+    s_.reset(kept ? kept : new Storage);
+  }
+  return *s_;
+}
 
 std::int64_t RelationTable::bucketOf(const Value& code) {
   if (!code.isNumber() || !code.isWhole()) return 0;
@@ -470,7 +522,7 @@ std::int64_t RelationTable::bucketOf(const Value& code) {
 }
 
 std::uint32_t RelationTable::next() {
-  return count_++;
+  return s_->count++;
 }
 
 namespace {
@@ -494,82 +546,84 @@ std::uint64_t tripleHash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }  // namespace
 
 std::uint32_t RelationTable::findPart(const Value& value) const {
+  if (!s_) return kNone;
+  const Storage& s = *s_;
   std::size_t n;
-  if (arrayIndex(value, kArrayLimit, n)) return n < numbers_.size() ? numbers_[n] : kNone;
+  if (arrayIndex(value, kArrayLimit, n)) return n < s.numbers.size() ? s.numbers[n] : kNone;
   if (value.isList() && value.size() == 1 && arrayIndex(value[0], kArrayLimit, n))
-    return n < singles_.size() ? singles_[n] : kNone;
-  auto it = values_.find(value);
-  return it == values_.end() ? kNone : it->second;
+    return n < s.singles.size() ? s.singles[n] : kNone;
+  auto it = s.values.find(value);
+  return it == s.values.end() ? kNone : it->second;
 }
 
 std::uint32_t RelationTable::numberPart(const Value& value) {
   auto slot = [&](std::vector<std::uint32_t>& array, std::size_t n) {
-    if (n >= array.size()) {
-      std::size_t size = std::max(n + 1, array.size() * 2);
-      if (array.empty())
-        if (Spare* s = spare()) (&array == &numbers_ ? s->numbers : s->singles).take(array, size);
-      array.resize(size, kNone);
-    }
+    if (n >= array.size()) array.resize(std::max(n + 1, array.size() * 2), kNone);
     if (array[n] == kNone) array[n] = next();
     return array[n];
   };
   std::size_t n;
-  if (arrayIndex(value, kArrayLimit, n)) return slot(numbers_, n);
-  if (value.isList() && value.size() == 1 && arrayIndex(value[0], kArrayLimit, n)) return slot(singles_, n);
-  auto [it, fresh] = values_.try_emplace(value, 0);
+  if (arrayIndex(value, kArrayLimit, n)) return slot(held(FirstUse::Numbers).numbers, n);
+  if (value.isList() && value.size() == 1 && arrayIndex(value[0], kArrayLimit, n))
+    return slot(held(FirstUse::Singles).singles, n);
+  auto [it, fresh] = held(FirstUse::Values).values.try_emplace(value, 0);
   if (fresh) it->second = next();
   return it->second;
 }
 
 std::uint32_t* RelationTable::tripleSlot(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool grow) {
+  Storage& st = *s_;
   // The slot holding the triple, or the free slot where it would go.
   auto probe = [](std::vector<TripleSlot>& t, std::uint32_t x, std::uint32_t y, std::uint32_t z) -> TripleSlot& {
+    // The mask finds every slot only when the length is a power of two.
+    QUENLOR_CHECK((t.size() & (t.size() - 1)) == 0);
     std::size_t mask = t.size() - 1;
     for (std::size_t i = tripleHash(x, y, z) & mask;; i = (i + 1) & mask)
       if (t[i].id == kNone || (t[i].a == x && t[i].b == y && t[i].c == z)) return t[i];
   };
   // Grown at a load of 0.7: the table is read at random, so its size is what costs.
-  if (grow && (tripleCount_ + 1) * 10 > triples_.size() * 7) {
-    std::vector<TripleSlot> old = std::move(triples_);
-    triples_.assign(std::max<std::size_t>(64, old.size() * 2), TripleSlot{0, 0, 0, kNone});
-    for (const TripleSlot& s : old)
-      if (s.id != kNone) probe(triples_, s.a, s.b, s.c) = s;
+  if (grow && (st.tripleCount + 1) * 10 > st.triples.size() * 7) {
+    std::vector<TripleSlot> old = std::move(st.triples);
+    st.triples.assign(std::max<std::size_t>(64, old.size() * 2), TripleSlot{0, 0, 0, kNone});
+    for (const TripleSlot& t : old)
+      if (t.id != kNone) probe(st.triples, t.a, t.b, t.c) = t;
   }
-  if (triples_.empty()) return nullptr;
-  TripleSlot& s = probe(triples_, a, b, c);
-  if (s.id == kNone) {
+  if (st.triples.empty()) return nullptr;
+  TripleSlot& t = probe(st.triples, a, b, c);
+  if (t.id == kNone) {
     if (!grow) return nullptr;
-    s.a = a, s.b = b, s.c = c;
-    ++tripleCount_;
+    t.a = a, t.b = b, t.c = c;
+    ++st.tripleCount;
   }
-  return &s.id;
+  return &t.id;
 }
 
 void RelationTable::reserveTriples(std::size_t n) {
+  Storage& st = held(FirstUse::Singles);
   std::size_t size = 64;
-  while (size * 7 < (n + tripleCount_ + 1) * 10) size *= 2;
-  if (size <= triples_.size()) return;
-  if (tripleCount_ == 0) {  // nothing to move
-    if (Spare* s = spare()) s->triples.take(triples_, size);
-    triples_.assign(size, TripleSlot{0, 0, 0, kNone});
+  while (size * 7 < (n + st.tripleCount + 1) * 10) size *= 2;
+  if (size <= st.triples.size()) return;
+  if (st.tripleCount == 0) {  // nothing to move
+    st.triples.assign(size, TripleSlot{0, 0, 0, kNone});
     return;
   }
-  std::vector<TripleSlot> old = std::move(triples_);
-  triples_.assign(size, TripleSlot{0, 0, 0, kNone});
-  tripleCount_ = 0;
-  for (const TripleSlot& s : old)
-    if (s.id != kNone) *tripleSlot(s.a, s.b, s.c, true) = s.id;
+  std::vector<TripleSlot> old = std::move(st.triples);
+  st.triples.assign(size, TripleSlot{0, 0, 0, kNone});
+  st.tripleCount = 0;
+  for (const TripleSlot& t : old)
+    if (t.id != kNone) *tripleSlot(t.a, t.b, t.c, true) = t.id;
 }
 
 void RelationTable::numberTriples(const std::vector<TripleParts>& parts, std::vector<std::uint32_t>& ids) {
   constexpr std::size_t kAhead = 16;
   reserveTriples(parts.size());
   ids.resize(parts.size());
-  std::size_t mask = triples_.size() - 1;
+  const std::vector<TripleSlot>& triples = s_->triples;
+  std::size_t mask = triples.size() - 1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i + kAhead < parts.size()) {
       const TripleParts& p = parts[i + kAhead];
-      __builtin_prefetch(&triples_[tripleHash(p.a, p.b, p.c) & mask]);
+      __builtin_prefetch(&triples[tripleHash(p.a, p.b, p.c) & mask]);
     }
     std::uint32_t* id = tripleSlot(parts[i].a, parts[i].b, parts[i].c, true);
     if (*id == kNone) *id = next();
@@ -579,12 +633,13 @@ void RelationTable::numberTriples(const std::vector<TripleParts>& parts, std::ve
 
 std::uint32_t RelationTable::findTriple(const Value& a, const Value& b, const Value& c) const {
   std::uint32_t x = findPart(a), y = findPart(b), z = findPart(c);
-  if (x == kNone || y == kNone || z == kNone || triples_.empty()) return kNone;
-  std::size_t mask = triples_.size() - 1;
+  if (x == kNone || y == kNone || z == kNone || s_->triples.empty()) return kNone;  // a part found: there is storage
+  const std::vector<TripleSlot>& triples = s_->triples;
+  std::size_t mask = triples.size() - 1;
   for (std::size_t i = tripleHash(x, y, z) & mask;; i = (i + 1) & mask) {
-    const TripleSlot& s = triples_[i];
-    if (s.id == kNone) return kNone;
-    if (s.a == x && s.b == y && s.c == z) return s.id;
+    const TripleSlot& t = triples[i];
+    if (t.id == kNone) return kNone;
+    if (t.a == x && t.b == y && t.c == z) return t.id;
   }
 }
 
@@ -606,10 +661,10 @@ std::uint32_t RelationTable::number(const Value& value) {
 }
 
 bool RelationTable::addNumber(std::int64_t code, std::uint32_t id) {
-  if (code < 1 || code > kLastComparativeCode || id >= count_) return false;
-  std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+  if (code < 1 || code > kLastComparativeCode || id >= size()) return false;  // no storage: size() is 0
+  std::vector<std::uint64_t>& plane = s_->planes[static_cast<std::size_t>(code)];
   std::size_t word = id >> 6;
-  if (word >= plane.size()) plane.resize((count_ + 63) / 64, 0);
+  if (word >= plane.size()) plane.resize((s_->count + 63) / 64, 0);
   std::uint64_t bit = std::uint64_t{1} << (id & 63);
   if (plane[word] & bit) return false;
   plane[word] |= bit;
@@ -628,10 +683,10 @@ bool RelationTable::add(const Value& code, const Value& value) {
 
 RelationTable buildRelationTable(const Agent& agent) {
   RelationTable table;
-  forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+  forEachElement(agent[TableId::DirectLogic], [&](const Value& e) {
     if (isAbsoluteEntry(e)) seedDirect(e, table);
   });
-  forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+  forEachElement(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) seedComparative(e, table);
   });
   return table;
@@ -641,11 +696,7 @@ bool relationHoldsAll(const Value& code, const Value& values, const RelationTabl
   if (!values.isList()) return false;
   if (values.empty()) return true;
   if (!RelationTable::bucketOf(code)) return false;
-  bool all = true;
-  forEach(values, [&](const Value& v) {
-    if (all && !table.holds(code, v)) all = false;
-  });
-  return all;
+  return forEachElement(values, [&](const Value& v) { return table.holds(code, v); });
 }
 
 bool relationHoldsMember(const Value& code, const Value& value, const RelationTable& table) {
@@ -656,12 +707,12 @@ bool mergeDirectFacts(const Value& facts, RelationTable& table) {
   auto one = [&](const Value& fact) {
     if (!isRow(fact) || !fact[1].isList()) return false;
     bool changed = false;
-    forEach(fact[1], [&](const Value& v) { changed |= table.add(fact[0], v); });
+    forEachElement(fact[1], [&](const Value& v) { changed |= table.add(fact[0], v); });
     return changed;
   };
   if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= one(f); });
+  forEachElement(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
@@ -669,7 +720,7 @@ bool mergeComparativeFacts(const Value& facts, RelationTable& table) {
   auto one = [&](const Value& fact) { return isRow(fact) && fact.size() >= 2 && table.add(fact[0], fact[1]); };
   if (isRow(facts)) return one(facts);
   bool changed = false;
-  forEach(facts, [&](const Value& f) { changed |= one(f); });
+  forEachElement(facts, [&](const Value& f) { changed |= one(f); });
   return changed;
 }
 
@@ -689,7 +740,7 @@ RelationTable directClosure(const Agent& agent) {
       compileDirectRule(e, table, rules, readsComparative);
   });
   if (readsComparative)
-    forEach(agent[TableId::ComparativeLogic], [&](const Value& e) {
+    forEachElement(agent[TableId::ComparativeLogic], [&](const Value& e) {
       if (isUnconditional(e)) seedComparative(e, table);
     });
   runPasses(table, rules, buffers.passes());
@@ -722,7 +773,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
   for (std::uint32_t& id : rules.ids) id = pending.resolve(id);
   for (CompiledRules::Fact& f : rules.facts) f.id = pending.resolve(f.id);
   if (readsDirect)
-    forEach(agent[TableId::DirectLogic], [&](const Value& e) {
+    forEachElement(agent[TableId::DirectLogic], [&](const Value& e) {
       if (isAbsoluteEntry(e)) seedDirect(e, table);
     });
   runPasses(table, rules, buffers.passes());
@@ -785,7 +836,7 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
     pairPositions_.assign(size, 0);
     otherPairs_.clear();
     std::int64_t pos = 0;
-    forEach(associationList, [&](const Value& pair) {
+    forEachElement(associationList, [&](const Value& pair) {
       ++pos;
       Value s0, s1;
       std::uint64_t key;
@@ -837,7 +888,7 @@ std::int64_t inferRelation(Agent& agent, std::int64_t code, const Value& words, 
   Value& vocabulary = agent[TableId::Vocabulary];
   Value question = Value::list();
   bool named = true;
-  forEach(words, [&](const Value& w) {
+  forEachElement(words, [&](const Value& w) {
     std::int64_t index = isWordText(w) ? learnValue(vocabulary, w) : 0;
     if (!index) named = false;
     question.push(Value::list({Value(index)}));

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -44,14 +45,15 @@ class RelationTable {
  public:
   static constexpr std::uint32_t kNone = 0xffffffffu;
 
-  RelationTable() = default;
-  RelationTable(const RelationTable&) = default;
-  RelationTable(RelationTable&&) noexcept = default;
-  RelationTable& operator=(const RelationTable&) = default;
-  RelationTable& operator=(RelationTable&& other) noexcept;
   // A table's arrays are large and fresh memory is paid for page by page, so
-  // a table that goes leaves them to the next one built on this thread.
-  ~RelationTable();
+  // a table that goes (or is assigned over) leaves its storage to the next
+  // one built on this thread. An empty table, and one moved from, hold no
+  // storage and nothing in any bucket.
+  RelationTable() = default;
+  RelationTable(const RelationTable& other);
+  RelationTable(RelationTable&&) noexcept = default;
+  RelationTable& operator=(const RelationTable& other);
+  RelationTable& operator=(RelationTable&&) noexcept = default;
 
   // Whether value is in the bucket of code (false for a code outside 1..11).
   bool holds(const Value& code, const Value& value) const;
@@ -65,14 +67,14 @@ class RelationTable {
   std::uint32_t number(const Value& value);
   std::uint32_t numberTriple(const Value& a, const Value& b, const Value& c);
   bool holdsNumber(std::int64_t code, std::uint32_t id) const {
-    if (code < 1 || code > kLastComparativeCode) return false;
-    const std::vector<std::uint64_t>& plane = planes_[static_cast<std::size_t>(code)];
+    if (code < 1 || code > kLastComparativeCode || !s_) return false;
+    const std::vector<std::uint64_t>& plane = s_->planes[static_cast<std::size_t>(code)];
     std::size_t word = id >> 6;
     return word < plane.size() && (plane[word] >> (id & 63) & 1u);
   }
   bool addNumber(std::int64_t code, std::uint32_t id);
   // How many numbers have been given.
-  std::size_t size() const { return count_; }
+  std::size_t size() const { return s_ ? s_->count : 0; }
   // Room for about n triples, so that numbering them never moves the table.
   void reserveTriples(std::size_t n);
 
@@ -97,25 +99,46 @@ class RelationTable {
   // a comparative triple are lists of one such index: both are numbered
   // through plain arrays. Any other value goes through a hash map.
   static constexpr std::int64_t kArrayLimit = std::int64_t{1} << 20;
-  std::uint32_t next();
 
  public:
   struct TripleSlot {
     std::uint32_t a, b, c, id;
   };
 
+  // Everything a table holds. It goes whole to the thread's pool when the
+  // table goes, and comes back emptied, its arrays' room kept.
+  struct Storage {
+    std::vector<std::uint32_t> numbers;  // the number of each small whole number
+    std::vector<std::uint32_t> singles;  // the number of each list {n}
+    std::unordered_map<Value, std::uint32_t, ValueHash> values;
+    std::vector<TripleSlot> triples;  // open addressing, a power of two long
+    std::size_t tripleCount = 0;
+    std::uint32_t count = 0;  // numbers given so far
+    std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1> planes;  // bucket c: bit n set when number n is in it
+
+    // Empties it and keeps the room.
+    void clear();
+    bool isClear() const;
+    // The bytes its arrays have room for.
+    std::size_t room() const;
+  };
+  // Where a table's first value goes: a table takes the kept storage with
+  // the most room there.
+  enum class FirstUse { Numbers, Singles, Values };
+
  private:
+  // Hands a storage to the thread's pool instead of freeing it.
+  struct GiveBack {
+    void operator()(Storage* s) const noexcept;
+  };
+
+  std::uint32_t next();
+  Storage& held(FirstUse first);
   std::uint32_t findPart(const Value& value) const;
   std::uint32_t numberPart(const Value& value);
   std::uint32_t* tripleSlot(std::uint32_t a, std::uint32_t b, std::uint32_t c, bool grow);
 
-  std::vector<std::uint32_t> numbers_;  // the number of each small whole number
-  std::vector<std::uint32_t> singles_;  // the number of each list {n}
-  std::unordered_map<Value, std::uint32_t, ValueHash> values_;
-  std::vector<TripleSlot> triples_;  // open addressing, a power of two long
-  std::size_t tripleCount_ = 0;
-  std::uint32_t count_ = 0;  // numbers given so far
-  std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1> planes_;  // bucket c: bit n set when number n is in it
+  std::unique_ptr<Storage, GiveBack> s_;  // nullptr: nothing given a number yet
 };
 
 // The table seeded from the unconditional statements: Is Always entries in

@@ -134,13 +134,13 @@ template <class Lines, class Ahead>
 void recordBlockAhead(Writer& w, std::string_view printed, const Value& table, Lines lines, Ahead ahead) {
   constexpr std::size_t kAhead = 8;
   const std::size_t n = table.isList() ? table.size() : 0;
-  const Value* records = table.elementsData();
+  const Value* records = table.elementsData();  // nullptr when packed: numbers have nothing to read ahead
   w.header(printed, n);
-  for (std::size_t k = 0; k < n; ++k) {
+  forEachElement(table, [&](std::size_t k, const Value& record) {
     if (records && k + kAhead < n) ahead(w, records[k + kAhead]);
     w.fieldLine(k + 1);
-    lines(w, Field(table[k]));
-  }
+    lines(w, Field(record));
+  });
 }
 
 // The shared renderings of language-map values.

@@ -5,6 +5,7 @@
 #include <bit>
 #include <limits>
 
+#include "core/character_tables.hpp"
 #include "core/record_list.hpp"
 
 namespace quenlor {
@@ -12,7 +13,6 @@ namespace quenlor {
 namespace {
 
 using T = TableId;
-constexpr double kWeightStep = 1e-250;
 
 bool isStar(const Value& word) { return word.isList() && word.size() == 1 && word[0] == Value('*'); }
 
@@ -164,18 +164,6 @@ class EntryList {
   std::size_t size_ = 0;
   std::size_t room_ = 0;
 };
-
-// The elements of a table, by reference where the table holds them as
-// values (no count is raised and dropped per element); f(i, element).
-template <class F>
-void forEachEntry(const Value& table, F&& f) {
-  const std::size_t n = table.size();
-  if (const Value* elements = table.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i) f(i, elements[i]);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) f(i, table[i]);
-  }
-}
 
 // Lookups are made in batches of this many: their slots are fetched first.
 constexpr std::size_t kBatch = 32;
@@ -517,6 +505,22 @@ class Merger {
 
   void mergeLanguageMaps();
   void mergeLogic();
+  // Each entry of the package's table that entry(e) brings over, as it
+  // changed it (its references as merged positions), each key once.
+  template <class Entry>
+  void mergeEntries(T table, Entry entry) {
+    UniqueBatch batch(at(table));
+    for (Value e : (*p_)[table])
+      if (entry(e)) batch.add(std::move(e));
+  }
+  // One logic table's entry: false when a reference in it is not found.
+  bool directEntry(Value& e) const;
+  bool fuzzyEntry(Value& e) const;
+  bool classificationEntry(Value& e) const;
+  bool comparativeEntry(Value& e) const;
+  bool aspectualEntry(Value& e) const;
+  bool relationalEntry(Value& e) const;
+  bool conversionalEntry(Value& e) const;
   bool directRow(Value& row) const;
   bool comparativeRow(Value& row) const;
   bool aspects(Value& list) const;
@@ -562,7 +566,7 @@ void Merger::mergeLanguageMaps() {
   for (T t : {T::InputPositions, T::preSyntax, T::Semantics}) {
     PositionMap* map = t == T::InputPositions ? &iposMap_ : t == T::Semantics ? &semMap_ : nullptr;
     if (map) map->assign(p[t].size(), 0);
-    forEachEntry(p[t], [&](std::size_t i, const Value& e) {
+    forEachElement(p[t], [&](std::size_t i, const Value& e) {
       if (!pairKeyed(e)) return;
       const Value key = wordPair(e[0]);
       if (!key.isList()) return;
@@ -572,7 +576,7 @@ void Merger::mergeLanguageMaps() {
   }
 
   sameMap_.assign(p[T::SameSent].size(), 0);
-  forEachEntry(p[T::SameSent], [&](std::size_t i, const Value& e) {
+  forEachElement(p[T::SameSent], [&](std::size_t i, const Value& e) {
     if (!weighted(e)) return;
     const Value key = sentence(e[0]);
     if (!key.isList()) return;
@@ -584,7 +588,7 @@ void Merger::mergeLanguageMaps() {
     const Value& table = p[spec.table];
     MergedTable& merged = at(spec.table);
     if (spec.b == End::Flag) {
-      forEachEntry(table, [&](std::size_t, const Value& e) {
+      forEachElement(table, [&](const Value& e) {
         if (!pairKeyed(e)) return;
         const Value ends = e[0];
         if (const std::int64_t a = end(spec.a, ends[0])) merged.addWeighted(Value::list({Value(a), ends[1]}));
@@ -597,7 +601,7 @@ void Merger::mergeLanguageMaps() {
     // nothing refers to a link, so nothing waits for it.
     std::vector<std::uint64_t>& keys = linkKeys_[static_cast<std::size_t>(spec.table)];
     if (keys.empty()) keys.reserve(merged.expected);
-    forEachEntry(table, [&](std::size_t, const Value& e) {
+    forEachElement(table, [&](const Value& e) {
       if (!pairKeyed(e)) return;
       const Value ends = e[0];
       const std::int64_t a = end(spec.a, ends[0]);
@@ -607,7 +611,7 @@ void Merger::mergeLanguageMaps() {
   }
 
   UniqueBatch associations(at(T::AssociationList));
-  forEachEntry(p[T::AssociationList], [&](std::size_t, const Value& pair) {
+  forEachElement(p[T::AssociationList], [&](const Value& pair) {
     if (!pair.isList() || pair.size() != 2) return;
     const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
     if (a && b) associations.add(Value::list({Value(a), Value(b)}));
@@ -652,135 +656,141 @@ bool Merger::aspects(Value& list) const {
 }
 
 void Merger::mergeLogic() {
-  const PackageSections& p = *p_;
-  // Every row of the full form (statement rows, condition rows) or the one row
-  // of the absolute form.
-  for (UniqueBatch batch(at(T::DirectLogic)); Value e : p[T::DirectLogic]) {
-    if (!e.isList() || e.empty()) continue;
-    bool ok = true;
-    if (e.size() == 2) {
-      for (std::size_t side = 0; side < 2 && ok; ++side) {
-        Value rows = e[side];
-        if (!rows.isList()) ok = false;
-        for (std::size_t k = 0; ok && k < rows.size(); ++k) {
-          Value row = rows[k];
-          ok = directRow(row);
-          rows.set(k, row);
-        }
-        if (ok) e.set(side, rows);
+  mergeEntries(T::DirectLogic, [this](Value& e) { return directEntry(e); });
+  mergeEntries(T::FuzzyLogic, [this](Value& e) { return fuzzyEntry(e); });
+  mergeEntries(T::Classifications, [this](Value& e) { return classificationEntry(e); });
+  mergeEntries(T::ComparativeLogic, [this](Value& e) { return comparativeEntry(e); });
+  mergeEntries(T::AspectualLogic, [this](Value& e) { return aspectualEntry(e); });
+  mergeEntries(T::RelationalLogic, [this](Value& e) { return relationalEntry(e); });
+  mergeEntries(T::ConversionalLogic, [this](Value& e) { return conversionalEntry(e); });
+  for (T t : kPlain) {
+    UniqueBatch batch(at(t));
+    forEachElement((*p_)[t], [&batch](const Value& e) { batch.add(e); });
+  }
+}
+
+// Every row of the full form (statement rows, condition rows) or the one row
+// of the absolute form.
+bool Merger::directEntry(Value& e) const {
+  if (!e.isList() || e.empty()) return false;
+  bool ok = true;
+  if (e.size() == 2) {
+    for (std::size_t side = 0; side < 2 && ok; ++side) {
+      Value rows = e[side];
+      if (!rows.isList()) ok = false;
+      for (std::size_t k = 0; ok && k < rows.size(); ++k) {
+        Value row = rows[k];
+        ok = directRow(row);
+        rows.set(k, row);
       }
-    } else {
-      Value row = e[0];
-      ok = directRow(row);
-      e.set(0, row);
+      if (ok) e.set(side, rows);
     }
-    if (ok) batch.add(std::move(e));
-  }
-
-  for (UniqueBatch batch(at(T::FuzzyLogic)); Value e : p[T::FuzzyLogic]) {
-    if (!e.isList() || e.size() < 2 || !e[1].isList()) continue;
-    Value units = e[1];
-    bool ok = true;
-    for (std::size_t k = 0; ok && k < units.size(); ++k) {
-      Value unit = units[k];
-      const std::int64_t m = unit.isList() && !unit.empty() ? voc(unit[0]) : 0;
-      ok = m != 0;
-      if (ok) unit.set(0, Value(m));
-      units.set(k, unit);
-    }
-    if (!ok) continue;
-    e.set(1, units);
-    batch.add(std::move(e));
-  }
-
-  for (UniqueBatch batch(at(T::Classifications)); Value e : p[T::Classifications]) {
-    if (!e.isList() || e.size() < 2) continue;
-    Value units = e[1];
-    if (!words(units)) continue;
-    e.set(1, units);
-    batch.add(std::move(e));
-  }
-
-  for (UniqueBatch batch(at(T::ComparativeLogic)); Value e : p[T::ComparativeLogic]) {
-    if (!e.isList() || e.empty()) continue;
+  } else {
     Value row = e[0];
-    if (!comparativeRow(row)) continue;
+    ok = directRow(row);
     e.set(0, row);
-    bool ok = true;
-    if (e.size() >= 2 && e[1].isList()) {
-      Value conditions = e[1];
-      for (std::size_t k = 0; ok && k < conditions.size(); ++k) {
-        Value c = conditions[k];
-        ok = comparativeRow(c);
-        conditions.set(k, c);
-      }
-      e.set(1, conditions);
-    }
-    if (ok) batch.add(std::move(e));
   }
+  return ok;
+}
 
-  for (UniqueBatch batch(at(T::AspectualLogic)); Value e : p[T::AspectualLogic]) {
-    if (!e.isList() || e.size() < 3) continue;
-    Value titleAspects = e[1], parts = e[2];
-    bool ok = aspects(titleAspects) && parts.isList();
-    for (std::size_t k = 0; ok && k < parts.size(); ++k) {
-      Value part = parts[k];
-      Value partAspects = part[1];
-      ok = part.isList() && part.size() >= 2 && aspects(partAspects);
-      if (ok) part.set(1, partAspects);
-      parts.set(k, part);
-    }
-    if (!ok) continue;
-    e.set(1, titleAspects);
-    e.set(2, parts);
-    batch.add(std::move(e));
+bool Merger::fuzzyEntry(Value& e) const {
+  if (!e.isList() || e.size() < 2 || !e[1].isList()) return false;
+  Value units = e[1];
+  bool ok = true;
+  for (std::size_t k = 0; ok && k < units.size(); ++k) {
+    Value unit = units[k];
+    const std::int64_t m = unit.isList() && !unit.empty() ? voc(unit[0]) : 0;
+    ok = m != 0;
+    if (ok) unit.set(0, Value(m));
+    units.set(k, unit);
   }
+  if (!ok) return false;
+  e.set(1, units);
+  return true;
+}
 
-  for (UniqueBatch batch(at(T::RelationalLogic)); Value e : p[T::RelationalLogic]) {
-    if (!e.isList() || e.size() < 4 || !e[2].isList() || e[2].empty()) continue;
-    Value pair = e[2];
-    const bool description = e[3].isList();
-    const std::size_t references = description ? 2 : 1;
-    if (pair.size() < references) continue;
+bool Merger::classificationEntry(Value& e) const {
+  if (!e.isList() || e.size() < 2) return false;
+  Value units = e[1];
+  if (!words(units)) return false;
+  e.set(1, units);
+  return true;
+}
+
+bool Merger::comparativeEntry(Value& e) const {
+  if (!e.isList() || e.empty()) return false;
+  Value row = e[0];
+  if (!comparativeRow(row)) return false;
+  e.set(0, row);
+  bool ok = true;
+  if (e.size() >= 2 && e[1].isList()) {
+    Value conditions = e[1];
+    for (std::size_t k = 0; ok && k < conditions.size(); ++k) {
+      Value c = conditions[k];
+      ok = comparativeRow(c);
+      conditions.set(k, c);
+    }
+    e.set(1, conditions);
+  }
+  return ok;
+}
+
+bool Merger::aspectualEntry(Value& e) const {
+  if (!e.isList() || e.size() < 3) return false;
+  Value titleAspects = e[1], parts = e[2];
+  bool ok = aspects(titleAspects) && parts.isList();
+  for (std::size_t k = 0; ok && k < parts.size(); ++k) {
+    Value part = parts[k];
+    Value partAspects = part[1];
+    ok = part.isList() && part.size() >= 2 && aspects(partAspects);
+    if (ok) part.set(1, partAspects);
+    parts.set(k, part);
+  }
+  if (!ok) return false;
+  e.set(1, titleAspects);
+  e.set(2, parts);
+  return true;
+}
+
+bool Merger::relationalEntry(Value& e) const {
+  if (!e.isList() || e.size() < 4 || !e[2].isList() || e[2].empty()) return false;
+  Value pair = e[2];
+  const bool description = e[3].isList();
+  const std::size_t references = description ? 2 : 1;
+  if (pair.size() < references) return false;
+  bool ok = true;
+  for (std::size_t k = 0; ok && k < references; ++k) {
+    const std::int64_t m = voc(pair[k]);
+    ok = m != 0;
+    if (ok) pair.set(k, Value(m));
+  }
+  if (!ok) return false;
+  e.set(2, pair);
+  return true;
+}
+
+bool Merger::conversionalEntry(Value& e) const {
+  if (!e.isList() || e.empty()) return false;
+  if (e[0].isList()) {
+    // A conversion {{X, Y}, {code, number}, {code, number}}; a word held as a text is its own key.
+    const MergedTable& vocabulary = merged_[static_cast<std::size_t>(T::Vocabulary)];
+    Value pair = e[0];
+    if (pair.size() != 2) return false;
     bool ok = true;
-    for (std::size_t k = 0; ok && k < references; ++k) {
-      const std::int64_t m = voc(pair[k]);
+    for (std::size_t k = 0; ok && k < 2; ++k) {
+      const Value x = pair[k];
+      const std::int64_t m = x.isList() ? vocabulary.findKey(x) : voc(x);
       ok = m != 0;
       if (ok) pair.set(k, Value(m));
     }
-    if (!ok) continue;
-    e.set(2, pair);
-    batch.add(std::move(e));
+    if (!ok) return false;
+    e.set(0, pair);
+  } else {
+    const std::int64_t m = voc(e[0]);
+    if (!m) return false;
+    e.set(0, Value(m));
   }
-
-  const MergedTable& vocabulary = merged_[static_cast<std::size_t>(T::Vocabulary)];
-  for (UniqueBatch batch(at(T::ConversionalLogic)); Value e : p[T::ConversionalLogic]) {
-    if (!e.isList() || e.empty()) continue;
-    if (e[0].isList()) {
-      // A conversion {{X, Y}, {code, number}, {code, number}}; a word held as a text is its own key.
-      Value pair = e[0];
-      if (pair.size() != 2) continue;
-      bool ok = true;
-      for (std::size_t k = 0; ok && k < 2; ++k) {
-        const Value x = pair[k];
-        const std::int64_t m = x.isList() ? vocabulary.findKey(x) : voc(x);
-        ok = m != 0;
-        if (ok) pair.set(k, Value(m));
-      }
-      if (!ok) continue;
-      e.set(0, pair);
-    } else {
-      const std::int64_t m = voc(e[0]);
-      if (!m) continue;
-      e.set(0, Value(m));
-    }
-    batch.add(std::move(e));
-  }
-
-  for (T t : kPlain) {
-    UniqueBatch batch(at(t));
-    forEachEntry(p[t], [&batch](std::size_t, const Value& e) { batch.add(e); });
-  }
+  return true;
 }
 
 // An environment element {name, title index or {part index, title index},

@@ -38,16 +38,11 @@ bool readNumbers(const Value& list, std::size_t n, std::vector<double>& out) {
     for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(packed[i]);
     return true;
   }
-  const Value* e = list.elementsData();
-  if (!e) {  // the other packed form: numbers only
-    for (std::size_t i = 0; i < n; ++i) out[i] = list[i].asDouble();
+  return forEachElement(list, [&](std::size_t i, const Value& e) {
+    if (!e.isNumber()) return false;
+    out[i] = e.asDouble();
     return true;
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!e[i].isNumber()) return false;
-    out[i] = e[i].asDouble();
-  }
-  return true;
+  });
 }
 
 Value numberList(const std::vector<double>& xs) {

@@ -207,25 +207,23 @@ void environmentLinesInto(const Agent& agent, bool normalMode, std::vector<std::
   // Each line is written over the one at its place, in that string's room.
   const std::size_t n = elements.size();
   lines.resize(n);
-  const Value* data = elements.elementsData();
-  if (!data) {
-    for (std::size_t i = 0; i < n; ++i) builder.lineInto(elements[i], lines[i]);
-    return;
-  }
   // Read in place (a copy of each element would write its reference count),
   // the elements a few places ahead asked for first: they lie all over the
-  // heap, and so do their names and aspects.
+  // heap, and so do their names and aspects. A packed list holds numbers
+  // only: nothing to ask for.
+  const Value* data = elements.elementsData();
+  const std::size_t ahead = data ? n : 0;
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n)
+  forEachElement(elements, [&](std::size_t i, const Value& element) {
+    if (i + 2 * kAhead < ahead)
       if (const void* rep = data[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
-    if (i + kAhead < n)
-      if (const Value* ahead = data[i + kAhead].elementsData(); ahead && data[i + kAhead].size() >= 3) {
-        if (const void* name = ahead[0].identity()) __builtin_prefetch(name);
-        if (const void* aspect = ahead[2].identity()) __builtin_prefetch(aspect);
+    if (i + kAhead < ahead)
+      if (const Value* next = data[i + kAhead].elementsData(); next && data[i + kAhead].size() >= 3) {
+        if (const void* name = next[0].identity()) __builtin_prefetch(name);
+        if (const void* aspect = next[2].identity()) __builtin_prefetch(aspect);
       }
-    builder.lineInto(data[i], lines[i]);
-  }
+    builder.lineInto(element, lines[i]);
+  });
 }
 
 }  // namespace quenlor::ui::environment

@@ -2,9 +2,8 @@
 // The Environment Window: four layouts of which at most one shows (Time,
 // Physical, Observation, Signal Files), chosen from "&Layouts"; the element
 // list and its refresh period, the timed actions, the memory capacities, the
-// emotions with their display styles and the emotional flux, and the empty
-// status bar. The layout flags are App::environmentSections, which the
-// settings read and set.
+// emotions with their display styles and the emotional flux. The layout
+// flags are App::environmentSections, which the settings read and set.
 //
 // Start-up calls buildEnvironmentWindow at the window-building step and
 // bindEnvironmentWindow at the binding step; the window's state lives as
@@ -80,9 +79,9 @@ class EnvironmentWindow {
   std::vector<std::string> elementLines_;
 };
 
-// Creates the window hidden as a child of autoMapWindow with its layouts,
-// menus and status bar, the Add Element(s) and Active Signals windows, and
-// registers the handlers, PaintEnvironment and the refresh and tick slots.
+// Creates the window hidden as a child of autoMapWindow with its layouts and
+// menus, the Add Element(s) and Active Signals windows, and registers the
+// handlers, PaintEnvironment and the refresh and tick slots.
 EnvironmentWindow& buildEnvironmentWindow(App& app);
 void bindEnvironmentWindow(App& app);
 // nullptr before the window is built.

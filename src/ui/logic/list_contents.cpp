@@ -37,31 +37,29 @@ std::vector<std::string> recordTitles(const Value& table) {
 bool recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
   titles.clear();
   titles.reserve(table.size());
-  const Value* records = table.elementsData();
-  if (!records) {
-    for (std::size_t i = 0; i < table.size(); ++i) titles.push_back(toString(table[i][0]));
-    return table.empty();  // a packed list holds numbers only
-  }
   bool everyOneARecord = true;
   // Read in place: copying each record and its title would touch their
-  // reference counts, tens of thousands of times a refill.
+  // reference counts, tens of thousands of times a refill. A packed list
+  // holds numbers only, none of them a record.
+  const Value* records = table.elementsData();
+  const std::size_t ahead = records ? table.size() : 0;
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0, n = table.size(); i < n; ++i) {
+  forEachElement(table, [&](std::size_t i, const Value& record) {
     // The records lie all over the heap: start loading the ones a few places
     // ahead (the record, then its title) instead of waiting for each.
-    if (i + 2 * kAhead < n)
+    if (i + 2 * kAhead < ahead)
       if (const void* rep = records[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
-    if (i + kAhead < n)
-      if (const Value* ahead = records[i + kAhead].elementsData(); ahead && !records[i + kAhead].empty())
-        if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
-    const Value* fields = records[i].elementsData();
-    everyOneARecord = everyOneARecord && records[i].isList() && !records[i].empty();
+    if (i + kAhead < ahead)
+      if (const Value* next = records[i + kAhead].elementsData(); next && !records[i + kAhead].empty())
+        if (const void* rep = next[0].identity()) __builtin_prefetch(rep);
+    const Value* fields = record.elementsData();
+    everyOneARecord = everyOneARecord && record.isList() && !record.empty();
     std::string_view bytes;
-    if (fields && !records[i].empty() && fields[0].bytesView(bytes))
+    if (fields && !record.empty() && fields[0].bytesView(bytes))
       titles.emplace_back(bytes);
     else
-      titles.push_back(toString(records[i][0]));
-  }
+      titles.push_back(toString(record[0]));
+  });
   return everyOneARecord;
 }
 
@@ -69,29 +67,24 @@ bool recordTitlesInto(const Value& table, std::vector<std::string>& titles) {
 void listEntryTitlesInto(const Value& sets, std::vector<std::string>& titles) {
   titles.clear();
   titles.reserve(sets.size());
-  const Value* entries = sets.elementsData();
-  if (!entries) {
-    for (const Value& entry : sets)
-      if (entry.isList() && !entry.empty()) titles.push_back(toString(entry[0]));
-    return;
-  }
+  const Value* entries = sets.elementsData();  // nullptr when packed: numbers, no sets
+  const std::size_t ahead = entries ? sets.size() : 0;
   constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0, n = sets.size(); i < n; ++i) {
+  forEachElement(sets, [&](std::size_t i, const Value& entry) {
     // Start loading the sets a few places ahead (the entry, then its title).
-    if (i + 2 * kAhead < n)
+    if (i + 2 * kAhead < ahead)
       if (const void* rep = entries[i + 2 * kAhead].identity()) __builtin_prefetch(rep);
-    if (i + kAhead < n)
-      if (const Value* ahead = entries[i + kAhead].elementsData(); ahead && !entries[i + kAhead].empty())
-        if (const void* rep = ahead[0].identity()) __builtin_prefetch(rep);
-    const Value& entry = entries[i];
-    if (!entry.isList() || entry.empty()) continue;
+    if (i + kAhead < ahead)
+      if (const Value* next = entries[i + kAhead].elementsData(); next && !entries[i + kAhead].empty())
+        if (const void* rep = next[0].identity()) __builtin_prefetch(rep);
+    if (!entry.isList() || entry.empty()) return;
     const Value* fields = entry.elementsData();
     std::string_view bytes;
     if (fields && fields[0].bytesView(bytes))
       titles.emplace_back(bytes);
     else
       titles.push_back(toString(entry[0]));
-  }
+  });
 }
 
 std::vector<std::string> classUnitWords(const Value& classifications, const Value& vocabulary,

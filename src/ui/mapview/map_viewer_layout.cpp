@@ -11,7 +11,7 @@ const std::vector<ControlRow>& mapViewerControls() {
   static const std::vector<ControlRow> rows = {
       {Kind::BandStrip, "", 0, 0, 250, 20},
       {Kind::LText, "Current Map:", 10, 5, 200, 17, 0, kCurrentMapLabel},
-      {Kind::List, "", 10, 25, 240, 93, st::kExtendedSelection | st::kWholeRows, names::kMapViewerList, "MW_pop"},
+      {Kind::List, "", 10, 25, 240, 93, st::kExtendedSelection, names::kMapViewerList, "MW_pop"},
       {Kind::LText, "Total Fields in Map:", 10, 115, 200, 20, 0, names::kMapViewerCountLabel},
   };
   return rows;
