@@ -1,15 +1,11 @@
 #include "dialogue/map_index.hpp"
 
-#include <sys/mman.h>
-
 #include <array>
 #include <cstddef>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 #include <utility>
 
 #include "core/character_tables.hpp"
+#include "core/first_position_index.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 
@@ -17,192 +13,32 @@ namespace quenlor {
 
 namespace {
 
-// What a probe looks for: a key's tag (its hash, odd for a key kept as two
-// halves, even for any other), and the halves.
-struct Probe {
-  std::uint32_t tag;
-  std::int32_t a, b;
-  bool halves;
-};
+using Entry = FirstPositionIndexes::Entry;
 
-Probe probeOf(const Value& key) {
-  Probe p{0, 0, 0, false};
-  if (linkKeyHalves(key, p.a, p.b)) {
-    const std::uint64_t x =
-        hashMix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.a)) << 32) | static_cast<std::uint32_t>(p.b));
-    p.tag = static_cast<std::uint32_t>(x) | 1u;
-    p.halves = true;
-  } else {
-    std::uint64_t h = key.hash();
-    p.tag = static_cast<std::uint32_t>(h ^ (h >> 32)) & ~1u;
-  }
-  return p;
-}
+// The storage each map had when the learner last indexed it: when a map is
+// found to be another storage (a loaded agent, an edit made elsewhere), the
+// index of the old one goes, so that it does not keep the old table alive.
+thread_local std::array<const void*, kTableCount> t_mapStorage{};
+// Where each map's entry was last found in the cache.
+thread_local std::array<std::size_t, kTableCount> t_mapHint{};
 
-// A slot: the position (0 for empty), the key's tag and, for a key kept as
-// halves, the key itself, so that probing for a link reads no record.
-struct Slot {
-  std::uint32_t pos;
-  std::uint32_t tag;
-  std::int32_t a, b;
-};
-static_assert(sizeof(Slot) == 16);
+// The hashes and first lookups of one batch; kept to save allocations per update.
+thread_local std::vector<std::uint32_t> t_hashes;
+thread_local std::vector<std::int64_t> t_found;
 
-// Zeroed slots; large arrays on huge pages, since probes land anywhere in them
-// and would otherwise miss the address cache as well as the data cache.
-class SlotArray {
- public:
-  SlotArray() = default;
-  explicit SlotArray(std::size_t n) : n_(n) {
-    const std::size_t bytes = n * sizeof(Slot);
-    if (bytes >= kHuge) {
-      const std::size_t rounded = (bytes + kHuge - 1) & ~(kHuge - 1);
-      p_ = static_cast<Slot*>(std::aligned_alloc(kHuge, rounded));
-#ifdef MADV_HUGEPAGE
-      if (p_) ::madvise(p_, rounded, MADV_HUGEPAGE);
-#endif
-    } else {
-      p_ = static_cast<Slot*>(std::malloc(bytes));
-    }
-    if (!p_) throw std::bad_alloc();
-    std::memset(static_cast<void*>(p_), 0, bytes);
-  }
-  SlotArray(SlotArray&& o) noexcept : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)) {}
-  SlotArray& operator=(SlotArray&& o) noexcept {
-    if (this != &o) {
-      std::free(p_);
-      p_ = std::exchange(o.p_, nullptr);
-      n_ = std::exchange(o.n_, 0);
-    }
-    return *this;
-  }
-  ~SlotArray() { std::free(p_); }
-  std::size_t size() const noexcept { return n_; }
-  bool empty() const noexcept { return n_ == 0; }
-  Slot& operator[](std::size_t i) noexcept { return p_[i]; }
-  const Slot& operator[](std::size_t i) const noexcept { return p_[i]; }
-
- private:
-  static constexpr std::size_t kHuge = std::size_t{2} << 20;
-  Slot* p_ = nullptr;
-  std::size_t n_ = 0;
-};
-
-// Open addressing, at most three quarters full.
-struct MapIndex {
-  Value held;  // the storage the slots describe
-  const void* id = nullptr;
-  SlotArray slots;
-  std::size_t count = 0;
-
-  static const Value* keyOf(const Value& record) {
-    const Value* d = record.elementsData();
-    return d && record.size() ? d : nullptr;
-  }
-
-  std::size_t home(std::uint32_t tag) const { return tag & (slots.size() - 1); }
-
-  void prefetch(const Probe& p) const { __builtin_prefetch(&slots[home(p.tag)]); }
-
-  // The record that the first slot with a matching tag names (nullptr when
-  // none): the one a probe for a key not kept in the slots will most likely
-  // compare against.
-  const Value* likelyRecord(const Value* recs, std::size_t n, const Probe& p) const {
-    if (!recs || p.halves) return nullptr;
-    std::size_t mask = slots.size() - 1;
-    for (std::size_t i = home(p.tag);; i = (i + 1) & mask) {
-      const Slot& s = slots[i];
-      if (s.pos == 0) return nullptr;
-      if (s.tag != p.tag) continue;
-      return s.pos > n ? nullptr : &recs[s.pos - 1];
-    }
-  }
-
-  std::int64_t find(const Value* recs, std::size_t n, const Value& key, const Probe& p) const {
-    if (!recs) return 0;  // a packed list holds numbers only: no record has a key
-    std::size_t mask = slots.size() - 1;
-    for (std::size_t i = home(p.tag);; i = (i + 1) & mask) {
-      const Slot& s = slots[i];
-      if (s.pos == 0) return 0;
-      if (s.tag != p.tag || s.pos > n) continue;
-      if (p.halves) {
-        if (s.a == p.a && s.b == p.b) return s.pos;
-        continue;
-      }
-      const Value* k = keyOf(recs[s.pos - 1]);
-      if (k ? sameMapKey(*k, key) : recs[s.pos - 1][0] == key) return s.pos;
-    }
-  }
-
-  void place(const Slot& slot) {
-    std::size_t mask = slots.size() - 1;
-    std::size_t i = slot.tag & mask;
-    while (slots[i].pos != 0) i = (i + 1) & mask;
-    slots[i] = slot;
-  }
-
-  void insert(const Probe& p, std::int64_t pos) {
-    if ((count + 1) * 4 > slots.size() * 3) {
-      SlotArray old(std::move(slots));
-      slots = SlotArray(old.size() * 2);
-      for (std::size_t i = 0; i < old.size(); ++i)
-        if (old[i].pos) place(old[i]);
-    }
-    place(Slot{static_cast<std::uint32_t>(pos), p.tag, p.a, p.b});
-    ++count;
-  }
-
-  void build(const Value& table) {
-    std::size_t n = table.size();
-    std::size_t cap = 16;
-    while (cap * 3 < n * 4 + 4) cap *= 2;
-    slots = SlotArray(cap);
-    count = 0;
-    const Value* recs = table.elementsData();
-    if (recs) {
-      for (std::size_t i = 0; i < n; ++i) {
-        const Value& rec = recs[i];
-        if (!rec.isList() || rec.empty()) continue;
-        Value key = rec[0];
-        if (isGuardedKey(key)) continue;
-        Probe p = probeOf(key);
-        if (find(recs, i, key, p) == 0) insert(p, static_cast<std::int64_t>(i + 1));
-      }
-    }
-    hold(table);
-  }
-
-  void hold(const Value& table) {
-    held = table;
-    id = table.identity();
-  }
-};
-
-struct MapIndexes {
-  std::array<MapIndex, kTableCount> maps;
-  // The list storage keeps per-thread bookkeeping; using it once before this
-  // object exists makes it outlive the lists held here at thread exit.
-  MapIndexes() { Value warmUp = Value::list({Value::list()}); }
-};
-
-thread_local MapIndexes g_indexes;
-
-// The probes and first lookups of one batch; kept to save allocations per update.
-thread_local std::vector<Probe> g_probes;
-thread_local std::vector<std::int64_t> g_found;
-
-// The index of the map's current storage, rebuilt when the table is another
-// storage than the one it describes (a first use, a loaded agent, an edit
-// made elsewhere).
-MapIndex& indexOf(const Agent& agent, TableId map) {
-  MapIndex& ix = g_indexes.maps[static_cast<std::size_t>(map)];
+// The index of the map's current storage, built when it has none; nullptr
+// when the map is not a list of its own storage.
+Entry* indexOf(const Agent& agent, TableId map) {
   const Value& table = agent[map];
-  if (!table.isList()) {
-    ix = MapIndex();
-    return ix;
+  const void*& last = t_mapStorage[static_cast<std::size_t>(map)];
+  const void* id = table.isList() ? table.identity() : nullptr;
+  if (last != id) {
+    firstPositionIndexes().drop(last);
+    last = id;
   }
-  if (!ix.id || ix.id != table.identity() || !ix.held.isList()) ix.build(table);
-  return ix;
+  if (!id) return nullptr;
+  if (Entry* e = firstPositionIndexes().find(table, t_mapHint[static_cast<std::size_t>(map)])) return e;
+  return &firstPositionIndexes().add(table, FirstPositionIndex::of(table));
 }
 
 // {key, weight step}: a new record, the key moved in.
@@ -216,82 +52,84 @@ void raiseAt(Value& table, std::int64_t pos) {
   rec->set(1, Value(w.asDouble() + kWeightStep));
 }
 
-// The probes of a batch, their slots' loads started.
-const std::vector<Probe>& probesOf(const MapIndex& ix, const std::vector<Value>& keys) {
-  std::vector<Probe>& probes = g_probes;
-  probes.resize(keys.size());
+// The hashes of a batch, the loads of their searches started.
+const std::vector<std::uint32_t>& hashesOf(const FirstPositionIndex& ix, const std::vector<Value>& keys) {
+  std::vector<std::uint32_t>& hashes = t_hashes;
+  hashes.resize(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    probes[i] = probeOf(keys[i]);
-    ix.prefetch(probes[i]);
+    hashes[i] = isGuardedKey(keys[i]) ? 0 : FirstPositionIndex::hashOf(keys[i]);
+    ix.prefetch(hashes[i]);
   }
-  return probes;
+  return hashes;
 }
 
-// Starts loading what the probes for keys not kept in the slots will most
-// likely compare against, one level per pass so that the loads of a level
-// overlap: the table's element, the record's storage, its key's storage.
-// Only hints.
-void prefetchRecords(const MapIndex& ix, const Value& table, const std::vector<Probe>& probes) {
+// Starts loading what the searches will most likely compare against, one
+// level per pass so that the loads of a level overlap: the table's element,
+// the record's storage, its key's storage. Only hints.
+void prefetchRecords(const FirstPositionIndex& ix, const Value& table, const std::vector<std::uint32_t>& hashes) {
   const Value* recs = table.elementsData();
+  if (!recs) return;
   const std::size_t n = table.size();
-  for (const Probe& p : probes)
-    if (const Value* rec = ix.likelyRecord(recs, n, p)) __builtin_prefetch(rec);
-  for (const Probe& p : probes)
-    if (const Value* rec = ix.likelyRecord(recs, n, p))
+  auto likely = [&](std::uint32_t h) -> const Value* {
+    const std::int64_t pos = ix.likelyPosition(h);
+    return pos >= 1 && static_cast<std::size_t>(pos) <= n ? &recs[pos - 1] : nullptr;
+  };
+  for (std::uint32_t h : hashes)
+    if (const Value* rec = likely(h)) __builtin_prefetch(rec);
+  for (std::uint32_t h : hashes)
+    if (const Value* rec = likely(h))
       if (const void* rep = rec->identity()) __builtin_prefetch(rep);
-  for (const Probe& p : probes)
-    if (const Value* rec = ix.likelyRecord(recs, n, p))
-      if (const Value* key = MapIndex::keyOf(*rec))
-        if (const void* rep = key->identity()) __builtin_prefetch(rep);
+  for (std::uint32_t h : hashes)
+    if (const Value* rec = likely(h))
+      if (const Value* d = rec->elementsData(); d && rec->size())
+        if (const void* rep = d[0].identity()) __builtin_prefetch(rep);
 }
 
 }  // namespace
 
 std::int64_t findInMap(const Agent& agent, TableId map, const Value& key) {
   if (isGuardedKey(key)) return 0;
-  MapIndex& ix = indexOf(agent, map);
-  if (ix.slots.empty()) return findByKey(agent[map], key);
-  const Value& table = agent[map];
-  return ix.find(table.elementsData(), table.size(), key, probeOf(key));
+  Entry* e = indexOf(agent, map);
+  if (!e) return findByKey(agent[map], key);
+  return e->index.find(agent[map], key);
 }
 
 std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const std::vector<Value>& keys) {
   std::vector<std::int64_t> out(keys.size(), 0);
-  MapIndex& ix = indexOf(agent, map);
+  Entry* e = indexOf(agent, map);
   const Value& table = agent[map];
-  if (ix.slots.empty()) {
+  if (!e) {
     for (std::size_t i = 0; i < keys.size(); ++i) out[i] = findByKey(table, keys[i]);
     return out;
   }
-  const std::vector<Probe>& probes = probesOf(ix, keys);
-  prefetchRecords(ix, table, probes);
-  const Value* recs = table.elementsData();
+  const std::vector<std::uint32_t>& hashes = hashesOf(e->index, keys);
+  prefetchRecords(e->index, table, hashes);
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (!isGuardedKey(keys[i])) out[i] = ix.find(recs, table.size(), keys[i], probes[i]);
+    if (!isGuardedKey(keys[i])) out[i] = e->index.find(table, keys[i], hashes[i]);
   return out;
 }
 
 void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
   if (values.empty()) return;
-  MapIndex& ix = indexOf(agent, map);
+  Entry* e = indexOf(agent, map);
   Value& table = agent[map];
-  if (ix.slots.empty()) {  // not a list: learning makes it one
+  if (!e) {  // not a list of its own storage: learning makes it one
     for (const Value& v : values) table = addOrRaise(std::move(table), v);
     return;
   }
-  const std::vector<Probe>& probes = probesOf(ix, values);
-  prefetchRecords(ix, table, probes);
+  FirstPositionIndex& ix = e->index;
+  const std::vector<std::uint32_t>& hashes = hashesOf(ix, values);
+  prefetchRecords(ix, table, hashes);
   // The keys already in the table, looked up before anything is added: a
   // position found stays the first match, since learning only appends. Then
   // the records to raise are fetched, a level per pass, before the first is
   // raised.
-  std::vector<std::int64_t>& found = g_found;
+  std::vector<std::int64_t>& found = t_found;
   found.resize(values.size());
   {
-    const Value* recs = table.elementsData();
-    const std::size_t n = table.size();
     for (std::size_t i = 0; i < values.size(); ++i)
-      found[i] = isGuardedKey(values[i]) ? 0 : ix.find(recs, n, values[i], probes[i]);
+      found[i] = isGuardedKey(values[i]) ? 0 : ix.find(table, values[i], hashes[i]);
+    const Value* recs = table.elementsData();
     for (std::int64_t pos : found)
       if (pos) __builtin_prefetch(&recs[pos - 1]);
     for (std::int64_t pos : found)
@@ -302,27 +140,33 @@ void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
         }
   }
   // Let go of the storage so that the table changes in place.
-  ix.held = Value();
+  e->letGo();
   for (std::size_t i = 0; i < values.size(); ++i) {
     Value& v = values[i];
     if (isGuardedKey(v)) {
       table.push(newRecord(v));
+      ix.appended(table);
       continue;
     }
     // Not found before: an earlier value of this batch may have added it.
-    std::int64_t pos = found[i] ? found[i] : ix.find(table.elementsData(), table.size(), v, probes[i]);
+    std::size_t empty = FirstPositionIndex::kNoSlot;
+    std::int64_t pos = found[i] ? found[i] : ix.find(table, v, hashes[i], empty);
     if (pos) {
       raiseAt(table, pos);
     } else {
       table.push(newRecord(v));
-      ix.insert(probes[i], static_cast<std::int64_t>(table.size()));
+      ix.appendedNew(hashes[i], empty);
     }
   }
-  ix.hold(table);
+  e->hold(table);
+  t_mapStorage[static_cast<std::size_t>(map)] = table.identity();
 }
 
 void forgetMapIndexes() {
-  for (MapIndex& ix : g_indexes.maps) ix = MapIndex();
+  for (const void*& id : t_mapStorage) {
+    firstPositionIndexes().drop(id);
+    id = nullptr;
+  }
 }
 
 }  // namespace quenlor
