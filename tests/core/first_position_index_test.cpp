@@ -8,14 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "core/identity_cache.hpp"
-#include "core/keyed_index.hpp"
-#include "core/memory_store.hpp"
 #include "core/record_list.hpp"
-#include "core/weighted.hpp"
 #include "value_support.hpp"
 
 namespace quenlor {
@@ -173,22 +170,24 @@ TEST(IdentityCache, HoldsEachTableUnchangedAndLetsTheOldestUsedGo) {
   EXPECT_EQ(cache.find(u), nullptr);
 }
 
-// Every per-thread cache in use when its thread ends: the tables they hold
-// are freed as the thread's objects go (the sanitizer build watches that).
-TEST(IdentityCache, AThreadEndsWithItsCachesFull) {
-  std::thread worker([] {
-    Value table = Value::list();
-    for (int i = 0; i < 100; ++i) learnValue(table, T("w" + std::to_string(i)));
-    Value logic = Value::list();
-    for (int i = 0; i < 100; ++i) addUniqueElement(logic, L({T("t" + std::to_string(i)), Value(i)}));
-    EXPECT_EQ(findIndexed(logic, IndexKey::Field1, T("t42")), 43);
-    EXPECT_EQ(findIndexed(logic, IndexKey::Element, L({T("t7"), Value(7)})), 8);
-    Value store = L({Value(100), Value::list()});
-    EXPECT_TRUE(addUniqueUnit(store, L({L({2004, 5, 1, 0, 0, 0}), T("u")})));
-    EXPECT_EQ(findByKey(table, T("w99")), 100);
-  });
-  worker.join();
+#if defined(QUENLOR_CHECKS)
+// In checked builds an index that was not told of a change to its table stops
+// the program where it is held again, rather than answering for a table it no
+// longer describes.
+TEST(IdentityCacheDeathTest, AnIndexNotToldOfAChangeIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Value table = Value::list();
+        for (int i = 0; i < 40; ++i) table.push(L({T("w" + std::to_string(i)), Value(1.0)}));
+        auto& e = firstPositionIndexes().add(table, FirstPositionIndex::of(table));
+        e.letGo();
+        table.push(L({T("unseen"), Value(1.0)}));
+        e.hold(table);
+      },
+      "check failed");
 }
+#endif
 
 }  // namespace
 }  // namespace quenlor
