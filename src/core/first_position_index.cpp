@@ -125,9 +125,13 @@ void FirstPositionIndex::erased(const Value& table, std::int64_t position, const
   const std::uint32_t h = key ? hashOf(*key) : 0;
   const bool wasFirst = key && removeAt(h, position);
   settle();
-  // The records behind it move up by one place.
-  for (std::size_t i = 0; i < s_.cap; ++i)
-    if (s_.tag[i] && positionIn(s_.slot[i]) > position) --s_.slot[i];
+  if (static_cast<std::size_t>(position) <= records_) {
+    // The records behind it move up by one place.
+    const std::uint8_t* tag = s_.tag;
+    Slot* slot = s_.slot;
+    for (std::size_t i = 0, cap = s_.cap; i < cap; ++i)
+      if (tag[i] && positionIn(slot[i]) > position) --slot[i];
+  }
   if (wasFirst) indexNextOf(table, *key, h, static_cast<std::size_t>(position));
 }
 

@@ -25,11 +25,11 @@
 // it still matches the table (the number of records it was kept up to date
 // through), which checked builds make on every find and hold.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "core/check.hpp"
 #include "core/value.hpp"
@@ -39,25 +39,30 @@ namespace quenlor {
 template <class Index, std::size_t kCapacity>
 class IdentityCache {
  public:
-  struct Entry {
+  class Entry {
+   public:
     Index index;
-    // The storage the index describes (nullptr while let go) and the
-    // reference that keeps it from changing.
-    const void* id = nullptr;
+    // The reference that keeps the storage the index describes from changing.
     Value snapshot;
     std::uint64_t lastUse = 0;
 
+    // The storage the index describes (nullptr while let go).
+    const void* id() const { return *id_; }
     // Before the table changes in place; the entry then matches no table.
     void letGo() {
       snapshot = Value();
-      id = nullptr;
+      *id_ = nullptr;
     }
     // After the change, with the index brought up to date.
     void hold(const Value& table) {
       QUENLOR_CHECK(index.describes(table));
       snapshot = table;
-      id = table.identity();
+      *id_ = table.identity();
     }
+
+   private:
+    friend class IdentityCache;
+    const void** id_ = nullptr;  // in the cache's row of identities
   };
 
   // A cache may be the first per-thread object of its thread to be built,
@@ -73,17 +78,17 @@ class IdentityCache {
   IdentityCache(const IdentityCache&) = delete;
   IdentityCache& operator=(const IdentityCache&) = delete;
 
-  // The entry of table's storage, or nullptr. Entries stay where they are
-  // until add() evicts them or the cache is cleared.
+  // The entry of table's storage, or nullptr. An entry stays where it is
+  // until add() evicts it, drop() or clear().
   Entry* find(const Value& table) { return find(table, mru_); }
   // The same for a caller that turns to several tables in turn: hint is
   // where the table's entry was last found (any number to begin with).
   Entry* find(const Value& table, std::size_t& hint) {
     const void* id = table.identity();
     if (!id) return nullptr;
-    if (hint < entries_.size() && entries_[hint]->id == id) return found(hint, table);
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i]->id == id) return found(hint = i, table);
+    if (hint < used_ && ids_[hint] == id) return found(hint, table);
+    for (std::size_t i = 0; i < used_; ++i)
+      if (ids_[i] == id) return found(hint = i, table);
     return nullptr;
   }
 
@@ -92,43 +97,60 @@ class IdentityCache {
   // storage of its own (a short list kept inside its value) gets an entry
   // that matches nothing until hold() is given a table that has one.
   Entry& add(const Value& table, Index&& index) {
-    if (entries_.size() >= kCapacity) {
-      std::size_t oldest = 0;
-      for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i]->lastUse < entries_[oldest]->lastUse) oldest = i;
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(oldest));
+    std::size_t at = used_;
+    if (used_ < kCapacity) {
+      ++used_;
+    } else {
+      at = 0;
+      for (std::size_t i = 1; i < used_; ++i)
+        if (entries_[i]->lastUse < entries_[at]->lastUse) at = i;
     }
-    entries_.push_back(std::make_unique<Entry>());
-    mru_ = entries_.size() - 1;
-    Entry& e = *entries_.back();
+    entries_[at] = std::make_unique<Entry>();
+    Entry& e = *entries_[at];
+    e.id_ = &ids_[at];
     e.index = std::move(index);
     e.lastUse = ++tick_;
     e.hold(table);
+    mru_ = at;
     return e;
   }
 
   // Drops the entry of the storage id, if there is one.
   void drop(const void* id) {
     if (!id) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i]->id == id) {
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < used_; ++i)
+      if (ids_[i] == id) {
+        const std::size_t last = --used_;
+        entries_[i] = std::move(entries_[last]);
+        ids_[i] = ids_[last];
+        if (entries_[i]) entries_[i]->id_ = &ids_[i];
+        ids_[last] = nullptr;
         return;
       }
   }
 
-  void clear() { entries_.clear(); }
+  void clear() {
+    for (std::size_t i = 0; i < used_; ++i) {
+      entries_[i].reset();
+      ids_[i] = nullptr;
+    }
+    used_ = 0;
+  }
 
  private:
   Entry* found(std::size_t i, const Value& table) {
     Entry& e = *entries_[i];
-    QUENLOR_CHECK(e.snapshot.identity() == e.id && e.index.describes(table));
+    QUENLOR_CHECK(e.snapshot.identity() == ids_[i] && e.index.describes(table));
     mru_ = i;
     e.lastUse = ++tick_;
     return &e;
   }
 
-  std::vector<std::unique_ptr<Entry>> entries_;
+  // ids_[i] is the storage entries_[i] describes, side by side so that a
+  // search for a table that has no entry reads no entry.
+  std::array<const void*, kCapacity> ids_{};
+  std::array<std::unique_ptr<Entry>, kCapacity> entries_;
+  std::size_t used_ = 0;
   std::size_t mru_ = 0;
   std::uint64_t tick_ = 0;
 };
