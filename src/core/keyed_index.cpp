@@ -5,6 +5,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/first_position_index.hpp"
+#include "core/identity_cache.hpp"
+#include "core/record_list.hpp"
 #include "core/words.hpp"
 
 namespace quenlor {
@@ -13,7 +16,6 @@ namespace {
 
 // Below this many elements a linear search beats building an index.
 constexpr std::size_t kIndexMinElements = 64;
-constexpr std::size_t kMaxIndexes = 96;
 
 std::optional<Value> keyOf(const Value& element, IndexKey kind) {
   switch (kind) {
@@ -32,12 +34,11 @@ std::optional<Value> keyOf(const Value& element, IndexKey kind) {
   return std::nullopt;
 }
 
-struct KeyedIndex {
-  Value snapshot;  // holds the storage so that it cannot change in place
-  const void* id = nullptr;
+// Every position of each key of one kind: the kinds other than field 1,
+// whose first positions the shared first-position index keeps.
+struct KeyPositions {
   IndexKey kind = IndexKey::Element;
   std::unordered_multimap<std::size_t, std::uint32_t> positions;  // key hash -> 1-based position
-  std::uint64_t lastUse = 0;
 
   void add(const Value& element, std::int64_t pos) {
     if (auto k = keyOf(element, kind)) positions.emplace(k->hash(), static_cast<std::uint32_t>(pos));
@@ -54,7 +55,7 @@ struct KeyedIndex {
   }
   void build(const Value& list) {
     positions.reserve(list.size() * 2);
-    for (std::size_t i = 0; i < list.size(); ++i) add(list[i], static_cast<std::int64_t>(i + 1));
+    forEachElement(list, [&](std::size_t i, const Value& e) { add(e, static_cast<std::int64_t>(i + 1)); });
   }
   bool matches(const Value& list, std::int64_t p, const Value& key) const {
     auto k = keyOf(list[static_cast<std::size_t>(p - 1)], kind);
@@ -79,130 +80,155 @@ struct KeyedIndex {
   }
 };
 
-class IndexCache {
- public:
-  KeyedIndex* findOrBuild(const Value& list, IndexKey kind) {
-    const void* id = list.identity();
-    if (!id) return nullptr;
-    for (auto& e : entries_)
-      if (e->id == id && e->kind == kind) {
-        e->lastUse = ++tick_;
-        return e.get();
-      }
-    if (list.size() < kIndexMinElements) return nullptr;
-    if (entries_.size() >= kMaxIndexes) {
-      auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                     [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
-      entries_.erase(oldest);
-    }
-    auto e = std::make_unique<KeyedIndex>();
-    e->kind = kind;
-    e->build(list);
-    e->snapshot = list;
-    e->id = id;
-    e->lastUse = ++tick_;
-    entries_.push_back(std::move(e));
-    return entries_.back().get();
-  }
+// The indexes of one list storage, one per kind asked for.
+struct KeyedIndexes {
+  std::size_t records = 0;  // elements of the list described
+  std::unique_ptr<KeyPositions> kinds[3];
 
-  // Every index of the list's storage, references let go so that the list
-  // can change in place; hold() takes them again.
-  std::vector<KeyedIndex*> release(const Value& list) {
-    std::vector<KeyedIndex*> out;
-    const void* id = list.identity();
-    if (!id) return out;
-    for (auto& e : entries_)
-      if (e->id == id) {
-        e->snapshot = Value();
-        e->id = nullptr;
-        out.push_back(e.get());
-      }
-    return out;
+  static std::size_t slotOf(IndexKey kind) {
+    return kind == IndexKey::Element ? 0 : (kind == IndexKey::Field2 ? 1 : 2);
   }
-  static void hold(const std::vector<KeyedIndex*>& indexes, const Value& list) {
-    for (KeyedIndex* e : indexes) {
-      e->snapshot = list;
-      e->id = list.identity();
-    }
+  bool describes(const Value& list) const { return records == list.size(); }
+  template <class F>
+  void forEachKind(F f) {
+    for (auto& k : kinds)
+      if (k) f(*k);
   }
-
-  void clear() { entries_.clear(); }
-
- private:
-  std::vector<std::unique_ptr<KeyedIndex>> entries_;
-  std::uint64_t tick_ = 0;
 };
 
-IndexCache& cache() {
-  thread_local IndexCache c;
-  return c;
+// Never more than this many lists indexed at once.
+using KeyedCache = IdentityCache<KeyedIndexes, 96>;
+thread_local KeyedCache t_keyed;
+
+using FirstEntry = FirstPositionIndexes::Entry;
+using KeyedEntry = KeyedCache::Entry;
+
+// The index of kind for list, built when the list is large enough to be
+// worth it; nullptr otherwise.
+const KeyPositions* positionsOf(const Value& list, IndexKey kind) {
+  KeyedEntry* e = t_keyed.find(list);
+  std::unique_ptr<KeyPositions>* slot = e ? &e->index.kinds[KeyedIndexes::slotOf(kind)] : nullptr;
+  if (slot && *slot) return slot->get();
+  if (list.size() < kIndexMinElements || !list.identity()) return nullptr;
+  if (!e) {
+    KeyedIndexes fresh;
+    fresh.records = list.size();
+    e = &t_keyed.add(list, std::move(fresh));
+    slot = &e->index.kinds[KeyedIndexes::slotOf(kind)];
+  }
+  *slot = std::make_unique<KeyPositions>();
+  (*slot)->kind = kind;
+  (*slot)->build(list);
+  return slot->get();
+}
+
+// The field-1 index of list, built when the list is large enough.
+const FirstPositionIndex* firstPositionsOf(const Value& list) {
+  if (FirstEntry* e = firstPositionIndexes().find(list)) return &e->index;
+  if (list.size() < kIndexMinElements || !list.identity()) return nullptr;
+  return &firstPositionIndexes().add(list, FirstPositionIndex::of(list)).index;
 }
 
 std::int64_t linearFirst(const Value& list, IndexKey kind, const Value& key) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    auto k = keyOf(list[i], kind);
-    if (k && *k == key) return static_cast<std::int64_t>(i + 1);
-  }
-  return 0;
+  std::int64_t at = 0;
+  forEachElement(list, [&](std::size_t i, const Value& e) {
+    auto k = keyOf(e, kind);
+    if (!k || !(*k == key)) return true;
+    at = static_cast<std::int64_t>(i + 1);
+    return false;
+  });
+  return at;
 }
 
 bool isPosition(const Value& list, std::int64_t p) {
   return list.isList() && p >= 1 && static_cast<std::uint64_t>(p) <= list.size();
 }
 
+// Every index of a list, let go of while the list changes in place.
+struct Held {
+  FirstEntry* first;
+  KeyedEntry* keyed;
+
+  explicit Held(const Value& list) : first(firstPositionIndexes().find(list)), keyed(t_keyed.find(list)) {
+    if (first) first->letGo();
+    if (keyed) keyed->letGo();
+  }
+  void hold(const Value& list) {
+    if (first) first->hold(list);
+    if (keyed) keyed->hold(list);
+  }
+};
+
 }  // namespace
 
 std::int64_t findIndexed(const Value& list, IndexKey kind, const Value& key) {
   if (!list.isList()) return 0;
-  if (KeyedIndex* idx = cache().findOrBuild(list, kind)) return idx->first(list, key);
+  if (kind == IndexKey::Field1) {
+    // The shared index holds no guarded key: those are searched for.
+    if (isGuardedKey(key)) return linearFirst(list, kind, key);
+    if (const FirstPositionIndex* idx = firstPositionsOf(list)) return idx->find(list, key);
+  } else if (const KeyPositions* idx = positionsOf(list, kind)) {
+    return idx->first(list, key);
+  }
   return linearFirst(list, kind, key);
 }
 
 std::vector<std::int64_t> findAllIndexed(const Value& list, IndexKey kind, const Value& key) {
   if (!list.isList()) return {};
-  if (KeyedIndex* idx = cache().findOrBuild(list, kind)) return idx->all(list, key);
+  if (kind != IndexKey::Field1)
+    if (const KeyPositions* idx = positionsOf(list, kind)) return idx->all(list, key);
   std::vector<std::int64_t> out;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    auto k = keyOf(list[i], kind);
+  forEachElement(list, [&](std::size_t i, const Value& e) {
+    auto k = keyOf(e, kind);
     if (k && *k == key) out.push_back(static_cast<std::int64_t>(i + 1));
-  }
+  });
   return out;
 }
 
 void pushIndexed(Value& list, const Value& element) {
-  auto indexes = cache().release(list);
+  Held held(list);
   list.push(element);
   const auto pos = static_cast<std::int64_t>(list.size());
-  for (KeyedIndex* e : indexes) e->add(element, pos);
-  IndexCache::hold(indexes, list);
+  if (held.first) held.first->index.appended(list);
+  if (held.keyed) {
+    ++held.keyed->index.records;
+    held.keyed->index.forEachKind([&](KeyPositions& k) { k.add(element, pos); });
+  }
+  held.hold(list);
 }
 
 void eraseIndexed(Value& list, std::int64_t position) {
   if (!isPosition(list, position)) return;
   const Value old = list[static_cast<std::size_t>(position - 1)];
   const bool last = static_cast<std::size_t>(position) == list.size();
-  auto indexes = cache().release(list);
+  Held held(list);
   list.erase(static_cast<std::size_t>(position - 1));
-  for (KeyedIndex* e : indexes) {
-    e->remove(old, position);
-    // Elements behind the removed one move up by one place.
-    if (!last)
-      for (auto& [hash, pos] : e->positions)
-        if (pos > position) --pos;
+  if (held.first) held.first->index.erased(list, position, old);
+  if (held.keyed) {
+    --held.keyed->index.records;
+    held.keyed->index.forEachKind([&](KeyPositions& k) {
+      k.remove(old, position);
+      // Elements behind the removed one move up by one place.
+      if (!last)
+        for (auto& [hash, pos] : k.positions)
+          if (pos > position) --pos;
+    });
   }
-  IndexCache::hold(indexes, list);
+  held.hold(list);
 }
 
 void setIndexed(Value& list, std::int64_t position, const Value& element) {
   if (!isPosition(list, position)) return;
   const Value old = list[static_cast<std::size_t>(position - 1)];
-  auto indexes = cache().release(list);
+  Held held(list);
   list.set(static_cast<std::size_t>(position - 1), element);
-  for (KeyedIndex* e : indexes) {
-    e->remove(old, position);
-    e->add(element, position);
-  }
-  IndexCache::hold(indexes, list);
+  if (held.first) held.first->index.replaced(list, position, old);
+  if (held.keyed)
+    held.keyed->index.forEachKind([&](KeyPositions& k) {
+      k.remove(old, position);
+      k.add(element, position);
+    });
+  held.hold(list);
 }
 
 bool addUniqueElement(Value& list, const Value& element) {
@@ -217,6 +243,6 @@ std::int64_t removeFirstElement(Value& list, const Value& element) {
   return at;
 }
 
-void dropKeyedIndexes() { cache().clear(); }
+void dropKeyedIndexes() { t_keyed.clear(); }
 
 }  // namespace quenlor

@@ -4,13 +4,15 @@
 // action's title in any case); a linear scan of a large table on every
 // statement made the cost of a run grow with the agent.
 //
-// An index belongs to one list storage (Value::identity) and one kind of
-// key, and holds a reference to the storage so that nobody can change it in
-// place behind the index's back: code that changes the list otherwise gets a
-// copy with a new identity, which no index answers for. The changing
-// operations here let go of the references, change the list in place and
-// keep every index of it up to date. Answers are exactly those of a linear
-// search from the start; short lists are simply searched.
+// An index belongs to one list storage and one kind of key, kept in a
+// per-thread identity cache (core/identity_cache.hpp): code that changes the
+// list elsewhere gets a copy with a new identity, which no index answers for.
+// The changing operations here let go of the references, change the list in
+// place and keep every index of it up to date. Field 1 is served by the
+// shared first-position index (core/first_position_index.hpp), the one the
+// weighted tables learn through, so a table is indexed by field 1 once.
+// Answers are exactly those of a linear search from the start; short lists
+// are simply searched.
 
 #include <cstdint>
 #include <vector>

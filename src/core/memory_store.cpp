@@ -1,7 +1,8 @@
 #include "core/memory_store.hpp"
 
-#include <memory>
 #include <unordered_map>
+
+#include "core/identity_cache.hpp"
 
 namespace quenlor {
 
@@ -40,80 +41,46 @@ std::int64_t secondsOf(std::int64_t y, std::int64_t mo, std::int64_t d, std::int
 
 std::int64_t unitSeconds(const Value& unit) { return stampSeconds(unit.isList() ? unit[0] : Value()); }
 
+// The units of one store counted by value, and whether their stamps are in
+// time order.
 struct StoreIndex {
-  Value snapshot;             // holds the units' storage so that edits elsewhere give it a new one
-  const void* id = nullptr;   // that storage
   std::unordered_map<Value, std::uint32_t, ValueHash> counts;
+  std::size_t units = 0;  // the sum of the counts
   bool ordered = true;
-  std::uint64_t lastUse = 0;
 
-  void build(const Value& units) {
-    counts.clear();
-    counts.reserve(units.size());
-    ordered = true;
+  static StoreIndex of(const Value& units) {
+    StoreIndex ix;
+    ix.counts.reserve(units.size());
     std::int64_t last = INT64_MIN;
-    for (std::size_t i = 0, n = units.size(); i < n; ++i) {
-      Value u = units[i];
+    forEachElement(units, [&](const Value& u) {
       std::int64_t k = unitSeconds(u);
-      if (k < last) ordered = false;
+      if (k < last) ix.ordered = false;
       last = k;
-      ++counts[std::move(u)];
-    }
-    hold(units);
+      ++ix.counts[u];
+    });
+    ix.units = units.size();
+    return ix;
   }
-  void hold(const Value& units) {
-    snapshot = units;
-    id = units.identity();
-  }
-  // Lets go of the storage so that the store can change it in place.
-  void release() {
-    snapshot = Value();
-    id = nullptr;
+  void add(const Value& unit) {
+    ++counts[unit];
+    ++units;
   }
   void forget(const Value& unit) {
     auto it = counts.find(unit);
     if (it != counts.end() && --it->second == 0) counts.erase(it);
+    --units;
   }
+  bool describes(const Value& list) const { return units == list.size(); }
 };
 
 // Two stores in use, and room for the stores of a replaced or copied agent.
-constexpr std::size_t kMaxStores = 4;
+using StoreIndexes = IdentityCache<StoreIndex, 4>;
+thread_local StoreIndexes t_stores;
 
-class StoreIndexes {
- public:
-  // Frees one list first so that the list storage's per-thread bookkeeping
-  // outlives the sets (per-thread objects go in reverse order of creation).
-  StoreIndexes() { Value warmUp = Value::list({Value::list()}); }
-
-  StoreIndex& of(const Value& units) {
-    const void* id = units.identity();
-    for (auto& e : entries_) {
-      if (id && e->id == id) {
-        e->lastUse = ++tick_;
-        return *e;
-      }
-    }
-    if (entries_.size() >= kMaxStores) {
-      std::size_t oldest = 0;
-      for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i]->lastUse < entries_[oldest]->lastUse) oldest = i;
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(oldest));
-    }
-    entries_.push_back(std::make_unique<StoreIndex>());
-    StoreIndex& e = *entries_.back();
-    e.build(units);
-    e.lastUse = ++tick_;
-    return e;
-  }
-
-  void clear() { entries_.clear(); }
-
- private:
-  std::vector<std::unique_ptr<StoreIndex>> entries_;
-  std::uint64_t tick_ = 0;
-};
-
-thread_local StoreIndexes g_stores;
+StoreIndexes::Entry& indexOf(const Value& units) {
+  if (StoreIndexes::Entry* e = t_stores.find(units)) return *e;
+  return t_stores.add(units, StoreIndex::of(units));
+}
 
 }  // namespace
 
@@ -131,37 +98,39 @@ std::int64_t dateTimeSeconds(const DateTime& at) {
 bool addUniqueUnit(Value& store, const Value& unit) {
   if (!hasStoreShape(store)) return false;
   Value* units = store.mutableAt(1);
-  StoreIndex& ix = g_stores.of(*units);
+  StoreIndexes::Entry& e = indexOf(*units);
+  StoreIndex& ix = e.index;
   if (ix.counts.count(unit)) return false;
   bool ordered = ix.ordered && (units->empty() || unitSeconds(units->back()) <= unitSeconds(unit));
-  ix.release();
+  e.letGo();
   units->push(unit);
-  ix.hold(*units);
   ix.ordered = ordered;
-  ++ix.counts[unit];
+  ix.add(unit);
+  e.hold(*units);
   return true;
 }
 
 bool hasUnit(const Value& store, const Value& unit) {
   if (!hasStoreShape(store)) return false;
-  return g_stores.of(store[1]).counts.count(unit) != 0;
+  return indexOf(store[1]).index.counts.count(unit) != 0;
 }
 
 bool unitsInTimeOrder(const Value& store) {
   if (!hasStoreShape(store)) return false;
-  return g_stores.of(store[1]).ordered;
+  return indexOf(store[1]).index.ordered;
 }
 
 void removeUnits(Value& store, const std::vector<bool>& drop) {
   if (!hasStoreShape(store)) return;
   Value* units = store.mutableAt(1);
-  StoreIndex& ix = g_stores.of(*units);
+  StoreIndexes::Entry& e = indexOf(*units);
+  StoreIndex& ix = e.index;
   std::size_t n = units->size();
   std::size_t limit = drop.size() < n ? drop.size() : n;
   std::size_t first = 0;
   while (first < limit && !drop[first]) ++first;
   if (first == limit) return;
-  ix.release();
+  e.letGo();
   Value* d = units->mutableAt(0);  // unshared and unpacked
   std::size_t out = first;
   // Dropping units never breaks the time order but may restore it: the order
@@ -182,8 +151,8 @@ void removeUnits(Value& store, const std::vector<bool>& drop) {
     if (i >= first) ++out;
   }
   units->resize(out);
-  ix.hold(*units);
   if (!ix.ordered) ix.ordered = ordered;
+  e.hold(*units);
 }
 
 void keepUnitRange(Value& store, std::size_t from, std::size_t to) {
@@ -193,13 +162,14 @@ void keepUnitRange(Value& store, std::size_t from, std::size_t to) {
   if (to > n) to = n;
   if (from > to) from = to;
   if (from == 0 && to == n) return;
-  StoreIndex& ix = g_stores.of(*units);
+  StoreIndexes::Entry& e = indexOf(*units);
+  StoreIndex& ix = e.index;
   for (std::size_t i = 0; i < from; ++i) ix.forget((*units)[i]);
   for (std::size_t i = to; i < n; ++i) ix.forget((*units)[i]);
-  ix.release();
+  e.letGo();
   units->eraseRange(to, n);
   units->eraseRange(0, from);
-  ix.hold(*units);
+  e.hold(*units);
   if (!ix.ordered) {
     bool ordered = true;
     for (std::size_t i = 1; ordered && i < units->size(); ++i)
@@ -208,6 +178,6 @@ void keepUnitRange(Value& store, std::size_t from, std::size_t to) {
   }
 }
 
-void dropMemoryIndexes() { g_stores.clear(); }
+void dropMemoryIndexes() { t_stores.clear(); }
 
 }  // namespace quenlor

@@ -4,10 +4,11 @@
 // is there and sweep the expired ones out, so each store has a hash set of its
 // units beside it: adding once costs O(1), not a scan of a million units.
 //
-// The set is kept per units list storage (Value::identity) and holds that
-// storage, so any change made elsewhere (a script, a file load, an editor)
-// gives the list a new storage and the set is rebuilt on its next use. The
-// answers are exactly those of a plain scan.
+// The set is kept per units list storage (Value::identity) in a per-thread
+// identity cache (core/identity_cache.hpp) and holds that storage, so any
+// change made elsewhere (a script, a file load, an editor) gives the list a
+// new storage and the set is rebuilt on its next use. The answers are exactly
+// those of a plain scan.
 
 #include <cstddef>
 #include <cstdint>

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/agent.hpp"
+#include "core/first_position_index.hpp"
 #include "core/keyed_index.hpp"
 #include "core/record_list.hpp"
 
@@ -21,256 +18,28 @@ namespace {
 
 // Below this many records a linear search beats hashing.
 constexpr std::size_t kIndexMinRecords = 32;
-// The mapping learns into some forty tables in turn; keep room for all of
-// them so that their indexes do not push each other out.
-constexpr std::size_t kMaxIndexes = 128;
 
-// A hash that agrees with value equality: a text hashes by its bytes however
-// it is stored (a list of codes 104.0, 105 equals the text "hi"), anything
-// else by Value::hash.
-inline std::uint32_t hashOf(const Value& key) {
-  std::uint64_t h;
-  std::string_view bytes;
-  if (key.bytesView(bytes)) {
-    h = std::hash<std::string_view>{}(bytes);
-  } else if (key.isList() && key.isByteString()) {
-    std::string b;
-    b.reserve(key.size());
-    for (std::size_t i = 0; i < key.size(); ++i) b.push_back(static_cast<char>(key[i].asInt()));
-    h = std::hash<std::string_view>{}(b);
-  } else {
-    h = key.hash();
-  }
-  h ^= h >> 29;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 32;
-  return static_cast<std::uint32_t>(h);
-}
+using IndexEntry = FirstPositionIndexes::Entry;
 
-// Field 1 of a record equals key, read without copying where possible.
-inline bool keyEquals(const Value& record, const Value& key) {
-  if (!record.isList() || record.empty()) return false;
-  if (const Value* d = record.elementsData()) return d[0] == key;
-  return record[0] == key;
-}
+IndexEntry* indexOf(const Value& table) { return firstPositionIndexes().find(table); }
 
-// The first position of every key of one table storage, in an open-address
-// table of (hash, position) slots; keys are compared against the table's own
-// records, so the index holds no copies of them.
-//
-// Beside the slots, one tag byte per slot (0 empty, else eight bits of the
-// hash) is what a search walks: a large table's tags stay in the nearer
-// caches when its slots no longer do, so a key found absent (every new word)
-// reads no slot at all, and a present one reads its own slot and record.
-//
-// The snapshot holds a reference to that storage: while it is held nobody can
-// change the storage in place (copy-on-write copies it first, giving a new
-// identity), and the address cannot be reused by another list. Code here that
-// changes an indexed table lets go of the snapshot first, changes the table,
-// updates the slots and takes the snapshot again under the new identity.
-struct TableIndex {
-  Value snapshot;
-  const void* id = nullptr;
-  std::vector<std::uint8_t> tags;    // 0 is empty
-  std::vector<std::uint64_t> slots;  // hash << 32 | position, where the tag is not 0
-  std::size_t count = 0;
-  std::uint64_t lastUse = 0;
-  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-
-  // The slot's home is chosen by the low bits of the hash, its tag by the
-  // high ones, so that keys sharing a run of slots rarely share a tag.
-  static std::uint8_t tagOf(std::uint32_t h) {
-    auto t = static_cast<std::uint8_t>(h >> 24);
-    return t ? t : 1;
-  }
-
-  std::int64_t find(const Value& table, const Value& key) const { return find(table, key, hashOf(key)); }
-
-  std::int64_t find(const Value& table, const Value& key, std::uint32_t h) const {
-    std::size_t empty;
-    return find(table, key, h, empty);
-  }
-
-  // The same, also telling the empty slot where the search ended, so that a
-  // key found absent can be put there without a second search.
-  std::int64_t find(const Value& table, const Value& key, std::uint32_t h, std::size_t& empty) const {
-    empty = kNoSlot;
-    if (tags.empty()) return 0;
-    const Value* recs = table.elementsData();
-    if (!recs) return 0;
-    const std::uint8_t tag = tagOf(h);
-    const std::size_t mask = tags.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const std::uint8_t t = tags[i];
-      if (t == 0) {
-        empty = i;
-        return 0;
-      }
-      if (t != tag) continue;
-      std::uint64_t s = i == pendingAt_ ? pendingSlot_ : slots[i];
-      if (static_cast<std::uint32_t>(s >> 32) == h) {
-        std::uint32_t pos = static_cast<std::uint32_t>(s);
-        if (pos <= table.size() && keyEquals(recs[pos - 1], key)) return pos;
-      }
-    }
-  }
-
-  // Records a key of hash h at pos; the caller knows the key is not indexed
-  // yet. empty is the slot its search ended at, or kNoSlot.
-  void insert(std::uint32_t h, std::int64_t pos, std::size_t empty = kNoSlot) {
-    std::uint64_t slot = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
-    settle();
-    // Filled to seven eighths: the tags stay small, so that a large table's
-    // index keeps to the nearer caches, and runs of filled slots stay short.
-    if ((count + 1) * 8 > tags.size() * 7) {
-      grow();
-      place(slot);
-    } else if (empty != kNoSlot) {
-      // The slot's line is far away once the slots outgrow the cache, and the
-      // table's reference counting waits for every pending store: fetch the
-      // line now and write the slot on the next insertion instead.
-      tags[empty] = tagOf(h);
-      __builtin_prefetch(&slots[empty], 1);
-      pendingAt_ = empty;
-      pendingSlot_ = slot;
-    } else {
-      place(slot);
-    }
-    ++count;
-  }
-
-  // Records key at pos unless an earlier record already holds it.
-  void insertIfNew(const Value& table, const Value& key, std::int64_t pos) {
-    std::uint32_t h = hashOf(key);
-    std::size_t empty;
-    if (find(table, key, h, empty) == 0) insert(h, pos, empty);
-  }
-
-  // Room for n keys without growing.
-  void reserve(std::size_t n) {
-    std::size_t cap = 64;
-    while (cap * 7 < n * 8 + 8) cap *= 2;
-    if (cap > tags.size()) rebuild(cap);
-  }
-
- private:
-  void place(std::uint64_t slot) {
-    const auto h = static_cast<std::uint32_t>(slot >> 32);
-    const std::size_t mask = tags.size() - 1;
-    std::size_t i = h & mask;
-    while (tags[i] != 0) i = (i + 1) & mask;
-    tags[i] = tagOf(h);
-    slots[i] = slot;
-  }
-  // Writes the slot an insertion left pending.
-  void settle() {
-    if (pendingAt_ != kNoSlot) slots[pendingAt_] = pendingSlot_;
-    pendingAt_ = kNoSlot;
-  }
-  void grow() { rebuild(tags.empty() ? 64 : tags.size() * 2); }
-  void rebuild(std::size_t cap) {
-    settle();
-    std::vector<std::uint8_t> oldTags;
-    oldTags.swap(tags);
-    std::vector<std::uint64_t> oldSlots;
-    oldSlots.swap(slots);
-    tags.assign(cap, 0);
-    // Cleared in order, though a slot is read only where its tag says filled:
-    // measured, the random first writes into uncleared slots cost more.
-    slots.assign(cap, 0);
-    for (std::size_t i = 0; i < oldTags.size(); ++i)
-      if (oldTags[i]) place(oldSlots[i]);
-  }
-
-  // A filled slot whose write waits for the next insertion (see insert).
-  std::size_t pendingAt_ = kNoSlot;
-  std::uint64_t pendingSlot_ = 0;
-};
-
-class IndexCache {
- public:
-  // Per-thread objects are destroyed in the reverse order of their
-  // construction, and this cache frees lists when it goes. Freeing one list
-  // here first sets up the list storage's own per-thread bookkeeping, so that
-  // it outlives the cache.
-  IndexCache() { Value warmUp = Value::list({Value::list()}); }
-
-  // The index of table's storage, or nullptr.
-  TableIndex* find(const Value& table) {
-    const void* id = table.identity();
-    if (!id) return nullptr;
-    if (mru_ < entries_.size() && entries_[mru_]->id == id) return touch(mru_);
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i]->id == id) return touch(i);
-    return nullptr;
-  }
-
-  TableIndex* add(const Value& table, TableIndex&& idx) {
-    if (entries_.size() >= kMaxIndexes) {
-      std::size_t oldest = 0;
-      for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i]->lastUse < entries_[oldest]->lastUse) oldest = i;
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(oldest));
-    }
-    entries_.push_back(std::make_unique<TableIndex>(std::move(idx)));
-    TableIndex* e = touch(entries_.size() - 1);
-    hold(*e, table);
-    return e;
-  }
-
-  // The table has changed under the index's care: hold its new storage.
-  static void hold(TableIndex& idx, const Value& table) {
-    idx.snapshot = table;
-    idx.id = table.identity();
-  }
-
-  void clear() { entries_.clear(); }
-
- private:
-  TableIndex* touch(std::size_t i) {
-    mru_ = i;
-    entries_[i]->lastUse = ++tick_;
-    return entries_[i].get();
-  }
-
-  std::vector<std::unique_ptr<TableIndex>> entries_;
-  std::size_t mru_ = 0;
-  std::uint64_t tick_ = 0;
-};
-
-thread_local IndexCache g_indexes;
-
-TableIndex buildIndex(const Value& table) {
-  TableIndex idx;
-  std::size_t n = table.size();
-  idx.reserve(n);
-  const Value* d = table.elementsData();
-  if (!d) return idx;  // packed: numbers only, nothing has a key
-  for (std::size_t i = 0; i < n; ++i) {
-    const Value& rec = d[i];
-    if (!rec.isList() || rec.empty()) continue;
-    Value key = rec[0];
-    if (!isGuardedKey(key)) idx.insertIfNew(table, key, static_cast<std::int64_t>(i + 1));
-  }
-  return idx;
+IndexEntry* addIndex(const Value& table) {
+  return &firstPositionIndexes().add(table, FirstPositionIndex::of(table));
 }
 
 // Lets go of the index's reference before table changes, so that a table
 // held only by its caller can change in place.
-inline void release(TableIndex* idx) {
-  if (idx) {
-    idx->snapshot = Value();
-    idx->id = nullptr;  // matches nothing until the table is held again
-  }
+inline void letGo(IndexEntry* e) {
+  if (e) e->letGo();
 }
 
-inline void rehold(TableIndex* idx, const Value& table) {
-  if (idx) IndexCache::hold(*idx, table);
+inline void rehold(IndexEntry* e, const Value& table) {
+  if (e) e->hold(table);
 }
 
-std::int64_t lookup(const TableIndex* idx, const Value& table, const Value& key) {
+std::int64_t lookup(const IndexEntry* e, const Value& table, const Value& key) {
   if (isGuardedKey(key)) return 0;
-  if (idx) return idx->find(table, key);
+  if (e) return e->index.find(table, key);
   return findByKey(table, key);
 }
 
@@ -306,55 +75,57 @@ int sortMode(const Value& mode) {
 
 bool indexedFirstKey(const Value& table, const Value& key, std::int64_t& pos) {
   if (table.size() < kIndexMinRecords) return false;
-  const TableIndex* idx = g_indexes.find(table);
-  if (!idx) return false;
-  pos = isGuardedKey(key) ? 0 : idx->find(table, key);
+  const IndexEntry* e = indexOf(table);
+  if (!e) return false;
+  pos = isGuardedKey(key) ? 0 : e->index.find(table, key);
   return true;
 }
 
 void dropTableIndexes() {
-  g_indexes.clear();
+  firstPositionIndexes().clear();
   dropKeyedIndexes();
 }
 
 Value addWeighted(Value table, const Value& value) {
-  TableIndex* idx = g_indexes.find(table);
-  release(idx);
+  IndexEntry* e = indexOf(table);
+  letGo(e);
   table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
-  if (idx && !isGuardedKey(value)) idx->insertIfNew(table, value, static_cast<std::int64_t>(table.size()));
-  rehold(idx, table);
+  if (e) e->index.appended(table);
+  rehold(e, table);
   return table;
 }
 
 Value raiseWeight(Value table, const Value& value) {
   if (isGuardedKey(value)) return table;
-  TableIndex* idx = g_indexes.find(table);
-  std::int64_t pos = lookup(idx, table, value);
+  IndexEntry* e = indexOf(table);
+  std::int64_t pos = lookup(e, table, value);
   if (!pos) return table;
-  release(idx);
+  letGo(e);
   raiseAt(table, pos);
-  rehold(idx, table);
+  rehold(e, table);
   return table;
 }
 
 std::int64_t learnValue(Value& table, const Value& value) {
   bool guarded = isGuardedKey(value);
-  TableIndex* idx = g_indexes.find(table);
-  if (!idx && !guarded && table.size() >= kIndexMinRecords) idx = g_indexes.add(table, buildIndex(table));
-  std::uint32_t h = idx && !guarded ? hashOf(value) : 0;
-  std::size_t empty = TableIndex::kNoSlot;
-  std::int64_t pos = guarded ? 0 : (idx ? idx->find(table, value, h, empty) : findByKey(table, value));
-  release(idx);
+  IndexEntry* e = indexOf(table);
+  if (!e && !guarded && table.size() >= kIndexMinRecords) e = addIndex(table);
+  std::uint32_t h = e && !guarded ? FirstPositionIndex::hashOf(value) : 0;
+  std::size_t empty = FirstPositionIndex::kNoSlot;
+  std::int64_t pos = guarded ? 0 : (e ? e->index.find(table, value, h, empty) : findByKey(table, value));
+  letGo(e);
   if (pos) {
     raiseAt(table, pos);
   } else {
     table.push(Value::pairMoving(Value(value), Value(kWeightStep)));
-    if (!guarded) {
+    if (guarded) {
+      if (e) e->index.appended(table);
+    } else {
       pos = static_cast<std::int64_t>(table.size());
-      if (idx) idx->insert(h, pos, empty);
+      if (e) e->index.appendedNew(h, empty);
     }
   }
-  rehold(idx, table);
+  rehold(e, table);
   return pos;
 }
 
@@ -372,8 +143,7 @@ Value wordsToIndices(Value& vocabulary, const Value& tableOrVoc, const Value& wo
     for (std::size_t i = 0; i < n; ++i) out.emplace_back(learnValue(vocabulary, words[i]));
     return Value::list(std::move(out));
   }
-  if (n > 1 && tableOrVoc.size() >= kIndexMinRecords && !g_indexes.find(tableOrVoc))
-    g_indexes.add(tableOrVoc, buildIndex(tableOrVoc));
+  if (n > 1 && tableOrVoc.size() >= kIndexMinRecords && !indexOf(tableOrVoc)) addIndex(tableOrVoc);
   for (std::size_t i = 0; i < n; ++i) out.emplace_back(findByKey(tableOrVoc, words[i]));
   return Value::list(std::move(out));
 }
@@ -470,6 +240,24 @@ class FreeSlots {
 // queue's order is the order in which the v's come out. So the result
 // follows from the counts of lighter records between successive v's, with
 // no exchange performed.
+//
+// The definition is the loop itself, written out as exchangeSortLoop (and
+// allPairsLoop for sortIndicesByWeight) in
+// tests/core/weighted_sort_differential_test.cpp. Worked through for the
+// weights 2, 1, 2, 1 (records a b c d), ascending:
+//   pass 1: a2 > b1, exchanged: b a c d (nothing after b1 is lighter)
+//   pass 2: a2 = c2 stays; a2 > d1, exchanged: b d c a
+//   pass 3: c2 = a2 stays                               result: b d c a
+// A pass holds one record at its place and exchanges it for each record it
+// meets that is lighter than the one it holds. A held record heavier than v
+// is exchanged for a record of weight <= v only when that is the first of
+// them after it, and a held record of weight <= v is never exchanged for a
+// heavier one: so the records of weight <= v keep the order in which they
+// follow each other, and are exchanged among themselves as in their sort
+// alone. For v = 1 that is the sort of b d alone, which leaves b d. For
+// v = 2 every record takes part: a joins the queue (a), b is lighter and
+// turns it (a), c joins (a c), d is lighter and turns it (c a); the 2s come
+// out c a, behind the lighter records, as the loop left them.
 std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
   const std::size_t n = w.size();
   // The distinct weights, each with its rank (from 1), and the records in
@@ -490,8 +278,7 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
     };
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint64_t b = bitsOf(w[i]);
-      std::uint64_t h = b * 0x9E3779B97F4A7C15ULL;
-      std::size_t at = static_cast<std::size_t>(h >> 32) & (cap - 1);
+      std::size_t at = static_cast<std::size_t>(hashMix(b)) & (cap - 1);
       while (slotOf[at] != 0 && bitsOf(distinct[slotOf[at] - 1]) != b) at = (at + 1) & (cap - 1);
       if (slotOf[at] == 0) {
         distinct.push_back(w[i]);
@@ -579,17 +366,17 @@ Value sortByWeight(Value records, const Value& mode) {
   // of the result.
   std::vector<double> d;
   d.reserve(n);
-  const Value* data = records.elementsData();  // none when packed: numbers only
-  bool plain = true;
-  for (std::size_t i = 0; i < n && plain; ++i) {
+  bool plain = forEachElement(records, [&](const Value& record) {
     double x = 0;
-    plain = plainWeight(weightOf(data ? data[i] : records[i]), x);
+    const bool ok = plainWeight(weightOf(record), x);
     d.push_back(m == 2 ? -x : x);
-  }
+    return ok;
+  });
   if (plain) {
     std::vector<std::uint32_t> order = exchangeOrder(d);
     std::vector<Value> out;
     out.reserve(n);
+    const Value* data = records.elementsData();  // none when packed: numbers only
     for (std::uint32_t k : order) out.push_back(data ? data[k] : records[k]);
     return Value::list(std::move(out));
   }
@@ -631,6 +418,10 @@ Value sortIndicesByWeight(const Value& table, Value positions, const Value& mode
     // ever heavier positions; every later pass i only inserts position i
     // into the sorted front, turning each run of heavier equal weights by
     // one, as the exchange sort does for lighter records met after them.
+    // For the weights 2, 1, 2, 1 (positions a b c d), ascending: pass 1
+    // meets nothing heavier than a2 and leaves a b c d; pass 2 puts b1 before
+    // a2 (b a c d), pass 3 leaves c2 behind a2, pass 4 puts d1 before a2
+    // (b d c a): the exchange order of a b c d (see exchangeOrder).
     std::vector<std::uint32_t> met(n);
     for (std::size_t k = 0; k < n; ++k) met[k] = static_cast<std::uint32_t>(k);
     for (std::size_t j = 1; j < n; ++j) {

@@ -7,7 +7,8 @@
 //
 // Lookups are "first record whose value equals, from the start", exactly as
 // a linear search. Large tables get a hash index of their keys behind the
-// scenes, kept per table storage (Value::identity) and dropped or re-keyed
+// scenes (the shared first-position index, core/first_position_index.hpp),
+// kept per table storage (Value::identity) and kept up to date or re-keyed
 // whenever the table changes, so learning N words costs O(N) overall.
 // To learn without copying a large table, hand it over and store the result:
 //     vocabulary = addOrRaise(std::move(vocabulary), word);
@@ -61,8 +62,9 @@ Value removeDuplicates(const Value& list);
 // the first position of key (0 when absent) and answers true; answers false
 // when table has no index (the caller then searches linearly).
 bool indexedFirstKey(const Value& table, const Value& key, std::int64_t& pos);
-// Releases every table index of this thread (for example after the agent is
-// replaced, so that old tables are not kept alive by the indexes).
+// Releases every first-position and keyed index of this thread (for example
+// after the agent is replaced, so that old tables are not kept alive by the
+// indexes).
 void dropTableIndexes();
 
 }  // namespace quenlor

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/character_tables.hpp"
+#include "core/identity_cache.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
 
@@ -88,12 +89,19 @@ class SlotArray {
   std::size_t n_ = 0;
 };
 
-// Open addressing, at most three quarters full.
+// Open addressing, at most three quarters full. The learner keeps this table
+// of its own rather than the shared first-position index
+// (core/first_position_index.hpp): a link's key kept in its slot saves the
+// reads of its record that the shared index makes, and a slot that a search
+// found empty is already in the cache when it is filled. Measured on
+// bench_learning, 20,000 pairs, medians of 7 runs taken in turn: 4.0 s with
+// this table, 5.0 s with the shared index (given link keys in its slots too).
 struct MapIndex {
-  Value held;  // the storage the slots describe
-  const void* id = nullptr;
   SlotArray slots;
-  std::size_t count = 0;
+  std::size_t count = 0;    // filled slots
+  std::size_t records = 0;  // records of the table described
+
+  bool describes(const Value& table) const { return records == table.size(); }
 
   static const Value* keyOf(const Value& record) {
     const Value* d = record.elementsData();
@@ -141,6 +149,7 @@ struct MapIndex {
     slots[i] = slot;
   }
 
+  // The record at position pos was appended; its key, of probe p, is new.
   void insert(const Probe& p, std::int64_t pos) {
     if ((count + 1) * 4 > slots.size() * 3) {
       SlotArray old(std::move(slots));
@@ -152,12 +161,13 @@ struct MapIndex {
     ++count;
   }
 
-  void build(const Value& table) {
+  static MapIndex of(const Value& table) {
+    MapIndex ix;
     std::size_t n = table.size();
     std::size_t cap = 16;
     while (cap * 3 < n * 4 + 4) cap *= 2;
-    slots = SlotArray(cap);
-    count = 0;
+    ix.slots = SlotArray(cap);
+    ix.records = n;
     const Value* recs = table.elementsData();
     if (recs) {
       for (std::size_t i = 0; i < n; ++i) {
@@ -166,43 +176,40 @@ struct MapIndex {
         Value key = rec[0];
         if (isGuardedKey(key)) continue;
         Probe p = probeOf(key);
-        if (find(recs, i, key, p) == 0) insert(p, static_cast<std::int64_t>(i + 1));
+        if (ix.find(recs, i, key, p) == 0) ix.insert(p, static_cast<std::int64_t>(i + 1));
       }
     }
-    hold(table);
-  }
-
-  void hold(const Value& table) {
-    held = table;
-    id = table.identity();
-  }
-};
-
-struct MapIndexes {
-  std::array<MapIndex, kTableCount> maps;
-  // The list storage keeps per-thread bookkeeping; using it once before this
-  // object exists makes it outlive the lists held here at thread exit.
-  MapIndexes() { Value warmUp = Value::list({Value::list()}); }
-};
-
-thread_local MapIndexes g_indexes;
-
-// The probes and first lookups of one batch; kept to save allocations per update.
-thread_local std::vector<Probe> g_probes;
-thread_local std::vector<std::int64_t> g_found;
-
-// The index of the map's current storage, rebuilt when the table is another
-// storage than the one it describes (a first use, a loaded agent, an edit
-// made elsewhere).
-MapIndex& indexOf(const Agent& agent, TableId map) {
-  MapIndex& ix = g_indexes.maps[static_cast<std::size_t>(map)];
-  const Value& table = agent[map];
-  if (!table.isList()) {
-    ix = MapIndex();
     return ix;
   }
-  if (!ix.id || ix.id != table.identity() || !ix.held.isList()) ix.build(table);
-  return ix;
+};
+
+// One index per map: the entry of a map's old storage goes when the map is
+// found to be another storage (a first use, a loaded agent, an edit made
+// elsewhere), so the cache never holds more than one per map.
+using MapIndexes = IdentityCache<MapIndex, kTableCount>;
+thread_local MapIndexes t_maps;
+// The storage each map had when it was last indexed, and where its entry was
+// last found.
+thread_local std::array<const void*, kTableCount> t_mapStorage{};
+thread_local std::array<std::size_t, kTableCount> t_mapHint{};
+
+// The probes and first lookups of one batch; kept to save allocations per update.
+thread_local std::vector<Probe> t_probes;
+thread_local std::vector<std::int64_t> t_found;
+
+// The index of the map's current storage, built when it has none; nullptr
+// when the map is not a list of its own storage.
+MapIndexes::Entry* indexOf(const Agent& agent, TableId map) {
+  const std::size_t m = static_cast<std::size_t>(map);
+  const Value& table = agent[map];
+  const void* id = table.isList() ? table.identity() : nullptr;
+  if (t_mapStorage[m] != id) {
+    t_maps.drop(t_mapStorage[m]);
+    t_mapStorage[m] = id;
+  }
+  if (!id) return nullptr;
+  if (MapIndexes::Entry* e = t_maps.find(table, t_mapHint[m])) return e;
+  return &t_maps.add(table, MapIndex::of(table));
 }
 
 // {key, weight step}: a new record, the key moved in.
@@ -218,7 +225,7 @@ void raiseAt(Value& table, std::int64_t pos) {
 
 // The probes of a batch, their slots' loads started.
 const std::vector<Probe>& probesOf(const MapIndex& ix, const std::vector<Value>& keys) {
-  std::vector<Probe>& probes = g_probes;
+  std::vector<Probe>& probes = t_probes;
   probes.resize(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     probes[i] = probeOf(keys[i]);
@@ -249,20 +256,21 @@ void prefetchRecords(const MapIndex& ix, const Value& table, const std::vector<P
 
 std::int64_t findInMap(const Agent& agent, TableId map, const Value& key) {
   if (isGuardedKey(key)) return 0;
-  MapIndex& ix = indexOf(agent, map);
-  if (ix.slots.empty()) return findByKey(agent[map], key);
+  MapIndexes::Entry* e = indexOf(agent, map);
   const Value& table = agent[map];
-  return ix.find(table.elementsData(), table.size(), key, probeOf(key));
+  if (!e) return findByKey(table, key);
+  return e->index.find(table.elementsData(), table.size(), key, probeOf(key));
 }
 
 std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const std::vector<Value>& keys) {
   std::vector<std::int64_t> out(keys.size(), 0);
-  MapIndex& ix = indexOf(agent, map);
+  MapIndexes::Entry* e = indexOf(agent, map);
   const Value& table = agent[map];
-  if (ix.slots.empty()) {
+  if (!e) {
     for (std::size_t i = 0; i < keys.size(); ++i) out[i] = findByKey(table, keys[i]);
     return out;
   }
+  const MapIndex& ix = e->index;
   const std::vector<Probe>& probes = probesOf(ix, keys);
   prefetchRecords(ix, table, probes);
   const Value* recs = table.elementsData();
@@ -273,19 +281,20 @@ std::vector<std::int64_t> findAllInMap(const Agent& agent, TableId map, const st
 
 void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
   if (values.empty()) return;
-  MapIndex& ix = indexOf(agent, map);
+  MapIndexes::Entry* e = indexOf(agent, map);
   Value& table = agent[map];
-  if (ix.slots.empty()) {  // not a list: learning makes it one
+  if (!e) {  // not a list of its own storage: learning makes it one
     for (const Value& v : values) table = addOrRaise(std::move(table), v);
     return;
   }
+  MapIndex& ix = e->index;
   const std::vector<Probe>& probes = probesOf(ix, values);
   prefetchRecords(ix, table, probes);
   // The keys already in the table, looked up before anything is added: a
   // position found stays the first match, since learning only appends. Then
   // the records to raise are fetched, a level per pass, before the first is
   // raised.
-  std::vector<std::int64_t>& found = g_found;
+  std::vector<std::int64_t>& found = t_found;
   found.resize(values.size());
   {
     const Value* recs = table.elementsData();
@@ -302,11 +311,12 @@ void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
         }
   }
   // Let go of the storage so that the table changes in place.
-  ix.held = Value();
+  e->letGo();
   for (std::size_t i = 0; i < values.size(); ++i) {
     Value& v = values[i];
     if (isGuardedKey(v)) {
       table.push(newRecord(v));
+      ++ix.records;
       continue;
     }
     // Not found before: an earlier value of this batch may have added it.
@@ -316,13 +326,16 @@ void learnIntoMap(Agent& agent, TableId map, std::vector<Value>& values) {
     } else {
       table.push(newRecord(v));
       ix.insert(probes[i], static_cast<std::int64_t>(table.size()));
+      ++ix.records;
     }
   }
-  ix.hold(table);
+  e->hold(table);
+  t_mapStorage[static_cast<std::size_t>(map)] = table.identity();
 }
 
 void forgetMapIndexes() {
-  for (MapIndex& ix : g_indexes.maps) ix = MapIndex();
+  t_maps.clear();
+  t_mapStorage.fill(nullptr);
 }
 
 }  // namespace quenlor

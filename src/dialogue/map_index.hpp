@@ -4,11 +4,11 @@
 // hash probe instead of a scan, with exactly the first-match answers of a
 // scan.
 //
-// A map's index describes one table storage and holds a reference to it, so
-// nobody can change that storage in place unseen (copy-on-write gives a
-// changed table a new storage, and the index is then rebuilt). Learning
-// itself lets go of the reference while it changes the table, and keeps the
-// index in step.
+// A map's index describes one table storage and holds a reference to it, in
+// a per-thread identity cache (core/identity_cache.hpp), so nobody can change
+// that storage in place unseen (copy-on-write gives a changed table a new
+// storage, and the index is then rebuilt). Learning itself lets go of the
+// reference while it changes the table, and keeps the index in step.
 //
 // Values are learned in batches: the probes of a whole batch are started
 // before the first is needed, which matters once the maps outgrow the

@@ -1,0 +1,177 @@
+#include "core/first_position_index.hpp"
+
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace quenlor {
+
+namespace {
+
+// The key of a record, if it has one the index holds: field 1, not guarded.
+inline const Value* keyOf(const Value& record, Value& room) {
+  if (!record.isList() || record.empty()) return nullptr;
+  const Value* d = record.elementsData();
+  if (!d) {
+    room = record[0];
+    d = &room;
+  }
+  return isGuardedKey(*d) ? nullptr : d;
+}
+
+thread_local FirstPositionIndexes t_firstPositions;
+
+}  // namespace
+
+FirstPositionIndexes& firstPositionIndexes() { return t_firstPositions; }
+
+void* zeroedBlock(std::size_t bytes) {
+  constexpr std::size_t kHuge = std::size_t{2} << 20;
+  void* p;
+  if (bytes >= kHuge) {
+    const std::size_t rounded = (bytes + kHuge - 1) & ~(kHuge - 1);
+    p = std::aligned_alloc(kHuge, rounded);
+#ifdef MADV_HUGEPAGE
+    if (p) ::madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+  } else {
+    p = std::malloc(bytes ? bytes : 1);
+  }
+  if (!p) throw std::bad_alloc();
+  std::memset(p, 0, bytes);
+  return p;
+}
+
+std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
+  if (key.isList() && key.isByteString()) {
+    std::string b;
+    b.reserve(key.size());
+    forEachElement(key, [&](const Value& c) { b.push_back(static_cast<char>(c.asInt())); });
+    return mixed(std::hash<std::string_view>{}(b));
+  }
+  return mixed(key.hash());
+}
+
+FirstPositionIndex FirstPositionIndex::of(const Value& table) {
+  FirstPositionIndex idx;
+  const std::size_t n = table.size();
+  idx.reserve(n);
+  idx.records_ = n;
+  const Value* d = table.elementsData();
+  if (!d) return idx;  // packed: numbers only, nothing has a key
+  Value room;
+  for (std::size_t i = 0; i < n; ++i)
+    if (const Value* key = keyOf(d[i], room)) idx.insertIfNew(table, *key, static_cast<std::int64_t>(i + 1));
+  return idx;
+}
+
+void FirstPositionIndex::insertIfNew(const Value& table, const Value& key, std::int64_t pos) {
+  const std::uint32_t h = hashOf(key);
+  std::size_t empty;
+  if (find(table, key, h, empty) == 0) insert(h, pos, empty);
+}
+
+void FirstPositionIndex::appended(const Value& table) {
+  QUENLOR_CHECK(records_ + 1 == table.size());
+  records_ = table.size();
+  const Value record = table.back();
+  Value room;
+  if (const Value* key = keyOf(record, room)) insertIfNew(table, *key, static_cast<std::int64_t>(records_));
+}
+
+bool FirstPositionIndex::removeAt(std::uint32_t h, std::int64_t position) {
+  settle();
+  if (s_.cap == 0) return false;
+  const std::uint8_t tag = tagOf(h);
+  const std::size_t mask = s_.cap - 1;
+  std::size_t i = h & mask;
+  for (;; i = (i + 1) & mask) {
+    if (s_.tag[i] == 0) return false;
+    if (s_.tag[i] == tag && s_.slot[i] == slotOf(h, position)) break;
+  }
+  // Backward shift: each later slot of the run moves into the hole when its
+  // home does not lie between the hole and where it is.
+  std::size_t hole = i;
+  for (std::size_t j = (i + 1) & mask; s_.tag[j] != 0; j = (j + 1) & mask) {
+    const std::size_t home = hashIn(s_.slot[j]) & mask;
+    if (((j - home) & mask) >= ((j - hole) & mask)) {
+      s_.tag[hole] = s_.tag[j];
+      s_.slot[hole] = s_.slot[j];
+      hole = j;
+    }
+  }
+  s_.tag[hole] = 0;
+  --count_;
+  return true;
+}
+
+void FirstPositionIndex::indexNextOf(const Value& table, const Value& key, std::uint32_t h, std::size_t from) {
+  const Value* d = table.elementsData();
+  if (!d) return;
+  for (std::size_t i = from - 1; i < table.size(); ++i)
+    if (keyEquals(d[i], key)) {
+      insert(h, static_cast<std::int64_t>(i + 1), kNoSlot);
+      return;
+    }
+}
+
+void FirstPositionIndex::erased(const Value& table, std::int64_t position, const Value& removed) {
+  QUENLOR_CHECK(records_ == table.size() + 1);
+  records_ = table.size();
+  Value room;
+  const Value* key = keyOf(removed, room);
+  const std::uint32_t h = key ? hashOf(*key) : 0;
+  const bool wasFirst = key && removeAt(h, position);
+  settle();
+  if (static_cast<std::size_t>(position) <= records_) {
+    // The records behind it move up by one place.
+    const std::uint8_t* tag = s_.tag;
+    Slot* slot = s_.slot;
+    for (std::size_t i = 0, cap = s_.cap; i < cap; ++i)
+      if (tag[i] && positionIn(slot[i]) > position) --slot[i];
+  }
+  if (wasFirst) indexNextOf(table, *key, h, static_cast<std::size_t>(position));
+}
+
+void FirstPositionIndex::replaced(const Value& table, std::int64_t position, const Value& before) {
+  QUENLOR_CHECK(records_ == table.size());
+  Value roomBefore, roomNow;
+  const Value* was = keyOf(before, roomBefore);
+  const Value now = table[static_cast<std::size_t>(position - 1)];
+  const Value* is = keyOf(now, roomNow);
+  if (was && is && *was == *is) return;
+  if (was) {
+    const std::uint32_t h = hashOf(*was);
+    if (removeAt(h, position)) indexNextOf(table, *was, h, static_cast<std::size_t>(position) + 1);
+  }
+  if (is) {
+    const std::uint32_t h = hashOf(*is);
+    std::size_t empty;
+    const std::int64_t first = find(table, *is, h, empty);
+    if (first == 0) {
+      insert(h, position, empty);
+    } else if (first > position) {
+      removeAt(h, first);
+      insert(h, position, kNoSlot);
+    }
+  }
+}
+
+void FirstPositionIndex::reserve(std::size_t n) {
+  std::size_t cap = 64;
+  while (cap * 7 < n * 8 + 8) cap *= 2;
+  if (cap > s_.cap) rebuild(cap);
+}
+
+void FirstPositionIndex::rebuild(std::size_t cap) {
+  settle();
+  // Cleared in order, though a slot is read only where its tag says filled:
+  // measured, the random first writes into uncleared slots cost more.
+  Slots old = std::exchange(s_, Slots(cap));
+  for (std::size_t i = 0; i < old.cap; ++i)
+    if (old.tag[i]) place(old.slot[i]);
+}
+
+}  // namespace quenlor
