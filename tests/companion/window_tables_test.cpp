@@ -94,8 +94,8 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       SCOPED_TRACE("control " + std::to_string(i + 1) + " " + c.kind + " \"" + c.caption + "\"");
       const Kind kind = kindNamed(c.kind);
       EXPECT_EQ(toolkit::kindOf(ids[i]), kind);
-      if (kind != Kind::List) EXPECT_EQ(toolkit::getText(ids[i]), c.caption);
-      if (kind == Kind::LText) EXPECT_EQ(td::shownText(ids[i]), c.caption);
+      if (kind != Kind::List) { EXPECT_EQ(toolkit::getText(ids[i]), c.caption); }
+      if (kind == Kind::LText) { EXPECT_EQ(td::shownText(ids[i]), c.caption); }
       EXPECT_EQ(td::laidOutPlace(ids[i]), c.place);
       if (c.group > 0) {
         ASSERT_LT(static_cast<std::size_t>(c.group - 1), ids.size());
@@ -104,7 +104,7 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       if (kind == Kind::Radio) {
         ++radios;
         checked += toolkit::getCheckState(ids[i]) ? 1 : 0;
-        if (plannedChoice) EXPECT_EQ(toolkit::getCheckState(ids[i]) != 0, c.checked);
+        if (plannedChoice) { EXPECT_EQ(toolkit::getCheckState(ids[i]) != 0, c.checked); }
       }
     }
     EXPECT_EQ(checked, radios > 0 ? 1 : 0) << "one choice of the window is checked";
