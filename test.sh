@@ -1,19 +1,39 @@
 #!/usr/bin/env bash
-# Set-up, configure, build and run every test.
+# Set-up, configure, build and run every test. A compiler warning, an include
+# that points up a layer (or Qt outside the toolkit), a layer whose CMake DEPS
+# do not match its includes, and a file that clang-format would change each
+# fail the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
+
+scripts/check_layers.py
+echo "layers checked"
+# The format check: skipped by default until the tree has been formatted
+# once; QUENLOR_CHECK_FORMAT=1 runs it.
+if [ "${QUENLOR_CHECK_FORMAT:-0}" != 0 ]; then
+  scripts/check_format.sh
+  echo "format checked"
+fi
+
 build=${QUENLOR_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENCH=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENCH=ON -DQUENLOR_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
 
 # The fuzz targets must keep compiling (running them is scripts/fuzz.sh).
-scripts/fuzz.sh --build-only >/dev/null
+# Quiet unless it fails.
+log=$(mktemp)
+if ! QUENLOR_WERROR=ON scripts/fuzz.sh --build-only >"$log" 2>&1; then
+  cat "$log"
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 echo "fuzz targets built"
 
-# The GUI-free layers' tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in their own build folder.
+# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with the invariant checks on, in their own build folder.
 QUENLOR_SANITIZE_BUILD_DIR="${build}-sanitize" scripts/sanitize.sh
 echo "sanitizer tests passed"

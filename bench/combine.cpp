@@ -73,8 +73,8 @@ const Files& files(int quarter) {
   static Files* made[5] = {};
   if (!made[quarter]) {
     auto* f = new Files{scratch("a" + std::to_string(quarter) + ".qpk"), scratch("b" + std::to_string(quarter) + ".qpk")};
-    writeFileSafely(f->a, makePackage(quarter, 1));
-    writeFileSafely(f->b, makePackage(quarter, 2));
+    bench::must(writeFileSafely(f->a, makePackage(quarter, 1)), "writing a package");
+    bench::must(writeFileSafely(f->b, makePackage(quarter, 2)), "writing a package");
     made[quarter] = f;
   }
   return *made[quarter];
@@ -83,7 +83,7 @@ const Files& files(int quarter) {
 void BM_Combine(benchmark::State& state) {
   const Files& f = files(static_cast<int>(state.range(0)));
   const std::string out = scratch("out.qpk");
-  for (auto _ : state) combinePackageFiles({f.a, f.b}, out);
+  for (auto _ : state) bench::must(combinePackageFiles({f.a, f.b}, out), "combining the packages");
   state.counters["output_bytes"] = static_cast<double>(fs::file_size(out));
   fs::remove(out);
 }
@@ -94,10 +94,10 @@ void BM_PlainReadAndWrite(benchmark::State& state) {
   const std::string out = scratch("plain.qnx");
   for (auto _ : state) {
     Agent a, b;
-    readAgentFile(a, f.a);
-    readAgentFile(b, f.b);
-    writeAgentFile(a, out);
-    writeAgentFile(b, out);
+    bench::must(readAgentFile(a, f.a), "reading a package");
+    bench::must(readAgentFile(b, f.b), "reading a package");
+    bench::must(writeAgentFile(a, out), "writing an agent file");
+    bench::must(writeAgentFile(b, out), "writing an agent file");
   }
   fs::remove(out);
 }

@@ -112,7 +112,7 @@ struct FileEditBench {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string text;
     for (std::size_t i = 0; i < lines; ++i) text += "line number " + std::to_string(i) + "\n";
-    writeFileSafely(file.string(), text);
+    bench::must(writeFileSafely(file.string(), text), "writing the file to edit");
     bytes = text.size();
     prompter.path = file.string();
     toolkit::setPrompter(&prompter);

@@ -64,7 +64,7 @@ void BM_OutputReport(benchmark::State& state) {
   std::vector<std::string> names;
   for (std::string_view n : outputBlockNames()) names.emplace_back(n);
   const std::string path = scratchFile("quenlor-bench-report.qof");
-  for (auto _ : state) writeOutputReport(agent, path, path, names);
+  for (auto _ : state) bench::must(writeOutputReport(agent, path, path, names), "writing the report");
   state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
   fs::remove(path);
 }
@@ -73,7 +73,7 @@ BENCHMARK(BM_OutputReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Itera
 void BM_AgentFile(benchmark::State& state) {
   const Agent& agent = agentOf(static_cast<int>(state.range(0)));
   const std::string path = scratchFile("quenlor-bench-report.qnx");
-  for (auto _ : state) writeAgentFile(agent, path);
+  for (auto _ : state) bench::must(writeAgentFile(agent, path), "writing the agent file");
   state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
   fs::remove(path);
 }
@@ -101,11 +101,11 @@ int main(int argc, char** argv) {
   for (int q : {1, 4}) {
     const Agent& agent = agentOf(q);
     runs.add("report " + std::to_string(q), [&, q] {
-      writeOutputReport(agent, report, report, names);
+      bench::must(writeOutputReport(agent, report, report, names), "writing the report");
       reportBytes[q] = fs::file_size(report);
     });
     runs.add("agent file " + std::to_string(q), [&, q] {
-      writeAgentFile(agent, agentFile);
+      bench::must(writeAgentFile(agent, agentFile), "writing the agent file");
       agentBytes[q] = fs::file_size(agentFile);
     });
   }

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <unistd.h>
@@ -26,6 +27,15 @@
 #include <vector>
 
 namespace quenlor::bench {
+
+// A read or write that a measurement stands on: when it fails there is
+// nothing to measure, so the program ends at once (status 1) rather than
+// time the failure.
+inline void must(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "%s failed\n", what);
+  std::exit(1);
+}
 
 // A console reporter that also keeps each row's real time per iteration (in
 // the row's own time unit converted to seconds). With repetitions it keeps the

@@ -1,3 +1,12 @@
+# quenlor_warnings(<target>): the warnings every target of ours is built with
+# (errors with QUENLOR_WERROR).
+function(quenlor_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(QUENLOR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
 # quenlor_layer(<name> [DEPS <layer targets or libraries>...])
 # One static library per layer from every .cpp below src/<name>/.
 function(quenlor_layer name)
@@ -11,7 +20,7 @@ function(quenlor_layer name)
   endif()
   add_library(quenlor_${name} STATIC ${sources})
   target_include_directories(quenlor_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(quenlor_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  quenlor_warnings(quenlor_${name})
   if(ARG_DEPS)
     target_link_libraries(quenlor_${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -27,7 +36,7 @@ function(quenlor_tests name)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_compile_options(test_${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  quenlor_warnings(test_${name})
   target_compile_definitions(test_${name} PRIVATE
     QUENLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     QUENLOR_BUILD_DIR="${CMAKE_BINARY_DIR}")

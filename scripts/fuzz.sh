@@ -4,12 +4,14 @@
 #   scripts/fuzz.sh 60 parse_value binary_value
 #   scripts/fuzz.sh --build-only
 # Seeds: fuzz/corpus/<target>/ (small real files); findings: fuzz-corpus/.
-# QUENLOR_FUZZ_JOBS limits the build's parallel jobs (default: every core).
+# QUENLOR_FUZZ_JOBS limits the build's parallel jobs (default: every core);
+# QUENLOR_WERROR=ON makes compiler warnings errors (./test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${QUENLOR_FUZZ_BUILD_DIR:-build-fuzz}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DQUENLOR_FUZZ=ON -DQUENLOR_GUI=OFF -DQUENLOR_TESTS=OFF -DQUENLOR_BENCH=OFF \
+  -DQUENLOR_WERROR="${QUENLOR_WERROR:-OFF}" >/dev/null
 targets=$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')
 [ "${1:-}" != "--build-only" ] && [ $# -gt 1 ] && targets="${*:2}"
 cmake --build "$build" -j"${QUENLOR_FUZZ_JOBS:-$(nproc)}" --target $(printf 'fuzz_%s ' $targets)

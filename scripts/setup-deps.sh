@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libffi-dev rapidjson-dev lua5.4 liblua5.4-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format python3
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth
   curl

@@ -40,7 +40,9 @@ class ScratchFolder {
 
 inline std::string readFile(const std::string& path) {
   std::string bytes;
-  readFileBytes(path, bytes);
+  // A file that cannot be read reads as empty: the test then fails on what
+  // it finds in it.
+  (void)readFileBytes(path, bytes);
   return bytes;
 }
 

@@ -46,7 +46,7 @@ Value readSection(const Value& lines, std::string_view keyword);
 std::string formatAgentFile(const Agent& agent);
 // Writes the agent to path safely; false (reason in *error) leaves the old
 // file as it was.
-bool writeAgentFile(const Agent& agent, const std::string& path, std::string* error = nullptr);
+[[nodiscard]] bool writeAgentFile(const Agent& agent, const std::string& path, std::string* error = nullptr);
 
 // Lines of a block that were no value and were skipped on reading, per
 // block the agent was filled from (keyword as in the file), in block order.
@@ -82,7 +82,7 @@ inline constexpr std::string_view kNotAnAgentFile = "it holds none of the agent 
 // be opened or read gives false with the reason, and the agent is unchanged;
 // so does, with NeedsABlock, a file that holds no block keyword (random
 // bytes, an empty file), which would otherwise empty the agent.
-bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
-                   AgentFileCheck check = AgentFileCheck::Any, AgentFileSkips* skips = nullptr);
+[[nodiscard]] bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
+                                 AgentFileCheck check = AgentFileCheck::Any, AgentFileSkips* skips = nullptr);
 
 }  // namespace quenlor

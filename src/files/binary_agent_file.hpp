@@ -17,7 +17,7 @@ Value binaryAgentList(const Agent& agent);
 
 // The file's bytes for the agent, 10 already stored as 13, 10.
 std::string formatBinaryAgentFile(const Agent& agent);
-bool writeBinaryAgentFile(const Agent& agent, const std::string& path, std::string* error = nullptr);
+[[nodiscard]] bool writeBinaryAgentFile(const Agent& agent, const std::string& path, std::string* error = nullptr);
 
 enum class BinaryAgentStatus {
   Loaded,
@@ -30,6 +30,7 @@ enum class BinaryAgentStatus {
 // tables outside the list, TickRate, Environment, the active signals and the
 // emotions keep their values. Anything but Loaded leaves the agent unchanged.
 BinaryAgentStatus readBinaryAgentBytes(Agent& agent, std::string_view fileBytes);
-BinaryAgentStatus readBinaryAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr);
+[[nodiscard]] BinaryAgentStatus readBinaryAgentFile(Agent& agent, const std::string& path,
+                                                    std::string* error = nullptr);
 
 }  // namespace quenlor

@@ -36,16 +36,16 @@ Value valueOfText(std::string_view text);
 
 // Writes v (the empty text removes the key). False, with the reason in
 // *error, when the registry or the file refused.
-bool writeIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
-                   std::string_view key, const Value& v, std::string* error = nullptr);
+[[nodiscard]] bool writeIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
+                                 std::string_view key, const Value& v, std::string* error = nullptr);
 // The stored value, or the fallback text when the file, section or key is
 // missing (or the call failed: *error says why).
 Value readIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
                    std::string_view key, std::string_view fallback, std::string* error = nullptr);
 
 // The same through the program's registry.
-bool writeSetting(const std::string& file, std::string_view section, std::string_view key, const Value& v,
-                  std::string* error = nullptr);
+[[nodiscard]] bool writeSetting(const std::string& file, std::string_view section, std::string_view key, const Value& v,
+                                std::string* error = nullptr);
 Value readSetting(const std::string& file, std::string_view section, std::string_view key,
                   std::string_view fallback, std::string* error = nullptr);
 

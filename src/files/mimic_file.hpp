@@ -24,7 +24,7 @@ inline constexpr std::string_view kMimicExtension = ".qnm";
 std::string formatMimicFile(const Value& records);
 // Writes every record as one line, safely; false (reason in *error) leaves
 // the old file as it was.
-bool writeMimicFile(const std::string& path, const Value& records, std::string* error = nullptr);
+[[nodiscard]] bool writeMimicFile(const std::string& path, const Value& records, std::string* error = nullptr);
 
 // The values of a mimic file's content, read one after another until the end
 // or the first text that is no value; what was read before stays.

@@ -29,8 +29,8 @@ Value packageTable(const Agent& agent, std::string_view name);
 
 std::string formatPackageFile(const Agent& agent, const std::vector<std::string>& names);
 // Writes the package safely; false (reason in *error) leaves the old file.
-bool writePackageFile(const Agent& agent, const std::string& path, const std::vector<std::string>& names,
-                      std::string* error = nullptr);
+[[nodiscard]] bool writePackageFile(const Agent& agent, const std::string& path, const std::vector<std::string>& names,
+                                    std::string* error = nullptr);
 
 // Merges package files section by section into output (package combining).
 // Answers false when it could not write the output, with the reason in

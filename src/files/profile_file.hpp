@@ -34,7 +34,7 @@ class ProfileFile {
   // The file's text, one line per line, each ended by "\n".
   std::string text() const;
   // Rewrites the whole file through a temporary file.
-  bool save(const std::string& path, std::string* error = nullptr) const;
+  [[nodiscard]] bool save(const std::string& path, std::string* error = nullptr) const;
 
  private:
   // Index of the line holding section/key, or lines_.size().

@@ -55,26 +55,26 @@ class SafeFileWriter {
 
 // Writes data as the whole content of path. False (with the reason in *error
 // when given) leaves any old file unchanged.
-bool writeFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
+[[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
 
 // Streaming with a producer: produce writes through the writer and answers
 // false to give up; nothing is replaced then.
-bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce,
-                     std::string* error = nullptr);
+[[nodiscard]] bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce,
+                                   std::string* error = nullptr);
 
 // The whole file as bytes. False (with the reason) when it cannot be opened
 // or read; out is then empty.
-bool readFileBytes(const std::string& path, std::string& out, std::string* error = nullptr);
+[[nodiscard]] bool readFileBytes(const std::string& path, std::string& out, std::string* error = nullptr);
 
 // True when path names a plain file (not a folder, pipe or device) that can
 // be opened for reading; the readers below refuse the others likewise.
-bool fileOpensForReading(const std::string& path, std::string* error = nullptr);
+[[nodiscard]] bool fileOpensForReading(const std::string& path, std::string* error = nullptr);
 
 // Reads the file in pieces of about chunkBytes, in order, so that a large
 // file never sits in memory whole. False when it cannot be opened or a read
 // fails part way (consume may have seen part of the file then).
-bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
-                    std::string* error = nullptr, std::size_t chunkBytes = 1 << 20);
+[[nodiscard]] bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
+                                  std::string* error = nullptr, std::size_t chunkBytes = 1 << 20);
 
 // A plain file read in pieces the reader asks for, when a callback does not
 // fit the reader's shape. Opens what readFileBytes opens and refuses the same.
@@ -84,10 +84,10 @@ class FileReadStream {
   FileReadStream(const FileReadStream&) = delete;
   FileReadStream& operator=(const FileReadStream&) = delete;
   ~FileReadStream();
-  bool open(const std::string& path, std::string* error = nullptr);
+  [[nodiscard]] bool open(const std::string& path, std::string* error = nullptr);
   // Up to n bytes into out: how many, 0 at the end, -1 when reading failed
   // (the reason in *error).
-  long read(char* out, std::size_t n, std::string* error = nullptr);
+  [[nodiscard]] long read(char* out, std::size_t n, std::string* error = nullptr);
   // The size the file reported when it was opened (0 when none).
   std::uint64_t sizeHint() const { return size_; }
 

@@ -17,7 +17,7 @@ std::string sessionFileName(std::string name);
 
 // The transcript with every bare LF stored as CR LF.
 std::string formatSessionFile(std::string_view transcript);
-bool writeSessionFile(const std::string& path, std::string_view transcript, std::string* error = nullptr);
+[[nodiscard]] bool writeSessionFile(const std::string& path, std::string_view transcript, std::string* error = nullptr);
 
 // "Sa&ve Session" and SAVESESSION after the name is known: the extension
 // rule, then the write. An empty name (a cancelled dialog) does nothing. A

@@ -25,8 +25,8 @@ std::vector<std::string_view> outputBlockNames();
 // Writes the report (fileName in its first line) to path, handing it to the
 // file as it is built rather than whole: the same bytes as outputReportText.
 // False (with the reason in *reason when given) keeps the old file.
-bool writeOutputReport(const Agent& agent, const std::string& path, std::string_view fileName,
-                       const std::vector<std::string>& names, std::string* reason = nullptr);
+[[nodiscard]] bool writeOutputReport(const Agent& agent, const std::string& path, std::string_view fileName,
+                                     const std::vector<std::string>& names, std::string* reason = nullptr);
 
 // Writes the report to fileName (a temporary file, then renamed, so a failed
 // write keeps the old file). A report that cannot be written shows a logged

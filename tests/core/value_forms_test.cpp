@@ -59,7 +59,7 @@ void expectMatches(const Value& v, const std::vector<Value>& ref, const std::str
   for (std::size_t i = 0; i < ref.size(); ++i) {
     EXPECT_TRUE(sameElement(v[i], ref[i])) << "element " << i << ": " << testing::show(v[i]) << " vs "
                                            << testing::show(ref[i]);
-    if (ref[i].isNumber()) EXPECT_EQ(v.intAt(i), ref[i].asInt());
+    if (ref[i].isNumber()) { EXPECT_EQ(v.intAt(i), ref[i].asInt()); }
   }
   const Value general = inForm(ref, Form::General);
   const Value closed = Value::list(std::vector<Value>(ref));
@@ -196,7 +196,7 @@ TEST(ValueForms, EveryOperationBehavesAsOnAPlainVectorInEveryForm) {
       for (const Op& first : ops()) {
         for (const Op& second : ops()) {
           Value v = way < 0 ? builtWhole(s.elems) : inForm(s.elems, f);
-          if (way >= 0) ASSERT_EQ(formOf(v), f);
+          if (way >= 0) { ASSERT_EQ(formOf(v), f); }
           std::vector<Value> ref = s.elems;
           const Value snapshot = v;
           const std::string where = std::string(way < 0 ? "built whole" : nameOf(f)) + " start of " +
@@ -369,11 +369,11 @@ TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
           SCOPED_TRACE(testing::show(x) + " " + name(fa) + " vs " + testing::show(y) + " " + name(fb));
           EXPECT_EQ(Value::compare(x, y), expected);
           EXPECT_EQ(x == y, expected == 0);
-          if (expected == 0) EXPECT_EQ(x.hash(), y.hash());
+          if (expected == 0) { EXPECT_EQ(x.hash(), y.hash()); }
           // Nested one level down, the walk meets the forms as elements.
           const Value nx = Value::list({Value(1), x}), ny = Value::list({Value(1), y});
           EXPECT_EQ(Value::compare(nx, ny), expected);
-          if (expected == 0) EXPECT_EQ(nx.hash(), ny.hash());
+          if (expected == 0) { EXPECT_EQ(nx.hash(), ny.hash()); }
         }
       }
     }
@@ -513,7 +513,7 @@ TEST(ValueForms, ListsOfSeveralMegabytesKeepTheirElements) {
     copy.reserve(c.n * 2);
     for (std::size_t i = 0; i < c.n; i += 997) {
       ASSERT_EQ(grown[i], c.element(i)) << i;
-      if (i != c.n - 1) ASSERT_EQ(copy[i], c.element(i)) << i;
+      if (i != c.n - 1) { ASSERT_EQ(copy[i], c.element(i)) << i; }
     }
     EXPECT_EQ(grown[c.n - 1], c.element(c.n - 1));
     EXPECT_EQ(copy[c.n - 1], Value(-1));

@@ -198,7 +198,7 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
     BinaryResult want = quenlor::testing::decodeBinaryValueByStack(in, refPos);
     ASSERT_EQ(got.toPair(), want.toPair()) << ::testing::PrintToString(std::vector<unsigned char>(in.begin(), in.end()));
     ASSERT_EQ(pos, refPos);
-    if (got.status == 0) ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value));
+    if (got.status == 0) { ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value)); }
     ASSERT_EQ(formsOf(got.value), formsOf(want.value));
   }
 }

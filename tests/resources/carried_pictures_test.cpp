@@ -266,7 +266,7 @@ TEST(CarriedPictures, DimmedTabsAreTheirActiveTwinsRecoloured) {
         Rgb a = pixel(active, x, y);
         Rgb d = pixel(dim, x, y);
         ASSERT_EQ(a == kActiveLabel, d == kDimmedLabel) << x << "," << y;
-        if (!(a == kActiveLabel)) ASSERT_EQ(d, dimmed(a)) << x << "," << y;
+        if (!(a == kActiveLabel)) { ASSERT_EQ(d, dimmed(a)) << x << "," << y; }
       }
     }
   }
@@ -316,7 +316,7 @@ TEST(CarriedPictures, KeysOfOneSizeShareTheirBlankAndTheBracesMirror) {
   for (int y = 0; y < 35; ++y) {
     for (int x = 0; x < 35; ++x) {
       Rgb p = pixel(plus, x, y), n = pixel(nine, x, y);
-      if (!(p == n)) ASSERT_TRUE(p == Rgb{} || n == Rgb{}) << x << "," << y;
+      if (!(p == n)) { ASSERT_TRUE(p == Rgb{} || n == Rgb{}) << x << "," << y; }
     }
   }
 }

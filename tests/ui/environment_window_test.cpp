@@ -325,7 +325,7 @@ TEST_F(EnvWindow, EveryBoundNameResolvesOrWaitsForTheSignalEditors) {
   std::set<std::string_view> waiting;
   for (std::string_view name : bound) {
     bool resolves = s.app->routines.routineId(name, toolkit::kMainProgram) >= 0;
-    if (!later.count(name)) EXPECT_TRUE(resolves) << name;
+    if (!later.count(name)) { EXPECT_TRUE(resolves) << name; }
     if (!resolves) waiting.insert(name);
   }
   EXPECT_NE(s.app->workbench.routines.routineId("PaintEnvironment"), 0);

@@ -177,7 +177,7 @@ TEST_F(ExtensionWindowsTest, EveryWindowShowsItsTableWithItsExactTexts) {
       const Id id = w->control(c.name, static_cast<int>(i));
       ASSERT_NE(id, 0) << "row " << i;
       const ControlRow& row = rows[i];
-      if (row.kind != Kind::EditText && row.kind != Kind::List) EXPECT_EQ(toolkit::getText(id), row.caption);
+      if (row.kind != Kind::EditText && row.kind != Kind::List) { EXPECT_EQ(toolkit::getText(id), row.caption); }
       EXPECT_EQ(td::laidOutPlace(id), (toolkit::Rect{row.x, row.y, row.width, row.height})) << "row " << i;
       // The template list's own rectangle reaches two pixels below its group.
       if (row.parent >= 0 && row.idName != "addConditionWindow.chooseForm.templates") {
@@ -187,7 +187,7 @@ TEST_F(ExtensionWindowsTest, EveryWindowShowsItsTableWithItsExactTexts) {
       }
     }
     // A title bar without close box where the layout says so.
-    if (c.name != kAssignConceptWindow) EXPECT_EQ(td::frameHints(window).close, c.closeBox);
+    if (c.name != kAssignConceptWindow) { EXPECT_EQ(td::frameHints(window).close, c.closeBox); }
     grabForReview(window, std::string(c.name));
     toolkit::requestClose(window);
   }

@@ -215,7 +215,7 @@ TEST_F(OmegaTest, LogicExtensionsOpensTheChosenWindow) {
     remover->assocForStatement = true;
     choose(c(omega::Extensions), k.item);
     EXPECT_TRUE(toolkit::isVisible(k.window)) << k.item;
-    if (k.item == "Associative") EXPECT_FALSE(remover->assocForStatement) << "opened to edit, not to compose";
+    if (k.item == "Associative") { EXPECT_FALSE(remover->assocForStatement) << "opened to edit, not to compose"; }
     toolkit::requestClose(k.window);
   }
   // The custom-action window's open handler filled its lists.

@@ -179,7 +179,7 @@ TEST(LogicLayout, MenusHoldEveryPanelItemAndTheFixedEntries) {
     if (r.level == 0) bar.emplace_back(r.caption);
   EXPECT_EQ(bar, (std::vector<std::string>{"&Logics", "&Options", "&Help", "&Close Window"}));
   for (const MenuRow& r : logicWindowMenus()) {
-    if (r.caption == "Create &Script") EXPECT_TRUE(r.handler.empty());
+    if (r.caption == "Create &Script") { EXPECT_TRUE(r.handler.empty()); }
   }
   ASSERT_EQ(logicPopupMenu().size(), 2u);
   for (const MenuRow& r : logicPopupMenu()) EXPECT_TRUE(r.handler.empty()) << r.caption;
@@ -242,7 +242,7 @@ TEST(LogicLayout, EveryBoundNameOfThisWindowResolvesOrWaitsForALaterWindow) {
   std::set<std::string_view> waiting;
   for (std::string_view name : bound) {
     bool resolves = app.routines.routineId(name, toolkit::kMainProgram) >= 0;
-    if (own.count(name)) EXPECT_TRUE(resolves) << name;
+    if (own.count(name)) { EXPECT_TRUE(resolves) << name; }
     if (!resolves) waiting.insert(name);
   }
   std::cout << "Logic Window names still without a handler (" << waiting.size() << "):";

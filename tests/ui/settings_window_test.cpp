@@ -266,7 +266,7 @@ TEST_F(SettingsWindowTest, OpeningPaintsFromTheRunningProgram) {
     EXPECT_EQ(chosen(names::kEnvironmentLayerList), c.environment);
     EXPECT_EQ(chosen(names::kLogicLayerList), c.logicLayer);
     EXPECT_EQ(chosen(names::kMapFocusList), c.mapFocus);
-    if (c.mapFocus.empty()) EXPECT_EQ(toolkit::getIndex(s.id(names::kMapFocusList)), 0);
+    if (c.mapFocus.empty()) { EXPECT_EQ(toolkit::getIndex(s.id(names::kMapFocusList)), 0); }
     click("Close");
   }
 }

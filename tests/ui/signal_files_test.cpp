@@ -42,7 +42,7 @@ class SignalFilesTest : public ::testing::Test {
   }
   // Chooses the Signal Files layout (a second choice would hide it).
   void showLayout() {
-    if (!env->shows(Layout::SignalFiles)) ASSERT_TRUE(s.app->call("togshowInputDevices"));
+    if (!env->shows(Layout::SignalFiles)) { ASSERT_TRUE(s.app->call("togshowInputDevices")); }
     toolkit::processEvents();
   }
   Agent& agent() { return s.app->workbench.agent; }

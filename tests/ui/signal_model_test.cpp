@@ -186,7 +186,7 @@ TEST_F(SignalModel, RemovalsAndTheirMessages) {
     Agent a = agent;
     SignalResult r = removeAffectedSignalAt(a, c.record, c.affected);
     EXPECT_EQ(r.message ? r.message->text : "", c.message);
-    if (r.message) EXPECT_EQ(r.message->title, "Can't Remove Affected Signal");
+    if (r.message) { EXPECT_EQ(r.message->title, "Can't Remove Affected Signal"); }
     EXPECT_FALSE(r.changed);
     EXPECT_EQ(a[TableId::SignalFiles], files());
   }

@@ -23,15 +23,15 @@ std::string withAgentExtension(std::string_view path);
 // table is emptied but TickRate and the memory stores, STMR kept; the empty
 // agent is written at once. False (reason in *error) when the file could not
 // be written: the file on disk is then as it was.
-bool newAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
+[[nodiscard]] bool newAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
 // The path becomes the current agent path (extension rule applied) and the
 // agent is written there.
-bool saveAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
+[[nodiscard]] bool saveAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
 // The path, unchanged, becomes the current agent path and the agent is read
 // from it; TickRate, Environment and the active signals stay. False when the
 // file cannot be read: the agent is then unchanged. A file that loaded with
 // lines that are not values shows one box naming the file and how many
 // lines of which blocks were skipped.
-bool loadAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
+[[nodiscard]] bool loadAgent(Companion& c, std::string_view chosen, std::string* error = nullptr);
 
 }  // namespace quenlor::companion

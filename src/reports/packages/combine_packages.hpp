@@ -14,8 +14,8 @@ class Workbench;
 // Answers false (reason in *error) when the output could not be written; then
 // nothing was written anywhere. All inputs are read before the output is
 // written, so the output may be named like an input.
-bool combinePackageFiles(const std::vector<std::string>& files, const std::string& output,
-                         std::string* error = nullptr);
+[[nodiscard]] bool combinePackageFiles(const std::vector<std::string>& files, const std::string& output,
+                                       std::string* error = nullptr);
 
 // The same with the log line "Combine Package Files" and a logged message box
 // when the output could not be written.

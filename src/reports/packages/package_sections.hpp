@@ -44,6 +44,7 @@ PackageSections splitPackageLines(const std::vector<std::string_view>& lines);
 std::string writePackageSections(const PackageSections& merged);
 // The same written to path safely (temporary file, then renamed), streamed
 // as it is formatted; false (reason in *error) leaves any old file as it was.
-bool writePackageFile(const std::string& path, const PackageSections& merged, std::string* error = nullptr);
+[[nodiscard]] bool writePackageFile(const std::string& path, const PackageSections& merged,
+                                    std::string* error = nullptr);
 
 }  // namespace quenlor

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "core/check.hpp"
 #include "toolkit/list_order.hpp"
 #include "toolkit/qt/widgets.hpp"
 
@@ -32,6 +33,22 @@ void forgetKept(Control& c) {
   std::vector<std::uint32_t>().swap(c.keptFrom);
 }
 bool extended(const Control& c) { return c.kind == Kind::List && (c.style & style::kExtendedSelection); }
+
+// A batch's order names each of its positions once: one named twice would
+// show one text in two places and lose another.
+bool namesEachPositionOnce(const std::vector<std::uint32_t>& from) {
+  std::vector<char> seen(from.size(), 0);
+  for (std::uint32_t f : from) {
+    if (f >= from.size() || seen[f]) return false;
+    seen[f] = 1;
+  }
+  return true;
+}
+
+bool inListOrder(const std::vector<std::string>& items) {
+  return std::is_sorted(items.begin(), items.end(),
+                        [](const std::string& a, const std::string& b) { return compareListTexts(a, b) < 0; });
+}
 
 void markChanged(Control& c, Pending change) {
   if (change == Pending::Reset || c.pending == Pending::Reset) {
@@ -71,6 +88,7 @@ bool takeBackKept(Control& c) {
   const std::vector<std::string>& batch = c.unsorted;
   const std::size_t n = batch.size();
   if (c.keptItems.size() != n || c.keptFrom.size() != n) return false;
+  QUENLOR_CHECK(namesEachPositionOnce(c.keptFrom));
   for (std::size_t k = 0; k < n; ++k) {
     if (k + kAhead < n) __builtin_prefetch(&batch[c.keptFrom[k + kAhead]]);
     if (batch[c.keptFrom[k]] != c.keptItems[k]) return false;
@@ -97,6 +115,8 @@ void settleIntoEmpty(Control& c) {
       c.items.push_back(std::move(c.unsorted[c.sortedFrom[k]]));
     }
   }
+  // Taken back or sorted afresh, the items are the batch's in list order.
+  QUENLOR_CHECK(c.items.size() == c.unsorted.size() && inListOrder(c.items));
   forgetKept(c);
   if (extended(c)) c.marks.assign(c.items.size(), 0);
   c.selected = -1;
@@ -374,7 +394,9 @@ void clearListItems(Id id) {
   if (!c || !isItemControl(*c)) return;
   if (!c->sortedFrom.empty() && c->sortedFrom.size() == c->items.size()) {
     // Kept for a refill with the same batch before the view hears (see
-    // takeBackKept); dropped when it does.
+    // takeBackKept); dropped when it does. Only a sorted list's items come
+    // from one batch in a known order.
+    QUENLOR_CHECK((c->style & style::kSorted) && namesEachPositionOnce(c->sortedFrom));
     c->keptItems.swap(c->items);
     c->keptFrom.swap(c->sortedFrom);
   }

@@ -26,31 +26,31 @@ void GroupForm::clear(const std::vector<std::string_view>& keys) const {
 }
 
 namespace slot {
-Slot text(std::string_view key, bool needed) { return {Slot::Kind::Text, key, {}, nullptr, {}, 0, needed}; }
-Slot lower(std::string_view key, bool needed) { return {Slot::Kind::Lower, key, {}, nullptr, {}, 0, needed}; }
+Slot text(std::string_view key, bool needed) { return {.kind = Slot::Kind::Text, .key = key, .needed = needed}; }
+Slot lower(std::string_view key, bool needed) { return {.kind = Slot::Kind::Lower, .key = key, .needed = needed}; }
 Slot position(std::string_view key, bool needed) {
-  return {Slot::Kind::Position, key, {}, nullptr, {}, 0, needed};
+  return {.kind = Slot::Kind::Position, .key = key, .needed = needed};
 }
 Slot coded(std::string_view key, std::int64_t (*code)(int), bool needed) {
-  return {Slot::Kind::Coded, key, {}, code, {}, 0, needed};
+  return {.kind = Slot::Kind::Coded, .key = key, .code = code, .needed = needed};
 }
 Slot chosenText(std::string_view key, bool needed) {
-  return {Slot::Kind::ChosenText, key, {}, nullptr, {}, 0, needed};
+  return {.kind = Slot::Kind::ChosenText, .key = key, .needed = needed};
 }
-Slot number(std::string_view key) { return {Slot::Kind::Number, key}; }
-Slot checked(std::string_view key) { return {Slot::Kind::Checked, key}; }
+Slot number(std::string_view key) { return {.kind = Slot::Kind::Number, .key = key}; }
+Slot checked(std::string_view key) { return {.kind = Slot::Kind::Checked, .key = key}; }
 Slot textOrChosen(std::string_view key, std::string_view list, bool needed) {
-  return {Slot::Kind::TextOrChosen, key, list, nullptr, {}, 0, needed};
+  return {.kind = Slot::Kind::TextOrChosen, .key = key, .list = list, .needed = needed};
 }
 Slot radios(std::vector<std::pair<std::string_view, std::int64_t>> radios, std::int64_t otherwise) {
-  Slot s{Slot::Kind::Radios};
+  Slot s{.kind = Slot::Kind::Radios};
   s.radios = std::move(radios);
   s.otherwise = otherwise;
   return s;
 }
-Slot empty() { return {Slot::Kind::Empty}; }
+Slot empty() { return {.kind = Slot::Kind::Empty}; }
 Slot list(std::vector<Slot> items) {
-  Slot s{Slot::Kind::List};
+  Slot s{.kind = Slot::Kind::List};
   s.items = std::move(items);
   return s;
 }

@@ -54,13 +54,13 @@ struct Slot {
     List,          // a list of slots
   };
   Kind kind = Kind::Text;
-  std::string_view key;
-  std::string_view list;  // TextOrChosen: the list
+  std::string_view key{};
+  std::string_view list{};  // TextOrChosen: the list
   std::int64_t (*code)(int position) = nullptr;
-  std::vector<std::pair<std::string_view, std::int64_t>> radios;
+  std::vector<std::pair<std::string_view, std::int64_t>> radios{};
   std::int64_t otherwise = 0;  // Radios: none checked
   bool needed = false;         // an empty text or no choice refuses the send
-  std::vector<Slot> items;
+  std::vector<Slot> items{};
 };
 
 namespace slot {

@@ -53,7 +53,7 @@ void logSaving(App& app) {
   log(app, "Save Command Recorder Log\n");
   // Written whole through a temporary file: a failed write keeps the old
   // file, and the next tick tries again.
-  if (!rt.crlAutoSaveFile.empty()) writeFileSafely(rt.crlAutoSaveFile, app.workbench.log.text());
+  if (!rt.crlAutoSaveFile.empty()) (void)writeFileSafely(rt.crlAutoSaveFile, app.workbench.log.text());
 }
 
 void customFunctionMatching(App& app) {

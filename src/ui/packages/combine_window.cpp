@@ -62,7 +62,8 @@ void begin(CombinePackageFilesWindow& w) {
   wb.logAction("Begin Combine Package Files\n");
   const std::string output = toolkit::getText(w.app().id(kCombineOutput));
   if (!output.empty() && !w.combinationList.empty()) {
-    combinePackages(w.app(), w.combinationList, output);
+    // Without a place for the reason, a failure is shown in a logged box.
+    (void)combinePackages(w.app(), w.combinationList, output);
   } else {
     wb.logMessageBox(
         "Required fields were left blank.  Please ensure that files have been added and a filename to save to has "

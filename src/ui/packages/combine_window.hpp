@@ -36,8 +36,8 @@ class CombinePackageFilesWindow {
 // output and empties this window's combinationList, whoever called it.
 // false when the output could not be written: with error, the reason goes
 // there (the caller reports it); without, into a logged message box.
-bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output,
-                     std::string* error = nullptr);
+[[nodiscard]] bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output,
+                                   std::string* error = nullptr);
 
 void buildCombinePackageFilesWindow(App& app);
 void bindCombinePackageFilesWindow(App& app);
