@@ -20,10 +20,10 @@
 //   QUENLOR_BENCH_FAULTS=TAG with --memory: also the page faults and CPU time
 //   (user, system) of the operation on standard error, after TAG
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -32,9 +32,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,12 +43,12 @@
 #include <string>
 #include <vector>
 
-#include "host_memory.hpp"
-#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
 #include "files/binary_agent_file.hpp"
+#include "host_memory.hpp"
+#include "verdict.hpp"
 
 extern char** environ;
 
@@ -205,9 +205,11 @@ int measure(const std::string& op, const std::string& file) {
     auto cpu = [](const timeval& a, const timeval& b) {
       return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_usec - a.tv_usec) * 1e-6;
     };
-    const double onCpu = static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
+    const double onCpu =
+        static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
     std::fprintf(stderr, "%s %s: %ld minor faults, %.4f s on the CPU (%.3f s user, %.3f s system)\n", keep, op.c_str(),
-                 ru.ru_minflt - before.ru_minflt, onCpu, cpu(before.ru_utime, ru.ru_utime), cpu(before.ru_stime, ru.ru_stime));
+                 ru.ru_minflt - before.ru_minflt, onCpu, cpu(before.ru_utime, ru.ru_utime),
+                 cpu(before.ru_stime, ru.ru_stime));
   }
   std::remove(out.c_str());
   return ok ? 0 : 1;
@@ -377,16 +379,17 @@ void summaryShape(bench::Verdict& verdict, const char* title, int maxIndex, unsi
   const double textLoad = median(ops[0].seconds), binaryLoad = median(ops[1].seconds);
   std::printf("whole process: text load %.3f s, RapidJSON %.3f s on the same tables as JSON: %.2fx (goal >= 1.0)\n",
               textLoad, median(ops[4].seconds), median(ops[4].seconds) / textLoad);
-  std::printf("goals: text load >= 150 MB/s: %.0f; text save >= 150 MB/s: %.0f; peak text load < 4x: %.2fx; "
-              "peak binary load < 5x: %.2fx\n",
-              textMb / textLoad, textMb / median(ops[2].seconds), median(ops[0].peak) / textMb,
-              median(ops[1].peak) / binaryMb);
+  std::printf(
+      "goals: text load >= 150 MB/s: %.0f; text save >= 150 MB/s: %.0f; peak text load < 4x: %.2fx; "
+      "peak binary load < 5x: %.2fx\n",
+      textMb / textLoad, textMb / median(ops[2].seconds), median(ops[0].peak) / textMb, median(ops[1].peak) / binaryMb);
   std::printf("%s: binary load %.2fx faster than the text load (goal >= 3x)\n", title, textLoad / binaryLoad);
   const double openText = median(opens[2].seconds), openBinary = median(opens[3].seconds);
   const double freedText = median(opens[0].seconds), freedBinary = median(opens[1].seconds);
-  std::printf("%s, whole process (start, load from the command line, end): text %.3f s, binary %.3f s: %.2fx; "
-              "with the agent freed at the end: text %.3f s, binary %.3f s: %.2fx\n",
-              title, openText, openBinary, openText / openBinary, freedText, freedBinary, freedText / freedBinary);
+  std::printf(
+      "%s, whole process (start, load from the command line, end): text %.3f s, binary %.3f s: %.2fx; "
+      "with the agent freed at the end: text %.3f s, binary %.3f s: %.2fx\n",
+      title, openText, openBinary, openText / openBinary, freedText, freedBinary, freedText / freedBinary);
   const std::string t = std::string(title) + ": ";
   verdict.atLeast(t + "binary load over text load", textLoad / binaryLoad, 3.0, "x");
   verdict.atLeast(t + "whole-process binary over text", openText / openBinary, 3.0, "x");

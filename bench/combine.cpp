@@ -37,13 +37,15 @@ std::string makePackage(int quarter, int seed) {
   Value vocabulary = Value::list(), syntax = Value::list(), ipos = Value::list();
   for (int i = 0; i < words; ++i)
     vocabulary.push(Value::list({Value::text("w" + std::to_string(i + seed * words / 2)), Value(1e-250)}));
-  for (int i = 0; i < 50; ++i) syntax.push(Value::list({Value::list({Value(i % 24 + 1), Value(i % 7 + 1)}), Value(1e-250)}));
-  for (int i = 0; i < words / 10; ++i) ipos.push(Value::list({Value::list({Value(index(rng)), Value(small(rng))}), Value(1e-250)}));
+  for (int i = 0; i < 50; ++i)
+    syntax.push(Value::list({Value::list({Value(i % 24 + 1), Value(i % 7 + 1)}), Value(1e-250)}));
+  for (int i = 0; i < words / 10; ++i)
+    ipos.push(Value::list({Value::list({Value(index(rng)), Value(small(rng))}), Value(1e-250)}));
   auto linkTable = [&](int bSize) {
     Value t = Value::list();
     for (int i = 0; i < links; ++i)
-      t.push(Value::list({Value::list({Value(index(rng)), Value(std::uniform_int_distribution<int>(1, bSize)(rng))}),
-                          Value(1e-250)}));
+      t.push(Value::list(
+          {Value::list({Value(index(rng)), Value(std::uniform_int_distribution<int>(1, bSize)(rng))}), Value(1e-250)}));
     return t;
   };
   Value associations = Value::list(), direct = Value::list(), fuzzy = Value::list();
@@ -51,7 +53,8 @@ std::string makePackage(int quarter, int seed) {
   for (int i = 0; i < logic; ++i)
     direct.push(Value::list({Value::list({Value(4), Value::list({Value(i % logic + 1)})})}));
   for (int i = 0; i < logic; ++i)
-    fuzzy.push(Value::list({Value::text("f" + std::to_string(i)), Value::list({Value::list({Value(index(rng)), Value(0)})})}));
+    fuzzy.push(
+        Value::list({Value::text("f" + std::to_string(i)), Value::list({Value::list({Value(index(rng)), Value(0)})})}));
   std::string text;
   appendSection(text, ipos, "InputPositions");
   appendSection(text, syntax, "Syntax");
@@ -72,7 +75,8 @@ struct Files {
 const Files& files(int quarter) {
   static Files* made[5] = {};
   if (!made[quarter]) {
-    auto* f = new Files{scratch("a" + std::to_string(quarter) + ".qpk"), scratch("b" + std::to_string(quarter) + ".qpk")};
+    auto* f =
+        new Files{scratch("a" + std::to_string(quarter) + ".qpk"), scratch("b" + std::to_string(quarter) + ".qpk")};
     bench::must(writeFileSafely(f->a, makePackage(quarter, 1)), "writing a package");
     bench::must(writeFileSafely(f->b, makePackage(quarter, 2)), "writing a package");
     made[quarter] = f;
@@ -111,9 +115,10 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "combine / plain read and write, base size", "BM_Combine/1/iterations:2", "BM_PlainReadAndWrite/1/iterations:2", 3.0);
-  verdict.ratioAtMost(rows, "combine / plain read and write, 4x size", "BM_Combine/4/iterations:2", "BM_PlainReadAndWrite/4/iterations:2", 3.0);
+  verdict.ratioAtMost(rows, "combine / plain read and write, base size", "BM_Combine/1/iterations:2",
+                      "BM_PlainReadAndWrite/1/iterations:2", 3.0);
+  verdict.ratioAtMost(rows, "combine / plain read and write, 4x size", "BM_Combine/4/iterations:2",
+                      "BM_PlainReadAndWrite/4/iterations:2", 3.0);
   verdict.ratioAtMost(rows, "combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
   return verdict.print();
 }
-

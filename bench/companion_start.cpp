@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "verdict.hpp"
 #include "companion/framework/companion.hpp"
 #include "companion/framework/startup.hpp"
 #include "core/workbench.hpp"
@@ -28,6 +27,7 @@
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/startup/startup_sequence.hpp"
+#include "verdict.hpp"
 
 extern char** environ;
 
@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
   if (!scratchFolder().empty()) fs::remove_all(scratchFolder(), ec);
   bench::Verdict verdict;
   if (g_workbenchSeconds > 0) {
-    verdict.atMost("companion start over the workbench's (medians of 10)", g_companionSeconds / g_workbenchSeconds,
-                   1.0, "x");
+    verdict.atMost("companion start over the workbench's (medians of 10)", g_companionSeconds / g_workbenchSeconds, 1.0,
+                   "x");
   } else {
     verdict.check("companion and workbench start", false, "did not run");
   }

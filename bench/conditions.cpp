@@ -107,7 +107,8 @@ std::unique_ptr<BigAgent> buildAgent(int n) {
   Value inner = Value::list({cond(19, {w(1), w(2)}), cond(20, {w(3), w(4)})});
   a[TableId::CSets].push(Value::list({T("inner"), inner}));
   Value conditions = Value::list();
-  for (std::int64_t k = 19; k <= 23; ++k) conditions.push(cond(k, {w(static_cast<int>(k)), w(static_cast<int>(k) * 7)}));
+  for (std::int64_t k = 19; k <= 23; ++k)
+    conditions.push(cond(k, {w(static_cast<int>(k)), w(static_cast<int>(k) * 7)}));
   for (std::int64_t k = 38; k <= 43; ++k)
     conditions.push(cond(k, {w(static_cast<int>(k)), w(static_cast<int>(k) + 1), w(static_cast<int>(k) + 2)}));
   conditions.push(cond(7, {"fruit"}));
@@ -199,7 +200,8 @@ std::int64_t readAll(const Value& v, int depth) {
 void BM_ReadLogicTables(benchmark::State& st) {
   BigAgent& big = agentOf(static_cast<int>(st.range(0)));
   for (auto _ : st) {
-    benchmark::DoNotOptimize(readAll(big.agent[TableId::DirectLogic], 0) + readAll(big.agent[TableId::ComparativeLogic], 0));
+    benchmark::DoNotOptimize(readAll(big.agent[TableId::DirectLogic], 0) +
+                             readAll(big.agent[TableId::ComparativeLogic], 0));
   }
   st.counters["entries"] = static_cast<double>(st.range(0));
 }
@@ -218,8 +220,8 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "cold 80,000 / 20,000 entries", "BM_ConditionSetCold/80000", "BM_ConditionSetCold/20000", 4.0);
+  verdict.ratioAtMost(rows, "cold 80,000 / 20,000 entries", "BM_ConditionSetCold/80000", "BM_ConditionSetCold/20000",
+                      4.0);
   verdict.check("warm answers as cold", warmAnswersAsCold, warmAnswersAsCold ? "identical" : "not run");
   return verdict.print();
 }
-

@@ -18,21 +18,21 @@
 #include <string>
 #include <vector>
 
-#include "interleaved.hpp"
-#include "sample_words.hpp"
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
 #include "core/log.hpp"
 #include "core/record_list.hpp"
+#include "core/weighted.hpp"
 #include "core/word_matching.hpp"
 #include "core/words.hpp"
-#include "core/weighted.hpp"
 #include "core/workbench.hpp"
 #include "dialogue/input_road.hpp"
 #include "dialogue/mapping.hpp"
 #include "dialogue/session.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/map_training.hpp"
+#include "interleaved.hpp"
+#include "sample_words.hpp"
 
 #include "verdict.hpp"
 
@@ -81,9 +81,9 @@ struct Road {
       statements.push(Value::list({pos((b + 2) % words), pos((b + 3) % words), text("*")}));
       matches.push(Value::list({Value::list({pos((b + 4) % words)}), Value::list({pos((b + 5) % words)})}));
       matches.push(Value::list({Value::list({pos((b + 6) % words)}), Value::list({pos((b + 6) % words)})}));
-      records.push(Value::list({Value(static_cast<std::int64_t>(2 * r + 1)), Value(static_cast<std::int64_t>(2 * r + 2)),
-                                Value::list({Value(static_cast<std::int64_t>(2 * r + 1)),
-                                             Value(static_cast<std::int64_t>(2 * r + 2))})}));
+      records.push(Value::list(
+          {Value(static_cast<std::int64_t>(2 * r + 1)), Value(static_cast<std::int64_t>(2 * r + 2)),
+           Value::list({Value(static_cast<std::int64_t>(2 * r + 1)), Value(static_cast<std::int64_t>(2 * r + 2))})}));
     }
     a[TableId::Statements] = statements;
     a[TableId::Matches] = matches;
@@ -113,8 +113,8 @@ struct Road {
     }
 
     a[TableId::ShortTermMemory] = Value::list({Value(100), Value::list()});
-    for (FilterItem f : {FilterItem::Mimic, FilterItem::InductiveLearning, FilterItem::ResponsiveLogic,
-                         FilterItem::Memory})
+    for (FilterItem f :
+         {FilterItem::Mimic, FilterItem::InductiveLearning, FilterItem::ResponsiveLogic, FilterItem::Memory})
       session.filters.setChecked(f, true);
     session.exceptionPhrases.add(PhraseList::Post, text("please"));
     engine = std::make_unique<InternalFunctions>(wb, session);
@@ -143,8 +143,7 @@ struct Road {
         std::size_t m = ((k * 53 + 1) % taught) * 29 % words;
         return word(m) + " " + word((m + 1) % words);
       }
-      default:
-        return "nothing at all matches " + newWord(i);
+      default: return "nothing at all matches " + newWord(i);
     }
   }
   // How many sentences can be typed before one repeats: the mimic pairings

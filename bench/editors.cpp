@@ -52,7 +52,9 @@ const std::vector<Editor>& editors() {
          set(l, Panel::Direct, direct::WordC, "c" + std::to_string(i));
          set(l, Panel::Direct, direct::WordD, "d" + std::to_string(i));
        },
-       [](int n, int i) { return Value::list({Value::list({Value::list({1, Value::list({w(n, i)})})}), Value::list()}); }},
+       [](int n, int i) {
+         return Value::list({Value::list({Value::list({1, Value::list({w(n, i)})})}), Value::list()});
+       }},
       {"Comparative", TableId::ComparativeLogic, Panel::Comparative, "Send_Compare",
        [set](LogicWindow& l, int i) {
          using namespace comparative;
@@ -70,16 +72,22 @@ const std::vector<Editor>& editors() {
          set(l, Panel::Abstract, VoidDegree, std::to_string(i));
          set(l, Panel::Abstract, VoidTrait, "trait");
        },
-       [](int, int i) { return Value::list({text("t"), text("a" + std::to_string(i)), 24, i}); }},
+       [](int, int i) {
+         return Value::list({text("t"), text("a" + std::to_string(i)), 24, i});
+       }},
       {"Classifications", TableId::Classifications, Panel::Classifications, "SendNewClassifications",
+       // clang-format off
        [set](LogicWindow& l, int i) { set(l, Panel::Classifications, classifications::NewClass, "class" + std::to_string(i)); },
        [](int n, int i) { return Value::list({text("c" + std::to_string(i)), Value::list({w(n, i)})}); }},
+      // clang-format on
       {"Associations", TableId::AssociativeLogic, Panel::Associative, "AssAdd",
        [set](LogicWindow& l, int i) {
          set(l, Panel::Associative, associative::Word1, "x" + std::to_string(i));
          set(l, Panel::Associative, associative::Word2, "y");
        },
-       [](int, int i) { return Value::list({text("a" + std::to_string(i)), text("b")}); }},
+       [](int, int i) {
+         return Value::list({text("a" + std::to_string(i)), text("b")});
+       }},
       {"Conceptual", TableId::ConceptualLogic, Panel::Conceptual, "Send_Conceptual",
        [set](LogicWindow& l, int i) {
          Id type = l.control(Panel::Conceptual, conceptual::Type);
@@ -88,13 +96,17 @@ const std::vector<Editor>& editors() {
          set(l, Panel::Conceptual, conceptual::Title, "v" + std::to_string(i));
          set(l, Panel::Conceptual, conceptual::Parameter, std::to_string(i));
        },
-       [](int, int i) { return Value::list({text("t" + std::to_string(i)), 1, i}); }},
+       [](int, int i) {
+         return Value::list({text("t" + std::to_string(i)), 1, i});
+       }},
       {"Conversional", TableId::ConversionalLogic, Panel::Conversional, "SendConv",
        [set](LogicWindow& l, int i) {
          set(l, Panel::Conversional, conversional::EqualX, "q" + std::to_string(i));
          set(l, Panel::Conversional, conversional::EqualNumber, std::to_string(i));
        },
-       [](int n, int i) { return Value::list({w(n, i), i}); }},
+       [](int n, int i) {
+         return Value::list({w(n, i), i});
+       }},
   };
   return list;
 }
@@ -173,4 +185,3 @@ int main(int argc, char** argv) {
   }
   return verdict.print();
 }
-

@@ -16,12 +16,12 @@
 #include <string>
 
 #include "core/agent.hpp"
+#include "interleaved.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/environment/environment_model.hpp"
 #include "ui/environment/environment_window.hpp"
 #include "ui/environment/memory_elements.hpp"
-#include "interleaved.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -84,8 +84,8 @@ void fillMemory(Agent& a, int n) {
     units.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       Value stamp = L({2004, 5, 1, i / 3600 % 24, i / 60 % 60, i % 60});
-      Value content = i % 2 ? L({T("typed input " + std::to_string(i)), 0})
-                            : L({T("ball"), 1 + i % 100, L({1 + i % 500, 5}), 0});
+      Value content =
+          i % 2 ? L({T("typed input " + std::to_string(i)), 0}) : L({T("ball"), 1 + i % 100, L({1 + i % 500, 5}), 0});
       units.push(L({stamp, content}));
     }
     a[id] = L({7, units});

@@ -21,12 +21,12 @@
 #include "core/print_notation.hpp"
 #include "files/encrypted_file.hpp"
 #include "files/safe_write.hpp"
+#include "interleaved.hpp"
 #include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/gadgets/activemath/math_records.hpp"
 #include "ui/gadgets/fileedit/file_edit.hpp"
-#include "interleaved.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -211,7 +211,8 @@ int main(int argc, char** argv) {
   math.run(7);
 
   bench::Verdict verdict;
-  verdict.atLeast("encryption/notation write speed", crypt.median("notation write") / crypt.median("encrypt"), 0.5, "x");
+  verdict.atLeast("encryption/notation write speed", crypt.median("notation write") / crypt.median("encrypt"), 0.5,
+                  "x");
   verdict.atLeast("decryption/notation read speed", crypt.median("notation read") / crypt.median("decrypt"), 0.5, "x");
   verdict.check("decryption gives the file back", decrypted, decrypted ? "identical" : "differs");
   verdict.check("both File Edit files opened", opened, opened ? "every line shown" : "not opened");

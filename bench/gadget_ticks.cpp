@@ -12,8 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -41,7 +41,8 @@ void BM_ClockStep(benchmark::State& state) {
   Value actions = Value::list();
   for (int i = 0; i < state.range(0); ++i) {
     std::string h = std::to_string(i % 12 + 1), m = std::to_string(i % 60);
-    actions.push(ui::clock::buildClockAction("/bin/prog" + std::to_string(i), h, m, "30", 1 + i % 2, i % 2 ? "PM" : "AM"));
+    actions.push(
+        ui::clock::buildClockAction("/bin/prog" + std::to_string(i), h, m, "30", 1 + i % 2, i % 2 ? "PM" : "AM"));
   }
   CountingRunner runner;
   TwelveHourTime now = twelveHourTime(DateTime{2004, 5, 1, 3, 7, 0});
@@ -83,4 +84,3 @@ int main(int argc, char** argv) {
   verdict.millisAtMost(rows, "flux step of 1,000 objects", "BM_FluxStep/1000", 1.0);
   return verdict.print();
 }
-

@@ -211,9 +211,10 @@ int main(int argc, char** argv) {
 
   bench::Verdict verdict;
   const double mb = static_cast<double>(kBody) / (1 << 20);
-  std::printf("\n256 MB from loopback, medians of 5 (goals: at least half of curl's throughput; peak memory growth at "
-              "most %.0f MB):\n",
-              kPeakGrowthMb);
+  std::printf(
+      "\n256 MB from loopback, medians of 5 (goals: at least half of curl's throughput; peak memory growth at "
+      "most %.0f MB):\n",
+      kPeakGrowthMb);
   for (const char* kind : {"Plain", "Chunked"}) {
     const std::string suffix = "/iterations:1/repeats:5/real_time";
     const double ours = rows.seconds(std::string("BM_Download_") + kind + suffix);
@@ -225,8 +226,8 @@ int main(int argc, char** argv) {
       verdict.check(k + " throughput / curl's", false, "not measured");
       continue;
     }
-    std::printf("  %-8s ours %7.0f MB/s   curl %7.0f MB/s   ratio %.2f   peak memory growth %.1f MB\n", kind,
-                mb / ours, mb / curl, curl / ours, g_peakMegabytes[k]);
+    std::printf("  %-8s ours %7.0f MB/s   curl %7.0f MB/s   ratio %.2f   peak memory growth %.1f MB\n", kind, mb / ours,
+                mb / curl, curl / ours, g_peakMegabytes[k]);
     verdict.atLeast(k + " throughput / curl's", curl / ours, 0.5, "x");
     verdict.atMost(k + " peak memory growth", g_peakMegabytes[k], kPeakGrowthMb, " MB");
   }

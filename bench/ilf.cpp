@@ -16,12 +16,12 @@
 #include <string>
 
 #include "core/agent.hpp"
+#include "interleaved.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/ilf/temp_functions.hpp"
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/logic_window.hpp"
-#include "interleaved.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;

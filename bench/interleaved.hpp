@@ -27,14 +27,17 @@ namespace quenlor::bench {
 inline bool summaryWanted(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const char* flag = "--benchmark_filter=";
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return std::strcmp(argv[i] + std::strlen(flag), "NONE") == 0;
+    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+      return std::strcmp(argv[i] + std::strlen(flag), "NONE") == 0;
   }
   return true;
 }
 
 class Interleaved {
  public:
-  void add(std::string name, std::function<void()> work) { cases_.push_back({std::move(name), std::move(work), {}, {}}); }
+  void add(std::string name, std::function<void()> work) {
+    cases_.push_back({std::move(name), std::move(work), {}, {}});
+  }
   // With a setup run, untimed, before every timed run of the case (to put
   // back the state the case measures from).
   void add(std::string name, std::function<void()> setup, std::function<void()> work) {

@@ -49,8 +49,8 @@ inline std::vector<std::size_t> zipfFirstMet(std::size_t n, unsigned seed = 23) 
   std::vector<std::size_t> c;
   c.reserve(n);
   while (c.size() < n) {
-    std::size_t r = static_cast<std::size_t>(std::lower_bound(cumulative.begin(), cumulative.end(), u(draw)) -
-                                             cumulative.begin());
+    std::size_t r =
+        static_cast<std::size_t>(std::lower_bound(cumulative.begin(), cumulative.end(), u(draw)) - cumulative.begin());
     r = std::min(r, ranks - 1);
     if (slot[r] == 0) {
       c.push_back(0);

@@ -15,23 +15,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "host_memory.hpp"
-#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "core/value.hpp"
 #include "core/weighted.hpp"
 #include "dialogue/link_cleaning.hpp"
 #include "dialogue/map_update.hpp"
 #include "dialogue/mapping.hpp"
+#include "host_memory.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -94,7 +94,8 @@ void BM_Learn(benchmark::State& state) {
     forgetLearningIndexes();
     state.ResumeTiming();
   }
-  state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["pairs/s"] =
+      benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Learn)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -107,7 +108,8 @@ void BM_LearnPlainReading(benchmark::State& state) {
     learnAll(agent, pairs, Learning::Plain);
     benchmark::DoNotOptimize(agent.tables[0]);
   }
-  state.counters["pairs/s"] = benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["pairs/s"] =
+      benchmark::Counter(static_cast<double>(n) * state.iterations(), benchmark::Counter::kIsRate);
 }
 // No goal reads its time: it runs once.
 BENCHMARK(BM_LearnPlainReading)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
@@ -212,18 +214,21 @@ void summary(bench::Verdict& verdict) {
   }
   const double a = median(small), b = median(large);
   const double ac = median(smallCold), bc = median(largeCold);
-  std::printf("\nfresh process, medians of 5, host memory warmed: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
-              "(%.0f pairs/s)\n",
-              a, 5000 / a, b, 20000 / b);
-  std::printf("fresh process, medians of 5, cold (no warm-up): 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
-              "(%.0f pairs/s)\n",
-              ac, 5000 / ac, bc, 20000 / bc);
+  std::printf(
+      "\nfresh process, medians of 5, host memory warmed: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
+      "(%.0f pairs/s)\n",
+      a, 5000 / a, b, 20000 / b);
+  std::printf(
+      "fresh process, medians of 5, cold (no warm-up): 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s "
+      "(%.0f pairs/s)\n",
+      ac, 5000 / ac, bc, 20000 / bc);
   std::vector<double> ratios;
   for (int round = 0; round < 5; ++round) ratios.push_back(freshEightRunsRatio());
   std::printf("eighth run / first, median of 5 processes %.2f (goal <= 1.10)\n", median(ratios));
-  std::printf("20,000 pairs %.0f pairs/s warmed, %.0f cold (goal >= 5,000); 4x the pairs %.2fx the time warmed "
-              "(goal <= 4.5), %.2fx cold\n",
-              20000 / b, 20000 / bc, b / a, bc / ac);
+  std::printf(
+      "20,000 pairs %.0f pairs/s warmed, %.0f cold (goal >= 5,000); 4x the pairs %.2fx the time warmed "
+      "(goal <= 4.5), %.2fx cold\n",
+      20000 / b, 20000 / bc, b / a, bc / ac);
   verdict.atLeast("pairs/s at 20,000, host memory warmed", 20000 / b, 5000);
   verdict.atLeast("pairs/s at 20,000, cold", 20000 / bc, 5000);
   verdict.atMost("20,000 over 5,000 pairs time, warmed", b / a, 4.5, "x");
@@ -255,9 +260,10 @@ int main(int argc, char** argv) {
   bench::Verdict verdict;
   const double a = rows.seconds("BM_Learn/5000/iterations:1"), b = rows.seconds("BM_Learn/20000/iterations:1");
   if (a > 0 && b > 0) {
-    std::printf("in one process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s); "
-                "ratio %.2f (goal <= 5)\n",
-                a, 5000 / a, b, 20000 / b, b / a);
+    std::printf(
+        "in one process, medians of 5: 5,000 pairs %.3f s (%.0f pairs/s); 20,000 pairs %.3f s (%.0f pairs/s); "
+        "ratio %.2f (goal <= 5)\n",
+        a, 5000 / a, b, 20000 / b, b / a);
     verdict.atMost("20,000 over 5,000 pairs time in one process", b / a, 5.0, "x");
   } else if (!filtered) {
     verdict.check("20,000 over 5,000 pairs time in one process", false, "not run");

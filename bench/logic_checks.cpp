@@ -18,23 +18,23 @@
 // for reading only.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <malloc.h>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "host_memory.hpp"
-#include "interleaved.hpp"
-#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "core/value.hpp"
+#include "host_memory.hpp"
+#include "interleaved.hpp"
 #include "reports/conflict_check.hpp"
 #include "reports/corrupt_fields.hpp"
+#include "verdict.hpp"
 
 using namespace quenlor;
 
@@ -99,9 +99,7 @@ void BM_LogicConflicts(benchmark::State& state) {
   }
   state.counters["report_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_LogicConflicts)
-    ->ArgsProduct({{5000, 20000, 80000}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogicConflicts)->ArgsProduct({{5000, 20000, 80000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // Statements n, responsive entries 2n, Matches n/5; a tenth of each corrupt.
 Agent repairAgent(int n) {
@@ -218,7 +216,8 @@ int main(int argc, char** argv) {
                    5.0, "x");
   }
   double slowest = 0;
-  for (int kind = 0; kind <= 2; ++kind) slowest = std::max(slowest, checks.median("kind " + std::to_string(kind) + " 20000"));
+  for (int kind = 0; kind <= 2; ++kind)
+    slowest = std::max(slowest, checks.median("kind " + std::to_string(kind) + " 20000"));
   verdict.atMost("slowest kind at 20000", slowest * 1e3, 1000, " ms");
   const bool repaired = std::ranges::all_of(repairSmall, [](double s) { return s > 0; }) &&
                         std::ranges::all_of(repairLarge, [](double s) { return s > 0; });

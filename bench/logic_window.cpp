@@ -19,11 +19,11 @@
 #include <string>
 
 #include "core/agent.hpp"
+#include "interleaved.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/mapview/map_viewer.hpp"
-#include "interleaved.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;

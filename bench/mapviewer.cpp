@@ -16,11 +16,11 @@
 #include <string>
 
 #include "core/character_tables.hpp"
+#include "learned_counts.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/mapview/compose_model.hpp"
 #include "ui/mapview/map_viewer.hpp"
-#include "learned_counts.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;

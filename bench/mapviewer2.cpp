@@ -236,9 +236,11 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
   std::vector<Row> rows;
   for (const Shape& s : kShapes) {
     for (int mode : {1, 2}) {
+      // clang-format off
       Row r{&s, mode, recordsOfCounts(s.counts(kN)), recordsOfCounts(s.counts(4 * kN)),
             recordsOfCounts(s.counts(kPositions)), {}, {}, {}, {}};
       rows.push_back(std::move(r));
+      // clang-format on
     }
   }
   std::vector<Value> positions;
@@ -258,8 +260,8 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
     }
   }
   std::printf("\nSorting weights that look learned (interleaved, medians of %d; 80,000: of %d)\n", rounds, largeRounds);
-  std::printf("%-22s %-11s %11s %11s %8s %13s %15s\n", "shape", "order", "20,000", "80,000", "80k/20k",
-              "flat peer 20k", "indices 10,000");
+  std::printf("%-22s %-11s %11s %11s %8s %13s %15s\n", "shape", "order", "20,000", "80,000", "80k/20k", "flat peer 20k",
+              "indices 10,000");
   bench::Verdict verdict;
   // The rows above, when they ran (the summary runs alone with a filter).
   const struct {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "sample_words.hpp"
 #include "core/agent.hpp"
 #include "core/log.hpp"
 #include "core/weighted.hpp"
@@ -20,6 +19,7 @@
 #include "dialogue/input_road.hpp"
 #include "dialogue/mapping.hpp"
 #include "dialogue/session.hpp"
+#include "sample_words.hpp"
 
 #include "verdict.hpp"
 
@@ -62,7 +62,8 @@ struct Road {
 };
 
 double secondsPer(std::vector<Road*> roads, std::size_t sentences) {
-  for (Road* r : roads) for (int i = 0; i < 50; ++i) r->say();  // first use builds the indexes
+  for (Road* r : roads)
+    for (int i = 0; i < 50; ++i) r->say();  // first use builds the indexes
   auto t0 = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < sentences; ++i) roads[i % roads.size()]->say();
   auto t1 = std::chrono::steady_clock::now();

@@ -56,8 +56,10 @@ void runScript(benchmark::State& state, const std::string& script, const char* c
   const Value text = Value::text(script);
   for (auto _ : state) {
     e.engine.runScriptText(text);
-    if (!e.engine.lastFault().empty()) state.SkipWithError(e.engine.lastFault().c_str());
-    else if (e.engine.getVar(Value::text(check)) != expected) state.SkipWithError("wrong result");
+    if (!e.engine.lastFault().empty())
+      state.SkipWithError(e.engine.lastFault().c_str());
+    else if (e.engine.getVar(Value::text(check)) != expected)
+      state.SkipWithError("wrong result");
   }
 }
 
@@ -86,8 +88,7 @@ void BM_Memory_Poke(benchmark::State& state) {
             Value::list({Value(999999)}));
 }
 void BM_Memory_Store(benchmark::State& state) {
-  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "STORE B $I\r\nSTORE R $B\r\n" + kLoopTail, "R",
-            Value(999999));
+  runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "STORE B $I\r\nSTORE R $B\r\n" + kLoopTail, "R", Value(999999));
 }
 
 // Four examples of 10 inputs and 5 targets, taken in turn.
@@ -112,9 +113,7 @@ std::string trainingScript() {
   return s;
 }
 
-void BM_Network_Script(benchmark::State& state) {
-  runScript(state, trainingScript(), "I", Value(kTrainingSteps));
-}
+void BM_Network_Script(benchmark::State& state) { runScript(state, trainingScript(), "I", Value(kTrainingSteps)); }
 
 #ifdef QUENLOR_HAVE_LUA
 
@@ -192,7 +191,8 @@ function adjust(t, net)
 end
 net = create({10, 20, 5})
 i = 0
-while i < )" + std::to_string(kTrainingSteps) +
+while i < )" +
+         std::to_string(kTrainingSteps) +
          R"( do
   for k = 1, 4 do
     net = compute(ins[k], net)

@@ -135,10 +135,10 @@ int main(int argc, char** argv) {
     } else {
       std::sort(runs.begin(), runs.end());
       const double median = runs[runs.size() / 2];
-      std::printf("\nstart-up's drawing in a fresh process: %zu pictures, %zu bytes; median %.2f ms (runs %.2f .. %.2f "
-                  "ms); goal <= %.0f%% of a %.0f ms start-up\n",
-                  pictures, bytes, median * 1e3, runs.front() * 1e3, runs.back() * 1e3, kDrawingShare * 100,
-                  kStartupBudgetMs);
+      std::printf(
+          "\nstart-up's drawing in a fresh process: %zu pictures, %zu bytes; median %.2f ms (runs %.2f .. %.2f "
+          "ms); goal <= %.0f%% of a %.0f ms start-up\n",
+          pictures, bytes, median * 1e3, runs.front() * 1e3, runs.back() * 1e3, kDrawingShare * 100, kStartupBudgetMs);
       verdict.atMost(goal, median * 1e3, kDrawingShare * kStartupBudgetMs, " ms");
     }
   }

@@ -46,8 +46,8 @@ Value makeData(bool distinct) {
   }
   Value links = Value::list();
   for (int i = 0; i < 600000; ++i)
-    links.push(Value::list({Value::list({Value(index(rng)), Value(index(rng))}),
-                            Value(distinct ? any(rng) : weight(rng) * 1e-250)}));
+    links.push(Value::list(
+        {Value::list({Value(index(rng)), Value(index(rng))}), Value(distinct ? any(rng) : weight(rng) * 1e-250)}));
   return Value::list({vocabulary, links});
 }
 

@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000", "BM_RealTimeLogTick/100000", 1.2);
-  verdict.ratioAtMost(rows, "script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10", 4.5);
+  verdict.ratioAtMost(rows, "log tick 400,000 / 100,000 lines", "BM_RealTimeLogTick/400000",
+                      "BM_RealTimeLogTick/100000", 1.2);
+  verdict.ratioAtMost(rows, "script file 40 MB / 10 MB", "BM_ScriptFileImportExport/40", "BM_ScriptFileImportExport/10",
+                      4.5);
   return verdict.print();
 }
-

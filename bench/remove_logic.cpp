@@ -37,16 +37,22 @@ Agent makeAgent(int n) {
   };
   auto p = [&](int i) { return Value(1 + i % n); };
   fill(TableId::DirectLogic, [&](int i) { return L({L({L({Value(1), L({p(i)})})}), L({})}); });
-  fill(TableId::ComparativeLogic, [&](int i) { return L({L({Value(6), L({p(i)}), L({p(i + 1)}), L({p(i + 2)})}), L({})}); });
+  fill(TableId::ComparativeLogic, [&](int i) {
+    return L({L({Value(6), L({p(i)}), L({p(i + 1)}), L({p(i + 2)})}), L({})});
+  });
   fill(TableId::RelationalLogic, [&](int i) { return L({T(word(i)), Value(16), L({p(i), p(i + 1)}), T("1")}); });
-  fill(TableId::ConversionalLogic, [&](int i) { return L({L({p(i), p(i + 1)}), L({Value(16), Value(i)}), L({Value(17), Value(0)})}); });
+  fill(TableId::ConversionalLogic, [&](int i) {
+    return L({L({p(i), p(i + 1)}), L({Value(16), Value(i)}), L({Value(17), Value(0)})});
+  });
   fill(TableId::QuantumLogic, [&](int i) {
     return L({T(word(i)), L({T("t"), T("")}), L({Value(5), Value(22), T("1")}), L({Value(1), Value(2), Value(3)})});
   });
   fill(TableId::Statements, [&](int i) { return L({p(i), p(i + 1), T("*")}); });
   fill(TableId::ResponsiveLogic, [&](int i) { return L({Value(i + 1), Value(i + 1), L({Value(1)})}); });
   fill(TableId::AbstractLogic, [&](int i) { return L({T(word(i)), T("a"), Value(24), Value(i)}); });
-  fill(TableId::InductiveLearning, [&](int i) { return L({T(word(i)), L({L({Value(1), L({T("VocSyn"), T("1"), T("2")})})})}); });
+  fill(TableId::InductiveLearning, [&](int i) {
+    return L({T(word(i)), L({L({Value(1), L({T("VocSyn"), T("1"), T("2")})})})});
+  });
   fill(TableId::ILExtensions, [&](int i) { return L({T(word(i)), T("go *"), L({})}); });
   fill(TableId::OmegaLogic, [&](int i) { return L({L({T(word(i))}), L({T("c")})}); });
   fill(TableId::AExt, [&](int i) { return L({L({Value(1.1), L({T(word(i))})}), L({Value(2.1), T("x")})}); });
@@ -77,4 +83,3 @@ int main(int argc, char** argv) {
   verdict.millisAtMost(rows, "10,000-entry lists", "BM_DescribeEveryKind/10000", 100.0);
   return verdict.print();
 }
-

@@ -67,9 +67,9 @@ int main(int argc, char** argv) {
     }
     // Linear: a byte of the 1 MB document costs what a byte of the 250 KB one
     // costs, give or take the 4.5x-for-4x allowance of the other benches.
-    verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125, "x");
+    verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125,
+                   "x");
     verdict.atLeast(std::string(shape) + " at 1 MB", kLarge / kMB / large, 50, " MB/s");
   }
   return verdict.print();
 }
-

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "verdict.hpp"
 #include "core/log.hpp"
 #include "core/value.hpp"
 #include "core/workbench.hpp"
 #include "script/engine/script_engine.hpp"
+#include "verdict.hpp"
 
 #ifdef QUENLOR_HAVE_LUA
 #include <lua.hpp>

@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
-#include "verdict.hpp"
 #include "core/agent.hpp"
 #include "files/agent_file.hpp"
 #include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
 #include "ui/startup/startup_sequence.hpp"
+#include "verdict.hpp"
 
 extern char** environ;
 
@@ -273,9 +273,9 @@ int main(int argc, char** argv) {
     verdict.check("closing the main window", false, "not run");
   } else {
     std::sort(g_closeSeconds.begin(), g_closeSeconds.end());
-    verdict.atMost("closing the main window to the end of the process (median of " +
-                       std::to_string(g_closeSeconds.size()) + ")",
-                   1000 * g_closeSeconds[g_closeSeconds.size() / 2], 500, " ms");
+    verdict.atMost(
+        "closing the main window to the end of the process (median of " + std::to_string(g_closeSeconds.size()) + ")",
+        1000 * g_closeSeconds[g_closeSeconds.size() / 2], 500, " ms");
   }
   return verdict.print();
 }

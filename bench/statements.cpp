@@ -66,7 +66,9 @@ void fillAgent(Agent& a, int words, int entries) {
   auto p = [&](int i) { return Value(1 + i % words); };
   fill(TableId::AssociationList, [&](int i) { return L({p(i), p(i + 7)}); });
   fill(TableId::DirectLogic, [&](int i) { return L({L({L({Value(1), L({Value(i + 1)})})}), L({})}); });
-  fill(TableId::ComparativeLogic, [&](int i) { return L({L({Value(6), L({p(i)}), L({p(i + 1)}), L({p(i + 2)})}), L({})}); });
+  fill(TableId::ComparativeLogic, [&](int i) {
+    return L({L({Value(6), L({p(i)}), L({p(i + 1)}), L({p(i + 2)})}), L({})});
+  });
   fill(TableId::QuantumLogic, [&](int i) {
     return L({T(word(i)), L({T("t"), T("")}), L({Value(5), Value(22), T("1")}), L({Value(1), Value(2), Value(3)})});
   });
@@ -78,7 +80,9 @@ void fillAgent(Agent& a, int words, int entries) {
   fill(TableId::Classifications, [&](int i) { return L({T(word(i)), L({p(i)})}); });
   fill(TableId::FuzzyLogic, [&](int i) { return L({T(word(i)), L({L({p(i), Value(0)})})}); });
   fill(TableId::ConceptualLogic, [&](int i) { return L({T(word(i)), Value(1), Value(i)}); });
-  fill(TableId::ConversionalLogic, [&](int i) { return L({L({p(i), p(i + 1)}), L({Value(16), Value(i)}), L({Value(17), Value(0)})}); });
+  fill(TableId::ConversionalLogic, [&](int i) {
+    return L({L({p(i), p(i + 1)}), L({Value(16), Value(i)}), L({Value(17), Value(0)})});
+  });
   fill(TableId::RecursiveWords, [&](int i) { return T(word(i)); });
   for (TableId id : {TableId::Ethics, TableId::Fears, TableId::Humor, TableId::Motivations})
     fill(id, [&](int i) { return L({L({T(word(i)), Value(12), Value(i)}), Value(1)}); });

@@ -66,8 +66,7 @@ struct TickBench {
 
   TickBench(int timedActions, int quantum, int elements, int signalFiles, int planCount, bool fullStores) {
     Agent& a = wb.agent;
-    dir = std::filesystem::temp_directory_path().string() + "/quenlor-bench-tick-" + std::to_string(::getpid()) +
-          "/";
+    dir = std::filesystem::temp_directory_path().string() + "/quenlor-bench-tick-" + std::to_string(::getpid()) + "/";
     std::filesystem::create_directories(dir);
     // Titles t0..t99 with parts p0..p4; aspects a0..a49.
     Value titles = Value::list();
@@ -97,7 +96,8 @@ struct TickBench {
     for (int i = 0; i < planCount; ++i) {
       Value cs = Value::list();
       for (int c = 0; c < 5; ++c)
-        cs.push(L({T("t" + std::to_string((i + c) % 100)), T(c % 2 ? "p0" : ""), L({T("a" + std::to_string(c)), 22, 1})}));
+        cs.push(
+            L({T("t" + std::to_string((i + c) % 100)), T(c % 2 ? "p0" : ""), L({T("a" + std::to_string(c)), 22, 1})}));
       std::string name = "s" + std::to_string(i);
       plans.push(L({T(name), cs}));
       active.push(L({T(name), 3}));
@@ -222,4 +222,3 @@ int main(int argc, char** argv) {
   }
   return verdict.print();
 }
-

@@ -112,4 +112,3 @@ int main(int argc, char** argv) {
   }
   return verdict.print();
 }
-

@@ -16,11 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <unistd.h>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,8 +79,8 @@ class Rows : public benchmark::ConsoleReporter {
 inline bool runBenchmarks(int argc, char** argv, Rows& rows, int repetitions = 0) {
   std::vector<std::string> defaults;
   if (repetitions > 0) {
-    defaults = {"--benchmark_repetitions=" + std::to_string(repetitions),
-                "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"};
+    defaults = {"--benchmark_repetitions=" + std::to_string(repetitions), "--benchmark_enable_random_interleaving=true",
+                "--benchmark_report_aggregates_only=true"};
   }
   std::vector<char*> args(argv, argv + argc);
   for (std::size_t i = 0; i < defaults.size(); ++i) args.insert(args.begin() + 1 + i, defaults[i].data());

@@ -158,7 +158,9 @@ double printFigures() {
       {"addOrRaise", [](const Data& d) { return learnOneByOne(d.words); }, {}, {}},
       {"wordsToIndices \"Voc\"", [](const Data& d) { return learnBySentences(d.sentences); }, {}, {}},
       {"peer unordered_map",
-       [](const Data& d) { return Value(static_cast<std::int64_t>(peerCount(d.strings))); }, {}, {}},
+       [](const Data& d) { return Value(static_cast<std::int64_t>(peerCount(d.strings))); },
+       {},
+       {}},
   };
   for (Row& r : rows) {
     secondsOf([&] { return r.run(n4); });

@@ -18,11 +18,13 @@ namespace {
 
 // The tables the checks and the repair read, in the order the input fills them.
 constexpr TableId kTables[] = {
+    // clang-format off
     TableId::Vocabulary,      TableId::AssociationList, TableId::DirectLogic,      TableId::ComparativeLogic,
     TableId::Statements,      TableId::Matches,         TableId::ResponsiveLogic,  TableId::Classifications,
     TableId::FuzzyLogic,      TableId::ConversionalLogic, TableId::AspectualLogic, TableId::Planning,
     TableId::QuantumLogic,    TableId::Likes,           TableId::Opinions,         TableId::TimedActions,
     TableId::RecursiveWords,  TableId::AssociativeLogic, TableId::SynSem,          TableId::VocResp,
+    // clang-format on
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // every block meets records of every shape.
   Agent agent;
   const std::size_t n = parsed.value.size();
-  for (int t = 0; t < kTableCount; ++t) agent.tables[static_cast<std::size_t>(t)] = parsed.value[static_cast<std::size_t>(t) % n];
+  for (int t = 0; t < kTableCount; ++t)
+    agent.tables[static_cast<std::size_t>(t)] = parsed.value[static_cast<std::size_t>(t) % n];
   const Agent before = agent;
   std::vector<std::string> names;
   for (std::string_view name : outputBlockNames()) names.emplace_back(name);

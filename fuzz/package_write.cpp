@@ -31,9 +31,8 @@ class Scratch {
  public:
   Scratch() {
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                     ? std::filesystem::path("/dev/shm")
-                                     : std::filesystem::temp_directory_path();
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path();
     std::string pattern = (base / "quenlor-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     folder_ = pattern;
@@ -71,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the text may grow past what the writers hold before writing it out.
   Agent agent;
   const std::size_t n = parsed.value.size();
-  for (int t = 0; t < kTableCount; ++t) agent.tables[static_cast<std::size_t>(t)] = parsed.value[static_cast<std::size_t>(t) % n];
+  for (int t = 0; t < kTableCount; ++t)
+    agent.tables[static_cast<std::size_t>(t)] = parsed.value[static_cast<std::size_t>(t) % n];
 
   const Scratch scratch;
   const std::string chosen = scratch.file("chosen.qpk");

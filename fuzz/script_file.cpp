@@ -26,8 +26,7 @@ Value linesOf(std::string bytes) {
 // Each kind's scripts, as {title, text} entries in file order.
 std::vector<Value> byKind(const std::vector<ImportedScript>& scripts) {
   std::vector<Value> kinds(4, Value::list());
-  for (const ImportedScript& s : scripts)
-    kinds[static_cast<std::size_t>(s.kind)].push(Value::list({s.title, s.text}));
+  for (const ImportedScript& s : scripts) kinds[static_cast<std::size_t>(s.kind)].push(Value::list({s.title, s.text}));
   return kinds;
 }
 

@@ -41,9 +41,11 @@ namespace quenlor {
 inline void PrintTo(const Value& v, std::ostream* os) { *os << testing::show(v); }
 }  // namespace quenlor
 
+// clang-format off
 #define EXPECT_VALUE(actual, expected)                                                                   \
   do {                                                                                                   \
     ::quenlor::Value a_ = (actual), e_ = (expected);                                                     \
     EXPECT_TRUE(a_ == e_) << #actual << " gave " << ::quenlor::testing::show(a_) << ", want "            \
                           << ::quenlor::testing::show(e_);                                               \
   } while (0)
+   // clang-format on

@@ -17,6 +17,7 @@ std::vector<TableInfo> buildTableInfos() {
   // package writer place, map code, start value, package section name,
   // package combining section.
   std::vector<TableInfo> rows{
+      // clang-format off
       {TableId::Vocabulary, "Vocabulary", {"Vocabulary"}, {"Vocabulary"}, 1, 1, 7, 9, empty, "Vocabulary", 8},
       {TableId::preSyntax, "preSyntax", {"preSyntax"}, {"preSyntax"}, 2, 2, 8, 4, empty, "preSyntax", 4},
       {TableId::Syntax, "Syntax", {"Syntax"}, {"Syntax"}, 3, 3, 6, 8, empty, "Syntax", 5},
@@ -99,6 +100,7 @@ std::vector<TableInfo> buildTableInfos() {
       {TableId::TickRate, "TickRate", {}, {"TickRate"}, 0, 0, 79, 0, Value::list({10, 1000}), "TickRate", 0},
       {TableId::Environment, "Environment", {}, {"Environment"}, 0, 0, 75, 60, empty, "Environment", 79},
       {TableId::ActiveSignals, "active signals", {}, {}, 0, 0, 0, 79, empty, "", 0},
+      // clang-format on
   };
   return rows;
 }
@@ -185,10 +187,12 @@ const TableInfo* tableByMapCode(int code) {
   return byCode[static_cast<std::size_t>(code)];
 }
 
+// clang-format off
 Agent::Agent() : happy(Value::list({100, 100})), sad(Value::list({1, 1})), anger(Value::list({1, 1})),
                  fear(Value::list({1, 1})), stress(Value::list({1, 1})), stmr(kStartSTMR) {
   resetAgentTables();
 }
+// clang-format on
 
 void Agent::resetAgentTables() {
   for (const TableInfo& info : tableInfos()) (*this)[info.id] = info.start;
@@ -206,13 +210,9 @@ void leaveTablesToProcessEnd(Agent& agent) {
 #endif
 }
 
-Value& slotValue(Agent& agent, const TableInfo& info) {
-  return isStmr(info) ? agent.stmr : agent[info.id];
-}
+Value& slotValue(Agent& agent, const TableInfo& info) { return isStmr(info) ? agent.stmr : agent[info.id]; }
 
-const Value& slotValue(const Agent& agent, const TableInfo& info) {
-  return isStmr(info) ? agent.stmr : agent[info.id];
-}
+const Value& slotValue(const Agent& agent, const TableInfo& info) { return isStmr(info) ? agent.stmr : agent[info.id]; }
 
 std::optional<TableId> tableIdByName(std::string_view name) {
   const auto& dir = directory();

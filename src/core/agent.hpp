@@ -112,11 +112,11 @@ inline constexpr int kTableCount = static_cast<int>(TableId::Count);
 // (stmrInfo()) carries this id; slotValue() reaches the value itself.
 inline constexpr TableId kStmrSlot = TableId::Count;
 
-inline constexpr int kTextBlockCount = 80;      // 79 tables and STMR
-inline constexpr int kBinaryListSize = 75;      // 74 tables and STMR
-inline constexpr int kPackageNameCount = 80;    // the package writer names
-inline constexpr int kCombineSectionCount = 79; // the package combining sections
-inline constexpr int kMapCodeCount = 81;        // focus codes 1..81
+inline constexpr int kTextBlockCount = 80;       // 79 tables and STMR
+inline constexpr int kBinaryListSize = 75;       // 74 tables and STMR
+inline constexpr int kPackageNameCount = 80;     // the package writer names
+inline constexpr int kCombineSectionCount = 79;  // the package combining sections
+inline constexpr int kMapCodeCount = 81;         // focus codes 1..81
 
 inline constexpr std::int64_t kStartSTMR = 20;  // minutes
 
@@ -125,13 +125,13 @@ struct TableInfo {
   std::string_view name;                         // the table's own name
   std::vector<std::string_view> fileNames;       // keywords the text reader tries, in order (writer keyword first)
   std::vector<std::string_view> directoryNames;  // names tableByName accepts (empty when not in the directory)
-  int textOrder;     // 1..80 block in the text agent file, 0 when not written there
-  int binaryOrder;   // 1..75 element of the binary agent list, 0 when absent
-  int packageOrder;  // 1..80 place among the package writer names, 0 when absent
-  int mapCode;       // Map Viewer focus code 1..81, 0 when none
-  Value start;       // start value
-  std::string_view packageName;  // name of its package section ("" when never in a package)
-  int combineOrder;  // 1..79 section of package combining, 0 when absent
+  int textOrder;                                 // 1..80 block in the text agent file, 0 when not written there
+  int binaryOrder;                               // 1..75 element of the binary agent list, 0 when absent
+  int packageOrder;                              // 1..80 place among the package writer names, 0 when absent
+  int mapCode;                                   // Map Viewer focus code 1..81, 0 when none
+  Value start;                                   // start value
+  std::string_view packageName;                  // name of its package section ("" when never in a package)
+  int combineOrder;                              // 1..79 section of package combining, 0 when absent
 };
 
 const std::vector<TableInfo>& tableInfos();  // indexed by TableId
@@ -142,9 +142,9 @@ const TableInfo& stmrInfo();
 inline bool isStmr(const TableInfo& info) { return info.id == kStmrSlot; }
 
 // Orders derived from the descriptor (STMR's row included where it belongs).
-const std::vector<const TableInfo*>& textBlockOrder();    // 80 rows, by textOrder
-const std::vector<const TableInfo*>& binaryListOrder();   // 75 rows, by binaryOrder
-const std::vector<const TableInfo*>& packageNameOrder();  // 80 rows, by packageOrder
+const std::vector<const TableInfo*>& textBlockOrder();       // 80 rows, by textOrder
+const std::vector<const TableInfo*>& binaryListOrder();      // 75 rows, by binaryOrder
+const std::vector<const TableInfo*>& packageNameOrder();     // 80 rows, by packageOrder
 const std::vector<const TableInfo*>& combineSectionOrder();  // 79 rows, by combineOrder
 // The row whose focus code is code; nullptr for 0, a code without a view
 // (5, 18, 34) and anything outside 1..81.

@@ -6,9 +6,7 @@
 
 namespace quenlor {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 const Value& letterAlphabets() {
   static const Value& table = keepForever(textList({"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}));
@@ -32,7 +30,7 @@ const Value& posAliasLists() {
       textList({"prowh", "prow", "pro-wh", "pro_wh", "pro_w", "pro-w"}),
       textList({"conjunction", "con", "conj", "conjun", "conjunc", "conjunct"}),
       textList({"auxiliaryverb", "auxverb", "aux_verb", "auxv", "aux_v", "aux-verb", "aux-v", "a-verb", "averb",
-             "a_verb", "auxiliary_verb", "auxiliary-verb"}),
+                "a_verb", "auxiliary_verb", "auxiliary-verb"}),
       textList({"determiner", "det", "d"}),
       textList({"adverb", "adv"}),
       textList({"sv-adj", "sv_adj", "svadj", "stative-adj", "sadj", "s-adj", "stative_adj", "s_adj"}),

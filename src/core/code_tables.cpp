@@ -31,11 +31,13 @@ std::int64_t codeFor(const Value& word, std::initializer_list<std::pair<std::str
 }
 
 constexpr CodeName kPosTags[] = {
+    // clang-format off
     {1, "Pronoun"},       {2, "Pro-wh"},   {3, "Conjunction"},  {4, "AuxVerb"},     {5, "Determiner"},
     {6, "Adverb"},        {7, "svAdj"},    {8, "nsAdj"},        {9, "iVerb"},       {10, "tVerb"},
     {11, "dVerb"},        {12, "sVerb"},   {13, "Comzr"},       {14, "lVerb"},      {15, "cNoun"},
     {16, "mNoun"},        {17, "aNoun"},   {18, "pNoun"},       {19, "Preposition"}, {20, "Expletive"},
     {21, "Interjection"}, {22, "Punc"},    {23, "Digit"},       {24, "Proper Noun"}, {25, "Unknown"},
+    // clang-format on
 };
 
 constexpr CodeName kItemKinds[] = {
@@ -196,13 +198,10 @@ Value pmFuncName(const Value& code) { return nameFor(code, {{17, "Plus"}}, "Minu
 
 Value uosFuncName(const Value& code) { return nameFor(code, {{14, "Under"}, {12, "Over"}}, "TheSameAs"); }
 
-Value relFuncName(const Value& code) {
-  return nameFor(code, {{16, "More Than"}, {15, "Less Than"}}, "The Same As");
-}
+Value relFuncName(const Value& code) { return nameFor(code, {{16, "More Than"}, {15, "Less Than"}}, "The Same As"); }
 
 Value comparativeName(const Value& code) {
-  return nameFor(code,
-                 {{6, "isMore"}, {7, "isLess"}, {8, "isSame"}, {9, "hasMore"}, {10, "hasLess"}, {11, "hasSame"}},
+  return nameFor(code, {{6, "isMore"}, {7, "isLess"}, {8, "isSame"}, {9, "hasMore"}, {10, "hasLess"}, {11, "hasSame"}},
                  "UnKnown");
 }
 
@@ -233,8 +232,7 @@ std::int64_t directRelationCode(const Value& wording) {
     if (wording == Value(3)) return 3;
     return 25;
   }
-  return codeFor(wording,
-                 {{"Equals", 1}, {"Doesn't Equal", 2}, {"Infers", 3}, {"Is Always", 4}, {"Is Never", 5}}, 25);
+  return codeFor(wording, {{"Equals", 1}, {"Doesn't Equal", 2}, {"Infers", 3}, {"Is Always", 4}, {"Is Never", 5}}, 25);
 }
 
 std::int64_t comparativeCode(const Value& wording) {

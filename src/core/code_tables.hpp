@@ -42,12 +42,11 @@ std::int64_t comparativeCode(const Value& wording);
 Value posTagName(const Value& tag);
 
 // The 45 item-kind codes, in ascending order.
-inline constexpr std::array<double, 45> kItemKindCodes = {
-    1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9,  //
-    2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9,  //
-    3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 3.7, 3.8, 3.9,  //
-    4.1, 4.2, 4.3, 4.4, 4.5, 4.6, 4.7, 4.8, 4.88, 4.9,
-    5.1, 5.2, 5.3, 5.4, 5.5, 5.6, 5.7, 5.8};
+inline constexpr std::array<double, 45> kItemKindCodes = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9,  //
+                                                          2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9,  //
+                                                          3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 3.7, 3.8, 3.9,  //
+                                                          4.1, 4.2, 4.3, 4.4, 4.5, 4.6, 4.7, 4.8, 4.88,
+                                                          4.9, 5.1, 5.2, 5.3, 5.4, 5.5, 5.6, 5.7, 5.8};
 // Item kind code -> name; any other value "Unknown".
 Value itemKindName(const Value& code);
 

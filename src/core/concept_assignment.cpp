@@ -216,7 +216,7 @@ ConceptOutcome assignConcept(Workbench& wb, const Value& record) {
     applyFixed(a, p);
     return p.outcome;
   }
-  Value value = convertsToWord(*p.row)                  ? learnWord(a, p.value)
+  Value value = convertsToWord(*p.row)                 ? learnWord(a, p.value)
                 : p.row->value == ConceptValue::Number ? toNumber(p.value)
                                                        : p.value;
   Value& table = a[*p.row->table];

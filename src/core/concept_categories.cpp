@@ -12,9 +12,7 @@ using N = ConceptNotation;
 std::string str(const Value& v) { return v.isList() ? toString(v) : std::string(); }
 // A number in the standard notation; a text as its characters or, in the
 // print notation, as its codes in braces.
-std::string printed(const Value& v, N n) {
-  return v.isNumber() || n == N::Print ? valueToText(v) : toString(v);
-}
+std::string printed(const Value& v, N n) { return v.isNumber() || n == N::Print ? valueToText(v) : toString(v); }
 bool isZero(const Value& v) { return v.isNumber() && v.asDouble() == 0; }
 Value f(const Value& entry, std::int64_t k) { return entry.at1(k); }
 
@@ -45,13 +43,13 @@ std::string field1(const Agent&, const Value& e, N) { return str(f(e, 1)); }
 std::string field2(const Agent&, const Value& e, N) { return str(f(e, 2)); }
 
 // Which entries have the field a category writes.
-bool programAction(const Value& e) { return !isZero(f(e, 1)); }           // not a combination
-bool conversion(const Value& e) { return f(e, 1).isList(); }             // {{X, Y}, ...}
-bool numericEquality(const Value& e) { return !f(e, 1).isList(); }       // {X, value}
+bool programAction(const Value& e) { return !isZero(f(e, 1)); }     // not a combination
+bool conversion(const Value& e) { return f(e, 1).isList(); }        // {{X, Y}, ...}
+bool numericEquality(const Value& e) { return !f(e, 1).isList(); }  // {X, value}
 bool textVariant(const Value& e) { return isZero(f(e, 2)); }
 bool valueVariant(const Value& e) { return !isZero(f(e, 2)); }
-bool descriptionForm(const Value& e) { return f(e, 4).isList(); }        // {description, rel, {X, Y}, parameter}
-bool aspectForm(const Value& e) { return !f(e, 4).isList(); }            // {aspect, rel, {X, degree}, parameter}
+bool descriptionForm(const Value& e) { return f(e, 4).isList(); }  // {description, rel, {X, Y}, parameter}
+bool aspectForm(const Value& e) { return !f(e, 4).isList(); }      // {aspect, rel, {X, degree}, parameter}
 
 constexpr std::string_view kCombination = "**Combination, Uneditable**";
 constexpr std::string_view kNoRelationalAspect = "**No Relational Aspect, Uneditable**";
@@ -122,8 +120,8 @@ const std::vector<ConceptCategory>& conceptCategories() {
       {28, " ", kNone},
       {29, "Quantum Aspect - S", T::QuantumLogic, field1, 1, 0, Equal},
       {30, "Quantum Percentage - V", T::QuantumLogic,
-       [](const Agent&, const Value& e, N n) { return str(f(e, 1)) + " -> " + printed(f(f(e, 3), 1), n) + "%"; }, 3,
-       1, Equal},
+       [](const Agent&, const Value& e, N n) { return str(f(e, 1)) + " -> " + printed(f(f(e, 3), 1), n) + "%"; }, 3, 1,
+       Equal},
       {31, "Quantum TickRate - V", T::QuantumLogic,
        [](const Agent&, const Value& e, N n) { return str(f(e, 1)) + " -> " + printed(f(f(e, 4), 1), n); }, 4, 1,
        Equal},

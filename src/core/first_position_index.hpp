@@ -134,9 +134,9 @@ class FirstPositionIndex {
   void grow() { rebuild(s_.cap == 0 ? 64 : s_.cap * 2); }
   void rebuild(std::size_t cap);
 
-  Slots s_;                   // a tag of 0 is an empty slot, whose Slot is not read
-  std::size_t count_ = 0;     // filled slots
-  std::size_t records_ = 0;   // records of the table described
+  Slots s_;                  // a tag of 0 is an empty slot, whose Slot is not read
+  std::size_t count_ = 0;    // filled slots
+  std::size_t records_ = 0;  // records of the table described
   // A filled slot whose write waits for the next change (see insert).
   std::size_t pendingAt_ = kNoSlot;
   Slot pendingSlot_ = 0;

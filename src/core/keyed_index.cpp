@@ -19,8 +19,7 @@ constexpr std::size_t kIndexMinElements = 64;
 
 std::optional<Value> keyOf(const Value& element, IndexKey kind) {
   switch (kind) {
-    case IndexKey::Element:
-      return element;
+    case IndexKey::Element: return element;
     case IndexKey::Field1:
       if (element.isList() && element.size() >= 1) return element[0];
       return std::nullopt;

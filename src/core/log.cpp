@@ -18,9 +18,7 @@ std::int64_t SystemClock::milliseconds() const {
   return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-Value dateList(const DateTime& at) {
-  return Value::list({at.year, at.month, at.day, at.hour, at.minute, at.second});
-}
+Value dateList(const DateTime& at) { return Value::list({at.year, at.month, at.day, at.hour, at.minute, at.second}); }
 
 std::string formatTimeStamp(const DateTime& at) {
   std::string out = "{";

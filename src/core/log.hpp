@@ -93,7 +93,7 @@ class RecorderLog {
   // O(1) amortised; building the text merges them in front of text_.
   mutable std::vector<std::string> pending_;
   mutable std::string text_;  // newest first
-  std::size_t length_ = 0;  // characters of the text
+  std::size_t length_ = 0;    // characters of the text
   std::uint64_t generation_ = 0;
 };
 

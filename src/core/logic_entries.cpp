@@ -236,8 +236,8 @@ std::optional<Value> conversionEntry(Value& vocabulary, const Value& record) {
   if (!isFilledText(words[0]) || !isFilledText(words[1])) return std::nullopt;
   Value x = learnWord(vocabulary, words[0]);
   Value y = learnWord(vocabulary, words[1]);
-  return Value::list({Value::list({x, y}), Value::list({times[0], toNumber(times[1])}),
-                      Value::list({plus[0], toNumber(plus[1])})});
+  return Value::list(
+      {Value::list({x, y}), Value::list({times[0], toNumber(times[1])}), Value::list({plus[0], toNumber(plus[1])})});
 }
 
 }  // namespace quenlor

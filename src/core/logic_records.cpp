@@ -130,8 +130,7 @@ Value addTitledList(Value list, const Value& title) {
 
 Value addClass(Value classifications, const Value& title) { return addTitledList(std::move(classifications), title); }
 
-Value insertFuzzyUnit(Value& vocabulary, Value fuzzyLogic, const Value& field, const Value& unit,
-                      const Value& place) {
+Value insertFuzzyUnit(Value& vocabulary, Value fuzzyLogic, const Value& field, const Value& unit, const Value& place) {
   const Value word = isText(unit) ? toLowerCase(unit) : unit;
   const Value g = learnWord(vocabulary, word);  // learned even when nothing is inserted
 
@@ -199,8 +198,7 @@ Value addClassUnit(Value& vocabulary, Value classifications, const Value& classN
   return classifications;
 }
 
-Value removeClassUnit(const Value& vocabulary, Value classifications, const Value& className,
-                      const Value& unit) {
+Value removeClassUnit(const Value& vocabulary, Value classifications, const Value& className, const Value& unit) {
   if (!classifications.isList() || classifications.empty()) return classifications;
   const std::int64_t c = findFieldOrClass(classifications, className);
   const std::int64_t w = findByKey(vocabulary, unit);
@@ -294,9 +292,9 @@ Value addConversion(Value& vocabulary, Value conversionalLogic, const Value& rec
     }
     // Pick-list positions become their codes; the entry is built as the
     // conversion statements build it.
-    const auto conversion = conversionEntry(
-        vocabulary, Value::list({words, Value::list({Value(mlFuncCode(more[0])), more[1]}),
-                                 Value::list({Value(pmFuncCode(plus[0])), plus[1]})}));
+    const auto conversion =
+        conversionEntry(vocabulary, Value::list({words, Value::list({Value(mlFuncCode(more[0])), more[1]}),
+                                                 Value::list({Value(pmFuncCode(plus[0])), plus[1]})}));
     if (!conversion) return conversionalLogic;
     if (findElement(conversionalLogic, *conversion) == 0) conversionalLogic.push(*conversion);
     return conversionalLogic;

@@ -55,8 +55,7 @@ Value addClass(Value classifications, const Value& title);
 // (flag 1, right after the reference) or {word A, word B} (between A and B
 // when B directly follows A). The word is learned even when nothing is
 // inserted; a unit the field already holds is not inserted again.
-Value insertFuzzyUnit(Value& vocabulary, Value fuzzyLogic, const Value& field, const Value& unit,
-                      const Value& place);
+Value insertFuzzyUnit(Value& vocabulary, Value fuzzyLogic, const Value& field, const Value& unit, const Value& place);
 // Removes the first unit of the field whose position is the word's (word
 // looked up with its case unchanged).
 Value removeFuzzyUnit(const Value& vocabulary, Value fuzzyLogic, const Value& field, const Value& unit);
@@ -65,8 +64,7 @@ Value removeFuzzyUnit(const Value& vocabulary, Value fuzzyLogic, const Value& fi
 Value addClassUnit(Value& vocabulary, Value classifications, const Value& className, const Value& unit);
 // Removes the last occurrence of the word's position (case unchanged) from
 // the class.
-Value removeClassUnit(const Value& vocabulary, Value classifications, const Value& className,
-                      const Value& unit);
+Value removeClassUnit(const Value& vocabulary, Value classifications, const Value& className, const Value& unit);
 
 // --- planning and signal files ---
 // planning record {signal name, consequences}; consequence {title, part,

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace quenlor {
@@ -50,7 +50,8 @@ char* writeDouble(char* w, double d) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
   if (!t_printCache) {
     t_printCache = new PrintedDouble[kPrintCacheSize];
-    for (std::size_t i = 0; i < kPrintCacheSize; ++i) t_printCache[i].bits = ~std::uint64_t{0};  // a NaN: never looked up
+    for (std::size_t i = 0; i < kPrintCacheSize; ++i)
+      t_printCache[i].bits = ~std::uint64_t{0};  // a NaN: never looked up
   }
   PrintedDouble& slot = t_printCache[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPrintCacheBits)];
   if (slot.bits == bits) {
@@ -462,7 +463,7 @@ struct Decimal {
   std::uint64_t digits = 0;  // significant digits, leading zeros left out
   int count = 0;             // how many of them (or more: leading zeros may count)
   std::int64_t exp10 = 0;
-  bool lost = false;         // a digit did not fit, or the exponent was cut
+  bool lost = false;  // a digit did not fit, or the exponent was cut
 
   void addDigit(unsigned d) {
     if (count < 19) {

@@ -15,7 +15,7 @@ namespace quenlor {
 inline constexpr int kMaxValueDepth = 10000;
 
 struct ParseResult {
-  int status;   // 0 a value was read, -1 nothing to read, 1 syntax error
+  int status;  // 0 a value was read, -1 nothing to read, 1 syntax error
   Value value;
 };
 

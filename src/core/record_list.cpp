@@ -59,7 +59,9 @@ std::int64_t findSignalFile(const Value& signalFiles, const Value& path) { retur
 
 std::int64_t findPlanningSignal(const Value& planning, const Value& name) { return findByField(planning, name, 1); }
 
-std::int64_t findTitle(const Value& aspectualLogic, const Value& title) { return findByField(aspectualLogic, title, 1); }
+std::int64_t findTitle(const Value& aspectualLogic, const Value& title) {
+  return findByField(aspectualLogic, title, 1);
+}
 
 std::int64_t findAction(const Value& actions, const Value& title) {
   Value wanted = toLowerCase(title);

@@ -29,8 +29,7 @@ bool fileNameOf(const Value& name, std::string& out) {
 // The file's text as the program reads it: CR bytes dropped, cut at the
 // first byte 26. False when the file cannot be opened as a regular file.
 // *whole is cleared when a read error cut the text short.
-bool readText(const std::string& path, std::string& text, bool* whole = nullptr,
-              std::uint64_t maxBytes = UINT64_MAX) {
+bool readText(const std::string& path, std::string& text, bool* whole = nullptr, std::uint64_t maxBytes = UINT64_MAX) {
   // Non-blocking so that opening a pipe cannot hang; regular files ignore it.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;

@@ -33,8 +33,8 @@ std::vector<std::string> readLineStrings(const Value& fileName);
 // Line n (from 1); the empty text when there is no such line or no file.
 Value readLine(const Value& fileName, const Value& n);
 // Replaces line n, lengthening the file with empty lines when it is shorter.
-// n below 1, or more than 10,000 past the file's last line, writes nothing. The file is rewritten through a temporary file
-// in the same folder, so a failed write leaves the old file whole. Always 0.
+// n below 1, or more than 10,000 past the file's last line, writes nothing. The file is rewritten through a temporary
+// file in the same folder, so a failed write leaves the old file whole. Always 0.
 std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text);
 
 // Opens a new file beside path, named path + ".~" + the process id and a

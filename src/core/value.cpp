@@ -25,7 +25,8 @@ inline Form formOf(const Value& v) noexcept {
   if (!v.isInt()) return Form::General;
   const std::int64_t x = v.rawInt();
   if (static_cast<std::uint64_t>(x) <= 255) return Form::Bytes;
-  if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max()) return Form::Int32;
+  if (x >= std::numeric_limits<std::int32_t>::min() && x <= std::numeric_limits<std::int32_t>::max())
+    return Form::Int32;
   return Form::General;
 }
 
@@ -38,12 +39,9 @@ inline std::size_t elementBytes(Form f) noexcept {
 // Element i of a rep in any form.
 inline Value elementOf(const ListRep* r, std::size_t i) noexcept {
   switch (r->form) {
-    case Form::General:
-      return r->vals()[i];
-    case Form::Bytes:
-      return Value(static_cast<std::int64_t>(r->bytes()[i]));
-    default:
-      return Value(static_cast<std::int64_t>(r->ints()[i]));
+    case Form::General: return r->vals()[i];
+    case Form::Bytes: return Value(static_cast<std::int64_t>(r->bytes()[i]));
+    default: return Value(static_cast<std::int64_t>(r->ints()[i]));
   }
 }
 
@@ -343,9 +341,7 @@ struct Pool {
 
 thread_local Pool t_pool;
 
-inline std::size_t storageBytes(Form form, std::size_t cap) {
-  return sizeof(ListRep) + cap * elementBytes(form);
-}
+inline std::size_t storageBytes(Form form, std::size_t cap) { return sizeof(ListRep) + cap * elementBytes(form); }
 
 }  // namespace
 
@@ -640,7 +636,8 @@ Value Value::text(std::string_view bytes) {
       std::memcpy(&hi, from + n - 4, 4);
       bits = lo | (static_cast<std::uint64_t>(hi) << (8 * (n - 4)));
     } else {
-      for (std::size_t i = 0; i < n; ++i) bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
+      for (std::size_t i = 0; i < n; ++i)
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
     }
     return small(static_cast<std::uint8_t>(kSmallBytes | n), bits);
   }
@@ -715,8 +712,7 @@ bool Value::isFlat() const noexcept {
 
 std::int64_t Value::asInt() const noexcept {
   switch (kind_) {
-    case Kind::Int:
-      return i_;
+    case Kind::Int: return i_;
     case Kind::Double: {
       double d = d_;
       if (std::isnan(d)) return 0;
@@ -724,19 +720,15 @@ std::int64_t Value::asInt() const noexcept {
       if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
       return static_cast<std::int64_t>(d);
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
 double Value::asDouble() const noexcept {
   switch (kind_) {
-    case Kind::Int:
-      return static_cast<double>(i_);
-    case Kind::Double:
-      return d_;
-    default:
-      return 0.0;
+    case Kind::Int: return static_cast<double>(i_);
+    case Kind::Double: return d_;
+    default: return 0.0;
   }
 }
 

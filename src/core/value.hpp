@@ -43,9 +43,11 @@ class Value {
   enum class Kind : std::uint8_t { Int, Double, List };
 
   Value() noexcept : i_(0), kind_(Kind::Int) {}
+  // clang-format off
   template <class T>
     requires std::integral<T> && (!std::same_as<T, bool>)
   Value(T v) noexcept : i_(static_cast<std::int64_t>(v)), kind_(Kind::Int) {}
+  // clang-format on
   Value(double d) noexcept : d_(d), kind_(Kind::Double) {}
 
   Value(const Value& o) noexcept : bits_(o.bits_), kind_(o.kind_) { retain(); }
@@ -78,11 +80,11 @@ class Value {
   }
 
   // --- construction of lists ---
-  static Value list();                                   // {}
+  static Value list();  // {}
   static Value list(std::initializer_list<Value> items);
   static Value list(std::vector<Value>&& items);
-  static Value text(std::string_view bytes);             // list of codes
-  static Value filled(std::size_t n, const Value& item); // n copies
+  static Value text(std::string_view bytes);              // list of codes
+  static Value filled(std::size_t n, const Value& item);  // n copies
   // A list of n elements moved out of first[0..n); the sources become 0.
   static Value listMoving(Value* first, std::size_t n);
   // A list of these integers, in the narrowest form (bytes when all are 0..255).
@@ -138,8 +140,7 @@ class Value {
   Value at(std::size_t i) const noexcept { return (*this)[i]; }
   // 1-based element as the tables count; 0 or out of range gives 0.
   Value at1(std::int64_t i) const noexcept {
-    return (i >= 1 && static_cast<std::uint64_t>(i) <= size()) ? (*this)[static_cast<std::size_t>(i - 1)]
-                                                                : Value();
+    return (i >= 1 && static_cast<std::uint64_t>(i) <= size()) ? (*this)[static_cast<std::size_t>(i - 1)] : Value();
   }
   Value front() const noexcept { return (*this)[0]; }
   Value back() const noexcept { return size() ? (*this)[size() - 1] : Value(); }
@@ -156,7 +157,7 @@ class Value {
   void resize(std::size_t n, const Value& fill = Value());
   void reserve(std::size_t n);
   void clear();
-  void append(const Value& other);  // concatenation of another list's elements
+  void append(const Value& other);                      // concatenation of another list's elements
   Value slice(std::size_t from, std::size_t to) const;  // [from, to), clamped
   // Mutable access to an element that is itself changed in place (unshares it).
   // Returns nullptr when out of range.
@@ -328,12 +329,9 @@ inline Value Value::operator[](std::size_t i) const noexcept {
   }
   if (i >= p_->size) return Value();
   switch (p_->form) {
-    case ListRep::Form::General:
-      return p_->vals()[i];
-    case ListRep::Form::Bytes:
-      return Value(static_cast<std::int64_t>(p_->bytes()[i]));
-    default:
-      return Value(static_cast<std::int64_t>(p_->ints()[i]));
+    case ListRep::Form::General: return p_->vals()[i];
+    case ListRep::Form::Bytes: return Value(static_cast<std::int64_t>(p_->bytes()[i]));
+    default: return Value(static_cast<std::int64_t>(p_->ints()[i]));
   }
 }
 
@@ -366,12 +364,9 @@ inline std::int64_t Value::intAt(std::size_t i) const noexcept {
   }
   if (i >= p_->size) return 0;
   switch (p_->form) {
-    case ListRep::Form::General:
-      return p_->vals()[i].asInt();
-    case ListRep::Form::Bytes:
-      return p_->bytes()[i];
-    default:
-      return p_->ints()[i];
+    case ListRep::Form::General: return p_->vals()[i].asInt();
+    case ListRep::Form::Bytes: return p_->bytes()[i];
+    default: return p_->ints()[i];
   }
 }
 

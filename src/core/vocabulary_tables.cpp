@@ -17,18 +17,18 @@ Value sortTexts(Value list) {
   std::vector<Value> items;
   items.reserve(list.size());
   for (const Value& v : list) items.push_back(v);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Value& a, const Value& b) { return Value::compare(a, b) < 0; });
+  std::stable_sort(items.begin(), items.end(), [](const Value& a, const Value& b) { return Value::compare(a, b) < 0; });
   return Value::list(std::move(items));
 }
 
 const Value& baseMapNames() {
   static const Value& table = keepForever(sorted({"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax",
-                                     "Semantics", "SentenceForms", "Vocabulary"}));
+                                                  "Semantics", "SentenceForms", "Vocabulary"}));
   return table;
 }
 
 const Value& linkMapNames() {
+  // clang-format off
   static const Value& table =
       keepForever(sorted({"VocSyn",        "VocSentForm",   "VocIQuan",     "VocOQuan",    "VocResp",     "SynSentForm",
               "SynIQuan",      "SynOQuan",      "SynIPos",      "SynSem",      "SynResp",     "SentFormIQuan",
@@ -36,17 +36,18 @@ const Value& linkMapNames() {
               "IQuanResp",     "OQuanIPos",     "OQuanSem",     "OQuanResp",   "IPosSem",     "IPosResp",
               "SemResp",       "SameSent"}));
   return table;
+  // clang-format on
 }
 
 const Value& ioMapNames() {
-  static const Value& table = keepForever(sorted(
-      {"IOVocabulary", "IOQuan", "IOSyntax", "IOSentenceForms", "IOIPos", "IOSem", "IOSameSent"}));
+  static const Value& table =
+      keepForever(sorted({"IOVocabulary", "IOQuan", "IOSyntax", "IOSentenceForms", "IOIPos", "IOSem", "IOSameSent"}));
   return table;
 }
 
 const Value& logicNames() {
-  static const Value& table =
-      keepForever(sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
+  static const Value& table = keepForever(
+      sorted({"DirectLogic", "FuzzyLogic", "Classifications", "Actions", "ComparativeLogic", "AspectualLogic",
               "RelationalLogic", "ConversionalLogic", "QuantumLogic", "ResponsiveLogic", "AbstractLogic",
               "AssociativeLogic", "ConceptualLogic", "InductiveLearning", "Planning", "OmegaLogic"}));
   return table;
@@ -54,15 +55,15 @@ const Value& logicNames() {
 
 const Value& componentNames() {
   static const Value& table =
-      keepForever(sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes", "Humor",
-              "AExt", "Opinions", "RecursiveWords", "ConditionSets", "EffectSets", "CustomActions", "ILExt",
-              "ILExtension", "ILFunctions"}));
+      keepForever(sorted({"AssociationList", "Matches", "Statements", "Ethics", "Motivations", "Fears", "Likes",
+                          "Humor", "AExt", "Opinions", "RecursiveWords", "ConditionSets", "EffectSets", "CustomActions",
+                          "ILExt", "ILExtension", "ILFunctions"}));
   return table;
 }
 
 const Value& environmentNames() {
-  static const Value& table = keepForever(sorted(
-      {"TimedActions", "TickRate", "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles"}));
+  static const Value& table = keepForever(
+      sorted({"TimedActions", "TickRate", "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles"}));
   return table;
 }
 
@@ -237,6 +238,7 @@ const Value& fieldTemplates() {
 
 const Value& packageSectionNames() {
   static const Value& table = keepForever(textList({
+      // clang-format off
       "InputPositions",  "IQuantities",      "OQuantities",     "preSyntax",         "Syntax",
       "Semantics",       "SentenceForms",    "Vocabulary",      "VocSyn",            "VocSentForm",
       "VocIQuan",        "VocOQuan",         "VocResp",         "SynSentForm",       "SynIQuan",
@@ -253,6 +255,7 @@ const Value& packageSectionNames() {
       "Likes",           "Humor",            "Opinions",        "SignalFiles",       "RecursiveWords",
       "ILFunctions",     "EffectSets",       "ConditionSets",   "CustomActions",     "AExt",
       "ILExt",           "ILExtension",      "SentFormIPos",    "Environment",
+      // clang-format on
   }));
   return table;
 }

@@ -23,9 +23,7 @@ using IndexEntry = FirstPositionIndexes::Entry;
 
 IndexEntry* indexOf(const Value& table) { return firstPositionIndexes().find(table); }
 
-IndexEntry* addIndex(const Value& table) {
-  return &firstPositionIndexes().add(table, FirstPositionIndex::of(table));
-}
+IndexEntry* addIndex(const Value& table) { return &firstPositionIndexes().add(table, FirstPositionIndex::of(table)); }
 
 // Lets go of the index's reference before table changes, so that a table
 // held only by its caller can change in place.
@@ -288,7 +286,8 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
     }
     std::vector<std::uint32_t> byValue(distinct.size());
     for (std::size_t k = 0; k < byValue.size(); ++k) byValue[k] = static_cast<std::uint32_t>(k);
-    std::sort(byValue.begin(), byValue.end(), [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
+    std::sort(byValue.begin(), byValue.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return distinct[a] < distinct[b]; });
     std::vector<std::uint32_t> rankOf(distinct.size());
     for (std::size_t k = 0; k < byValue.size(); ++k) rankOf[byValue[k]] = static_cast<std::uint32_t>(k + 1);
     for (std::size_t i = 0; i < n; ++i) rank[i] = rankOf[rank[i] - 1];
@@ -332,8 +331,7 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
     for (std::size_t t = 0; t < m; ++t) {
       insertAt[t] = static_cast<std::uint32_t>(head);
       const std::uint64_t size = t + 1;
-      const std::uint64_t turns =
-          (t + 1 < m ? lighterBefore[members[t + 1]] : lighter) - lighterBefore[members[t]];
+      const std::uint64_t turns = (t + 1 < m ? lighterBefore[members[t + 1]] : lighter) - lighterBefore[members[t]];
       std::uint64_t next = head + 1 + (turns < size ? turns : turns % size);  // below 2 * size
       head = next >= size ? next - size : next;
     }

@@ -30,8 +30,7 @@ bool elementMatches(const Value& associativeLogic, const Value& vocabulary, cons
 // One element of a pair as a Vocabulary position, 0 when it gives none.
 std::int64_t positionOf(Value& vocabulary, const Value& x) {
   if (x.isNumber()) {
-    if (Value::compare(x, Value(1)) < 0 ||
-        Value::compare(x, Value(static_cast<std::int64_t>(vocabulary.size()))) > 0)
+    if (Value::compare(x, Value(1)) < 0 || Value::compare(x, Value(static_cast<std::int64_t>(vocabulary.size()))) > 0)
       return 0;
     return x.asInt();
   }

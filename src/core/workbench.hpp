@@ -68,7 +68,7 @@ class RoutineRegistry {
   int add(std::string_view name, std::function<void()> fn);
   int routineId(std::string_view name) const;  // 0 when unknown (names are exact)
   bool has(int id) const;
-  std::string_view name(int id) const;         // "" when unknown
+  std::string_view name(int id) const;  // "" when unknown
   std::size_t size() const { return routines_.size(); }
   // Runs routine id; nothing (and no call) when the id names no routine.
   // A routine may register others while it runs.

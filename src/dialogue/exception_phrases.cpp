@@ -204,9 +204,9 @@ Value exceptionsPPI(const ExceptionPhrases& phrases, const Value& text) {
   bool bytes = text.isByteString() && allByteStrings(phrases.pre) && allByteStrings(phrases.post) &&
                allByteStrings(phrases.ignore);
   if (bytes) {
-    Seq<unsigned char> out = clean(bytesOf(text), phrasesOf<unsigned char>(phrases.post, bytesOf),
-                                   phrasesOf<unsigned char>(phrases.pre, bytesOf),
-                                   phrasesOf<unsigned char>(phrases.ignore, bytesOf));
+    Seq<unsigned char> out =
+        clean(bytesOf(text), phrasesOf<unsigned char>(phrases.post, bytesOf),
+              phrasesOf<unsigned char>(phrases.pre, bytesOf), phrasesOf<unsigned char>(phrases.ignore, bytesOf));
     return Value::text(std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
   }
   Seq<Value> out = clean(valuesOf(text), phrasesOf<Value>(phrases.post, valuesOf),

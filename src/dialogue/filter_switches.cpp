@@ -49,6 +49,7 @@ constexpr std::array<ItemText, kFilterItemCount> kItems{{
 
 const std::vector<FilterItem> kNoMembers;
 
+// clang-format off
 const std::vector<FilterItem> kAllLogicsMembers{
     F::PureLogics,        F::FirstOrder,       F::PropositionalLogics, F::AdvancedLogics, F::Actions,
     F::AspectualLogic,    F::Classifications,  F::ConversionalLogic,   F::DirectLogic,    F::AssociativeLogic,
@@ -64,6 +65,7 @@ const std::vector<FilterItem> kPropositionalMembers{F::AssociativeLogic, F::Comp
 const std::vector<FilterItem> kPureMembers{F::ComparativeLogic, F::DirectLogic};
 const std::vector<FilterItem> kAllEnvironmentsMembers{F::Emotions, F::Environment, F::SignalFiles, F::TimedActions,
                                                       F::Memory};
+// clang-format on
 
 }  // namespace
 

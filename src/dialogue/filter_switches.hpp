@@ -69,8 +69,8 @@ bool isGroupSwitch(FilterItem item);
 // caption (depth 1), its entries follow (depth 2), "-" is a separator.
 struct FilterMenuEntry {
   enum class Kind { Submenu, Item, Separator } kind;
-  int depth;                  // 1 directly under "&Filters", 2 inside a submenu
-  std::string_view caption;   // "-" for a separator
+  int depth;                 // 1 directly under "&Filters", 2 inside a submenu
+  std::string_view caption;  // "-" for a separator
   std::optional<FilterItem> item;
 };
 const std::vector<FilterMenuEntry>& filterMenuTree();

@@ -23,17 +23,19 @@ namespace quenlor {
 
 // Cleaned by dropNullRecords, in this order.
 inline constexpr std::array<TableId, 23> kNullRecordTables = {
+    // clang-format off
     TableId::IPosSem,       TableId::IQuanIPos,     TableId::IOQuan,       TableId::IQuanSem,
     TableId::OQuanIPos,     TableId::OQuanSem,      TableId::SentFormIPos, TableId::SentFormIQuan,
     TableId::SentFormOQuan, TableId::SentFormSem,   TableId::SynIPos,      TableId::SynIQuan,
     TableId::SynOQuan,      TableId::SynSem,        TableId::SynSentForm,  TableId::VocIQuan,
     TableId::VocOQuan,      TableId::IOVocabulary,  TableId::IOSyntax,     TableId::IOSentenceForms,
     TableId::IOIPos,        TableId::IOSem,         TableId::IOSameSent};
+// clang-format on
 
 // The seven response tables {{position, response-expected flag}, weight},
 // cleaned by dropNullLinks after the others.
 inline constexpr std::array<TableId, 7> kResponseTables = {
-    TableId::VocResp,   TableId::SynResp, TableId::SentFormResp, TableId::IQuanResp,
+    TableId::VocResp,   TableId::SynResp,  TableId::SentFormResp, TableId::IQuanResp,
     TableId::OQuanResp, TableId::IPosResp, TableId::SemResp};
 
 bool isResponseTable(TableId id);

@@ -334,8 +334,7 @@ void Update::baseMap(MapCode code, const Value& arg) {
       if (filled(w)) learn(m.codes(w));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -369,8 +368,7 @@ void Update::wordLinks(MapCode code, const Value& arg, const Value& a0, const Va
       for (std::int64_t p : m.vocs(w)) respond(p, a0);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -411,8 +409,7 @@ void Update::syntaxLinks(MapCode code, const Value& arg, const Value& a0, const 
       if (filled(t) && isFlag(a1)) respond(m.syn(t), a1);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -446,8 +443,7 @@ void Update::sentenceFormLinks(MapCode code, const Value& a0, const Value& a1) {
       if (filled(f) && isFlag(a1)) respond(m.form(f), a1);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -469,7 +465,8 @@ void Update::quantityLinks(MapCode code, const Value& arg, const Value& a0, cons
       break;
     }
     case MapCode::IQuanSem:
-    case MapCode::OQuanSem: {  // the input count to every role, empty ones included; the output count to the filled ones
+    case MapCode::OQuanSem: {  // the input count to every role, empty ones included; the output count to the filled
+                               // ones
       Value w = wordList(a0), s = triple(a1);
       if (!filled(w) || !filled(s)) break;
       const bool input = code == MapCode::IQuanSem;
@@ -495,8 +492,7 @@ void Update::quantityLinks(MapCode code, const Value& arg, const Value& a0, cons
         if (filled(w[i]) && v[i] && ip[i]) link(q, ip[i]);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -507,8 +503,7 @@ void Update::positionLinks(MapCode code, const Value& a0, const Value& a1) {
       Value w = wordList(a0), s = triple(a1);
       if (!filled(w) || !filled(s)) break;
       std::vector<std::int64_t> sems;
-      for (std::size_t j = 1; j <= s.size(); ++j)
-        sems.push_back(filled(s[j - 1]) && m.voc(s[j - 1]) ? m.sem(s, j) : 0);
+      for (std::size_t j = 1; j <= s.size(); ++j) sems.push_back(filled(s[j - 1]) && m.voc(s[j - 1]) ? m.sem(s, j) : 0);
       std::vector<std::int64_t> v = m.vocs(w);
       std::vector<std::int64_t> ip = m.iposes(w);
       for (std::size_t i = 0; i < ip.size(); ++i) {
@@ -533,8 +528,7 @@ void Update::positionLinks(MapCode code, const Value& a0, const Value& a1) {
         if (filled(s[i - 1])) respond(m.sem(s, i), a1);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -589,8 +583,7 @@ void Update::inputOutputLinks(MapCode code, const Value& a0, const Value& a1) {
       if (p && q) link(p, q);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -598,6 +591,7 @@ void Update::inputOutputLinks(MapCode code, const Value& a0, const Value& a1) {
 
 std::optional<TableId> languageMapTable(std::int64_t code) {
   static constexpr T kByCode[] = {
+      // clang-format off
       T::Vocabulary,   T::preSyntax,   T::Syntax,       T::SentenceForms, T::IQuantities,  T::OQuantities,
       T::InputPositions, T::Semantics, T::Count,        T::Count,         T::VocSyn,       T::VocSentForm,
       T::VocIQuan,     T::VocOQuan,    T::VocResp,      T::SynSentForm,   T::SynIQuan,     T::SynOQuan,
@@ -606,6 +600,7 @@ std::optional<TableId> languageMapTable(std::int64_t code) {
       T::OQuanIPos,    T::OQuanSem,    T::OQuanResp,    T::IPosSem,       T::IPosResp,     T::SemResp,
       T::SameSent,     T::IOVocabulary, T::IOSyntax,    T::IOSentenceForms, T::IOIPos,     T::IOSem,
       T::IOSameSent};
+  // clang-format on
   static_assert(sizeof(kByCode) / sizeof(kByCode[0]) == 68 - 26 + 1);
   if (code < 26 || code > 68) return std::nullopt;
   T t = kByCode[code - 26];
@@ -646,7 +641,9 @@ std::int64_t addToLanguageMap(Agent& agent, std::int64_t code, const Value& argu
 }
 
 RecordUpdates::RecordUpdates(Agent& agent, Learning learning)
-    : agent_(agent), learning_(learning), memo_(learning == Learning::Plain ? nullptr : std::make_unique<LookupMemo>()) {}
+    : agent_(agent),
+      learning_(learning),
+      memo_(learning == Learning::Plain ? nullptr : std::make_unique<LookupMemo>()) {}
 
 RecordUpdates::~RecordUpdates() = default;
 

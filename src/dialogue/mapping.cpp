@@ -69,6 +69,7 @@ struct Step {
 // SameSent, and the maps joining input to output. Where both parts update
 // one map, the input part goes first.
 constexpr std::array<Step, 41> kSteps = {{
+    // clang-format off
     {26, Arg::W, Side::Both},       {27, Arg::WT, Side::Both},     {28, Arg::T, Side::Both},
     {29, Arg::F, Side::Both},       {30, Arg::W, Side::In},        {31, Arg::W, Side::Out},
     {32, Arg::W, Side::Both},       {33, Arg::S, Side::Both},      {36, Arg::WT, Side::Both},
@@ -83,6 +84,7 @@ constexpr std::array<Step, 41> kSteps = {{
     {61, Arg::SR, Side::Both},      {62, Arg::W, Side::Both},      {63, Arg::InOutW, Side::Across},
     {64, Arg::InOutT, Side::Across}, {65, Arg::InOutF, Side::Across}, {66, Arg::InOutW, Side::Across},
     {67, Arg::InOutS, Side::Across}, {68, Arg::InOutW, Side::Across},
+    // clang-format on
 }};
 
 Value argument(Arg arg, const Value& p) {
@@ -123,8 +125,7 @@ Value emptyMappingPart() {
 Value emptyMappingRecord() { return Value::list({emptyMappingPart(), emptyMappingPart()}); }
 
 Value makeMappingPart(std::string_view sentence, std::string_view syntax, std::string_view formOrder,
-                      std::string_view subject, std::string_view object, std::string_view verb,
-                      bool responseExpected) {
+                      std::string_view subject, std::string_view object, std::string_view verb, bool responseExpected) {
   return Value::list({Value::text(sentence), Value::text(syntax), Value::text(formOrder),
                       Value::list({Value::text(subject), Value::text(object), Value::text(verb)}),
                       Value(responseExpected ? 1 : 0)});

@@ -27,8 +27,7 @@ Value emptyMappingRecord();
 // A part from the texts of its fields as they stand (untrimmed) and the
 // state of its "&Response Expected" box (1 or 0).
 Value makeMappingPart(std::string_view sentence, std::string_view syntax, std::string_view formOrder,
-                      std::string_view subject, std::string_view object, std::string_view verb,
-                      bool responseExpected);
+                      std::string_view subject, std::string_view object, std::string_view verb, bool responseExpected);
 
 // True for a list of at least two elements whose first two are lists of
 // exactly five fields: the only records that are learned.

@@ -79,11 +79,8 @@ Value filterK3(const Value& text, const Value& inputWords, const Value& lastInpu
   Marker m = tokenMarker(text);
   switch (m) {
     case Marker::None: return text;
-    case Marker::LastUser:
-      ctx.lastInputUsed = 1;
-      return wordAt(lastInputWords, numberAfterSplit(text));
-    case Marker::LastResponse:
-      return wordAt(convertInput2(ctx.lastResponse), blankPart(splitAtBlanks(text), 1));
+    case Marker::LastUser: ctx.lastInputUsed = 1; return wordAt(lastInputWords, numberAfterSplit(text));
+    case Marker::LastResponse: return wordAt(convertInput2(ctx.lastResponse), blankPart(splitAtBlanks(text), 1));
     case Marker::User: return wordAt(inputWords, blankPart(splitAtBlanks(text), 1));
     case Marker::Rand:
     case Marker::SRand: return randomMarker(text, m, ctx.random);

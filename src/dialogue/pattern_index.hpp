@@ -85,9 +85,7 @@ class PatternIndex {
     std::uint32_t length;
     std::uint32_t position;
     Value element;
-    bool operator==(const Key& o) const {
-      return length == o.length && position == o.position && element == o.element;
-    }
+    bool operator==(const Key& o) const { return length == o.length && position == o.position && element == o.element; }
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const noexcept {

@@ -14,8 +14,7 @@ DialogueSession::DialogueSession()
       lastMappingRecord(emptyMappingRecord()) {}
 
 MarkerContext markerContext(Workbench& workbench, DialogueSession& session) {
-  return MarkerContext{session.lastUserInput, session.lastResponse, workbench.random(),
-                       workbench.engine.lastInputUsed};
+  return MarkerContext{session.lastUserInput, session.lastResponse, workbench.random(), workbench.engine.lastInputUsed};
 }
 
 void ClearSessionRecord(Workbench& workbench, DialogueSession& session) {

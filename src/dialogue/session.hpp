@@ -21,17 +21,17 @@ class Workbench;
 struct DialogueSession {
   DialogueSession();
 
-  Value inputBox;                   // the input box's text, "Type input here." at start
-  Value currentInput;               // the filtered input being answered
-  Value lastUserInput;              // the same text; emptied by the tick after a "(luser)" marker used it
-  Value lastResponse;               // the last responsive reply
-  Transcript sessionRecord;         // the transcript box, newest exchange on top
-  Transcript sessionTranscript;     // the copy "Sa&ve Session" writes, renewed by each input and each Respond
-  int dianeticReversal = 0;         // "Dianetic Re&versal": the mimic takes the weakest pairing
-  FilterSwitches filters;           // the "&Filters" menu
+  Value inputBox;                     // the input box's text, "Type input here." at start
+  Value currentInput;                 // the filtered input being answered
+  Value lastUserInput;                // the same text; emptied by the tick after a "(luser)" marker used it
+  Value lastResponse;                 // the last responsive reply
+  Transcript sessionRecord;           // the transcript box, newest exchange on top
+  Transcript sessionTranscript;       // the copy "Sa&ve Session" writes, renewed by each input and each Respond
+  int dianeticReversal = 0;           // "Dianetic Re&versal": the mimic takes the weakest pairing
+  FilterSwitches filters;             // the "&Filters" menu
   ExceptionPhrases exceptionPhrases;  // the lists of the Exception Phrases window
-  MimicInput mimic;                 // the mimic input with its recording file
-  Value lastMappingRecord;          // the record most recently built
+  MimicInput mimic;                   // the mimic input with its recording file
+  Value lastMappingRecord;            // the record most recently built
 
   // The internal-function engine, which sits above the dialogue layer: the
   // workbench connects it at start-up. Unset, the inductive-learning stage

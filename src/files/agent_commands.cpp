@@ -116,8 +116,7 @@ bool loadBinaryAgent(Workbench& wb, const std::string& chosenPath) {
   constexpr std::string_view title = "Can't Load Binary Agent";
   std::string reason;
   switch (readBinaryAgentFile(wb.agent, chosenPath, &reason)) {
-    case BinaryAgentStatus::Loaded:
-      return true;
+    case BinaryAgentStatus::Loaded: return true;
     case BinaryAgentStatus::CannotOpen:
       wb.logMessageBox(couldNot("open the Binary Agent file", chosenPath, reason), title);
       return false;
@@ -142,8 +141,7 @@ bool reportPackageLoad(Workbench& wb, const std::string& path, const PackageLoad
     case PackageLoadStatus::Loaded:
       if (!r.skips.empty()) wb.logMessageBox(skippedLinesMessage(path, r.skips), kAgentFileDamaged);
       return true;
-    case PackageLoadStatus::Nothing:
-      return true;
+    case PackageLoadStatus::Nothing: return true;
     case PackageLoadStatus::CannotOpen:
       wb.logMessageBox(couldNot("open the package file", path, r.error), kCantLoadPackage);
       return false;

@@ -322,7 +322,8 @@ bool readAgentFile(Agent& agent, const std::string& path, std::string* error, Ag
   if (path.empty()) return true;
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
-  if (!readFileChunks(path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error, kReadChunkBytes))
+  if (!readFileChunks(
+          path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error, kReadChunkBytes))
     return false;
   lines.finish();
   if (check == AgentFileCheck::NeedsABlock && !scanner.foundAny()) {

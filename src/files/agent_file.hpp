@@ -30,8 +30,7 @@ inline constexpr std::string_view kDefaultAgentPath = "Agent.qnx";
 std::string formatSection(const Value& table, std::string_view keyword);
 // The same, appended to out. With spill, out is written to it and emptied
 // whenever it grows large, so a big table never sits in memory as text.
-void appendSection(std::string& out, const Value& table, std::string_view keyword,
-                   SafeFileWriter* spill = nullptr);
+void appendSection(std::string& out, const Value& table, std::string_view keyword, SafeFileWriter* spill = nullptr);
 
 // The elements of the block under keyword: the first line equal to keyword
 // (case counts), the empty lines after it skipped, then every line up to the

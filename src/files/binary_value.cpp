@@ -1,9 +1,9 @@
 #include "files/binary_value.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -109,14 +109,14 @@ inline bool readInt32(const unsigned char*& p, const unsigned char* end, std::in
 // in its final form (bytes or 32-bit integers when it holds only such
 // numbers) at once.
 struct OpenList {
-  Value list;           // the elements placed so far
-  bool inPlace;         // placed into list; false when they collect on the stack
-  std::uint64_t count;  // elements placed
-  std::uint64_t length; // elements announced
-  std::uint64_t cap;    // slots allocated
+  Value list;             // the elements placed so far
+  bool inPlace;           // placed into list; false when they collect on the stack
+  std::uint64_t count;    // elements placed
+  std::uint64_t length;   // elements announced
+  std::uint64_t cap;      // slots allocated
   std::size_t stackBase;  // where a short list's elements start on the stack
-  bool allInts;         // every element so far an integer that fits 32 bits
-  bool exact;           // allocated at the announced length
+  bool allInts;           // every element so far an integer that fits 32 bits
+  bool exact;             // allocated at the announced length
 };
 // Never freed: static values may be decoded during exit after thread-locals
 // are gone. Shared by nested decodes (each works above its own base).
@@ -183,8 +183,8 @@ class Decoder {
         if (kind == 2) {
           if (static_cast<std::uint64_t>(in_.end - in_.p) < n && !in_.refill(static_cast<std::size_t>(n))) {
             // Everything that is left is at hand now.
-            Value partial = Value::text(std::string_view(reinterpret_cast<const char*>(in_.p),
-                                                         static_cast<std::size_t>(in_.end - in_.p)));
+            Value partial = Value::text(
+                std::string_view(reinterpret_cast<const char*>(in_.p), static_cast<std::size_t>(in_.end - in_.p)));
             in_.p = in_.end;
             return fail({-1, std::move(partial), true});
           }
@@ -294,7 +294,8 @@ class Decoder {
       if (size == 8 || (negative && m != 0)) return giveUp();
       if (kind == 2) {
         if (static_cast<std::uint64_t>(end - p) < m) return giveUp();
-        new (&items[k]) Value(Value::text(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(m))));
+        new (&items[k])
+            Value(Value::text(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(m))));
         p += m;
         continue;
       }

@@ -12,14 +12,12 @@
 namespace quenlor {
 
 struct BinaryResult {
-  int status = 0;      // 0 read, -1 input ended, 1 bad header
-  Value value;         // the value; what was read before the end; the bad header byte
+  int status = 0;        // 0 read, -1 input ended, 1 bad header
+  Value value;           // the value; what was read before the end; the bad header byte
   bool hasValue = true;  // false for {-1} (input ended before a header byte)
 
   // The pair as the program hands it to scripts: {status, value} or {-1}.
-  Value toPair() const {
-    return hasValue ? Value::list({Value(status), value}) : Value::list({Value(status)});
-  }
+  Value toPair() const { return hasValue ? Value::list({Value(status), value}) : Value::list({Value(status)}); }
 };
 
 // True when every element is a whole number 0..255 (true for {}).

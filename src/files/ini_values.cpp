@@ -91,13 +91,13 @@ Value iniValueOf(std::string_view stored) {
   return Value::text(stored);
 }
 
-bool writeIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
-                   std::string_view key, const Value& v, std::string* error) {
+bool writeIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section, std::string_view key,
+                   const Value& v, std::string* error) {
   std::string text = iniTextOf(v);
   // An empty value goes as the null value, which removes the key.
-  NamedCall c = registry.call("WritePrivateProfileStringA",
-                              {Value::text(section), Value::text(key), text.empty() ? Value(0) : Value::text(text),
-                               Value::text(file)});
+  NamedCall c = registry.call(
+      "WritePrivateProfileStringA",
+      {Value::text(section), Value::text(key), text.empty() ? Value(0) : Value::text(text), Value::text(file)});
   if (!c.ok) {
     if (error) *error = c.error;
     return false;
@@ -109,16 +109,18 @@ bool writeIniValue(FunctionRegistry& registry, const std::string& file, std::str
   return true;
 }
 
-Value readIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
-                   std::string_view key, std::string_view fallback, std::string* error) {
-  NamedCall c = registry.call("GetPrivateProfileStringA", {Value::text(section), Value::text(key), Value::text(fallback),
-                                                           Value::text(""), Value(0), Value::text(file)});
+Value readIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section, std::string_view key,
+                   std::string_view fallback, std::string* error) {
+  NamedCall c = registry.call(
+      "GetPrivateProfileStringA",
+      {Value::text(section), Value::text(key), Value::text(fallback), Value::text(""), Value(0), Value::text(file)});
   if (!c.ok) {
     if (error) *error = c.error;
     return Value::text(fallback);
   }
   std::string read = toString(registry.lastCallArguments()[3]);
-  if (c.result >= 0 && static_cast<std::size_t>(c.result) < read.size()) read.resize(static_cast<std::size_t>(c.result));
+  if (c.result >= 0 && static_cast<std::size_t>(c.result) < read.size())
+    read.resize(static_cast<std::size_t>(c.result));
   return iniValueOf(read);
 }
 
@@ -127,8 +129,8 @@ bool writeSetting(const std::string& file, std::string_view section, std::string
   return writeIniValue(programFunctions(), file, section, key, v, error);
 }
 
-Value readSetting(const std::string& file, std::string_view section, std::string_view key,
-                  std::string_view fallback, std::string* error) {
+Value readSetting(const std::string& file, std::string_view section, std::string_view key, std::string_view fallback,
+                  std::string* error) {
   return readIniValue(programFunctions(), file, section, key, fallback, error);
 }
 

@@ -40,14 +40,14 @@ Value valueOfText(std::string_view text);
                                  std::string_view key, const Value& v, std::string* error = nullptr);
 // The stored value, or the fallback text when the file, section or key is
 // missing (or the call failed: *error says why).
-Value readIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section,
-                   std::string_view key, std::string_view fallback, std::string* error = nullptr);
+Value readIniValue(FunctionRegistry& registry, const std::string& file, std::string_view section, std::string_view key,
+                   std::string_view fallback, std::string* error = nullptr);
 
 // The same through the program's registry.
 [[nodiscard]] bool writeSetting(const std::string& file, std::string_view section, std::string_view key, const Value& v,
                                 std::string* error = nullptr);
-Value readSetting(const std::string& file, std::string_view section, std::string_view key,
-                  std::string_view fallback, std::string* error = nullptr);
+Value readSetting(const std::string& file, std::string_view section, std::string_view key, std::string_view fallback,
+                  std::string* error = nullptr);
 
 // The same rules on a file held in memory, for many keys written at once.
 bool writeIniValue(ProfileFile& profile, std::string_view section, std::string_view key, const Value& v);

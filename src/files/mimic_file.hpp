@@ -42,8 +42,8 @@ std::size_t replayMimicFile(const std::string& path, const LearnRecordFn& learn)
 
 // The mimic input of the session with its recording switch and file.
 struct MimicInput {
-  Value records = Value::list();                 // mapping records as built, oldest first
-  bool recording = false;                        // the "&Save Mimic Input" check
+  Value records = Value::list();  // mapping records as built, oldest first
+  bool recording = false;         // the "&Save Mimic Input" check
   // The current mimic path; start-up puts the default name into the
   // program folder.
   std::string path = std::string(kDefaultMimicPath);

@@ -1,12 +1,11 @@
 #include "files/named_functions.hpp"
 
-#include "files/profile_file.hpp"
 #include "core/print_notation.hpp"
+#include "files/profile_file.hpp"
 
 namespace quenlor {
 
-bool FunctionRegistry::define(std::string_view name, std::size_t argumentCount, NamedFunction fn,
-                              std::string* error) {
+bool FunctionRegistry::define(std::string_view name, std::size_t argumentCount, NamedFunction fn, std::string* error) {
   if (name.size() < 3) {
     if (error) *error = "function name too short: \"" + std::string(name) + "\"";
     return false;

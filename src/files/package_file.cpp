@@ -62,8 +62,7 @@ void addUniqueName(std::vector<std::string>& names, std::string_view name) {
   if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
 
-void appendPackage(std::string& out, const Agent& agent, const std::vector<std::string>& names,
-                   SafeFileWriter* spill) {
+void appendPackage(std::string& out, const Agent& agent, const std::vector<std::string>& names, SafeFileWriter* spill) {
   for (const std::string& name : packageSectionNames(names)) {
     if (spill && !spill->ok()) return;
     appendSection(out, packageTable(agent, name), name, spill);
@@ -199,8 +198,8 @@ class ScratchFolder {
     if (::mkdtemp(pattern.data()))
       path_ = pattern;
     else
-      error_ = "no temporary folder could be made in \"" + temporaryFolder().string() + "\": " +
-               std::generic_category().message(errno);
+      error_ = "no temporary folder could be made in \"" + temporaryFolder().string() +
+               "\": " + std::generic_category().message(errno);
   }
   ~ScratchFolder() {
     if (!path_.empty()) {

@@ -35,8 +35,8 @@ std::string formatPackageFile(const Agent& agent, const std::vector<std::string>
 // Merges package files section by section into output (package combining).
 // Answers false when it could not write the output, with the reason in
 // *error when error is given.
-using CombinePackagesFn = std::function<bool(const std::vector<std::string>& packages, const std::string& output,
-                                             std::string* error)>;
+using CombinePackagesFn =
+    std::function<bool(const std::vector<std::string>& packages, const std::string& output, std::string* error)>;
 
 // The reason an absolute load gives for a file that holds no block keyword
 // of a package.
@@ -50,16 +50,16 @@ bool holdsPackageBlock(const std::string& path, std::string* error = nullptr);
 
 enum class PackageLoadStatus {
   Loaded,
-  Nothing,          // an empty path: nothing to do
-  CannotOpen,       // the package could not be read
-  NotAPackage,      // it holds no package block (an absolute load refuses it)
-  SwapNotWritten,   // the current agent could not be saved for combining
-  CombineFailed,    // combining gave no readable merged package
+  Nothing,         // an empty path: nothing to do
+  CannotOpen,      // the package could not be read
+  NotAPackage,     // it holds no package block (an absolute load refuses it)
+  SwapNotWritten,  // the current agent could not be saved for combining
+  CombineFailed,   // combining gave no readable merged package
 };
 
 struct PackageLoadResult {
   PackageLoadStatus status = PackageLoadStatus::Nothing;
-  std::string error;  // the reason, for the message
+  std::string error;     // the reason, for the message
   AgentFileSkips skips;  // an absolute load's lines that were no value, per block
 };
 

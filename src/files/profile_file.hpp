@@ -21,9 +21,7 @@ class ProfileFile {
   bool load(const std::string& path);
   void loadText(std::string_view text);
   // The value, or kProfileNoValue when the section or key is missing.
-  std::string read(std::string_view section, std::string_view key) const {
-    return read(section, key, kProfileNoValue);
-  }
+  std::string read(std::string_view section, std::string_view key) const { return read(section, key, kProfileNoValue); }
   std::string read(std::string_view section, std::string_view key, std::string_view fallback) const;
 
   // Sets key to value (an empty value removes the key). False, changing

@@ -33,8 +33,7 @@ std::string uniqueSuffix() {
     return (static_cast<unsigned long long>(rd()) << 32) ^ rd();
   }();
   unsigned long long x = seed ^ (static_cast<unsigned long long>(::getpid()) << 20) ^
-                         static_cast<unsigned long long>(
-                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                          (static_cast<unsigned long long>(counter.fetch_add(1)) * 0x9E3779B97F4A7C15ULL);
   char buf[17];
   std::snprintf(buf, sizeof buf, "%016llx", x);
@@ -64,11 +63,11 @@ std::string notAPlainFile(const std::string& path, const std::string& target) {
   // Still a link after every hop resolveTarget takes: the links loop, or
   // chain further than the system itself follows.
   if (S_ISLNK(st.st_mode)) return systemReason(ELOOP);
-  const char* kind = S_ISFIFO(st.st_mode)                       ? "a named pipe"
+  const char* kind = S_ISFIFO(st.st_mode)                         ? "a named pipe"
                      : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                     : S_ISSOCK(st.st_mode)                      ? "a socket"
-                     : S_ISDIR(st.st_mode)                       ? "a folder"
-                                                                 : "no plain file";
+                     : S_ISSOCK(st.st_mode)                       ? "a socket"
+                     : S_ISDIR(st.st_mode)                        ? "a folder"
+                                                                  : "no plain file";
   if (target == path) return std::string("it is ") + kind + ", not a plain file";
   return "it links to \"" + target + "\", " + kind + ", not a plain file";
 }
@@ -98,7 +97,8 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& base) {
     const fs::path stale = folder / ent->d_name;
     int fd = ::open(stale.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
         ::lstat(stale.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) {
       ::unlink(stale.c_str());
@@ -134,7 +134,8 @@ SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path) {
       // Held until the file is renamed or removed: it tells other saves of
       // this target that the file is in use. Another save may have taken
       // the file for stale between the open and the lock; then try again.
-      struct stat held {}, named {};
+      struct stat held {
+      }, named{};
       if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 || ::lstat(temp.c_str(), &named) != 0 ||
           named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
         ::close(fd);
@@ -236,11 +237,11 @@ bool SafeFileWriter::commit() {
 }
 
 bool writeFileSafely(const std::string& path, std::string_view data, std::string* error) {
-  return writeFileSafely(path, [data](SafeFileWriter& w) { return w.write(data); }, error);
+  return writeFileSafely(
+      path, [data](SafeFileWriter& w) { return w.write(data); }, error);
 }
 
-bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce,
-                     std::string* error) {
+bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce, std::string* error) {
   SafeFileWriter writer(path);
   bool done = writer.ok() && produce(writer) && writer.commit();
   if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
@@ -282,8 +283,8 @@ bool fileOpensForReading(const std::string& path, std::string* error) {
   return true;
 }
 
-bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume,
-                    std::string* error, std::size_t chunkBytes) {
+bool readFileChunks(const std::string& path, const std::function<void(std::string_view)>& consume, std::string* error,
+                    std::size_t chunkBytes) {
   int fd = openForReading(path, error);
   if (fd < 0) return false;
   std::vector<char> buf(chunkBytes ? chunkBytes : 1 << 20);

@@ -76,7 +76,8 @@ class LineStream {
         p = q + (*q == '\n' ? 1 : 2);
         continue;
       }
-      const char* lf = q == end ? nullptr : static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
+      const char* lf =
+          q == end ? nullptr : static_cast<const char*>(std::memchr(q, '\n', static_cast<std::size_t>(end - q)));
       if (!lf) {
         partial_.append(p, static_cast<std::size_t>(end - p));
         break;

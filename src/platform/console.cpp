@@ -13,7 +13,8 @@
 namespace quenlor::platform {
 
 Console::Console(int lines, int columns)
-    : lines_(std::max(1, lines)), columns_(std::max(1, columns)),
+    : lines_(std::max(1, lines)),
+      columns_(std::max(1, columns)),
       cells_(static_cast<std::size_t>(lines_), std::vector<Cell>(static_cast<std::size_t>(columns_))) {}
 
 Console::~Console() = default;
@@ -67,17 +68,14 @@ void Console::writeProgramOutput(std::string_view bytes) {
   for (char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
     switch (escape_) {
-      case Escape::Start:
-        escape_ = c == '[' ? Escape::Csi : c == ']' ? Escape::Osc : Escape::None;
-        continue;
+      case Escape::Start: escape_ = c == '[' ? Escape::Csi : c == ']' ? Escape::Osc : Escape::None; continue;
       case Escape::Csi:
         if (c >= 0x40 && c <= 0x7E) escape_ = Escape::None;
         continue;
       case Escape::Osc:
         if (c == 7 || c == '\\') escape_ = Escape::None;
         continue;
-      case Escape::None:
-        break;
+      case Escape::None: break;
     }
     if (c == 27) {
       escape_ = Escape::Start;

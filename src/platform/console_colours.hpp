@@ -10,9 +10,9 @@
 namespace quenlor::platform {
 
 struct ConsoleColour {
-  int ansi;           // 0..7, the ANSI colour number
-  bool bright;        // drawn with the bright ANSI codes (90.., 100..)
-  std::int64_t rgb;   // the window's colour: red + 256 * green + 65536 * blue
+  int ansi;          // 0..7, the ANSI colour number
+  bool bright;       // drawn with the bright ANSI codes (90.., 100..)
+  std::int64_t rgb;  // the window's colour: red + 256 * green + 65536 * blue
 };
 
 const std::array<ConsoleColour, 16>& consoleColours();

@@ -57,7 +57,8 @@ void PollLoop::cancelTimer(TimerId id) { timers_.erase(id); }
 void PollLoop::runOnce(int timeoutMilliseconds) {
   std::int64_t now = nowMs();
   int timeout = timeoutMilliseconds;
-  for (const auto& [id, t] : timers_) timeout = static_cast<int>(std::min<std::int64_t>(timeout, std::max<std::int64_t>(0, t.due - now)));
+  for (const auto& [id, t] : timers_)
+    timeout = static_cast<int>(std::min<std::int64_t>(timeout, std::max<std::int64_t>(0, t.due - now)));
   {
     std::lock_guard lock(postLock_);
     if (!posted_.empty()) timeout = 0;

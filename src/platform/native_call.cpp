@@ -36,9 +36,11 @@ bool integerClass(std::int64_t type) { return type != 9 && type != 10; }
 // A number in the cell of its C type.
 void storeNumber(std::uint64_t& cell, std::int64_t type, IntegerForm form, const Value& v) {
   switch (type) {
+    // clang-format off
     case 9: cell = 0; put(cell, static_cast<float>(v.asDouble())); break;
     case 10: put(cell, v.asDouble()); break;
     default: cell = cutTo(form, static_cast<std::uint64_t>(v.isInt() ? v.rawInt() : v.asInt())); break;
+      // clang-format on
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 namespace quenlor::platform {

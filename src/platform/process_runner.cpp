@@ -1,18 +1,18 @@
 #include "platform/process_runner.hpp"
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 
 extern char** environ;
 
@@ -56,8 +56,7 @@ bool spawn(const ProcessRequest& request, pid_t& pid, const SpawnStreams& stream
       // uses.
       posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
       break;
-    case ConsoleStreams::Inherit:
-      break;
+    case ConsoleStreams::Inherit: break;
     case ConsoleStreams::PseudoTerminal:
       // A session of its own, so that opening the slave makes it the
       // program's controlling terminal (Ctrl-C there reaches the program).
@@ -151,8 +150,8 @@ DetachedProcess startDetached(const ProcessRequest& request, ConsoleStreams mode
   if (pipe2(end, O_CLOEXEC) != 0) return out;
   SpawnStreams streams;
   streams.mode = mode;
-  int ours = -1;     // the workbench's side of the streams
-  int theirs = -1;   // the child's side, closed here once it has started
+  int ours = -1;    // the workbench's side of the streams
+  int theirs = -1;  // the child's side, closed here once it has started
   char slave[128] = {};
   if (mode == ConsoleStreams::PseudoTerminal) {
     ours = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -259,8 +258,7 @@ void SpawnProcessRunner::work() {
 
 bool SpawnProcessRunner::waitIdle(int milliseconds) {
   std::unique_lock<std::mutex> lock(mutex_);
-  return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                        [this] { return waiting_.empty() && !busy_; });
+  return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return waiting_.empty() && !busy_; });
 }
 
 std::size_t SpawnProcessRunner::refused() const {

@@ -108,8 +108,7 @@ struct DetachedProcess {
 
 // The detached mode with the program's streams on a console; the
 // pseudo-terminal gets the console's size.
-DetachedProcess startDetached(const ProcessRequest& request, ConsoleStreams streams, int lines = 25,
-                              int columns = 80);
+DetachedProcess startDetached(const ProcessRequest& request, ConsoleStreams streams, int lines = 25, int columns = 80);
 
 // The detached mode as a runner: every request starts at once on its own.
 class DetachedProcessRunner final : public ProcessRunner {
@@ -144,8 +143,8 @@ class SpawnProcessRunner final : public ProcessRunner {
   void work();
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_;   // the worker: a request came, or stop
-  std::condition_variable idle_;   // waitIdle
+  std::condition_variable wake_;  // the worker: a request came, or stop
+  std::condition_variable idle_;  // waitIdle
   std::deque<ProcessRequest> waiting_;
   bool busy_ = false;
   bool stopping_ = false;

@@ -15,8 +15,8 @@ bool writeProgramFile(const std::string& path, const unsigned char* bytes, std::
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0700);
   if (fd < 0) return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            ::ftruncate(fd, 0) == 0 && ::fchmod(fd, 0700) == 0;
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && ::ftruncate(fd, 0) == 0 &&
+            ::fchmod(fd, 0700) == 0;
   std::size_t done = 0;
   while (ok && done < size) {
     ssize_t n = ::write(fd, bytes + done, size - done);

@@ -16,9 +16,9 @@
 namespace quenlor::platform {
 
 // Results of the create and open calls besides an address.
-inline constexpr std::int64_t kSharedExists = -1;     // create: the name is taken in the system
-inline constexpr std::int64_t kSharedFailed = -2;     // create: refused, or a name that cannot be one
-inline constexpr std::int64_t kSharedNotFound = -3;   // open: no such block, or it cannot be mapped
+inline constexpr std::int64_t kSharedExists = -1;    // create: the name is taken in the system
+inline constexpr std::int64_t kSharedFailed = -2;    // create: refused, or a name that cannot be one
+inline constexpr std::int64_t kSharedNotFound = -3;  // open: no such block, or it cannot be mapped
 
 class SharedMemory {
  public:

@@ -20,9 +20,7 @@ extern "C" void onInterrupt(int) {
   if (std::atomic<bool>* flag = interruptTarget.load()) flag->store(true);
 }
 
-std::string place(int line, int column) {
-  return "\x1b[" + std::to_string(line) + ";" + std::to_string(column) + "H";
-}
+std::string place(int line, int column) { return "\x1b[" + std::to_string(line) + ";" + std::to_string(column) + "H"; }
 
 }  // namespace
 
@@ -135,8 +133,10 @@ void TerminalConsole::readWaiting() {
 void TerminalConsole::watchInput(bool on) {
   if (on == watching_) return;
   watching_ = on;
-  if (on) loop().watchFd(in_, false, [this](int) { readWaiting(); });
-  else loop().unwatchFd(in_, false);
+  if (on)
+    loop().watchFd(in_, false, [this](int) { readWaiting(); });
+  else
+    loop().unwatchFd(in_, false);
 }
 
 int TerminalConsole::pollKey() {

@@ -6,8 +6,8 @@
 // while the console is open. A command gets the terminal handed over: the
 // saved modes come back while it runs, and the screen is redrawn after it.
 
-#include <termios.h>
 #include <signal.h>
+#include <termios.h>
 
 #include <vector>
 
@@ -45,7 +45,7 @@ class TerminalConsole final : public Console {
   bool watching_ = false;
   termios saved_{};
   bool handlerSet_ = false;
-  struct sigaction oldInterrupt_{};
+  struct sigaction oldInterrupt_ {};
   std::vector<std::vector<Cell>> drawn_;
   bool redrawAll_ = true;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +19,7 @@ namespace quenlor {
 
 namespace {
 
-constexpr std::string_view kComparativeHeader =
-    "--------------------\nComparative\n--------------------\n\n";
+constexpr std::string_view kComparativeHeader = "--------------------\nComparative\n--------------------\n\n";
 constexpr std::string_view kDirectHeader = "---------\nDirect\n---------\n\n\n";
 constexpr std::string_view kCrossHeader =
     "-----------------------------\nComparative/Direct\n-----------------------------\n\n";
@@ -114,13 +113,13 @@ bool isCode(const Value& code, int c) { return code.isNumber() && code == Value(
 // of an entry is read with it, so that it need not come back to a large
 // table's rows once they have left the cache.
 struct ComparativeInfo {
-  bool judged = false;      // the statement row is {code, A, B, C} with three word lists
-  bool conditions = false;  // element 2 is not blank
+  bool judged = false;         // the statement row is {code, A, B, C} with three word lists
+  bool conditions = false;     // element 2 is not blank
   std::uint8_t crossCode = 0;  // the code when it is 8 or 11, else 0
   // The positions of the association pairs {a, c} and {c, a} of the first
   // words of A and C (0: none, or no first word), when they are asked for.
   std::uint32_t pairAC = 0, pairCA = 0;
-  const Value* row = nullptr;  // {code, A, B, C} in place in the table, when judged
+  const Value* row = nullptr;   // {code, A, B, C} in place in the table, when judged
   std::uint64_t groupHash = 0;  // of the word groups {A, B, C}
   const Value& code() const { return row[0]; }
 };
@@ -133,8 +132,8 @@ ComparativeInfo comparativeInfo(const Value& entry, const PairPositions* pairs) 
   const Value* fields = entry.elementsData();
   if (!fields || entry.empty()) return info;
   const Value* row = fields[0].elementsData();
-  info.judged = row && fields[0].size() == 4 && row[0].isNumber() && row[1].isList() && row[2].isList() &&
-                row[3].isList();
+  info.judged =
+      row && fields[0].size() == 4 && row[0].isNumber() && row[1].isList() && row[2].isList() && row[3].isList();
   if (!info.judged) return info;
   info.row = row;
   info.groupHash = (row[1].hash() * 31 + row[2].hash()) * 31 + row[3].hash();
@@ -212,14 +211,14 @@ std::vector<ComparativeInfo> comparativeInfos(const Agent& agent, const PairPosi
 // number outside) gets a key of its own by value.
 struct DirectTables {
   static constexpr std::uint8_t kJudged = 1, kFull = 2;
-  std::vector<std::uint8_t> shape;  // kJudged: the leading row is {code, list of indexes}
-  std::vector<std::uint8_t> code;   // the leading row's code when it is 1 to 5, else 0
-  std::vector<std::uint32_t> start;  // entries + 1 offsets into keys and slots
-  std::vector<std::uint32_t> keys;   // the key of each index of each leading row
-  std::vector<std::uint32_t> slots;  // where its entry stands in that key's list
+  std::vector<std::uint8_t> shape;       // kJudged: the leading row is {code, list of indexes}
+  std::vector<std::uint8_t> code;        // the leading row's code when it is 1 to 5, else 0
+  std::vector<std::uint32_t> start;      // entries + 1 offsets into keys and slots
+  std::vector<std::uint32_t> keys;       // the key of each index of each leading row
+  std::vector<std::uint32_t> slots;      // where its entry stands in that key's list
   std::vector<std::uint32_t> listStart;  // keys + 1 offsets into lists
   std::vector<std::uint32_t> lists;      // entries (1-based), ascending per key
-  std::size_t plainKeys = 0;  // keys 0 .. plainKeys-1 are the whole numbers themselves
+  std::size_t plainKeys = 0;             // keys 0 .. plainKeys-1 are the whole numbers themselves
   std::unordered_map<Value, std::uint32_t, ValueHash> otherKeys;
 
   bool judged(std::size_t k) const { return shape[k] & kJudged; }
@@ -441,7 +440,8 @@ Verdict crossVerdict(bool full, std::uint8_t directCode, std::uint8_t comparativ
     if (directCode == 2) return comparativeCode == 8 ? Verdict::Contradiction : Verdict::None;
     return Verdict::None;
   }
-  if (directCode == 4) return comparativeCode == 8 || comparativeCode == 11 ? Verdict::Redundancy : Verdict::Contradiction;
+  if (directCode == 4)
+    return comparativeCode == 8 || comparativeCode == 11 ? Verdict::Redundancy : Verdict::Contradiction;
   if (directCode == 5) return comparativeCode == 8 ? Verdict::Contradiction : Verdict::None;
   return Verdict::None;
 }
@@ -662,8 +662,8 @@ std::string checkLogicConflicts(const Agent& agent, int kind) {
   comparativeSentences.render();
 
   const Section directSection{"DirectLogic", "DirectLogic", &directSentences, &directSentences, &direct};
-  const Section comparativeSection{"ComparativeLogic", "ComparativeLogic", &comparativeSentences,
-                                   &comparativeSentences, &comparative};
+  const Section comparativeSection{"ComparativeLogic", "ComparativeLogic", &comparativeSentences, &comparativeSentences,
+                                   &comparative};
   const Section crossSection{"ComparativeLogic", "DirectLogic", &comparativeSentences, &directSentences, &crossed};
   std::string out;
   out.reserve(kDirectHeader.size() + kComparativeHeader.size() + kCrossHeader.size() + 5 + framingSize(directSection) +
@@ -694,12 +694,10 @@ std::string checkLogicConflicts(const Agent& agent, int kind) {
 
 Value reportDateList(const DateTime& at) {
   using namespace std::chrono;
-  const year_month_day date{year{at.year}, month{static_cast<unsigned>(at.month)},
-                            day{static_cast<unsigned>(at.day)}};
+  const year_month_day date{year{at.year}, month{static_cast<unsigned>(at.month)}, day{static_cast<unsigned>(at.day)}};
   const sys_days days{date};
   const int weekdayNumber = static_cast<int>(weekday{days}.c_encoding()) + 1;  // 1 Sunday
-  const int dayOfYear =
-      static_cast<int>((days - sys_days{year_month_day{year{at.year}, January, day{1}}}).count()) + 1;
+  const int dayOfYear = static_cast<int>((days - sys_days{year_month_day{year{at.year}, January, day{1}}}).count()) + 1;
   return Value::list({at.year, at.month, at.day, at.hour, at.minute, at.second, weekdayNumber, dayOfYear});
 }
 
@@ -721,8 +719,7 @@ bool writeConflictReport(Workbench& wb, const std::string& programFolder, int ki
   const std::string path = conflictReportPath(programFolder);
   std::string reason;
   if (writeFileSafely(path, text, &reason)) return true;
-  wb.logMessageBox("Could not write the logic conflict report \"" + path + "\": " + reason + ".",
-                   "Can't Write Report");
+  wb.logMessageBox("Could not write the logic conflict report \"" + path + "\": " + reason + ".", "Can't Write Report");
   return false;
 }
 

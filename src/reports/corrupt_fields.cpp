@@ -157,10 +157,10 @@ bool renumberReference(Value& ref, const Removed& removed) {
   } else {
     const double d = ref.asDouble();
     const std::vector<std::int64_t>& positions = removed.positions();
-    below = static_cast<std::size_t>(
-        std::lower_bound(positions.begin(), positions.end(), d,
-                         [](std::int64_t p, double x) { return static_cast<double>(p) < x; }) -
-        positions.begin());
+    below =
+        static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), d,
+                                                  [](std::int64_t p, double x) { return static_cast<double>(p) < x; }) -
+                                 positions.begin());
   }
   if (below == 0) return true;
   if (ref.isInt())
@@ -288,9 +288,8 @@ void removeCorruptFields(Agent& agent) {
   });
 
   const std::vector<std::int64_t> statementsGone = dropWhen(T::Statements, holdsZero);
-  const std::vector<std::int64_t> matchesGone = dropWhen(T::Matches, [](const Value& match) {
-    return holdsZero(match[0]) || holdsZero(match[1]);
-  });
+  const std::vector<std::int64_t> matchesGone =
+      dropWhen(T::Matches, [](const Value& match) { return holdsZero(match[0]) || holdsZero(match[1]); });
   // The Statements and Matches renumberings and the ResponsiveLogic step in
   // one walk of ResponsiveLogic: each looks at one entry alone, so taking
   // them in turn on each entry gives what three walks give, with one new
@@ -314,8 +313,8 @@ void removeCorruptFields(Agent& agent) {
     // A conversion {{X, Y}, {code, number}, {code, number}} with both words named.
     const Value words = entry[0];
     const bool wellFormed = words.isList() && words.size() == 2 && words[0].isNumber() && words[1].isNumber() &&
-                            !isZero(words[0]) && !isZero(words[1]) && entry[1].isList() &&
-                            entry[1].size() == 2 && entry[2].isList() && entry[2].size() == 2;
+                            !isZero(words[0]) && !isZero(words[1]) && entry[1].isList() && entry[1].size() == 2 &&
+                            entry[2].isList() && entry[2].size() == 2;
     return !wellFormed;
   });
 

@@ -75,8 +75,8 @@ Bytes encodeBmp24(const Canvas& canvas, const BmpOptions& options) {
   put16(out, 0);
   put16(out, 0);
   put32(out, 54);
-  putInfoHeader(out, w, h, 24, static_cast<std::uint32_t>(pixelBytes), options.xPixelsPerMetre,
-                options.yPixelsPerMetre, 0, options.importantColours);
+  putInfoHeader(out, w, h, 24, static_cast<std::uint32_t>(pixelBytes), options.xPixelsPerMetre, options.yPixelsPerMetre,
+                0, options.importantColours);
   out.resize(54 + pixelBytes, 0);  // the padding stays 0
   std::uint8_t* p = out.data() + 54;
   for (int y = h - 1; y >= 0; --y, p += row) {

@@ -56,8 +56,8 @@ Bytes encodeBmp24(const Canvas& canvas, const BmpOptions& options = {});
 struct IndexedImage {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> palette;            // at most 256; the file holds 256 entries
-  std::vector<std::uint8_t> indices;   // width * height
+  std::vector<Rgb> palette;           // at most 256; the file holds 256 entries
+  std::vector<std::uint8_t> indices;  // width * height
 };
 
 // One-image icon file: the 6-byte directory, one 16-byte entry (image at

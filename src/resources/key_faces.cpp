@@ -27,6 +27,7 @@ struct KeyDesign {
 };
 
 const KeyDesign& design(KeySize size) {
+  // clang-format off
   static const Rgb cream35{0xDA, 0xD1, 0x8F};
   static const Rgb cream50{0xE2, 0xD9, 0x98};
   static const KeyDesign square{35, 35, {5, 5, 5, 5},
@@ -53,6 +54,7 @@ const KeyDesign& design(KeySize size) {
     case KeySize::Off: break;
   }
   return off;
+  // clang-format on
 }
 
 Rgb bandColour(const KeyDesign& d, Rim rim, int depth) {
@@ -66,7 +68,9 @@ Rgb bandColour(const KeyDesign& d, Rim rim, int depth) {
   return {};
 }
 
-Rgb scaled(Rgb c, double factor) { return Rgb{clampByte(c.r * factor), clampByte(c.g * factor), clampByte(c.b * factor)}; }
+Rgb scaled(Rgb c, double factor) {
+  return Rgb{clampByte(c.r * factor), clampByte(c.g * factor), clampByte(c.b * factor)};
+}
 
 Canvas drawBlank(const KeyDesign& d) {
   Canvas key(d.width, d.height);
@@ -86,7 +90,8 @@ Canvas drawBlank(const KeyDesign& d) {
         double across = static_cast<double>(x - faceLeft) / std::max(1, faceRight - faceLeft);
         double red = d.faceRed + d.redFall * (0.5 - down) * 0.8 + 4.0 * (0.5 - across) + 9.0 * m;
         red = std::clamp(red, static_cast<double>(d.redLow), static_cast<double>(d.redHigh));
-        double green = std::clamp(red * d.greenPerRed, static_cast<double>(d.greenLow), static_cast<double>(d.greenHigh));
+        double green =
+            std::clamp(red * d.greenPerRed, static_cast<double>(d.greenLow), static_cast<double>(d.greenHigh));
         key.set(x, y, Rgb{clampByte(red), clampByte(green), 0});
         continue;
       }
@@ -189,7 +194,9 @@ const std::vector<KeyFace>& keyFaces() {
       {"Decimal.bmp", KeySize::Square, [](Mask& m) { m.fillRect(16, 22, 2, 2); }},
       {"Cos.bmp", KeySize::Wide, word(sansFace(), "Cos", 14, 19)},
       {"Comma.bmp", KeySize::Square,
-       [](Mask& m) { stamp(m, 13, 15, {"...##", "...##", "...##", "..##.", "..##.", ".##..", "##..."}); }},
+       [](Mask& m) {
+         stamp(m, 13, 15, {"...##", "...##", "...##", "..##.", "..##.", ".##..", "##..."});
+       }},
       {"Clear.bmp", KeySize::Wide, word(sansFace(), "Clear", 8, 20)},
       {"CalcNum0.bmp", KeySize::Square, word(digitFace(), "0", 12, 24)},
       {"CalcNum1.bmp", KeySize::Square, word(digitFace(), "1", 14, 24)},

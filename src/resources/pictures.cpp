@@ -43,18 +43,18 @@ Bytes drawSplash() {
 
   // A standing figure seen from the front, arms a little away from the body.
   Mask figure(kSize, kSize);
-  figure.fillEllipse(200, 200, 14, 17);       // head
-  figure.fillRect(194, 214, 12, 12);          // neck
-  figure.line(176, 234, 224, 234, 14);        // shoulders
-  figure.fillRect(178, 232, 44, 58);          // chest
-  figure.fillEllipse(200, 296, 22, 16);       // hips
-  figure.line(172, 238, 156, 300, 11);        // arms
+  figure.fillEllipse(200, 200, 14, 17);  // head
+  figure.fillRect(194, 214, 12, 12);     // neck
+  figure.line(176, 234, 224, 234, 14);   // shoulders
+  figure.fillRect(178, 232, 44, 58);     // chest
+  figure.fillEllipse(200, 296, 22, 16);  // hips
+  figure.line(172, 238, 156, 300, 11);   // arms
   figure.line(228, 238, 244, 300, 11);
-  figure.fillEllipse(154, 306, 6, 8);         // hands
+  figure.fillEllipse(154, 306, 6, 8);  // hands
   figure.fillEllipse(246, 306, 6, 8);
-  figure.line(190, 300, 186, 362, 15);        // legs
+  figure.line(190, 300, 186, 362, 15);  // legs
   figure.line(210, 300, 214, 362, 15);
-  figure.fillEllipse(183, 366, 10, 5);        // feet
+  figure.fillEllipse(183, 366, 10, 5);  // feet
   figure.fillEllipse(217, 366, 10, 5);
 
   for (int y = 0; y < kSize; ++y) {
@@ -123,15 +123,13 @@ Bytes drawIcon() {
   icon.height = kSize;
   // Nine colours from near-black through olive to pale yellow.
   icon.palette = {
-      {20, 18, 0},   {52, 48, 4},    {84, 80, 10},   {116, 112, 16}, {128, 128, 0},
+      {20, 18, 0},    {52, 48, 4},    {84, 80, 10},    {116, 112, 16},  {128, 128, 0},
       {160, 152, 36}, {192, 180, 60}, {226, 216, 120}, {250, 244, 178},
   };
   icon.indices.assign(static_cast<std::size_t>(kSize * kSize), 6);
   Mask letters(kSize, kSize);
   drawText(letters, "QL", 4, 6, 1, 1);
-  auto put = [&](int x, int y, std::uint8_t index) {
-    icon.indices[static_cast<std::size_t>(y * kSize + x)] = index;
-  };
+  auto put = [&](int x, int y, std::uint8_t index) { icon.indices[static_cast<std::size_t>(y * kSize + x)] = index; };
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       int ring = std::min({x, y, kSize - 1 - x, kSize - 1 - y});
@@ -182,8 +180,8 @@ const Bytes& ethicsTabActive() {
 
 const std::vector<EmbeddedFile>& firstShare() {
   static const std::vector<EmbeddedFile> files = {
-      {kSplashFile, &splashPicture()},   {kAboutBannerFile, &aboutBanner()}, {kArrowFile, &arrowPicture()},
-      {kIconFile, &programIcon()},       {kEthicsActiveFile, &ethicsTabActive()},
+      {kSplashFile, &splashPicture()}, {kAboutBannerFile, &aboutBanner()},      {kArrowFile, &arrowPicture()},
+      {kIconFile, &programIcon()},     {kEthicsActiveFile, &ethicsTabActive()},
   };
   return files;
 }
@@ -216,6 +214,7 @@ Bytes calculatorBack(std::string_view) { return drawCalculatorBack(); }
 
 const std::vector<EmbeddedFile>& buttonShare() {
   static const Share share({
+      // clang-format off
       {"A_Fears.bmp", activeTab},     {"A_Likes.bmp", activeTab},     {"A_Opinions.bmp", activeTab},
       {"Tan.bmp", drawKeyFace},       {"Squared.bmp", drawKeyFace},   {"Sqrt.bmp", drawKeyFace},
       {"Sin.bmp", drawKeyFace},       {"Plus.bmp", drawKeyFace},      {"PI.bmp", drawKeyFace},
@@ -225,6 +224,7 @@ const std::vector<EmbeddedFile>& buttonShare() {
       {"D_Likes.bmp", dimmedTab},     {"D_Fears.bmp", dimmedTab},     {"D_Ethics.bmp", dimmedTab},
       {"Cos.bmp", drawKeyFace},       {"Comma.bmp", drawKeyFace},     {"Clear.bmp", drawKeyFace},
       {"CalcNum3.bmp", drawKeyFace},
+      // clang-format on
   });
   return share.files();
 }
@@ -233,6 +233,7 @@ void loadButtonImages() { (void)buttonShare(); }
 
 const std::vector<EmbeddedFile>& keyShare() {
   static const Share share({
+      // clang-format off
       {"CalcNum9.bmp", drawKeyFace},          {"CalcNum8.bmp", drawKeyFace},    {"CalcNum7.bmp", drawKeyFace},
       {"CalcNum6.bmp", drawKeyFace},          {"CalcNum5.bmp", drawKeyFace},    {"CalcNum4.bmp", drawKeyFace},
       {"CalcNum2.bmp", drawKeyFace},          {"CalcNum1.bmp", drawKeyFace},    {"CalcNum0.bmp", drawKeyFace},
@@ -240,6 +241,7 @@ const std::vector<EmbeddedFile>& keyShare() {
       {"Bracket1.bmp", drawKeyFace},          {"Base_Motivations.bmp", drawSwitchFace},
       {"Base_Humor.bmp", drawSwitchFace},     {"Base_Back2.bmp", drawSwitchFace},
       {"Base_Back.bmp", drawSwitchFace},      {"Answer.bmp", drawKeyFace},
+      // clang-format on
   });
   return share.files();
 }
@@ -248,9 +250,11 @@ void loadKeyImages() { (void)keyShare(); }
 
 const std::vector<EmbeddedFile>& gadgetIconShare() {
   static const Share share({
+      // clang-format off
       {"Clock.ico", drawGadgetIcon},    {"Encrypt.ico", drawGadgetIcon}, {"Decrypt.ico", drawGadgetIcon},
       {"FileEdit.ico", drawGadgetIcon}, {"Clipboard.ico", drawGadgetIcon}, {"Modify.ico", drawGadgetIcon},
       {"Emoflux.ico", drawGadgetIcon},  {"emohelp.ico", drawGadgetIcon}, {"abaxion.ico", drawGadgetIcon},
+      // clang-format on
   });
   return share.files();
 }

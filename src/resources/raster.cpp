@@ -90,8 +90,9 @@ Canvas boxFilterHalf(const Canvas& large) {
           b += p.b;
         }
       }
-      small.set(x, y, Rgb{static_cast<std::uint8_t>((r + 2) / 4), static_cast<std::uint8_t>((g + 2) / 4),
-                          static_cast<std::uint8_t>((b + 2) / 4)});
+      small.set(x, y,
+                Rgb{static_cast<std::uint8_t>((r + 2) / 4), static_cast<std::uint8_t>((g + 2) / 4),
+                    static_cast<std::uint8_t>((b + 2) / 4)});
     }
   }
   return small;

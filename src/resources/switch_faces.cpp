@@ -23,6 +23,7 @@ struct SwitchFace {
 };
 
 constexpr SwitchFace kFaces[] = {
+    // clang-format off
     {"Base_Motivations.bmp", 100, "Motivations", 11, 18, {0, 127, 0}, {16, 144, 0}, {15, 128, 0}, {0, 95, 0},
      {0, 79, 0}, {0, 112, 0}, {0, 127, 0}, false, 0x3071},
     {"Base_Humor.bmp", 62, "Humor", 8, 20, {0, 143, 0}, {0, 160, 0}, {0, 159, 0}, {0, 112, 0}, {0, 96, 0},
@@ -31,6 +32,7 @@ constexpr SwitchFace kFaces[] = {
      {112, 0, 63}, {128, 0, 79}, false, 0xBAC2},
     {"Base_Back.bmp", 62, "Back", 18, 19, {127, 0, 79}, {144, 0, 96}, {128, 0, 80}, {95, 0, 32}, {64, 0, 15},
      {112, 0, 63}, {127, 0, 79}, false, 0xBAC1},
+    // clang-format on
 };
 
 // About fifteen levels up or down in the colour's non-zero channels.

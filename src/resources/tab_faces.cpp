@@ -31,16 +31,12 @@ Canvas drawActivePlate() {
           c = hex(0xFDED85);
           if (grain.chance(1, 14)) c = grain.chance(1, 2) ? hex(0xFEEE90) : hex(0xFFF990);
           break;
-        case Rim::Left:
-          c = grain.chance(1, 10) ? hex(0xF2E284) : hex(0xF1E179);
-          break;
+        case Rim::Left: c = grain.chance(1, 10) ? hex(0xF2E284) : hex(0xF1E179); break;
         case Rim::Right:
           // Darker streaks run down the right rim.
           c = (x % 2 == 0 && (y / 3 + x) % 3 == 0) ? hex(0xC1B154) : hex(0xCDBD54);
           break;
-        case Rim::Bottom:
-          c = grain.chance(1, 8) ? hex(0xB5A547) : hex(0xB5A53C);
-          break;
+        case Rim::Bottom: c = grain.chance(1, 8) ? hex(0xB5A547) : hex(0xB5A53C); break;
         case Rim::Face: {
           static constexpr Rgb kSpecks[] = {hex(0xE6D678), hex(0xE5D578), hex(0xF1E179), hex(0xF2E284)};
           c = grain.chance(2, 5) ? kSpecks[grain.below(4)] : hex(0xE5D56C);
@@ -148,8 +144,10 @@ Bytes drawHumorStartFace() {
   for (int y = 0; y < kHeight * 2; ++y) {
     for (int x = 0; x < kWidth * 2; ++x) {
       Rgb c = plate.at(x / 2, y / 2);
-      if (large.at(x, y)) c = Rgb{0xFF, 0xFF, 0x00};
-      else if (outline.at(x, y)) c = Rgb{0x1E, 0x79, 0x00};
+      if (large.at(x, y))
+        c = Rgb{0xFF, 0xFF, 0x00};
+      else if (outline.at(x, y))
+        c = Rgb{0x1E, 0x79, 0x00};
       big.set(x, y, c);
     }
   }

@@ -31,7 +31,8 @@ constexpr int rankOf(unsigned char c) {
 // characters.
 constexpr std::array<short, 256> kRanks = [] {
   std::array<short, 256> ranks{};
-  for (int c = 0; c < 256; ++c) ranks[static_cast<std::size_t>(c)] = static_cast<short>(rankOf(static_cast<unsigned char>(c)));
+  for (int c = 0; c < 256; ++c)
+    ranks[static_cast<std::size_t>(c)] = static_cast<short>(rankOf(static_cast<unsigned char>(c)));
   return ranks;
 }();
 
@@ -193,7 +194,8 @@ void sortOrder(const std::vector<std::string>& texts, std::vector<std::uint32_t>
   const Keys keys{texts.data()};
   items.resize(n);
   spare.resize(n);
-  for (std::size_t i = 0; i < n; ++i) items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i)};
+  for (std::size_t i = 0; i < n; ++i)
+    items[i] = Item{keys.chunk(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i)};
 
   constexpr std::size_t kSmall = 24;
   groups.assign(1, Group{0, n, 0});
@@ -247,9 +249,7 @@ void sortListTexts(std::vector<std::string>& texts) {
 
 std::size_t sortedInsertPosition(const std::vector<std::string>& items, std::string_view text) {
   auto it = std::upper_bound(items.begin(), items.end(), text,
-                             [](std::string_view t, const std::string& item) {
-                               return compareListTexts(t, item) < 0;
-                             });
+                             [](std::string_view t, const std::string& item) { return compareListTexts(t, item) < 0; });
   return static_cast<std::size_t>(it - items.begin());
 }
 

@@ -41,7 +41,7 @@ struct MessageRequest {
 using FileFilter = std::pair<std::string, std::string>;
 
 struct FileRequest {
-  bool save = false;        // save: asks before overwriting; open: existing files only
+  bool save = false;  // save: asks before overwriting; open: existing files only
   Id owner = 0;
   std::string initialName;  // separators already normalised
   std::vector<FileFilter> filters;

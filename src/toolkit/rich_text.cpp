@@ -39,6 +39,7 @@ int hexValue(char c) {
 
 // Destinations whose text is not part of the document.
 bool isSkippedDestination(std::string_view word) {
+  // clang-format off
   static constexpr std::array<std::string_view, 28> names = {
       "colortbl", "stylesheet", "info",     "pict",      "object",   "header",   "headerl",
       "headerr",  "headerf",    "footer",   "footerl",   "footerr",  "footerf",  "footnote",
@@ -46,14 +47,14 @@ bool isSkippedDestination(std::string_view word) {
       "colorschememapping",     "latentstyles",          "datastore", "xmlnstbl", "filetbl",
       "revtbl",   "pgdsctbl",   "shppict"};
   return std::find(names.begin(), names.end(), word) != names.end();
+  // clang-format on
 }
 
 // Control words that stand for one character of the Western code page.
 int characterWord(std::string_view word) {
-  static const std::map<std::string_view, int> chars = {
-      {"lquote", 0x91}, {"rquote", 0x92}, {"ldblquote", 0x93}, {"rdblquote", 0x94},
-      {"bullet", 0x95}, {"endash", 0x96}, {"emdash", 0x97},    {"emspace", ' '},
-      {"enspace", ' '}};
+  static const std::map<std::string_view, int> chars = {{"lquote", 0x91},    {"rquote", 0x92}, {"ldblquote", 0x93},
+                                                        {"rdblquote", 0x94}, {"bullet", 0x95}, {"endash", 0x96},
+                                                        {"emdash", 0x97},    {"emspace", ' '}, {"enspace", ' '}};
   auto it = chars.find(word);
   return it == chars.end() ? -1 : it->second;
 }
@@ -71,8 +72,8 @@ struct Format {
 
 struct GroupState {
   Format format;
-  int unicodeSkip = 1;   // \ucN: fallback characters after \uN
-  bool skip = false;     // inside a destination whose text is dropped
+  int unicodeSkip = 1;  // \ucN: fallback characters after \uN
+  bool skip = false;    // inside a destination whose text is dropped
   bool fontTable = false;
 };
 
@@ -249,9 +250,7 @@ class Reader {
     switch (c) {
       case '\\':
       case '{':
-      case '}':
-        character(static_cast<unsigned char>(c), true);
-        return;
+      case '}': character(static_cast<unsigned char>(c), true); return;
       case '\'': {
         int hi = pos_ < in_.size() ? hexValue(in_[pos_]) : -1;
         int lo = pos_ + 1 < in_.size() ? hexValue(in_[pos_ + 1]) : -1;
@@ -260,22 +259,15 @@ class Reader {
         character(static_cast<unsigned char>(hi * 16 + lo), true);
         return;
       }
-      case '~':
-        character(0xA0);
-        return;
-      case '_':
-        character('-');
-        return;
+      case '~': character(0xA0); return;
+      case '_': character('-'); return;
       case '\n':
-      case '\r':
-        paragraph();
-        return;
+      case '\r': paragraph(); return;
       case '*':
         // "{\*\word ...}": a destination this reader does not know is skipped
         if (wasPending) starred_ = true;
         return;
-      default:
-        return;  // \- (optional hyphen), \| and the like show nothing
+      default: return;  // \- (optional hyphen), \| and the like show nothing
     }
   }
 

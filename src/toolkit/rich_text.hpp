@@ -17,7 +17,7 @@ struct TextSpan {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  std::string font;  // face name; "" = the box's own font
+  std::string font;    // face name; "" = the box's own font
   int halfPoints = 0;  // size in half points; 0 = the box's own size
   bool operator==(const TextSpan&) const = default;
   bool sameFormat(const TextSpan& o) const {

@@ -2,21 +2,21 @@
 
 namespace quenlor::toolkit {
 
-int RoutineTable::add(std::string_view name, std::string_view module, Visibility visibility,
-                      Handler routine, int argumentCount) {
+int RoutineTable::add(std::string_view name, std::string_view module, Visibility visibility, Handler routine,
+                      int argumentCount) {
   if (!routine) return -1;
   for (const Entry& e : entries_) {
     if (e.name == name && e.module == module) return -1;
   }
-  entries_.push_back(Entry{std::string(name), std::string(module), visibility, argumentCount,
-                           std::move(routine)});
+  entries_.push_back(Entry{std::string(name), std::string(module), visibility, argumentCount, std::move(routine)});
   return static_cast<int>(entries_.size()) - 1;
 }
 
 int RoutineTable::add(std::string_view name, std::string_view module, Visibility visibility,
                       std::function<void()> routine) {
   if (!routine) return -1;
-  return add(name, module, visibility, [fn = std::move(routine)](const EventInfo&) { fn(); }, 0);
+  return add(
+      name, module, visibility, [fn = std::move(routine)](const EventInfo&) { fn(); }, 0);
 }
 
 int RoutineTable::routineId(std::string_view name, std::string_view module) const {
@@ -66,8 +66,7 @@ void RoutineTable::call(int id, const EventInfo& info) const {
   }
 }
 
-int bindHandler(const RoutineTable& table, Id control, Event kind, std::string_view name,
-                std::string_view module) {
+int bindHandler(const RoutineTable& table, Id control, Event kind, std::string_view name, std::string_view module) {
   int id = table.routineId(name, module);
   bindHandlerId(table, control, kind, id);
   return id;

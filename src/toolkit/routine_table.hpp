@@ -31,10 +31,8 @@ class RoutineTable {
  public:
   // Enters a routine and answers its id; -1 when the module already has a
   // routine of that name, or the routine is empty.
-  int add(std::string_view name, std::string_view module, Visibility visibility, Handler routine,
-          int argumentCount);
-  int add(std::string_view name, std::string_view module, Visibility visibility,
-          std::function<void()> routine);
+  int add(std::string_view name, std::string_view module, Visibility visibility, Handler routine, int argumentCount);
+  int add(std::string_view name, std::string_view module, Visibility visibility, std::function<void()> routine);
 
   // The id of name as seen from module:
   //   1. a routine of that exact name in module itself (private or public);
@@ -67,8 +65,7 @@ class RoutineTable {
 // Resolves name from module and makes it the handler of (control, kind).
 // Answers the routine id, -1 when nothing was bound (the pair then has no
 // handler, whatever was bound before).
-int bindHandler(const RoutineTable& table, Id control, Event kind, std::string_view name,
-                std::string_view module);
+int bindHandler(const RoutineTable& table, Id control, Event kind, std::string_view name, std::string_view module);
 // The same with a routine id kept from an earlier lookup.
 void bindHandlerId(const RoutineTable& table, Id control, Event kind, int routineId);
 

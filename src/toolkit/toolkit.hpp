@@ -34,35 +34,35 @@ enum class Kind {
   MenuItem,    // parent a menu or pop-up menu; caption "-" makes a separator
   PushButton,  // one captioned "OK" is its window's default button: Enter presses it
   CheckBox,
-  Radio,       // the radios of one window or group box form one choice group
+  Radio,          // the radios of one window or group box form one choice group
   PictureButton,  // a push button that shows a picture in place of its caption
   PictureKey,     // a flat key that is only its picture
-  LText,       // labels: left, right, centred
+  LText,          // labels: left, right, centred
   RText,
   CText,
-  Group,       // group box; the parent of the controls placed in it
-  EditText,    // one-line edit; its caption is its initial text
-  MleText,     // multi-line edit
+  Group,     // group box; the parent of the controls placed in it
+  EditText,  // one-line edit; its caption is its initial text
+  MleText,   // multi-line edit
   RichEdit,
-  List,        // list box (style Sorted, ExtendedSelection)
-  Combo,       // drop-down list (style Sorted)
-  TrackBar,    // positions 1..100
+  List,      // list box (style Sorted, ExtendedSelection)
+  Combo,     // drop-down list (style Sorted)
+  TrackBar,  // positions 1..100
   Picture,
   TabControl,
-  TabItem,     // parent a tab control; the controls of its page have it as parent
-  StatusBar,   // sits at the bottom of its window whatever rectangle it is given
-  BandStrip,   // an empty strip that nothing refers to
-  CharGrid,    // a screen of character cells in a fixed-pitch font, each cell with its own colours
+  TabItem,    // parent a tab control; the controls of its page have it as parent
+  StatusBar,  // sits at the bottom of its window whatever rectangle it is given
+  BandStrip,  // an empty strip that nothing refers to
+  CharGrid,   // a screen of character cells in a fixed-pitch font, each cell with its own colours
 };
 
 // Style bits for createEx.
 namespace style {
 inline constexpr unsigned kFrameMask = 0x7;
-inline constexpr unsigned kFrameSizable = 0;  // windows: the default frame
-inline constexpr unsigned kFrameDialog = 1;   // title bar with close box, fixed size
-inline constexpr unsigned kFrameCaption = 2;  // title bar without close box, fixed size
-inline constexpr unsigned kFrameThin = 3;     // a thin border, no title bar
-inline constexpr unsigned kFrameNone = 4;     // no frame at all (pop-ups, splash)
+inline constexpr unsigned kFrameSizable = 0;             // windows: the default frame
+inline constexpr unsigned kFrameDialog = 1;              // title bar with close box, fixed size
+inline constexpr unsigned kFrameCaption = 2;             // title bar without close box, fixed size
+inline constexpr unsigned kFrameThin = 3;                // a thin border, no title bar
+inline constexpr unsigned kFrameNone = 4;                // no frame at all (pop-ups, splash)
 inline constexpr unsigned kReadOnly = 1u << 4;           // edits, rich edits
 inline constexpr unsigned kPassword = 1u << 5;           // one-line edits
 inline constexpr unsigned kSorted = 1u << 6;             // lists, combos
@@ -89,7 +89,7 @@ inline constexpr int kMiddleUp = 520;
 inline constexpr int kMiddleDoubleClick = 521;
 
 // Message numbers raised by list boxes as message events.
-inline constexpr int kMessageKeyDown = 256;                // wParam: key code
+inline constexpr int kMessageKeyDown = 256;                   // wParam: key code
 inline constexpr int kMessageDoubleClick = kLeftDoubleClick;  // lParam: y << 16 | x
 
 // Shift-state mask of mouse and key events.

@@ -15,18 +15,19 @@
 #include "engine/omega/logic_routines.hpp"
 #include "script/commands/routines.hpp"
 #include "script/engine/script_engine.hpp"
+#include "script/script_host.hpp"
 #include "script/services/downloads.hpp"
 #include "script/services/native_services.hpp"
-#include "ui/console/text_console.hpp"
-#include "ui/network/toolkit_event_loop.hpp"
-#include "script/script_host.hpp"
 #include "toolkit/prompter.hpp"
+#include "ui/console/text_console.hpp"
 #include "ui/main/timer_tick.hpp"
+#include "ui/network/toolkit_event_loop.hpp"
 
 namespace quenlor::ui {
 
 const std::vector<std::string_view>& refreshRendererOrder() {
   static const std::vector<std::string_view> order = {
+      // clang-format off
       "refreshEnvSectionChecks", "PaintEnvironment", "refreshAspLayer", "refreshActionList",
       "refreshClassList", "refreshFuzzyFieldList", "refreshCUnits", "composeMapWindow",
       "refreshFuzzyUnits", "refreshAspParts", "refreshAspPartAspects", "refreshAspTitleAspects",
@@ -48,16 +49,19 @@ const std::vector<std::string_view>& refreshRendererOrder() {
       "refreshAspectualDuplication", "refreshElementalModification", "refreshILFOmegaSets",
       "refreshILFTitleAspects", "refreshILFPartAspects", "refreshILFParts", "ILF_refresh_Asp_TitleList",
       "refreshCurrentConditions", "refreshLrWin", "refreshEffectConditionLists",
+      // clang-format on
   };
   return order;
 }
 
 const std::vector<std::string_view>& refreshTailOrder() {
   static const std::vector<std::string_view> order = {
+      // clang-format off
       "tooltipsCheck",   "memorySliders",           "emotionSliders",    "refreshPlanningList",
       "emotionDisplay",  "refreshEffectConditionLists", "timerTicksField", "refreshTimedActionsList",
       "paint_Personality", "PaintEnvironment",      "realTimeCheck",     "environmentReference",
       "sweepRateBox",
+      // clang-format on
       // The global refresh redraws both windows' Likes lists too; their
       // renderer is a stored routine that takes the list it fills.
       "refresh_Likes_List",
@@ -173,8 +177,8 @@ void App::setId(std::string_view name, Id id) {
   ids_[std::string(name)] = id;
 }
 
-Id App::create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y,
-               int width, int height, unsigned styleBits) {
+Id App::create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y, int width,
+               int height, unsigned styleBits) {
   Id made = toolkit::createEx(kind, caption, parent, x, y, width, height, styleBits);
   if (made && kind == toolkit::Kind::Window) ownWindows_.push_back(made);
   setId(name, made);
@@ -208,8 +212,8 @@ std::vector<std::string_view> App::emptyRefreshSlots() const {
   for (const auto* order : {&refreshRendererOrder(), &refreshTailOrder()}) {
     for (std::string_view slot : *order) {
       if (!seen.insert(slot).second) continue;
-      const bool filled = isRoutineSlot(slot) ? workbench.routines.routineId(slot) != 0
-                                              : renderers_.count(std::string(slot)) != 0;
+      const bool filled =
+          isRoutineSlot(slot) ? workbench.routines.routineId(slot) != 0 : renderers_.count(std::string(slot)) != 0;
       if (!filled) empty.push_back(slot);
     }
   }

@@ -23,10 +23,10 @@
 //       app.bind.
 // Start-up (ui/startup/) calls both for every family in its fixed order.
 
-#include <map>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,12 +50,12 @@ namespace quenlor {
 namespace script {
 struct NativeServices;
 class Downloads;
-}
+}  // namespace script
 class InternalFunctions;
 class ScriptEngine;
 class EngineScriptHost;
 class LogicRoutines;
-}
+}  // namespace quenlor
 
 namespace quenlor::ui {
 
@@ -79,9 +79,9 @@ inline constexpr std::string_view kDirectInteractionPopup = "directInteractionPo
 // Map Viewer (ui/mapview registers these).
 inline constexpr std::string_view kMapViewerWindow = "mapViewerWindow";
 inline constexpr std::string_view kMapViewerList = "mapViewerWindow.mapList";
-inline constexpr std::string_view kMapViewerCountLabel = "mapViewerWindow.totalFields";  // "Total Fields in Map:"
-inline constexpr std::string_view kMapViewerLargeItem = "mapViewerWindow.largeViewer";    // "Large &Viewer"
-inline constexpr std::string_view kMapViewerRealTimeItem = "mapViewerWindow.viewRealTime"; // "Vie&w Real-Time"
+inline constexpr std::string_view kMapViewerCountLabel = "mapViewerWindow.totalFields";     // "Total Fields in Map:"
+inline constexpr std::string_view kMapViewerLargeItem = "mapViewerWindow.largeViewer";      // "Large &Viewer"
+inline constexpr std::string_view kMapViewerRealTimeItem = "mapViewerWindow.viewRealTime";  // "Vie&w Real-Time"
 inline constexpr std::string_view kMapViewerPopup = "mapViewerPopup";
 // Scratch Pad (ui/scratchpad registers these).
 inline constexpr std::string_view kScratchPadWindow = "scratchPadWindow";
@@ -112,10 +112,11 @@ inline constexpr std::string_view kRemoveLogicWindow = "removeLogicWindow";
 inline constexpr std::string_view kAddElementsWindow = "addElementsWindow";
 inline constexpr std::string_view kSettingsWindow = "settingsWindow";
 // Check boxes of later windows that the option handlers mirror.
-inline constexpr std::string_view kSaveOnExitBox = "settingsWindow.saveOnExit";          // "Save on E&xit"
-inline constexpr std::string_view kSaveSettingsOnExitBox = "settingsWindow.saveSettingsOnExit";  // "&Save Settings on Exit"
-inline constexpr std::string_view kMessagesOnBox = "settingsWindow.messagesOn";          // "&Messages On"
-inline constexpr std::string_view kTooltipsOnBox = "settingsWindow.tooltipsOn";          // "&Tooltips On"
+inline constexpr std::string_view kSaveOnExitBox = "settingsWindow.saveOnExit";  // "Save on E&xit"
+inline constexpr std::string_view kSaveSettingsOnExitBox =
+    "settingsWindow.saveSettingsOnExit";                                         // "&Save Settings on Exit"
+inline constexpr std::string_view kMessagesOnBox = "settingsWindow.messagesOn";  // "&Messages On"
+inline constexpr std::string_view kTooltipsOnBox = "settingsWindow.tooltipsOn";  // "&Tooltips On"
 inline constexpr std::string_view kDianeticReversalBox = "defineInputSemanticsWindow.dianeticReversal";
 // The Environment Window's "Set Timer" group: the ticks edit and the unit list.
 inline constexpr std::string_view kTimerTicksField = "environmentWindow.setTimer.ticks";
@@ -214,23 +215,21 @@ class App {
   void setId(std::string_view name, Id id);
   // createEx, registers the id under name (when name is not empty) and
   // remembers top-level windows so that the App destroys them.
-  Id create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y,
-            int width, int height, unsigned styleBits = 0);
+  Id create(std::string_view name, toolkit::Kind kind, std::string_view caption, Id parent, int x, int y, int width,
+            int height, unsigned styleBits = 0);
 
   // --- handlers bound by name ---
   toolkit::RoutineTable routines;
   // Enters a handler of the main program (or of module) under name; its
   // routine id, or -1 when module has one of that name already.
-  int addHandler(std::string_view name, std::function<void()> fn,
-                 std::string_view module = toolkit::kMainProgram,
+  int addHandler(std::string_view name, std::function<void()> fn, std::string_view module = toolkit::kMainProgram,
                  toolkit::Visibility visibility = toolkit::Visibility::Public);
   // A handler that reads the event's arguments (mouse, key and timer events).
   int addEventHandler(std::string_view name, toolkit::Handler fn, int argumentCount,
                       std::string_view module = toolkit::kMainProgram,
                       toolkit::Visibility visibility = toolkit::Visibility::Public);
   // Binds name, as seen from module, to (control, kind). -1 binds nothing.
-  int bind(Id control, toolkit::Event kind, std::string_view name,
-           std::string_view module = toolkit::kMainProgram);
+  int bind(Id control, toolkit::Event kind, std::string_view name, std::string_view module = toolkit::kMainProgram);
   // Runs the main program's routine of that name (as a stored routine id
   // would); false when there is none.
   bool call(std::string_view name, const toolkit::EventInfo& info = {});

@@ -16,7 +16,7 @@ struct HeldState {
   std::shared_ptr<State> state;
   std::string_view bindModule;  // where the state's handlers are entered
   void operator()(const toolkit::EventInfo&) const {
-    if constexpr (requires(State& s) { s.app(); })
+    if constexpr (requires(State & s) { s.app(); })
       bindAll(state->app(), state->bindings, bindModule);
     else
       bindAll(state->app, state->bindings, bindModule);

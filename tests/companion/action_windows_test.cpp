@@ -36,11 +36,13 @@ TEST(CompanionPrograms, ActionsAndCombinationsAreRecordedByTitle) {
     std::vector<std::string> after;  // title, path and combination fields
   };
   const Case cases[] = {
+      // clang-format off
       {"Greet", "/usr/bin/greet", "", "PushButton144", Value::list({1, t("Greet"), t("/usr/bin/greet"), t("")}), {"", "", ""}},
       {"Wave", "/usr/bin/wave", "", "PushButton144", Value::list({1, t("Wave"), t("/usr/bin/wave"), t("")}), {"", "", ""}},
       {"Both", "", "Greet  Wave,now", "PushButton143",
        Value::list({0, t("Both"), t("greet"), t("wave"), t(","), t("now")}), {"", "", ""}},
       {"Blank", "", "   ", "PushButton143", Value::list({0, t("Blank")}), {"", "", ""}},
+      // clang-format on
       // A title held already (either kind) adds nothing but empties the fields.
       {"Greet", "/elsewhere", "", "PushButton144", Value(), {"", "", ""}},
       {"Both", "", "wave", "PushButton143", Value(), {"", "", ""}},
@@ -110,9 +112,7 @@ struct AtTimed : StartedCompanion {
     click("PushButton770");
   }
   using Fields = std::pair<std::string, std::string>;
-  Fields fields() {
-    return {toolkit::getText(id(n::kTimedNameField)), toolkit::getText(id(n::kTimedTicksField))};
-  }
+  Fields fields() { return {toolkit::getText(id(n::kTimedNameField)), toolkit::getText(id(n::kTimedTicksField))}; }
 };
 
 TEST(CompanionTimedActions, AnActionIsTimedOnceByName) {
@@ -153,7 +153,8 @@ Value timed(const char* reference, int rate) { return Value::list({Value::list({
 TEST(CompanionTimedActions, FunctionRowsAreWrappedInGeneratedCustomActions) {
   AtTimedRun s;
   s.c->wizardNameCounter = 120;
-  for (auto [list, row, button] : {std::tuple{n::kRunFunctions, 1, "PushButton940"}, {n::kRunCustomActions, 1, "PushButton941"},
+  for (auto [list, row, button] : {std::tuple{n::kRunFunctions, 1, "PushButton940"},
+                                   {n::kRunCustomActions, 1, "PushButton941"},
                                    {n::kRunFunctions, 2, "PushButton940"}}) {
     s.pick(list, row);
     s.click(button);
@@ -161,15 +162,18 @@ TEST(CompanionTimedActions, FunctionRowsAreWrappedInGeneratedCustomActions) {
   EXPECT_EQ(td::shownItems(s.id(n::kTypeColumn)), (std::vector<std::string>{"CF", "CA", "CF"}));
   s.type(n::kRunTicksField, "30");
   s.click("PushButton943");
-  EXPECT_EQ(s.table(TableId::CActions).slice(1, 3), Value::list({generated("WizardCA120", "F"), generated("WizardCA122", "G")}));
+  EXPECT_EQ(s.table(TableId::CActions).slice(1, 3),
+            Value::list({generated("WizardCA120", "F"), generated("WizardCA122", "G")}));
   EXPECT_EQ(s.table(TableId::TimedActions),
             Value::list({timed("WizardCA120", 30), timed("C", 30), timed("WizardCA122", 30)}));
   EXPECT_EQ(s.c->wizardNameCounter, 123);
 
   // Again: only the function rows add, under the next numbers.
   s.click("PushButton943");
-  EXPECT_EQ(s.table(TableId::CActions).slice(3, 5), Value::list({generated("WizardCA123", "F"), generated("WizardCA125", "G")}));
-  EXPECT_EQ(s.table(TableId::TimedActions).slice(3, 5), Value::list({timed("WizardCA123", 30), timed("WizardCA125", 30)}));
+  EXPECT_EQ(s.table(TableId::CActions).slice(3, 5),
+            Value::list({generated("WizardCA123", "F"), generated("WizardCA125", "G")}));
+  EXPECT_EQ(s.table(TableId::TimedActions).slice(3, 5),
+            Value::list({timed("WizardCA123", 30), timed("WizardCA125", 30)}));
   EXPECT_EQ(s.table(TableId::TimedActions).size(), 5u);
   EXPECT_EQ(s.prompter.messageCount(), 0u);
   EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"Timed Internal Functions and Custom Actions"});

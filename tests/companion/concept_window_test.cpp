@@ -16,8 +16,10 @@ Value L(std::initializer_list<Value> items) { return Value::list(items); }
 
 struct AtAssignment : StartedCompanion {
   AtAssignment() {
-    agent()[TableId::ConceptualLogic] = L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Mood"), 0, T("ok")})});
-    agent()[TableId::Actions] = L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
+    agent()[TableId::ConceptualLogic] =
+        L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Mood"), 0, T("ok")})});
+    agent()[TableId::Actions] =
+        L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
     agent()[TableId::CActions] = L({L({T("Greet"), L({})})});
     agent()[TableId::ESets] = L({L({T("Cheer"), L({})}), L({T("Calm"), L({})})});
     leaveMainWindow(*c, n::kWindow);

@@ -10,10 +10,10 @@ namespace {
 namespace n = description_names;
 
 std::int64_t position(const Agent& a, const char* word) { return findByKey(a[TableId::Vocabulary], Value::text(word)); }
-Value weight(const Agent& a, const char* word) {
-  return a[TableId::Vocabulary].at1(position(a, word)).at1(2);
+Value weight(const Agent& a, const char* word) { return a[TableId::Vocabulary].at1(position(a, word)).at1(2); }
+Value self(const Agent& a) {
+  return a[TableId::AspectualLogic].at1(findByKey(a[TableId::AspectualLogic], Value::text("Self")));
 }
-Value self(const Agent& a) { return a[TableId::AspectualLogic].at1(findByKey(a[TableId::AspectualLogic], Value::text("Self"))); }
 
 struct AtParts : StartedCompanion {
   AtParts() { leaveMainWindow(*c, "Describing a Part of Your Agent"); }
@@ -52,7 +52,7 @@ TEST(CompanionDescription, PartsAndTheirAspects) {
   EXPECT_EQ(weightAfter, Value(2e-250));
   Value arm = self(s.agent()).at1(3).at1(2);
   EXPECT_EQ(arm, Value::list({Value::text("Left Arm"), Value::list({Value::list({position(s.agent(), "strong"), 250}),
-                                                                       Value::list({position(s.agent(), "long"), 7})})}));
+                                                                    Value::list({position(s.agent(), "long"), 7})})}));
   EXPECT_EQ(td::shownItems(s.id(n::kAspectList)), (std::vector<std::string>{"strong", "long"}));
   EXPECT_EQ(toolkit::getText(s.id(n::kAspectField)), "");
 
@@ -99,7 +99,7 @@ TEST(CompanionDescription, Traits) {
   s.type(n::kTraitField, "");
   s.click("PushButton268");  // empty: nothing
   EXPECT_EQ(self(s.agent()).at1(2), Value::list({Value::list({position(s.agent(), "trait title"), 0}),
-                                                  Value::list({position(s.agent(), "heavy"), 40})}));
+                                                 Value::list({position(s.agent(), "heavy"), 40})}));
   EXPECT_EQ(td::shownItems(s.id(n::kTraitList)), (std::vector<std::string>{"trait title, 0", "heavy, 40"}));
   EXPECT_EQ(toolkit::getText(s.id(n::kTraitField)), "");
 

@@ -188,7 +188,8 @@ struct AtComparative : StartedCompanion {
   }
   std::vector<Value> words(std::initializer_list<const char*> texts) {
     std::vector<Value> out;
-    for (const char* t : texts) out.push_back(position(agent(), t) ? Value::list({position(agent(), t)}) : Value::list());
+    for (const char* t : texts)
+      out.push_back(position(agent(), t) ? Value::list({position(agent(), t)}) : Value::list());
     return out;
   }
   Value cRow(int code, const char* a, const char* b, const char* c) {
@@ -209,8 +210,9 @@ TEST(CompanionComparative, FullEntries) {
     EXPECT_EQ(td::shownItems(s.id(n::kComparativeRows[r].relation)),
               items({"Has More", "Has The Same", "Has Less", "Is More", "Is The Same", "Is Less"}));
   }
-  EXPECT_EQ(td::shownItems(s.id(kAbsolute.relation)), items({"Always Has More", "Always Has The Same", "Always Has Less",
-                                                              "Is Always More", "Is Always The Same", "Is Always Less"}));
+  EXPECT_EQ(td::shownItems(s.id(kAbsolute.relation)),
+            items({"Always Has More", "Always Has The Same", "Always Has Less", "Is Always More", "Is Always The Same",
+                   "Is Always Less"}));
   // The initial texts are words; the second condition without a relation: 0.
   s.pick(kStatement.relation, 1);
   s.pick(kCondition1.relation, 6);
@@ -219,9 +221,9 @@ TEST(CompanionComparative, FullEntries) {
   EXPECT_EQ(position(s.agent(), "object1"), 1) << "learned in the order A, B, C row by row";
   EXPECT_EQ(position(s.agent(), "object9"), 7);
   EXPECT_EQ(weightOf(s.agent(), "description"), Value(3 * kWeightStep));
-  Value first = Value::list({s.cRow(9, "object1", "description", "object3"),
-                             Value::list({s.cRow(7, "object4", "description", "object6"),
-                                          s.cRow(0, "object7", "description", "object9")})});
+  Value first = Value::list(
+      {s.cRow(9, "object1", "description", "object3"),
+       Value::list({s.cRow(7, "object4", "description", "object6"), s.cRow(0, "object7", "description", "object9")})});
   EXPECT_EQ(s.table(TableId::ComparativeLogic), Value::list({first}));
   for (std::size_t r = 0; r < 3; ++r) {
     for (auto name : {n::kComparativeRows[r].a, n::kComparativeRows[r].b, n::kComparativeRows[r].c}) {
@@ -270,8 +272,9 @@ TEST(CompanionComparative, FullEntries) {
     EXPECT_EQ(s.field(kCondition2.c), "");
   }
   EXPECT_EQ(position(s.agent(), ""), 0) << "empty fields learn nothing";
-  EXPECT_EQ(s.table(TableId::ComparativeLogic).back(),
-            Value::list({s.cRow(9, "big dog", "bark", "small dog"), Value::list({s.cRow(7, "big dog", "size", "cat")})}));
+  EXPECT_EQ(
+      s.table(TableId::ComparativeLogic).back(),
+      Value::list({s.cRow(9, "big dog", "bark", "small dog"), Value::list({s.cRow(7, "big dog", "size", "cat")})}));
 
   // The same input again: no second entry, every word raised once more.
   Value weight = weightOf(s.agent(), "bark");
@@ -289,7 +292,7 @@ TEST(CompanionComparative, Absolutes) {
   s.fill(kAbsolute, 1, "Sun", "Heat", "Moon");  // "Always Has More"
   s.click("PushButton881");
   s.fill(kAbsolute, 1, "Sun", "Heat", "Moon");
-  s.click("PushButton881");  // kept once
+  s.click("PushButton881");                 // kept once
   s.fill(kAbsolute, 6, "Ice", "", "Fire");  // no B: nothing
   s.click("PushButton881");
   EXPECT_EQ(s.table(TableId::ComparativeLogic),

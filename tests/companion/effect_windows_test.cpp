@@ -1,8 +1,8 @@
 // Effect sets arranged from actions, custom functions and custom actions, and
 // condition-based autonomy built from condition and effect sets.
 
-#include "companion/autonomy/autonomy_windows.hpp"
 #include "companion/effects/effect_windows.hpp"
+#include "companion/autonomy/autonomy_windows.hpp"
 #include "companion_fixture.hpp"
 #include "core/print_notation.hpp"
 
@@ -35,7 +35,8 @@ struct AtEffects : StartedCompanion {
     pick(e::kFunctions, 1);
     click("PushButton387");
     click("PushButton402");
-    for (auto [list, button] : {std::pair{e::kArrangeActions, "PushButton1071"}, {e::kArrangeFunctions, "PushButton1072"},
+    for (auto [list, button] : {std::pair{e::kArrangeActions, "PushButton1071"},
+                                {e::kArrangeFunctions, "PushButton1072"},
                                 {e::kCustomActions, "PushButton1073"}}) {
       pick(list, 1);
       click(button);
@@ -55,12 +56,14 @@ TEST(CompanionEffects, ThreeRowsBecomeACustomActionAndAnEffectSetThatRunsIt) {
   Value steps = Value::list({step("Action", "A"), step("CF", "B"), step("CA", "C")});
   EXPECT_EQ(s.c->wizardNameCounter, 60);
   EXPECT_EQ(s.table(TableId::CActions).at1(2), Value::list({t("WizardCA60"), steps}));
-  EXPECT_EQ(s.table(TableId::ESets), Value::list({Value::list({t("Greeting"), Value::list({step("CA", "WizardCA60")})})}));
+  EXPECT_EQ(s.table(TableId::ESets),
+            Value::list({Value::list({t("Greeting"), Value::list({step("CA", "WizardCA60")})})}));
   EXPECT_EQ(s.console.opened, 1);
   EXPECT_EQ(s.console.screenText()[0], valueToText(steps));
   EXPECT_EQ(s.console.screenText()[0].substr(0, 6), "{{{65,") << "texts print as their character codes";
   ASSERT_EQ(s.prompter.messageCount(), 2u);
-  EXPECT_EQ(s.prompter.lastMessage().text, "Your Effect has been created successfully.\nYou will now return to the main Window.");
+  EXPECT_EQ(s.prompter.lastMessage().text,
+            "Your Effect has been created successfully.\nYou will now return to the main Window.");
   EXPECT_EQ(s.prompter.lastMessage().title, "Effect Created Successfully");
   EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"Window1"});
   for (std::string_view list : {e::kChosenActions, e::kChosenFunctions, e::kKindColumn, e::kNameColumn})
@@ -96,7 +99,8 @@ TEST(CompanionEffects, ARowPutBackReturnsToTheListItsTagNames) {
     const char* name;
   };
   // Rows leave from the end so that the positions stay put.
-  for (const Case& k : {Case{3, e::kCustomActions, "C"}, Case{2, e::kArrangeFunctions, "B"}, Case{1, e::kArrangeActions, "A"}}) {
+  for (const Case& k :
+       {Case{3, e::kCustomActions, "C"}, Case{2, e::kArrangeFunctions, "B"}, Case{1, e::kArrangeActions, "A"}}) {
     s.pick(e::kKindColumn, k.row);
     EXPECT_EQ(toolkit::getIndex(s.id(e::kNameColumn)), k.row) << "a row is picked in both columns";
     s.click("PushButton1075");
@@ -211,10 +215,10 @@ TEST(CompanionAutonomy, TimedAutonomyOpensTheFirstCheckedKind) {
     const char* choice;  // nullptr: none checked
     std::string target;
   };
-  for (const Case& k : {Case{"", "Timer-Based: File Interaction"}, Case{"Run Actions based on timer", "Timed Actions"},
-                        Case{"Run Internal Functions on Timer", "Timed Internal Functions and Custom Actions"},
-                        Case{"Create Condition-Based Autonomy", "Creating Autonomy Conditions"},
-                        Case{nullptr, "Timed Autonomy"}}) {
+  for (const Case& k :
+       {Case{"", "Timer-Based: File Interaction"}, Case{"Run Actions based on timer", "Timed Actions"},
+        Case{"Run Internal Functions on Timer", "Timed Internal Functions and Custom Actions"},
+        Case{"Create Condition-Based Autonomy", "Creating Autonomy Conditions"}, Case{nullptr, "Timed Autonomy"}}) {
     AtAutonomy s;
     leaveMainWindow(*s.c, "Timed Autonomy");
     if (k.choice == nullptr) {

@@ -7,8 +7,8 @@
 #include "companion/concepts/concept_windows.hpp"
 #include "companion/fileio/file_windows.hpp"
 #include "companion_fixture.hpp"
-#include "ui/app_fixture.hpp"
 #include "engine/ilf/class_statements.hpp"
+#include "ui/app_fixture.hpp"
 #include "ui/main/main_window.hpp"
 
 namespace quenlor::companion::testing {
@@ -100,7 +100,6 @@ TEST(CompanionFileInteraction, AFileFieldFilledFromTheConversationReadsAndWrites
   EXPECT_NE(wb.app.log().find("Refuse File Path Filled by Conversation"), std::string::npos) << wb.app.log();
 }
 
-
 TEST(CompanionConceptAssignment, EveryTickHandsTheAssignmentToTheWorkbench) {
   ScratchFolder dir;
   const std::string agent = dir.path("assign.qnx");
@@ -128,7 +127,8 @@ TEST(CompanionConceptAssignment, EveryTickHandsTheAssignmentToTheWorkbench) {
   EXPECT_EQ(bench.agent[TableId::Actions], L({L({1, T("Editor"), T("c:\\new.exe"), T("c:\\ed.txt")})}));
   std::string log = wb.app.log();
   std::size_t lines = 0;
-  for (std::size_t at = log.find("Assign Concept\n"); at != std::string::npos; at = log.find("Assign Concept\n", at + 1))
+  for (std::size_t at = log.find("Assign Concept\n"); at != std::string::npos;
+       at = log.find("Assign Concept\n", at + 1))
     ++lines;
   EXPECT_EQ(lines, 3u) << log;
 }

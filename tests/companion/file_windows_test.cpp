@@ -2,8 +2,8 @@
 // windows with the caption of their mode, and Done there stores the entries
 // of that mode under numbers from the counter.
 
-#include "companion/fileio/file_entries.hpp"
 #include "companion/fileio/file_windows.hpp"
+#include "companion/fileio/file_entries.hpp"
 #include "companion_fixture.hpp"
 #include "engine/ilf/opcodes.hpp"
 
@@ -94,12 +94,13 @@ TEST(CompanionFiles, ReadingStoresTheEntriesOfEachMode) {
   const Value read = L({10222, L({0, T(kPath), T("Temp"), 2})});  // "#" reads as line 0
   const Value none = Value::list();
   const Expected cases[] = {
-      {Via::Timer, "Timer-Based: File Interaction - Reading", L({function(57, kMarker, read)}), L({customAction(57, 57)}),
-       L({L({L({T(""), title("WizardCA", 57)}), 5, 0})}), none, none, 58},
+      {Via::Timer, "Timer-Based: File Interaction - Reading", L({function(57, kMarker, read)}),
+       L({customAction(57, 57)}), L({L({L({T(""), title("WizardCA", 57)}), 5, 0})}), none, none, 58},
       {Via::Automated, "Input-Based: File Interaction - Read",
        L({function(57, kMarker, read), function(58, "read it", startTimed(58))}), L({customAction(58, 57)}), none, none,
        none, 60},
-      {Via::OneTime, "Input-Based: File Interaction - Read", L({function(57, "read it", read)}), none, none, none, none, 58},
+      {Via::OneTime, "Input-Based: File Interaction - Read", L({function(57, "read it", read)}), none, none, none, none,
+       58},
       {Via::Condition, "Condition-Based: File Interaction - Read", L({function(57, kMarker, read)}), none, none,
        L({conditionEffect(57)}), L({omega(57)}), 58},
   };
@@ -232,9 +233,11 @@ TEST(CompanionFiles, BackReturnsToTheSetUpWindowOfTheMode) {
     bool read;
     std::string_view back;
   } cases[] = {
+      // clang-format off
       {Via::Timer, true, n::kTimerFile},      {Via::Timer, false, n::kTimerFile},
       {Via::Automated, true, n::kInputFile},  {Via::OneTime, false, n::kInputFile},
       {Via::Condition, true, n::kWindow39},   {Via::Condition, false, n::kWindow39},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.back) + (c.read ? " read" : " write"));
@@ -299,8 +302,7 @@ TEST(CompanionFiles, TheConditionSetsOfWindow39) {
   s.choose(n::kWindow39, "I would like to read from a file.");
   s.click("PushButton454");
   s.readLine();
-  EXPECT_EQ(s.table(TableId::OmegaLogic),
-            L({L({L({T("WizardEffect57")}), L({T("Warm"), T("~~~Cold"), T("Warm")})})}));
+  EXPECT_EQ(s.table(TableId::OmegaLogic), L({L({L({T("WizardEffect57")}), L({T("Warm"), T("~~~Cold"), T("Warm")})})}));
 
   // Leaving through Back keeps the choices until the next opening empties them.
   s.click("PushButton955");
@@ -360,7 +362,6 @@ TEST(CompanionFiles, TheReadingWindowListsTheConceptsAtEachOpening) {
   EXPECT_EQ(toolkit::getIndex(s.id(n::kReadConcepts)), 0);
 }
 
-
 TEST(CompanionFiles, DamagedEntriesListAsEmptyLines) {
   AtFiles s;
   s.agent()[TableId::ConceptualLogic].push(Value(7));
@@ -381,8 +382,9 @@ namespace quenlor::companion::testing {
 namespace {
 
 TEST(CompanionFiles, TheStatementsUseTheWorkbenchsOpcodes) {
-  const std::pair<double, std::string_view> opcodes[] = {
-      {kIlfWriteFileLine, "Write File Line"}, {kIlfReadFileLine, "Read File Line"}, {kIlfAddTimedAction, "Add Timed Action"}};
+  const std::pair<double, std::string_view> opcodes[] = {{kIlfWriteFileLine, "Write File Line"},
+                                                         {kIlfReadFileLine, "Read File Line"},
+                                                         {kIlfAddTimedAction, "Add Timed Action"}};
   for (const auto& [opcode, name] : opcodes) {
     const IlfOpcodeInfo* info = findIlfOpcode(Value(opcode));
     ASSERT_NE(info, nullptr) << opcode;

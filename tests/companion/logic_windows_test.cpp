@@ -127,7 +127,8 @@ TEST(CompanionLogics, ConversionsAndEqualities) {
     s.type(n::kEqualityNumber, number);
     s.click("PushButton522");
   }
-  EXPECT_EQ(s.table(TableId::ConversionalLogic), Value::list({record, Value::list({position(s.agent(), "dozen"), 13})}));
+  EXPECT_EQ(s.table(TableId::ConversionalLogic),
+            Value::list({record, Value::list({position(s.agent(), "dozen"), 13})}));
   s.click("PushButton522");  // empty: nothing
   EXPECT_EQ(s.table(TableId::ConversionalLogic).size(), 2u);
   s.click("PushButton504");
@@ -153,7 +154,8 @@ TEST(CompanionLogics, PlanningComponents) {
   // The title left at its initial text, no direction chosen: a decrease.
   s.component("rain", "water", "1");
   EXPECT_EQ(s.table(TableId::Planning),
-            Value::list({Value::list({Value::text("rain"), Value::list({consequence("Title", "", "water", 21, Value(1))})})}));
+            Value::list(
+                {Value::list({Value::text("rain"), Value::list({consequence("Title", "", "water", 21, Value(1))})})}));
   for (auto name : {n::kPlanSignal, n::kPlanAspect, n::kPlanTitle, n::kPlanPart, n::kPlanPartTitle, n::kPlanAmount}) {
     EXPECT_EQ(toolkit::getText(s.id(name)), "") << name;
   }
@@ -174,8 +176,9 @@ TEST(CompanionLogics, PlanningComponents) {
   s.type(n::kPlanPartTitle, "Plant");
   s.component("rain", "water", "2");
   EXPECT_EQ(s.table(TableId::Planning),
-            Value::list({Value::list({Value::text("rain"), Value::list({consequence("Title", "", "water", 21, Value(1)),
-                                                                         consequence("Plant", "leaf", "water", 22, Value(2))})})}));
+            Value::list({Value::list(
+                {Value::text("rain"), Value::list({consequence("Title", "", "water", 21, Value(1)),
+                                                   consequence("Plant", "leaf", "water", 22, Value(2))})})}));
   EXPECT_EQ(s.table(TableId::ActiveSignals), Value::list({Value::list({Value::text("rain"), 0})}));
 
   // No title at all: nothing, fields cleared.
@@ -205,8 +208,8 @@ TEST(CompanionLogics, QuantumEntries) {
   s.pick(n::kChance, 30);
   s.click("PushButton595");
   EXPECT_EQ(s.table(TableId::QuantumLogic),
-            Value::list({Value::list({Value::text("water"), texts({"Plant", ""}), Value::list({30, 22, Value::text("2")}),
-                                      Value::list({5, 0, 0})})}));
+            Value::list({Value::list({Value::text("water"), texts({"Plant", ""}),
+                                      Value::list({30, 22, Value::text("2")}), Value::list({5, 0, 0})})}));
   EXPECT_EQ(toolkit::getText(s.id(n::kQuantumAspect)), "");
   EXPECT_EQ(toolkit::getIndex(s.id(n::kChance)), 30);
 
@@ -275,7 +278,8 @@ TEST(CompanionLogics, EntriesOfEveryWindowTravelToTheWorkbench) {
     EXPECT_EQ(wb.agent[t], s.table(t)) << tableInfo(t).name;
     EXPECT_GT(s.table(t).size(), 0u) << tableInfo(t).name;
   }
-  for (const TableInfo* info : textBlockOrder()) EXPECT_EQ(slotValue(wb.agent, *info), slotValue(s.agent(), *info)) << info->name;
+  for (const TableInfo* info : textBlockOrder())
+    EXPECT_EQ(slotValue(wb.agent, *info), slotValue(s.agent(), *info)) << info->name;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The main window's file commands and its "&Next".
 
-#include "companion/main_window/agent_files.hpp"
 #include "companion/main_window/main_window.hpp"
+#include "companion/main_window/agent_files.hpp"
 #include "companion_fixture.hpp"
 #include "core/print_notation.hpp"
 #include "files/agent_file.hpp"
@@ -57,7 +57,8 @@ TEST(CompanionAgentFiles, TheDialogsOfferTheirFiltersFromTheCurrentPath) {
   EXPECT_TRUE(r[0].file.save);
   EXPECT_EQ(r[0].file.filters, newAgentFilters());
   EXPECT_FALSE(r[1].file.save);
-  EXPECT_EQ(r[1].file.filters, (std::vector<toolkit::FileFilter>{{"Quenlor Files [*.qnx]", "*.qnx"}, {"All Files", "*.*"}}));
+  EXPECT_EQ(r[1].file.filters,
+            (std::vector<toolkit::FileFilter>{{"Quenlor Files [*.qnx]", "*.qnx"}, {"All Files", "*.*"}}));
   EXPECT_TRUE(r[2].file.save);
   EXPECT_EQ(r[2].file.filters, (std::vector<toolkit::FileFilter>{{"*.qnx", "*.qnx"}, {"*.*", "*.*"}}));
   for (const auto& rec : r) {

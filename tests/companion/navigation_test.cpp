@@ -17,6 +17,7 @@ struct Move {
 
 const std::vector<Move>& graph() {
   static const std::vector<Move> moves = {
+      // clang-format off
       {"Window1", "PushButton13", "I would like to define a response.", "Choose the Type of Response", false},
       {"Window1", "PushButton13", "I would like to add facts or teach ways to think.", "Choose Way to Teach", false},
       {"Window1", "PushButton13", "I would like to change my agent's personality.", "Your Agent's Personality", false},
@@ -97,6 +98,7 @@ const std::vector<Move>& graph() {
       {"Step-By-Step Agent Creation", "PushButton813", "Create Automatic File Communication", "Create File Components", false},
       {"Step-By-Step Agent Creation", "PushButton813", "Create Initial Concepts", "Conceptual Logic", false},
       {"Step-By-Step Agent Creation", "PushButton813", "Create Autonomy", "Create Autonomy", false},
+      // clang-format on
   };
   return moves;
 }

@@ -48,7 +48,7 @@ TEST(CompanionPersonality, TheFearsWindowsFirstClickStoresItsSample) {
 TEST(CompanionPersonality, EachMemberStoresAndListsItsRecords) {
   struct Case {
     const char* caption;
-    int like;        // like list position, Likes only
+    int like;  // like list position, Likes only
     const char* opinion;
     int comparison;
     const char* degree;
@@ -59,7 +59,8 @@ TEST(CompanionPersonality, EachMemberStoresAndListsItsRecords) {
       {"Your Agent's Likes and Dislikes", 2, "", 1, "2.5",
        Value::list({0, Value::list({Value::text("wet"), 12, 2.5}), 7}),
        "Agent Dislikes wet when its degree is Over 2.5.Strength: 7"},
-      {"Your Agent's Likes and Dislikes", 1, "", 3, "40", Value::list({1, Value::list({Value::text("wet"), 14, 40}), 7}),
+      {"Your Agent's Likes and Dislikes", 1, "", 3, "40",
+       Value::list({1, Value::list({Value::text("wet"), 14, 40}), 7}),
        "Agent Likes wet when its degree is Under 40.Strength: 7"},
       {"Your Agent's Ethics", 0, "", 2, "word", plain("wet", 13, Value(0), Value(7)),
        "Agent is agains't wet when its degree is TheSameAs 0Strength: 7"},
@@ -70,7 +71,8 @@ TEST(CompanionPersonality, EachMemberStoresAndListsItsRecords) {
       {"Your Agent's Opinions", 0, "very nice", 3, "5",
        Value::list({Value::text("very nice"), Value::list({Value::text("wet"), 14, 5}), 7}),
        "Agent thinks wet is very nice when its degree is Under 5   Strength: 7"},
-      {"Your Agent's Opinions", 0, "bad", 2, "5", Value::list({Value::text("bad"), Value::list({Value::text("wet"), 13, 5}), 7}),
+      {"Your Agent's Opinions", 0, "bad", 2, "5",
+       Value::list({Value::text("bad"), Value::list({Value::text("wet"), 13, 5}), 7}),
        "Agent thinks wet is bad when its degree is TheSameAs 5   Strength: 7"},
   };
   for (const Case& c : cases) {
@@ -137,9 +139,10 @@ TEST(CompanionPersonality, IncompleteInputStoresNothingAndKeepsTheTexts) {
 
 TEST(CompanionPersonality, ALoadedAgentsRecordsAreListedAndRemoved) {
   StartedCompanion s;
-  s.agent()[TableId::Likes] = Value::list({Value::list({5, Value::list({Value::text("dry"), 99, 1}), 2}),
-                                           Value::list({Value::text("damaged")}), Value(4)});
-  s.agent()[TableId::Fears] = Value::list({plain("dark", 12, Value(3), Value(9)), plain("cold", 14, Value(1), Value(2))});
+  s.agent()[TableId::Likes] = Value::list(
+      {Value::list({5, Value::list({Value::text("dry"), 99, 1}), 2}), Value::list({Value::text("damaged")}), Value(4)});
+  s.agent()[TableId::Fears] =
+      Value::list({plain("dark", 12, Value(3), Value(9)), plain("cold", 14, Value(1), Value(2))});
   const PersonalityMember& likes = member("Your Agent's Likes and Dislikes");
   leaveMainWindow(*s.c, likes.caption);
   EXPECT_EQ(td::shownItems(s.id("Window34.entries")),

@@ -80,9 +80,11 @@ TEST(CompanionRelational, ComparativeDescriptions) {
     Value added;  // {}: nothing
   } cases[] = {
       {"wetter", 0, "WATER", "Water", "Any", Value::list()},  // the same entry: kept once
-      {"drier", 1, "Water", "Sand", "2", Value::list({Value::text("drier"), 13, Value::list({water, 2}), Value::text("2")})},
-      {"colder", 2, "Heat", "heat", "5.5", Value::list({Value::text("colder"), 15, Value::list({3, 3}), Value::text("5.5")})},
-      {"", 3, "heat", "heat", "1", Value::list()},   // no description
+      {"drier", 1, "Water", "Sand", "2",
+       Value::list({Value::text("drier"), 13, Value::list({water, 2}), Value::text("2")})},
+      {"colder", 2, "Heat", "heat", "5.5",
+       Value::list({Value::text("colder"), 15, Value::list({3, 3}), Value::text("5.5")})},
+      {"", 3, "heat", "heat", "1", Value::list()},    // no description
       {"hotter", 3, "heat", "", "1", Value::list()},  // no second aspect
   };
   for (const Case& c : cases) {
@@ -94,7 +96,8 @@ TEST(CompanionRelational, ComparativeDescriptions) {
     } else {
       EXPECT_EQ(s.table(TableId::RelationalLogic).back(), c.added);
     }
-    for (auto name : {n::kRelDescription, n::kRelAspect1, n::kRelAspect2, n::kRelParameter}) EXPECT_EQ(s.field(name), "");
+    for (auto name : {n::kRelDescription, n::kRelAspect1, n::kRelAspect2, n::kRelParameter})
+      EXPECT_EQ(s.field(name), "");
   }
   EXPECT_EQ(weightOf(s.agent(), "water"), Value(5 * kWeightStep)) << "raised also when the entry was there";
   EXPECT_EQ(s.table(TableId::Vocabulary).size(), 3u) << "an incomplete description learns nothing";
@@ -152,7 +155,9 @@ struct AtAspectual : StartedCompanion {
   int selection(std::string_view list) { return toolkit::getIndex(id(list)); }
 };
 
-Value titleRecord(const char* title, Value aspects, Value parts) { return Value::list({Value::text(title), aspects, parts}); }
+Value titleRecord(const char* title, Value aspects, Value parts) {
+  return Value::list({Value::text(title), aspects, parts});
+}
 Value partRecord(const char* part, Value aspects) { return Value::list({Value::text(part), aspects}); }
 Value aspect(std::int64_t word, Value degree) { return Value::list({word, degree}); }
 
@@ -239,11 +244,13 @@ TEST(CompanionAspectual, PartsBelongToTheirTitle) {
   s.pick(n::kAspParts, 1);
   s.partAspect("Size", "1");
   std::int64_t green = position(s.agent(), "green"), size = position(s.agent(), "size");
-  EXPECT_EQ(s.table(TableId::AspectualLogic),
-            Value::list({titleRecord("Tree", Value::list(),
-                                     Value::list({partRecord("Leaf", Value::list({aspect(green, 2), aspect(size, 4)})),
-                                                  partRecord("Root", Value::list()), partRecord("leaf", Value::list())})),
-                         titleRecord("Bush", Value::list(), Value::list({partRecord("Leaf", Value::list({aspect(size, 1)}))}))}));
+  EXPECT_EQ(
+      s.table(TableId::AspectualLogic),
+      Value::list(
+          {titleRecord("Tree", Value::list(),
+                       Value::list({partRecord("Leaf", Value::list({aspect(green, 2), aspect(size, 4)})),
+                                    partRecord("Root", Value::list()), partRecord("leaf", Value::list())})),
+           titleRecord("Bush", Value::list(), Value::list({partRecord("Leaf", Value::list({aspect(size, 1)}))}))}));
 
   // Removing the part aspect and the part touch the selected title only.
   s.pick(n::kAspPartAspects, 1);
@@ -263,7 +270,9 @@ TEST(CompanionAspectual, DamagedRecordsShowAsEmptyLines) {
   AtAspectual s;
   s.click("PushButton775");
   Value& table = s.agent()[TableId::AspectualLogic];
-  table = Value::list({Value(5), Value::list({Value::text("Odd"), Value(7), Value::list({Value(3), Value::list({Value::text("Stem"), Value(2)})})}),
+  table = Value::list({Value(5),
+                       Value::list({Value::text("Odd"), Value(7),
+                                    Value::list({Value(3), Value::list({Value::text("Stem"), Value(2)})})}),
                        Value::list({Value::text("Short")}),
                        Value::list({Value::text("Fine"), Value::list({Value(9), aspect(99, 1)}), Value::list()})});
   leaveMainWindow(*s.c, "Aspectual Logic");

@@ -1,8 +1,8 @@
 // Teaching answers: a standard sentence pair, wildcard responses with their
 // matches, custom responses over condition sets, and associations.
 
-#include "companion/responses/response_builder.hpp"
 #include "companion/responses/response_windows.hpp"
+#include "companion/responses/response_builder.hpp"
 #include "companion_fixture.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
@@ -42,9 +42,9 @@ TEST(CompanionResponses, TheSamplePairIsLearnedAsTheWorkbenchLearnsIt) {
 
   // The workbench's learning road on the same record.
   Agent workbench;
-  mapWeightedInput(workbench, Value::list({makeMappingPart("What is your ID number?", "", "", "", "", "", false),
-                                           makeMappingPart("My ID number is unit 46219b.  Thank you.", "", "", "", "",
-                                                           "", false)}));
+  mapWeightedInput(
+      workbench, Value::list({makeMappingPart("What is your ID number?", "", "", "", "", "", false),
+                              makeMappingPart("My ID number is unit 46219b.  Thank you.", "", "", "", "", "", false)}));
   EXPECT_EQ(languageMaps(s.agent()), languageMaps(workbench));
   std::string golden = readFile(std::string(QUENLOR_FIXTURES) + "/companion/sample_pair_maps.txt");
   EXPECT_EQ(languageMaps(s.agent()), golden);
@@ -134,7 +134,8 @@ TEST(CompanionResponses, StoringAWildcardResponse) {
   expected[TableId::ResponsiveLogic] = Value::list();
   expected[TableId::Statements] = Value::list();
   expected[TableId::Matches] = Value::list();
-  Value record = Value::list({convertInput2(Value::text("what is * name ?")), tokenizeInput(Value::text("* is my name.")), pending});
+  Value record = Value::list(
+      {convertInput2(Value::text("what is * name ?")), tokenizeInput(Value::text("* is my name.")), pending});
   expected[TableId::ResponsiveLogic] = buildResponsiveRecord(expected, Value::list(), record);
   EXPECT_EQ(s.table(TableId::ResponsiveLogic), expected[TableId::ResponsiveLogic]);
   EXPECT_EQ(s.table(TableId::Statements), expected[TableId::Statements]);
@@ -237,7 +238,8 @@ TEST(CompanionResponses, TheInitialReplyTextIsAReplyAndReopeningEmptiesTheChoice
   s.choose(1);
   s.click("PushButton182");
   ASSERT_EQ(s.table(TableId::ILExtensions).size(), 1u);
-  EXPECT_EQ(s.table(TableId::ILExtensions)[0][2], Value::list({Value::list({10226, texts({"Type in Response Here."})})}));
+  EXPECT_EQ(s.table(TableId::ILExtensions)[0][2],
+            Value::list({Value::list({10226, texts({"Type in Response Here."})})}));
 
   s.click("PushButton181");  // "&Switch to the Condition Wizard"
   EXPECT_EQ(s.visibleWindows(), std::vector<std::string>{"Condition Wizard"});
@@ -264,7 +266,8 @@ TEST(CompanionResponses, AssociationsAndRecursiveWords) {
   StartedCompanion s;
   leaveMainWindow(*s.c, "Associative Logic");
   s.click("PushButton918");  // the sample texts
-  EXPECT_EQ(s.table(TableId::AssociativeLogic), Value::list({texts({"Correct Word", "Incorrect word or association"})}));
+  EXPECT_EQ(s.table(TableId::AssociativeLogic),
+            Value::list({texts({"Correct Word", "Incorrect word or association"})}));
   EXPECT_EQ(toolkit::getText(s.id(n::kCorrectWord)), "");
   s.click("PushButton918");  // empty fields: nothing
   EXPECT_EQ(s.table(TableId::AssociativeLogic).size(), 1u);
@@ -279,8 +282,8 @@ TEST(CompanionResponses, AssociationsAndRecursiveWords) {
     s.click("PushButton918");
   }
   EXPECT_EQ(s.table(TableId::AssociativeLogic),
-            Value::list({texts({"Correct Word", "Incorrect word or association"}), texts({"one", "1"}), texts({"1", "one"}),
-                         texts({"Cake", "ckae"}), texts({"cake", "ckae"})}));
+            Value::list({texts({"Correct Word", "Incorrect word or association"}), texts({"one", "1"}),
+                         texts({"1", "one"}), texts({"Cake", "ckae"}), texts({"cake", "ckae"})}));
   EXPECT_EQ(toolkit::getText(s.id(n::kReplacedWord)), "x") << "a refused pair leaves the fields";
 
   for (const char* word : {"really", "really", ""}) {

@@ -14,6 +14,7 @@ namespace {
 
 // Entries of many kinds: words with weights, nested records, numbers, texts.
 void fill(Agent& a) {
+  // clang-format off
   a[TableId::Vocabulary] = Value::list({Value::list({Value::text("cake"), 2e-250}), Value::list({Value::text("pie"), 1e-250})});
   a[TableId::CSets] = Value::list({Value::list({Value::text("Hungry"), Value::list({Value::list({19, Value::list({Value::text("cake")})})})})});
   a[TableId::ESets] = Value::list({Value::list({Value::text("Wizard_Effect57"), Value::list({Value::list({Value::text("CF"), Value::text("Wizard_Function57")})})})});
@@ -22,6 +23,7 @@ void fill(Agent& a) {
   a[TableId::ShortTermMemory] = Value::list({12, Value::list()});
   a[TableId::Planning] = Value::list({Value::list({Value::text("bell"), Value::list({2.5})})});
   a.stmr = Value(44);
+  // clang-format on
 }
 
 void expectSameFileTables(const Agent& a, const Agent& b) {
@@ -72,9 +74,7 @@ TEST(CompanionSharedLibrary, SplittingKeepsEveryWord) {
     std::string text;
     int words;
   } cases[] = {
-      {repeatWords(100, " "), 100},
-      {repeatWords(50, "  "), 50},
-      {"w1  w2", 2},
+      {repeatWords(100, " "), 100},   {repeatWords(50, "  "), 50}, {"w1  w2", 2},
       {repeatWords(150, " "), 150},  // beyond a hundred blanks: nothing is lost
       {repeatWords(120, "   "), 120},
   };
@@ -90,7 +90,9 @@ TEST(CompanionSharedLibrary, TheWorkbenchCarriesTheBuiltCompanion) {
                       static_cast<std::size_t>(quenlor_companion_image_end - quenlor_companion_image_start));
   EXPECT_EQ(carried.size(), built.size());
   EXPECT_TRUE(carried == built);
-  EXPECT_EQ(carried.substr(0, 4), "\x7f" "ELF");
+  EXPECT_EQ(carried.substr(0, 4),
+            "\x7f"
+            "ELF");
 }
 
 }  // namespace

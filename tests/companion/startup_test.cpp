@@ -99,6 +99,7 @@ std::string smallIcon() {
 // "Pics\Wizard.ico" of the working folder on every window but "Quantum Logic.".
 TEST(CompanionStartup, EveryWindowIsCreatedInItsOrderWithItsIcon) {
   const std::vector<std::string_view> planned = {
+      // clang-format off
       "Vemarok", "Choose the Type of Response", "Choose Way to Teach", "Describing Your Agent",
       "Define Your Response Match", "Agent Self-Upgrading", "Create Autonomy", "Create File Components",
       "Wildcard Responses", "Your Agent's Personality", "Adding Facts", "Adding Ways to Think",
@@ -116,6 +117,7 @@ TEST(CompanionStartup, EveryWindowIsCreatedInItsOrderWithItsIcon) {
       "Step-By-Step Agent Creation", "Timer-Based: File Interaction 2 - Reading",
       "Time-Based: File Interaction 2 - Writing", "Assigning Concepts Automatically", "Creating Custom Functions",
       "Arrange New Effect Set",
+      // clang-format on
   };
   ASSERT_EQ(planned.size(), 59u);
   ScratchFolder dir;

@@ -39,6 +39,7 @@ struct PlannedWindow {
 std::vector<PlannedWindow> plannedWindows() {
   std::vector<PlannedWindow> out;
   for (const std::vector<std::string>& f : quenlor::testing::fixtureTable("companion/window_tables.tsv")) {
+    // clang-format off
     if (f[0] == "window") {
       out.push_back({f.at(1), {}});
       continue;
@@ -46,6 +47,7 @@ std::vector<PlannedWindow> plannedWindows() {
     PlannedControl c{f.at(0), f.at(1), {std::stoi(f.at(2)), std::stoi(f.at(3)), std::stoi(f.at(4)), std::stoi(f.at(5))},
                      std::stoi(f.at(6)), f.at(7) == "1"};
     out.back().controls.push_back(c);
+    // clang-format on
   }
   return out;
 }
@@ -88,8 +90,8 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
     td::processEvents();
     EXPECT_EQ(toolkit::getText(window), p.caption);
     EXPECT_FALSE(td::hasIcon(window)) << "no icon file in the test's working folder";
-    const bool plannedChoice = std::any_of(p.controls.begin(), p.controls.end(),
-                                           [](const PlannedControl& c) { return c.checked; });
+    const bool plannedChoice =
+        std::any_of(p.controls.begin(), p.controls.end(), [](const PlannedControl& c) { return c.checked; });
     int radios = 0, checked = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {
       const PlannedControl& c = p.controls[i];
@@ -125,8 +127,8 @@ TEST(CompanionWindows, EveryWindowShowsItsPlannedTable) {
       for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i == g) continue;
         const bool inBox = p.controls[i].group == static_cast<int>(g) + 1;
-        EXPECT_EQ(toolkit::isVisible(ids[i]), !inBox) << "control " << i + 1 << " \"" << p.controls[i].caption
-                                                      << (inBox ? "\" lies in it" : "\" lies beside it");
+        EXPECT_EQ(toolkit::isVisible(ids[i]), !inBox)
+            << "control " << i + 1 << " \"" << p.controls[i].caption << (inBox ? "\" lies in it" : "\" lies beside it");
       }
       toolkit::showControl(ids[g], true);
     }

@@ -15,6 +15,7 @@ namespace {
 // The lists below are typed out on purpose: the descriptor must reproduce the
 // file formats exactly, so the test compares with the formats, not with itself.
 
+// clang-format off
 const std::vector<std::string> kTextBlocks = {
     "Vocabulary", "preSyntax", "Syntax", "SentenceForms", "IQuantities", "OQuantities", "InputPositions",
     "Semantics", "VocSyn", "VocSentForm", "VocIQuan", "VocOQuan", "VocResp", "hSynSentForm", "SynIQuan",
@@ -40,8 +41,10 @@ const std::vector<std::string> kBinaryList = {
     "LongTermMemory", "ShortTermMemory", "Ethics", "Motivations", "Fears", "Likes", "Humor", "Opinions",
     "SignalFiles", "RecursiveWords", "ILFunctions", "ESets", "CSets", "CActions", "AExt", "ILExt",
     "ILExtensions", "SentFormIPos", "STMR"};
+// clang-format on
 
 // Package writer names: the six fixed name lists, each sorted by character code.
+// clang-format off
 const std::vector<std::string> kPackageNames = {
     "IQuantities", "InputPositions", "OQuantities", "Semantics", "SentenceForms", "Syntax", "Vocabulary",
     "preSyntax", "IPosResp", "IPosSem", "IQuanIPos", "IQuanResp", "IQuanSem", "OQuanIPos", "OQuanResp",
@@ -55,8 +58,10 @@ const std::vector<std::string> kPackageNames = {
     "ConversionalLogic", "DirectLogic", "FuzzyLogic", "InductiveLearning", "OmegaLogic", "Planning",
     "QuantumLogic", "RelationalLogic", "ResponsiveLogic", "Environment", "LongTermMemory", "ShortTermMemory",
     "SignalFiles", "TickRate", "TimedActions"};
+// clang-format on
 
 // The sections that package combining splits and writes.
+// clang-format off
 const std::vector<std::string> kCombineSections = {
     "InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax", "Semantics", "SentenceForms",
     "Vocabulary", "VocSyn", "VocSentForm", "VocIQuan", "VocOQuan", "VocResp", "SynSentForm", "SynIQuan",
@@ -89,6 +94,7 @@ const std::map<int, std::string> kMapCodes = {
     {71, "AssociativeLogic"}, {72, "CActions"}, {73, "AExt"}, {74, "CSets"}, {75, "ESets"},
     {76, "ILExtensions"}, {77, "OmegaLogic"}, {78, "InductiveLearning"}, {79, "active signals"},
     {80, "ShortTermMemory"}, {81, "LongTermMemory"}};
+// clang-format on
 
 std::vector<std::string> names(const std::vector<const TableInfo*>& rows, bool writerKeyword) {
   std::vector<std::string> out;
@@ -113,9 +119,8 @@ TEST(AgentDescriptor, TextFileBlocksAreTheEightyKeywordsInFileOrder) {
 TEST(AgentDescriptor, BinaryListIsSeventyFiveElementsEndingWithStmr) {
   EXPECT_EQ(names(binaryListOrder(), false), kBinaryList);
   EXPECT_TRUE(isStmr(*binaryListOrder().back()));
-  for (TableId left : {TableId::IPosResp, TableId::ConversionalLogic, TableId::QuantumLogic,
-                       TableId::ResponsiveLogic, TableId::SentFormSem, TableId::TickRate, TableId::Environment,
-                       TableId::ActiveSignals}) {
+  for (TableId left : {TableId::IPosResp, TableId::ConversionalLogic, TableId::QuantumLogic, TableId::ResponsiveLogic,
+                       TableId::SentFormSem, TableId::TickRate, TableId::Environment, TableId::ActiveSignals}) {
     EXPECT_EQ(tableInfo(left).binaryOrder, 0) << tableInfo(left).name;
   }
 }
@@ -228,15 +233,10 @@ TEST(Agent, StartState) {
   const Agent agent;
   for (const TableInfo& row : tableInfos()) {
     switch (row.id) {
-      case TableId::TickRate:
-        EXPECT_EQ(valueToText(agent[row.id]), "{10,1000}");
-        break;
+      case TableId::TickRate: EXPECT_EQ(valueToText(agent[row.id]), "{10,1000}"); break;
       case TableId::LongTermMemory:
-      case TableId::ShortTermMemory:
-        EXPECT_EQ(valueToText(agent[row.id]), "{7,{}}");
-        break;
-      default:
-        EXPECT_TRUE(agent[row.id].isList() && agent[row.id].empty()) << row.name;
+      case TableId::ShortTermMemory: EXPECT_EQ(valueToText(agent[row.id]), "{7,{}}"); break;
+      default: EXPECT_TRUE(agent[row.id].isList() && agent[row.id].empty()) << row.name;
     }
   }
   EXPECT_EQ(valueToText(agent.happy), "{100,100}");

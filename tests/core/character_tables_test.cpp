@@ -17,7 +17,6 @@ namespace {
 
 Value C(char c) { return Value(static_cast<unsigned char>(c)); }
 
-
 Value codes(std::initializer_list<int> tags) {
   Value out = Value::list();
   for (int t : tags) out.push(Value(t));
@@ -31,12 +30,8 @@ TEST(CharacterTables, PunctuationClassIsTheFirstClassListingTheCharacter) {
     const char* chars;
     std::int64_t want;
   } cases[] = {
-      {".!?", 1},
-      {",;-", 2},           // also in later classes; the first listing wins
-      {"/*+=", 3},
-      {"(){}[]", 4},
-      {"~@#$%^&_\\\"", 5},
-      {"09azAZ ':\t", 0},
+      {".!?", 1},  {",;-", 2},  // also in later classes; the first listing wins
+      {"/*+=", 3}, {"(){}[]", 4}, {"~@#$%^&_\\\"", 5}, {"09azAZ ':\t", 0},
   };
   for (const Case& c : cases)
     for (const char* p = c.chars; *p; ++p) EXPECT_EQ(punctuationClass(C(*p)), c.want) << "'" << *p << "'";
@@ -44,7 +39,7 @@ TEST(CharacterTables, PunctuationClassIsTheFirstClassListingTheCharacter) {
   EXPECT_EQ(punctuationClass(Value(46.0)), 1);  // codes compare as numbers
   EXPECT_EQ(punctuationClass(Value(46.5)), 0);
   EXPECT_EQ(punctuationClass(Value(46 + 256)), 0);
-  EXPECT_EQ(punctuationClass(T("?x")), 1);       // a text: its first character
+  EXPECT_EQ(punctuationClass(T("?x")), 1);  // a text: its first character
   EXPECT_EQ(punctuationClass(T("x?")), 0);
   EXPECT_EQ(punctuationClass(Value::list()), 0);
   EXPECT_EQ(punctuationClass(L({T(".")})), 0);
@@ -99,6 +94,7 @@ TEST(CharacterTables, TagNamesTurnIntoTagCodes) {
     EXPECT_TRUE(got == c.want) << "\"" << c.text << "\" gave " << show(got);
   }
   // Each display name typed back names its own tag, except those above.
+  // clang-format off
   const char* names[] = {"Pronoun", "Pro-wh", "Conjunction", "AuxVerb", "Determiner", "Adverb",   "svAdj",
                          "nsAdj",   "iVerb",  "tVerb",       "dVerb",   "sVerb",      "Comzr",    "lVerb",
                          "cNoun",   "mNoun",  "aNoun",       "pNoun",   "Preposition", "Expletive", "Interjection",
@@ -108,21 +104,22 @@ TEST(CharacterTables, TagNamesTurnIntoTagCodes) {
     EXPECT_TRUE(parseTagNames(T(names[tag - 1])) == codes({tag})) << names[tag - 1];
   }
   EXPECT_TRUE(parseTagNames(Value(5)) == Value::list());
+  // clang-format on
 }
 
 TEST(CharacterTables, RoleWordsAndNames) {
   struct Case {
     const char* word;
     std::int64_t want;
-  } cases[] = {{"subject", 1}, {"s", 1},    {"sub", 1},   {"subj", 1},  {"ob", 2},  {"object", 2},
+  } cases[] = {{"subject", 1}, {"s", 1},    {"sub", 1},   {"subj", 1},   {"ob", 2},     {"object", 2},
                {"v", 3},       {"verb", 3}, {"Subj", 25}, {"subj ", 25}, {"subjx", 25}, {"", 25}};
   for (const Case& c : cases) EXPECT_EQ(roleNumber(T(c.word)), c.want) << "\"" << c.word << "\"";
 
   struct Name {
     Value code;
     const char* want;
-  } names[] = {{1, "subject"}, {2, "object"}, {Value(2.0), "object"}, {3, "verb"},
-               {0, "unknown"}, {4, "unknown"}, {25, "unknown"},       {T("1"), "unknown"}};
+  } names[] = {{1, "subject"}, {2, "object"},  {Value(2.0), "object"}, {3, "verb"},
+               {0, "unknown"}, {4, "unknown"}, {25, "unknown"},        {T("1"), "unknown"}};
   for (const Name& n : names) EXPECT_EQ(toString(roleName(n.code)), n.want) << show(n.code);
   EXPECT_EQ(toString(roleName(roleNumber(T("subj")))), "subject");
 }

@@ -25,6 +25,7 @@ TEST(CodeTables, CodesGiveTheirWords) {
     Value code;
     const char* want;
   } cases[] = {
+      // clang-format off
       {modeText, 0, "Off"},           {modeText, 1, "Both"},          {modeText, 2, "Off"},
       {modeText, 3, "On"},            {readAsName, 2, "Value"},       {readAsName, 1, "Text"},
       {readAsName, T("2"), "Text"},   {directionName, 22, "increasing"}, {directionName, Value(22.0), "increasing"},
@@ -34,6 +35,7 @@ TEST(CodeTables, CodesGiveTheirWords) {
       {uosFuncName, 99, "TheSameAs"}, {relFuncName, 16, "More Than"}, {relFuncName, 15, "Less Than"},
       {relFuncName, 13, "The Same As"}, {comparativeName, 6, "isMore"}, {comparativeName, 11, "hasSame"},
       {comparativeName, 5, "UnKnown"}, {comparativeName, T("isMore"), "UnKnown"},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(S(c.fn(c.code)), c.want) << valueToText(c.code);
 }
@@ -44,10 +46,12 @@ TEST(CodeTables, EncodersTurnSortedPickListPositionsIntoStoredCodes) {
     Value position;
     std::int64_t want;
   } cases[] = {
+      // clang-format off
       {mlFuncCode, 1, 15},  {mlFuncCode, 2, 16},  {mlFuncCode, 3, 0},   {mlFuncCode, 0, 0},
       {pmFuncCode, 1, 18},  {pmFuncCode, 2, 17},  {pmFuncCode, 0, 17},  {uosFuncCode, 1, 12},
       {uosFuncCode, 2, 13}, {uosFuncCode, 3, 14}, {uosFuncCode, 9, 14}, {relFuncCode, 1, 13},
       {relFuncCode, 2, 15}, {relFuncCode, 3, 16}, {relFuncCode, Value(2.0), 15},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(c.fn(c.position), c.want) << valueToText(c.position);
 }
@@ -61,12 +65,14 @@ TEST(CodeTables, RelationWordingsGiveTheirCodes) {
                 {Value(5), 25},     {T("equals"), 25},       {T(""), 25},      {Value(0), 25}};
   for (const Case& c : direct) EXPECT_EQ(directRelationCode(c.wording), c.want) << valueToText(c.wording);
 
+  // clang-format off
   Case comparative[] = {{T("Is More"), 6},          {T("Is Always More"), 6},    {T("Is Less"), 7},
                         {T("Is Always Less"), 7},   {T("Is The Same"), 8},       {T("Is Always The Same"), 8},
                         {T("Has More"), 9},         {T("Always Has More"), 9},   {T("Has Less"), 10},
                         {T("Always Has Less"), 10}, {T("Has The Same"), 11},     {T("Always Has The Same"), 11},
                         {Value(10), 0},             {T("is more"), 0},           {T(""), 0}};
   for (const Case& c : comparative) EXPECT_EQ(comparativeCode(c.wording), c.want) << valueToText(c.wording);
+  // clang-format on
 }
 
 TEST(CodeTables, TagKindAndOpcodeNames) {
@@ -110,8 +116,9 @@ TEST(CodeTables, TagKindAndOpcodeNames) {
 }
 
 TEST(CodeTables, IndicesToTextReadsVocabularyPositions) {
-  Value voc = L({L({T("the"), Value(kWeightStep)}), L({T("cat"), Value(kWeightStep)}), L({T("sat"), Value(kWeightStep)}),
-                 L({T("on"), Value(kWeightStep)}), L({T("mat"), Value(kWeightStep)})});
+  Value voc =
+      L({L({T("the"), Value(kWeightStep)}), L({T("cat"), Value(kWeightStep)}), L({T("sat"), Value(kWeightStep)}),
+         L({T("on"), Value(kWeightStep)}), L({T("mat"), Value(kWeightStep)})});
   struct Case {
     Value positions;
     const char* want;

@@ -22,8 +22,8 @@ struct Bench {
   Bench() {
     Agent& a = wb.agent;
     a[TableId::Vocabulary] = L({L({T("hot"), 1}), L({T("cold"), 1}), L({T("warm"), 1})});
-    a[TableId::ConceptualLogic] = L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Word"), 0, T("Hot")}),
-                                     L({T("Five"), 0, T("5")})});
+    a[TableId::ConceptualLogic] =
+        L({L({T("Name"), 0, T("Bob")}), L({T("Heat"), 1, 20}), L({T("Word"), 0, T("Hot")}), L({T("Five"), 0, T("5")})});
     a[TableId::Actions] = L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
     a[TableId::AspectualLogic] = L({L({T("Tree"), kEmpty, kEmpty})});
     a[TableId::ConversionalLogic] = L({L({L({1, 2}), L({15, 12}), L({18, 0})}), L({3, 2.5})});
@@ -49,8 +49,8 @@ TEST(AssignConcept, EachCategoryWritesItsFieldOfTheChosenEntry) {
   struct Case {
     int code;
     const char* variant;
-    int position;      // of the entry in the category's table
-    Value entry;       // that entry afterwards
+    int position;  // of the entry in the category's table
+    Value entry;   // that entry afterwards
   };
   const Value action = L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")});
   const Case cases[] = {
@@ -251,7 +251,8 @@ TEST(AssignConcept, IsRegisteredByNameAndLogsOnceEachCall) {
   EXPECT_EQ(b.table(TableId::Actions)[0][1], T("Bob"));
   const std::string& log = b.wb.log.text();
   std::size_t lines = 0;
-  for (std::size_t at = log.find("Assign Concept\n"); at != std::string::npos; at = log.find("Assign Concept\n", at + 1))
+  for (std::size_t at = log.find("Assign Concept\n"); at != std::string::npos;
+       at = log.find("Assign Concept\n", at + 1))
     ++lines;
   EXPECT_EQ(lines, 2u) << log;
 }

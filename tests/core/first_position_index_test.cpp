@@ -92,8 +92,8 @@ TEST(FirstPositionIndex, AnswersAsALinearSearchThroughAppendsErasesAndReplacemen
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   auto record = [&]() -> Value {
     switch (pick(12)) {
-      case 0: return Value(7);                 // no fields
-      case 1: return Value::list();            // no field 1
+      case 0: return Value(7);       // no fields
+      case 1: return Value::list();  // no field 1
       default: return L({unpacked(keys[pick(keys.size())]), Value(1.0)});
     }
   };

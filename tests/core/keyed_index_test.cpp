@@ -20,10 +20,12 @@ std::int64_t linear(const Value& list, IndexKey kind, const Value& key) {
     Value e = list[i];
     Value k;
     switch (kind) {
+      // clang-format off
       case IndexKey::Element: k = e; break;
       case IndexKey::Field1: if (!e.isList() || e.size() < 1) continue; k = e[0]; break;
       case IndexKey::Field2: if (!e.isList() || e.size() < 2) continue; k = e[1]; break;
       case IndexKey::Field2Lower: if (!e.isList() || e.size() < 2) continue; k = toLowerCase(e[1]); break;
+        // clang-format on
     }
     if (k == key) return static_cast<std::int64_t>(i + 1);
   }
@@ -54,11 +56,13 @@ TEST(KeyedIndex, AnswersAsALinearSearchThroughEveryChange) {
     }
     std::uniform_int_distribution<std::int64_t> at(1, static_cast<std::int64_t>(list.size()));
     switch (op(rng)) {
+      // clang-format off
       case 0: pushIndexed(list, probe); break;
       case 1: if (!list.empty()) eraseIndexed(list, at(rng)); break;
       case 2: if (!list.empty()) setIndexed(list, at(rng), probe); break;
       case 3: addUniqueElement(list, probe); break;
       case 4: {
+        // clang-format on
         // A change made elsewhere gives the list a new storage; no stale answer.
         Value copy = list;
         copy.push(probe);

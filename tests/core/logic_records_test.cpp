@@ -40,8 +40,8 @@ TEST(InsertFuzzyUnit, PlacesAroundExistingUnits) {
       {L({T("Same as"), T("warm")}), "{{1,0},{3,1},{2,0}}"},
       {L({T("same as"), T("cold")}), "{{1,0},{2,0},{3,1}}"},
       {L({T("warm"), T("cold")}), "{{1,0},{3,0},{2,0}}"},
-      {L({T("cold"), T("warm")}), "{{1,0},{2,0}}"},       // warm does not follow cold
-      {L({T("Same as"), T("Warm")}), "{{1,0},{2,0}}"},    // references keep their case
+      {L({T("cold"), T("warm")}), "{{1,0},{2,0}}"},     // warm does not follow cold
+      {L({T("Same as"), T("Warm")}), "{{1,0},{2,0}}"},  // references keep their case
       {L({T("Warm"), T("cold")}), "{{1,0},{2,0}}"},
       {L({T("same as"), T("nowhere")}), "{{1,0},{2,0}}"},
       {T("middle"), "{{1,0},{2,0}}"},
@@ -168,8 +168,8 @@ TEST(AspectualLogic, RemoveTitleOnlyAtARealPosition) {
     std::vector<std::string> titles;
   };
   const Case cases[] = {
-      {three, 0, {"a", "b", "c"}}, {three, 2, {"a", "c"}},  {three, 3, {"a", "b"}},     {three, 1.9, {"b", "c"}},
-      {three, 4, {"a", "b", "c"}}, {one, 1, {}},             {one, 5, {"car"}},          {L({}), 1, {}},
+      {three, 0, {"a", "b", "c"}}, {three, 2, {"a", "c"}}, {three, 3, {"a", "b"}}, {three, 1.9, {"b", "c"}},
+      {three, 4, {"a", "b", "c"}}, {one, 1, {}},           {one, 5, {"car"}},      {L({}), 1, {}},
   };
   for (const Case& c : cases) {
     Value result = removeTitleRecord(c.table, c.position);

@@ -11,7 +11,9 @@ namespace quenlor {
 namespace {
 
 Value stamp(int y, int mo, int d, int h, int mi, int s) { return Value::list({y, mo, d, h, mi, s}); }
-Value unit(const Value& at, std::string_view content) { return Value::list({at, Value::list({Value::text(content), 0})}); }
+Value unit(const Value& at, std::string_view content) {
+  return Value::list({at, Value::list({Value::text(content), 0})});
+}
 
 TEST(MemoryStoreStamps, ElapsedSecondsAcrossCalendarBoundaries) {
   struct Case {

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <bit>
 #include <charconv>
-#include <string>
-#include <vector>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
-using quenlor::parseValue;
 using quenlor::ParseResult;
+using quenlor::parseValue;
 using quenlor::Value;
 using quenlor::valueToText;
 
@@ -146,7 +146,7 @@ TEST(PrintNotation, InfAndNanAreNumbersOnlyAsWholeTokens) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* text;
-    int status;   // of parseValue
+    int status;     // of parseValue
     double number;  // what toNumber gives (NaN: a NaN)
   } cases[] = {
       {"inf", 0, inf},
@@ -240,7 +240,8 @@ TEST(PrintNotation, TenDigitsWorkedOutInIntegersMatchCPrintf) {
     values.push_back(std::nextafter(m, 0.0));
     values.push_back(std::nextafter(m, 1e300));
   }
-  for (double v : {9999999999.5, 9999999998.5, 1000000000.5, 999999999.5, 0.1, 0.5, 1.0, 123456789.0}) values.push_back(v);
+  for (double v : {9999999999.5, 9999999998.5, 1000000000.5, 999999999.5, 0.1, 0.5, 1.0, 123456789.0})
+    values.push_back(v);
   for (double d : values) {
     for (double x : {d, -d}) {
       char buf[64];
@@ -291,9 +292,10 @@ double plainDouble(const std::string& t) {
       d = 0.0;
     } else {
       const std::size_t point = std::min(digits.find('.'), digits.size());
-      const long double place = point > first ? static_cast<long double>(point - first)
-                                              : -static_cast<long double>(first - point - 1);
-      const long double exp = x == std::string_view::npos ? 0.0L : std::strtold(std::string(s.substr(x + 1)).c_str(), nullptr);
+      const long double place =
+          point > first ? static_cast<long double>(point - first) : -static_cast<long double>(first - point - 1);
+      const long double exp =
+          x == std::string_view::npos ? 0.0L : std::strtold(std::string(s.substr(x + 1)).c_str(), nullptr);
       d = place + exp > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
   } else {
@@ -313,7 +315,7 @@ TEST(PrintNotation, NumbersOutOfRangeReadAsInfinityOrZeroBySize) {
       {"1e-401", 0.0},
       {"0." + std::string(400, '0') + "1", 0.0},  // tiny without an exponent
       {"0." + std::string(400, '0') + "1e1", 0.0},
-      {"1" + std::string(400, '0') + ".5", inf},  // huge without an exponent
+      {"1" + std::string(400, '0') + ".5", inf},      // huge without an exponent
       {"1" + std::string(400, '0') + ".0e-50", inf},  // huge with a negative exponent
       {"0." + std::string(400, '0') + "1e" + std::string(8, '9'), inf},
       {"0.5e-" + std::string(8, '9'), 0.0},
@@ -334,6 +336,7 @@ TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
   // Short decimals take a shortcut; it must give exactly the double the
   // plain correctly rounded reading gives, at and beyond its edges.
   std::vector<std::string> texts = {
+      // clang-format off
       "0.1", "0.3", "-0.0", "0.0", "0e0", "1.", ".5", "-.5e-3", "1E+5", "1e22", "1e23", "1e-22", "1e-23",
       "9007199254740992.0", "9007199254740993.0", "9007199254740994.0", "9007199254740995.0",
       "18014398509481985.0", "123456789012345678.5", "1234567890123456789.0", "0.1234567890123456789",
@@ -348,6 +351,7 @@ TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
       // Out of range: infinity or 0 by the number's size; such texts are never remembered.
       "1e-401", "0." + std::string(400, '0') + "1", "1e-401", "1e400", "0." + std::string(400, '0') + "1e1",
       "1e-" + std::string(30, '0') + "5", "1e" + std::string(7, '9'), "0.5e-" + std::string(8, '9'),
+      // clang-format on
   };
   std::mt19937_64 rng(23);
   for (int i = 0; i < 30000; ++i) {
@@ -375,21 +379,23 @@ TEST(PrintNotation, DoublesReadBitForBitAsThePlainReading) {
     if (std::strpbrk(buf, ".e")) texts.push_back(buf);
   }
   for (int round = 0; round < 2; ++round)
-  for (const std::string& t : texts) {
-    auto r = parseValue(t);
-    ASSERT_EQ(r.status, 0) << t;
-    ASSERT_TRUE(r.value.isDouble()) << t;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(r.value.rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t))) << t;
-    // The same inside a list, at its end and before a comma.
-    auto l = parseValue("{" + t + "," + t + "}");
-    ASSERT_EQ(l.status, 0) << t;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(l.value[1].rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t))) << t;
-  }
+    for (const std::string& t : texts) {
+      auto r = parseValue(t);
+      ASSERT_EQ(r.status, 0) << t;
+      ASSERT_TRUE(r.value.isDouble()) << t;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(r.value.rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t))) << t;
+      // The same inside a list, at its end and before a comma.
+      auto l = parseValue("{" + t + "," + t + "}");
+      ASSERT_EQ(l.status, 0) << t;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(l.value[1].rawDouble()), std::bit_cast<std::uint64_t>(plainDouble(t)))
+          << t;
+    }
 }
 
 TEST(PrintNotation, WholeNumbersInListsReadAsTheNumberReaderReadsThem) {
   // Elements made of digits alone are read in the list loop; they must come
   // out as readNumber gives them alone (kind and value), however they end.
+  // clang-format off
   const char* texts[] = {"0", "7", "255", "256", "0255", "00000000000000000000007", "999999999999999999",
                          "1000000000000000000", "12345678901234567890", "4294967296", "2147483648", "5.", "5e2",
                          "5E2", "300.5", "18"};
@@ -414,6 +420,7 @@ TEST(PrintNotation, WholeNumbersInListsReadAsTheNumberReaderReadsThem) {
     }
   }
   for (const char* bad : {"{12x}", "{12 x}", "{300a,1}", "{7-}", "{1,2"}) EXPECT_EQ(parseValue(bad).status, 1) << bad;
+  // clang-format on
 }
 
 TEST(PrintNotation, DigitsEndAtTheFirstByteThatIsNoDigit) {
@@ -509,6 +516,7 @@ TEST(PrintNotation, RecordLinesReadAsTheGeneralReadingReadsThem) {
   // Lines shaped like an agent's records take a shortcut; on every input,
   // whole, cut or damaged, it must give what the general reading gives:
   // status, position, kinds and storage forms.
+  // clang-format off
   std::string longCodes = "{{", tooLongCodes;
   for (int i = 0; i < 48; ++i) longCodes += std::to_string(i * 5) + (i < 47 ? "," : "");
   tooLongCodes = longCodes + ",1},2}";
@@ -539,6 +547,7 @@ TEST(PrintNotation, RecordLinesReadAsTheGeneralReadingReadsThem) {
     EXPECT_EQ(got.pos, want.pos) << in;
     EXPECT_EQ(got.shape, want.shape) << in;
   }
+  // clang-format on
   // What agent lines read as, either way: an index pair in the 32-bit form,
   // a word's codes as bytes, the weight as it stands.
   EXPECT_EQ(readWith(true, "{{85,570},0.5}").shape, "(w(i85,i570,),d0.5,)");

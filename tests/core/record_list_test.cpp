@@ -12,17 +12,12 @@ using namespace quenlor;
 
 using namespace quenlor::testing;
 
-namespace {
-
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(RecordList, GuardRuleNeverMatchesZeroOrEmptyButUnguardedSearchesDo) {
   // Every record holds the searched value in field 1 and field 2.
-  Value list = L({L({Value(0), Value(0)}), L({Value(0.0), Value(0.0)}), L({Value::list(), Value::list()}),
-                  L({T(""), T("")})});
+  Value list =
+      L({L({Value(0), Value(0)}), L({Value(0.0), Value(0.0)}), L({Value::list(), Value::list()}), L({T(""), T("")})});
   for (const Value& key : {Value(0), Value(0.0), Value(-0.0), Value::list(), T("")}) {
     SCOPED_TRACE(show(key));
     EXPECT_EQ(findByField(list, key, 1), 0);
@@ -48,17 +43,12 @@ TEST(RecordList, SearchesAnswerTheFirstMatchByValue) {
     Value field;
     std::int64_t want;
   } cases[] = {
-      {T("cat"), 1, 1},          // the first of two equal keys
-      {T("dog"), 1, 3},
-      {T("Dog"), 1, 0},          // case counts
-      {Value(3.0), 1, 2},        // 3.0 and 3 are the same key
-      {Value(3), 1, 2},
-      {Value(2), 2, 3},
-      {T("y"), Value(2.9), 5},   // a field number counts by its whole part
-      {T("x"), 3, 0},            // records too short for field 3 are skipped
-      {T("cat"), 0, 0},
-      {T("cat"), -1, 0},
-      {T("cat"), T("1"), 0},     // a field number that is no number
+      {T("cat"), 1, 1},                                                // the first of two equal keys
+      {T("dog"), 1, 3},   {T("Dog"), 1, 0},                            // case counts
+      {Value(3.0), 1, 2},                                              // 3.0 and 3 are the same key
+      {Value(3), 1, 2},   {Value(2), 2, 3},  {T("y"), Value(2.9), 5},  // a field number counts by its whole part
+      {T("x"), 3, 0},                                                  // records too short for field 3 are skipped
+      {T("cat"), 0, 0},   {T("cat"), -1, 0}, {T("cat"), T("1"), 0},    // a field number that is no number
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(show(c.value) + " in field " + show(c.field));
@@ -98,8 +88,7 @@ TEST(RecordList, LookupsOfALargeLearnedTableStayFirstMatchAfterEveryKindOfChange
 }
 
 TEST(RecordList, FindActionIgnoresCaseButRemoveActionDoesNot) {
-  Value actions = L({L({Value(1), T("open door"), T("/bin/true"), T("")}),
-                     L({Value(0), T("Wave"), T("open door")})});
+  Value actions = L({L({Value(1), T("open door"), T("/bin/true"), T("")}), L({Value(0), T("Wave"), T("open door")})});
   EXPECT_EQ(findAction(actions, T("Open Door")), 1);
   EXPECT_EQ(findAction(actions, T("WAVE")), 2);
   EXPECT_EQ(findAction(actions, T("")), 0);
@@ -124,7 +113,8 @@ TEST(RecordList, FindLinksListsAscendingPositionsOnTheChosenSide) {
   EXPECT_VALUE(findLinks(links, Value(1), 1), L({Value(1), Value(3), Value(5)}));
   EXPECT_VALUE(findLinks(links, Value(1.0), 2), L({Value(2), Value(3)}));
   EXPECT_VALUE(findLinks(links, Value(0), 2), L({Value(1)}));  // 0 is searched like any value
-  for (const Value& side : {Value(0), Value(3), Value(1.5), T("1")}) EXPECT_VALUE(findLinks(links, Value(1), side), Value::list());
+  for (const Value& side : {Value(0), Value(3), Value(1.5), T("1")})
+    EXPECT_VALUE(findLinks(links, Value(1), side), Value::list());
 }
 
 TEST(RecordList, AdditionsAppendOnlyWhatIsMissing) {
@@ -164,7 +154,8 @@ TEST(RecordList, MergeRecordAddsMissingItemsInOrderToEveryRowOfTheSameKey) {
                           L({Value(1), L({Value(5), Value(6), Value(4), Value(7)})})}));
   EXPECT_VALUE(mergeRecord(rows, L({L({Value(1), Value::list()})})), rows);
   // The record itself standing in the list gains nothing.
-  EXPECT_VALUE(mergeRecord(rows, L({rows[2]})), L({L({Value(1), L({Value(4), Value(5), Value(6)})}), rows[1], rows[2]}));
+  EXPECT_VALUE(mergeRecord(rows, L({rows[2]})),
+               L({L({Value(1), L({Value(4), Value(5), Value(6)})}), rows[1], rows[2]}));
   // Damaged rows and wrappers change nothing and do not fail.
   EXPECT_VALUE(mergeRecord(L({Value(1), L({Value(1), Value(3)})}), L({L({Value(1), L({Value(2)})})})),
                L({Value(1), L({Value(1), Value(3)})}));
@@ -212,7 +203,7 @@ TEST(RecordList, ValueHelpers) {
   struct Round {
     Value x;
     Value want;
-  } rounds[] = {{Value(1.49), Value(1)}, {Value(1.5), Value(2)}, {Value(2.5), Value(3)}, {Value(-2.5), Value(-2)},
+  } rounds[] = {{Value(1.49), Value(1)},  {Value(1.5), Value(2)}, {Value(2.5), Value(3)}, {Value(-2.5), Value(-2)},
                 {Value(-2.6), Value(-3)}, {Value(7), Value(7)},   {Value(0.0), Value(0)}};
   for (const Round& r : rounds) {
     Value got = roundHalfUp(r.x);

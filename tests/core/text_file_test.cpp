@@ -20,7 +20,6 @@ using namespace quenlor::testing;
 
 namespace {
 
-
 class TextFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,6 +57,7 @@ TEST_F(TextFile, ReadersDropCarriageReturnsAndStopAtTheEndMark) {
     std::string_view text;  // readFileText
     Lines lines;            // readLines
   } cases[] = {
+      // clang-format off
       {std::string_view("a\r\n"), "a\n", {"a"}},
       {"ab", "ab", {"ab"}},
       {std::string_view("a\x1a" "b\nc"), "a", {"a"}},
@@ -66,6 +66,7 @@ TEST_F(TextFile, ReadersDropCarriageReturnsAndStopAtTheEndMark) {
       {std::string_view("one\r\ntwo\r\nthree"), "one\ntwo\nthree", {"one", "two", "three"}},
       {std::string_view("mid\rdle\n\n"), "middle\n\n", {"middle", ""}},
       {std::string_view("\xe9t\xe9\n"), "\xe9t\xe9\n", {"\xe9t\xe9"}},
+      // clang-format on
   };
   int k = 0;
   for (const Case& c : cases) {

@@ -57,9 +57,11 @@ void expectMatches(const Value& v, const std::vector<Value>& ref, const std::str
   SCOPED_TRACE(where);
   ASSERT_EQ(v.size(), ref.size());
   for (std::size_t i = 0; i < ref.size(); ++i) {
-    EXPECT_TRUE(sameElement(v[i], ref[i])) << "element " << i << ": " << testing::show(v[i]) << " vs "
-                                           << testing::show(ref[i]);
-    if (ref[i].isNumber()) { EXPECT_EQ(v.intAt(i), ref[i].asInt()); }
+    EXPECT_TRUE(sameElement(v[i], ref[i]))
+        << "element " << i << ": " << testing::show(v[i]) << " vs " << testing::show(ref[i]);
+    if (ref[i].isNumber()) {
+      EXPECT_EQ(v.intAt(i), ref[i].asInt());
+    }
   }
   const Value general = inForm(ref, Form::General);
   const Value closed = Value::list(std::vector<Value>(ref));
@@ -83,6 +85,7 @@ Value pairList() { return Value::list({Value(1), Value(300)}); }
 
 const std::vector<Op>& ops() {
   static const std::vector<Op> table = {
+      // clang-format off
       {"push byte", [](Value& v, auto& r) { v.push(Value(7)); r.push_back(Value(7)); }},
       {"push 256", [](Value& v, auto& r) { v.push(Value(256)); r.push_back(Value(256)); }},
       {"push -1", [](Value& v, auto& r) { v.push(Value(-1)); r.push_back(Value(-1)); }},
@@ -157,6 +160,7 @@ const std::vector<Op>& ops() {
          r = std::vector<Value>(r.begin() + static_cast<std::ptrdiff_t>(from), r.begin() + static_cast<std::ptrdiff_t>(to));
        }},
       {"clear", [](Value& v, auto& r) { v.clear(); r.clear(); }},
+      // clang-format on
   };
   return table;
 }
@@ -196,7 +200,9 @@ TEST(ValueForms, EveryOperationBehavesAsOnAPlainVectorInEveryForm) {
       for (const Op& first : ops()) {
         for (const Op& second : ops()) {
           Value v = way < 0 ? builtWhole(s.elems) : inForm(s.elems, f);
-          if (way >= 0) { ASSERT_EQ(formOf(v), f); }
+          if (way >= 0) {
+            ASSERT_EQ(formOf(v), f);
+          }
           std::vector<Value> ref = s.elems;
           const Value snapshot = v;
           const std::string where = std::string(way < 0 ? "built whole" : nameOf(f)) + " start of " +
@@ -217,7 +223,9 @@ TEST(ValueForms, ForEachElementHandsEveryElementInOrderInEveryForm) {
   // Short lists (kept inside the value) and long ones, in each form; a walk
   // stopped by f ends at the element that stopped it.
   const std::vector<std::vector<Value>> shapes = {
-      {}, {Value(7)}, {Value(1), Value(2), Value(3)},
+      {},
+      {Value(7)},
+      {Value(1), Value(2), Value(3)},
       {Value(0), Value(255), Value(3), Value(9), Value(1), Value(2), Value(4), Value(5), Value(6), Value(8)}};
   for (const auto& elems : shapes) {
     for (Form f : {Form::Bytes, Form::Int32, Form::General}) {
@@ -350,13 +358,16 @@ TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
       {Value(256)},
   };
   // The three forms, and (as -1) the list built whole: short ones inside the value.
-  const int forms[] = {static_cast<int>(Form::Bytes), static_cast<int>(Form::Int32), static_cast<int>(Form::General), -1};
+  const int forms[] = {static_cast<int>(Form::Bytes), static_cast<int>(Form::Int32), static_cast<int>(Form::General),
+                       -1};
   auto holds = [](const std::vector<Value>& l, int f) {
     for (const Value& e : l)
       if (f == static_cast<int>(Form::Bytes) && (e.rawInt() < 0 || e.rawInt() > 255)) return false;
     return true;
   };
-  auto build = [](const std::vector<Value>& l, int f) { return f < 0 ? builtWhole(l) : inForm(l, static_cast<Form>(f)); };
+  auto build = [](const std::vector<Value>& l, int f) {
+    return f < 0 ? builtWhole(l) : inForm(l, static_cast<Form>(f));
+  };
   auto name = [](int f) { return f < 0 ? "whole" : nameOf(static_cast<Form>(f)); };
   for (const auto& a : lists) {
     for (const auto& b : lists) {
@@ -369,11 +380,15 @@ TEST(ValueForms, OrderAndHashDoNotDependOnTheForm) {
           SCOPED_TRACE(testing::show(x) + " " + name(fa) + " vs " + testing::show(y) + " " + name(fb));
           EXPECT_EQ(Value::compare(x, y), expected);
           EXPECT_EQ(x == y, expected == 0);
-          if (expected == 0) { EXPECT_EQ(x.hash(), y.hash()); }
+          if (expected == 0) {
+            EXPECT_EQ(x.hash(), y.hash());
+          }
           // Nested one level down, the walk meets the forms as elements.
           const Value nx = Value::list({Value(1), x}), ny = Value::list({Value(1), y});
           EXPECT_EQ(Value::compare(nx, ny), expected);
-          if (expected == 0) { EXPECT_EQ(nx.hash(), ny.hash()); }
+          if (expected == 0) {
+            EXPECT_EQ(nx.hash(), ny.hash());
+          }
         }
       }
     }
@@ -513,7 +528,9 @@ TEST(ValueForms, ListsOfSeveralMegabytesKeepTheirElements) {
     copy.reserve(c.n * 2);
     for (std::size_t i = 0; i < c.n; i += 997) {
       ASSERT_EQ(grown[i], c.element(i)) << i;
-      if (i != c.n - 1) { ASSERT_EQ(copy[i], c.element(i)) << i; }
+      if (i != c.n - 1) {
+        ASSERT_EQ(copy[i], c.element(i)) << i;
+      }
     }
     EXPECT_EQ(grown[c.n - 1], c.element(c.n - 1));
     EXPECT_EQ(copy[c.n - 1], Value(-1));

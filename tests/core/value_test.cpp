@@ -142,7 +142,8 @@ TEST(Value, BlocksOfLargeScatteredFreesAreHandedOutOnceAndInAddressOrder) {
   const int n = 70000, parts = 8;  // each free larger than 65,536 lists
   std::vector<Value> structures(parts, Value::list());
   for (int i = 0; i < n; ++i)
-    for (int k = 0; k < parts; ++k) structures[static_cast<std::size_t>(k)].push(Value::list({Value(i), Value(-k - 1000), Value(k)}));
+    for (int k = 0; k < parts; ++k)
+      structures[static_cast<std::size_t>(k)].push(Value::list({Value(i), Value(-k - 1000), Value(k)}));
   Value alive = Value::list({Value(7), Value(-7000), Value(7)});
   for (Value& s : structures) s = Value();
   quenlor::orderFreeBlocks();

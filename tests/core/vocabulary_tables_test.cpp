@@ -24,8 +24,8 @@ TEST(VocabularyTables, SizesAndSortOrderByCharacterCodes) {
   struct Case {
     const Value& list;
     std::size_t size;
-  } cases[] = {{baseMapNames(), 8},    {linkMapNames(), 26},     {ioMapNames(), 7},
-               {logicNames(), 16},     {componentNames(), 17},   {environmentNames(), 6},
+  } cases[] = {{baseMapNames(), 8},      {linkMapNames(), 26},   {ioMapNames(), 7},
+               {logicNames(), 16},       {componentNames(), 17}, {environmentNames(), 6},
                {effectTemplates(), 108}, {fieldTemplates(), 49}, {packageSectionNames(), 79}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.size(), c.size);
@@ -38,8 +38,8 @@ TEST(VocabularyTables, SizesAndSortOrderByCharacterCodes) {
                                       "Syntax", "Vocabulary", "preSyntax"}));
   EXPECT_EQ(names(ioMapNames()),
             (V{"IOIPos", "IOQuan", "IOSameSent", "IOSem", "IOSentenceForms", "IOSyntax", "IOVocabulary"}));
-  EXPECT_EQ(names(environmentNames()), (V{"Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles",
-                                          "TickRate", "TimedActions"}));
+  EXPECT_EQ(names(environmentNames()),
+            (V{"Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles", "TickRate", "TimedActions"}));
   V components = names(componentNames());
   EXPECT_EQ(V(components.begin(), components.begin() + 3), (V{"AExt", "AssociationList", "ConditionSets"}));
   V logics = names(logicNames());
@@ -48,8 +48,8 @@ TEST(VocabularyTables, SizesAndSortOrderByCharacterCodes) {
 
   V fields = names(fieldTemplates());
   EXPECT_EQ(V(fields.begin(), fields.begin() + 7),
-            (V{".Qnm File ___", ".Qnx File ___", ".Qpk File ___", "Affected Signal ___ of Signal File ___", "Aspect ___",
-               "Aspect ___ of Part ___ of Title ___", "Aspect ___ of Title"}));
+            (V{".Qnm File ___", ".Qnx File ___", ".Qpk File ___", "Affected Signal ___ of Signal File ___",
+               "Aspect ___", "Aspect ___ of Part ___ of Title ___", "Aspect ___ of Title"}));
   EXPECT_EQ(V(fields.end() - 3, fields.end()), (V{"Weight of Field ___ in Map ___", "Wildcard Match ___", "Word"}));
   EXPECT_EQ(fields[30], "Part ___ of Title ___");  // position 31, stored as item kind 2.4
 
@@ -79,9 +79,9 @@ TEST(VocabularyTables, PackageSectionsFollowTheAgentFileOrderWithTheirPackageNam
   EXPECT_EQ(V(sections.begin(), sections.begin() + 9),
             (V{"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax", "Semantics", "SentenceForms",
                "Vocabulary", "VocSyn"}));
-  EXPECT_EQ(V(sections.end() - 9, sections.end()),
-            (V{"ILFunctions", "EffectSets", "ConditionSets", "CustomActions", "AExt", "ILExt", "ILExtension",
-               "SentFormIPos", "Environment"}));
+  EXPECT_EQ(V(sections.end() - 9, sections.end()), (V{"ILFunctions", "EffectSets", "ConditionSets", "CustomActions",
+                                                      "AExt", "ILExt", "ILExtension", "SentFormIPos", "Environment"}));
   std::set<std::string> set(sections.begin(), sections.end());
-  for (const char* absent : {"STMR", "SentFormSem", "TickRate", "ESets", "CSets"}) EXPECT_FALSE(set.count(absent)) << absent;
+  for (const char* absent : {"STMR", "SentFormSem", "TickRate", "ESets", "CSets"})
+    EXPECT_FALSE(set.count(absent)) << absent;
 }

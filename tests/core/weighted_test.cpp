@@ -19,8 +19,6 @@ namespace {
 
 Value rec(const Value& v, double w) { return L({v, Value(w)}); }
 
-
-
 double steps(int n) {
   double w = 0;
   for (int i = 0; i < n; ++i) w += kWeightStep;
@@ -228,7 +226,8 @@ TEST(Weighted, SortByWeightKeepsTheExchangeOrderOfTies) {
   EXPECT_VALUE(sortByWeight(L({rec(T("p"), 3), rec(T("q"), 1), rec(T("r"), 2)}), 1),
                L({rec(T("q"), 1), rec(T("r"), 2), rec(T("p"), 3)}));
   EXPECT_VALUE(sortByWeight(L({x, y, z}), 2), L({x, y, z}));  // equal weights never exchange directly
-  for (const Value& mode : {Value(0), Value(3), Value(1.5), T("1")}) EXPECT_VALUE(sortByWeight(L({c, a}), mode), L({c, a}));
+  for (const Value& mode : {Value(0), Value(3), Value(1.5), T("1")})
+    EXPECT_VALUE(sortByWeight(L({c, a}), mode), L({c, a}));
   EXPECT_VALUE(sortByWeight(L({a}), 1), L({a}));
   EXPECT_VALUE(sortByWeight(L({a, c}), Value(1.0)), L({c, a}));
   // Weights are compared as numbers, integers and doubles alike; a record
@@ -271,7 +270,8 @@ TEST(Weighted, SortIndicesByWeightKeepsTheExchangeOrderOfTies) {
 }
 
 TEST(Weighted, RemoveDuplicatesKeepsFirstOccurrencesInOrder) {
-  EXPECT_VALUE(removeDuplicates(L({Value(1), Value(2), Value(1), Value(3), Value(2)})), L({Value(1), Value(2), Value(3)}));
+  EXPECT_VALUE(removeDuplicates(L({Value(1), Value(2), Value(1), Value(3), Value(2)})),
+               L({Value(1), Value(2), Value(3)}));
   EXPECT_VALUE(removeDuplicates(Value::list()), Value::list());
   EXPECT_VALUE(removeDuplicates(L({Value(3), Value(3.0), T("a"), T("a")})), L({Value(3), T("a")}));
   // A long list, where equal values must still be found across kinds.

@@ -21,8 +21,6 @@ Value vocab(std::initializer_list<std::string_view> words) {
   return out;
 }
 
-
-
 }  // namespace
 
 TEST(WordMatching, AssociatedWordsMatchInEitherOrderByTextOrPosition) {
@@ -75,8 +73,8 @@ TEST(WordMatching, PairToIndicesLearnsNewWordsAndRejectsBadPairs) {
 
   struct Bad {
     Value pair;
-  } bad[] = {{L({Value(1), Value(99999)})}, {L({Value(0), T("dog")})}, {W({"a", "b", "c"})}, {W({"a"})},
-             {Value(4)},                    {L({T("dog"), T("")})},   {L({Value(-1), T("x")})}};
+  } bad[] = {{L({Value(1), Value(99999)})}, {L({Value(0), T("dog")})}, {W({"a", "b", "c"})}, {W({"a"})}, {Value(4)},
+             {L({T("dog"), T("")})},        {L({Value(-1), T("x")})}};
   for (const Bad& b : bad) EXPECT_VALUE(pairToIndices(agent, b.pair), Value::list());
   // The first word of a pair that fails on its second stays learned; nothing
   // else is added.

@@ -14,12 +14,7 @@ using namespace quenlor;
 
 using namespace quenlor::testing;
 
-namespace {
-
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Words, DigitsAndRanges) {
   EXPECT_EQ(isDigit(Value('0')), 1);
@@ -31,8 +26,8 @@ TEST(Words, DigitsAndRanges) {
     Value x, low, high;
     std::int64_t want;
   } cases[] = {
-      {5, 5, 10, 0}, {Value(5.5), 5, 10, 1}, {10, 5, 10, 0}, {Value(9.99), 5, Value(10.0), 1},
-      {-1, -2, 0, 1}, {7, 10, 5, 0},         {T("7"), 5, 10, 0},
+      {5, 5, 10, 0},  {Value(5.5), 5, 10, 1}, {10, 5, 10, 0},     {Value(9.99), 5, Value(10.0), 1},
+      {-1, -2, 0, 1}, {7, 10, 5, 0},          {T("7"), 5, 10, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(isBetween(c.x, c.low, c.high), c.want) << show(c.x);
 }

@@ -14,8 +14,7 @@ namespace {
 
 using testing::T;
 
-ExceptionPhrases phrases(std::vector<std::string> pre, std::vector<std::string> post,
-                         std::vector<std::string> ignore) {
+ExceptionPhrases phrases(std::vector<std::string> pre, std::vector<std::string> post, std::vector<std::string> ignore) {
   ExceptionPhrases p;
   for (auto& s : pre) p.add(PhraseList::Pre, T(s));
   for (auto& s : post) p.add(PhraseList::Post, T(s));
@@ -23,9 +22,7 @@ ExceptionPhrases phrases(std::vector<std::string> pre, std::vector<std::string> 
   return p;
 }
 
-std::string filtered(const ExceptionPhrases& p, const std::string& text) {
-  return toString(exceptionsPPI(p, T(text)));
-}
+std::string filtered(const ExceptionPhrases& p, const std::string& text) { return toString(exceptionsPPI(p, T(text))); }
 
 TEST(ExceptionPhrases, CleaningFollowsThePostPreIgnoreRules) {
   struct Case {

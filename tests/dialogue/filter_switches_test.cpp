@@ -40,6 +40,7 @@ TEST(FilterSwitches, StartWithOnlyMimicCheckedAndTheFlagsFollowTheirItems) {
 }
 
 TEST(FilterSwitches, GroupSwitchesWriteTheirNewStateOntoTheirMembers) {
+  // clang-format off
   const std::set<F> allLogics{F::AllLogics,       F::PureLogics,       F::FirstOrder,      F::PropositionalLogics,
                               F::AdvancedLogics,  F::Actions,          F::AspectualLogic,  F::Classifications,
                               F::ConversionalLogic, F::DirectLogic,    F::AssociativeLogic, F::ComparativeLogic,
@@ -85,6 +86,7 @@ TEST(FilterSwitches, GroupSwitchesWriteTheirNewStateOntoTheirMembers) {
     for (F i : c.clicks) f.click(i);
     EXPECT_EQ(checkedItems(f), c.after) << c.name;
   }
+  // clang-format on
 }
 
 TEST(FilterSwitches, PureLogicsWritesCheckedOnlyWhileItIsEnabled) {
@@ -99,7 +101,8 @@ TEST(FilterSwitches, PureLogicsWritesCheckedOnlyWhileItIsEnabled) {
 
 TEST(FilterSwitches, EveryClickLogsOneToggleFilterLine) {
   testing::RoadBench b;
-  for (F item : {F::Mimic, F::AllLogics, F::Memory, F::PureLogics}) toggleFilter(b.session.filters, item, b.wb.log, b.clock);
+  for (F item : {F::Mimic, F::AllLogics, F::Memory, F::PureLogics})
+    toggleFilter(b.session.filters, item, b.wb.log, b.clock);
   EXPECT_EQ(testing::logActions(b.wb.log),
             (std::vector<std::string>{"Toggle Filter", "Toggle Filter", "Toggle Filter", "Toggle Filter"}));
   EXPECT_EQ(b.session.filters.mimicFlag(), 0);
@@ -129,6 +132,7 @@ TEST(FilterSwitches, ConditionKindsAreGatedByTheirSwitches) {
     std::vector<F> gates;
   };
   const Case cases[] = {
+      // clang-format off
       {1, {F::Actions}},          {126, {F::Actions}},           {7, {F::AspectualLogic}},
       {33, {F::AspectualLogic, F::Environment}},                  {27, {F::AbstractLogic, F::Environment}},
       {25, {F::AbstractLogic}},   {26, {F::Environment}},        {67, {F::RelationalLogic, F::Environment}},
@@ -138,6 +142,7 @@ TEST(FilterSwitches, ConditionKindsAreGatedByTheirSwitches) {
       {100, {F::Personality}},    {58, {F::Planning}},           {107, {}},
       {113, {}},                  {119, {}},                     {0, {}},
       {150, {}},                  {-3, {}},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(conditionKindSwitches(c.kind), c.gates) << c.kind;
 }

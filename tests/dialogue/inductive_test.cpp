@@ -27,21 +27,18 @@ TEST(InductiveMatching, FittingRulesThenFunctionsAreJoinedInTableOrder) {
   Agent a;
   a[TableId::InductiveLearning] = Value::list({rule("i like *", marks({1, 2})), rule("hello", marks({3})),
                                                rule("* like pizza", marks({4})), rule("Hello, World", marks({5}))});
-  a[TableId::ILExtensions] = Value::list({function("Greet", "* like *", marks({6})), function("Other", "x", marks({7}))});
+  a[TableId::ILExtensions] =
+      Value::list({function("Greet", "* like *", marks({6})), function("Other", "x", marks({7}))});
   struct Case {
     const char* input;
     int customSwitch;
     Value expected;
   };
   const Case cases[] = {
-      {"I like pizza", 0, marks({1, 2, 4})},
-      {"I like pizza", 1, marks({1, 2, 4, 6})},
-      {"I like", 1, Value::list()},
-      {"hello , world", 0, marks({5})},
-      {"Hello, World", 0, marks({5})},
-      {"HELLO", 0, marks({3})},
-      {"we like cake", 1, marks({6})},
-      {"", 1, Value::list()},
+      {"I like pizza", 0, marks({1, 2, 4})}, {"I like pizza", 1, marks({1, 2, 4, 6})},
+      {"I like", 1, Value::list()},          {"hello , world", 0, marks({5})},
+      {"Hello, World", 0, marks({5})},       {"HELLO", 0, marks({3})},
+      {"we like cake", 1, marks({6})},       {"", 1, Value::list()},
   };
   for (const Case& c : cases)
     EXPECT_EQ(matchInductiveLearning(a, tokenizeInput(T(c.input)), c.customSwitch), c.expected) << c.input;
@@ -63,8 +60,8 @@ TEST(InductiveMatching, AssociatedWordsFitAndChangesToTheRulesAreSeen) {
 
 TEST(InductiveMatching, CustomFunctionsAreCalledByTheirExactTitle) {
   Agent a;
-  a[TableId::ILExtensions] = Value::list({function("Greet", "hi", marks({1})), function("Greet", "yo", marks({2})),
-                                          function("", "x", marks({3}))});
+  a[TableId::ILExtensions] = Value::list(
+      {function("Greet", "hi", marks({1})), function("Greet", "yo", marks({2})), function("", "x", marks({3}))});
   struct Case {
     Value words;
     Value expected;

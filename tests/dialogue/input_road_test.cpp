@@ -22,8 +22,8 @@ using testing::words;
 using F = FilterItem;
 
 void teachMimic(Agent& a, const char* in, const char* out) {
-  mapWeightedInput(a, Value::list({makeMappingPart(in, "", "", "", "", "", true),
-                                   makeMappingPart(out, "", "", "", "", "", false)}));
+  mapWeightedInput(
+      a, Value::list({makeMappingPart(in, "", "", "", "", "", true), makeMappingPart(out, "", "", "", "", "", false)}));
 }
 
 void addResponsive(Agent& a, const char* in, const char* out, Value matches) {
@@ -200,7 +200,8 @@ TEST(InputRoad, GoldenConversationNewestExchangeOnTop) {
   Agent& a = r.agent();
   teachMimic(a, "hello", "hi there");
   addResponsive(a, "hello", "welcome back", Value::list({match({}, {})}));
-  addResponsive(a, "i like *", "why do you like *", Value::list({match({"pizza"}, {"pizza"}), match({"cats"}, {"animals"})}));
+  addResponsive(a, "i like *", "why do you like *",
+                Value::list({match({"pizza"}, {"pizza"}), match({"cats"}, {"animals"})}));
   addResponsive(a, "i like *", "* is nice", Value::list({match({"cats"}, {"cats"})}));
   addResponsive(a, "* like cats", "me too", Value::list({match({"i"}, {}), match({"we"}, {})}));
 
@@ -283,8 +284,9 @@ TEST(InputRoad, AnyBytesAndAnyLengthAreAnsweredWithoutFault) {
   addResponsive(a, "*", "*", Value::list({match({"*"}, {"*", "*"})}));
   r.session.exceptionPhrases.add(PhraseList::Ignore, T("**"));
   std::mt19937 gen(11);
-  std::vector<std::string> inputs{"* * *", "* * * * * * * *", std::string(5000, '*'), "a * b * c * d *",
-                                  std::string(1, '\0'), "\xff\xfe *", std::string(3000, ' ') + "x"};
+  std::vector<std::string> inputs{
+      "* * *",      "* * * * * * * *",           std::string(5000, '*'), "a * b * c * d *", std::string(1, '\0'),
+      "\xff\xfe *", std::string(3000, ' ') + "x"};
   std::string longText;
   for (int i = 0; i < 20000; ++i) longText += "word" + std::to_string(i % 97) + (i % 7 ? " " : ", ");
   inputs.push_back(longText);

@@ -98,9 +98,9 @@ TEST(DCL, NoticesEveryChangeMadeAfterATableWasFoundClean) {
   agent[T::SemResp] = parse("{{{2,1},1}}");
   dCL(agent);
 
-  agent[T::IOQuan].push(parse("{0,1}"));                              // in place
-  agent[T::SemResp] = parse("{{{0,1},1},{{2,1},1}}");                  // replaced
-  Value* rec = agent[T::IOQuan].mutableAt(0);                          // a record changed in place
+  agent[T::IOQuan].push(parse("{0,1}"));               // in place
+  agent[T::SemResp] = parse("{{{0,1},1},{{2,1},1}}");  // replaced
+  Value* rec = agent[T::IOQuan].mutableAt(0);          // a record changed in place
   rec->set(0, Value(0));
   dCL(agent);
   EXPECT_EQ(agent[T::IOQuan], parse("{}"));

@@ -36,6 +36,7 @@ Value ints(std::initializer_list<int> ns) {
 Value pairOf(const Value& a, const Value& b) { return Value::list({a, b}); }
 
 TEST(LanguageMapCodes, EachCodeNamesItsMap) {
+  // clang-format off
   const struct {
     int code;
     T table;
@@ -47,6 +48,7 @@ TEST(LanguageMapCodes, EachCodeNamesItsMap) {
   for (int code = -5; code < 120; ++code) known += languageMapTable(code).has_value();
   EXPECT_EQ(known, 41);
   for (int code : {0, 25, 34, 35, 69, 99}) EXPECT_FALSE(languageMapTable(code)) << code;
+  // clang-format on
 }
 
 TEST(AddToLanguageMap, InputCallsAloneIntoEmptyMaps) {
@@ -96,8 +98,9 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
   // Each case starts from maps that know the dog barks (input) and cats hide
   // (output) with tags, forms and a complete output triple, and makes one call.
   Agent base;
-  mapWeightedInput(base, Value::list({makeMappingPart("the dog barks", "det cnoun iverb", "s v", "", "", "", true),
-                                      makeMappingPart("cats hide", "cnoun tverb", "s v", "cats", "dog", "hide", false)}));
+  mapWeightedInput(base,
+                   Value::list({makeMappingPart("the dog barks", "det cnoun iverb", "s v", "", "", "", true),
+                                makeMappingPart("cats hide", "cnoun tverb", "s v", "cats", "dog", "hide", false)}));
   const Value in = words({"the", "dog", "barks"}), out = words({"cats", "hide"});
   const Value none = Value::list();
   const Value unknown = words({"zebra"});
@@ -108,6 +111,7 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
     T table;
     Lines added;  // records the call adds (or raises: then listed with their new weight)
   } cases[] = {
+      // clang-format off
       {"Vocabulary skips empty words", 26, words({"", "emu"}), T::Vocabulary, {"emu:1"}},
       {"preSyntax needs one tag per word", 27, pairOf(in, ints({5})), T::preSyntax, {}},
       {"Syntax needs tags", 28, none, T::Syntax, {}},
@@ -138,6 +142,7 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
        {"{1,1}:1", "{1,3}:1"}},
       {"IOSameSent needs both sentences known", 68, pairOf(in, words({"cats"})), T::IOSameSent, {}},
       {"a text where a word list belongs", 26, Value::text("emu"), T::Vocabulary, {}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     Agent agent = base;
@@ -159,9 +164,9 @@ TEST(AddToLanguageMap, NeedsOfEachMapTable) {
 
 TEST(AddToLanguageMap, KeysMatchByValueAndTheFirstRecordWins) {
   Agent agent;
-  agent[T::IQuantities] = Value::list({Value::list({Value(2), Value(kWeightStep)}),
-                                       Value::list({Value(3.0), Value(kWeightStep)}),
-                                       Value::list({Value(3), Value(kWeightStep)})});
+  agent[T::IQuantities] =
+      Value::list({Value::list({Value(2), Value(kWeightStep)}), Value::list({Value(3.0), Value(kWeightStep)}),
+                   Value::list({Value(3), Value(kWeightStep)})});
   addToLanguageMap(agent, 30, words({"a", "b", "c"}));
   EXPECT_EQ(entries(agent[T::IQuantities]), (Lines{"2:1", "3:2", "3:1"}));
   // A word stored as codes of another kind (104.0 for h) is the same word.
@@ -188,8 +193,8 @@ TEST(AddToLanguageMap, LinkKeysOfEveryFormMatchAsTheFullComparisonDoes) {
   for (std::size_t c = 0; c < std::size(stored); ++c) {
     Agent fast, plain;
     for (Agent* a : {&fast, &plain}) {
-      (*a)[T::Vocabulary] = Value::list({Value::list({Value::text("a"), Value(kWeightStep)}),
-                                         Value::list({Value::text("b"), Value(kWeightStep)})});
+      (*a)[T::Vocabulary] = Value::list(
+          {Value::list({Value::text("a"), Value(kWeightStep)}), Value::list({Value::text("b"), Value(kWeightStep)})});
       Value table = Value::list();
       for (const Value& key : stored[c]) table.push(Value::list({key, Value(kWeightStep)}));
       (*a)[T::InputPositions] = table;
@@ -310,9 +315,9 @@ TEST(AddToLanguageMap, ShortcutsGiveThePlainReadingsEndState) {
       // A Vocabulary with damaged records and a word standing twice: the
       // first record of a key is the one found, and a record without a
       // numeric weight is never raised.
-      (*a)[T::Vocabulary] = Value::list({Value::list({Value::text("dog")}),
-                                         Value::list({Value::text("cat"), Value::text("x")}), Value(5), Value::list(),
-                                         Value::list({Value::text("dog"), Value(kWeightStep)})});
+      (*a)[T::Vocabulary] =
+          Value::list({Value::list({Value::text("dog")}), Value::list({Value::text("cat"), Value::text("x")}), Value(5),
+                       Value::list(), Value::list({Value::text("dog"), Value(kWeightStep)})});
       (*a)[T::IPosSem] = Value::list({Value::list({Value(0), Value(kWeightStep)})});
       (*a)[T::SemResp] = Value::list({Value::list({Value::list({Value(0.0), Value(1)}), Value(kWeightStep)}),
                                       Value::list({Value::list({Value(9), Value(0)}), Value(kWeightStep)})});
@@ -350,8 +355,7 @@ TEST(AddToLanguageMap, EditsMadeBetweenRecordsAreSeen) {
     mapWeightedInput(plain, records[i], Learning::Plain);
     if (i == 20) edit(plain);
   }
-  for (int t = 0; t < kTableCount; ++t)
-    EXPECT_EQ(fast.tables[t], plain.tables[t]) << tableInfo(static_cast<T>(t)).name;
+  for (int t = 0; t < kTableCount; ++t) EXPECT_EQ(fast.tables[t], plain.tables[t]) << tableInfo(static_cast<T>(t)).name;
 }
 
 }  // namespace

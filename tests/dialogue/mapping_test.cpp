@@ -150,8 +150,8 @@ TEST(MapWeightedInput, FullRecordLearnsEveryMapAndARepeatDoublesEachWeight) {
 
 TEST(MapWeightedInput, InvalidSentenceFormLinksToZeroAndLearnsNoForm) {
   Agent agent;
-  Value record = Value::list({part("the dog barks", "det cnoun iverb", "subject verb thing", "dog", "", "barks", true),
-                              emptyMappingPart()});
+  Value record = Value::list(
+      {part("the dog barks", "det cnoun iverb", "subject verb thing", "dog", "", "barks", true), emptyMappingPart()});
   mapWeightedInput(agent, record);
   EXPECT_EQ(entries(agent[T::SentenceForms]), Lines{});
   EXPECT_EQ(entries(agent[T::VocSentForm]), (Lines{"{1,0}:1", "{2,0}:1", "{3,0}:1"}));

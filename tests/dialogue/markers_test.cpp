@@ -88,19 +88,18 @@ TEST(ReplyMarkers, NumberMarkersDrawFromTheRandomSource) {
 
 TEST(ReplyMarkers, ConditionArgumentsAreFilledInPlaceAndDeepNestingReduced) {
   Markers m;
-  Value args = Value::list({Value::list({T("(luser) 3"), T("apple"), T("")}),
-                            Value::list({T("(user) 1"), Value(5), T("(Rand) 4")})});
+  Value args = Value::list(
+      {Value::list({T("(luser) 3"), T("apple"), T("")}), Value::list({T("(user) 1"), Value(5), T("(Rand) 4")})});
   Value out = filterConditionArgs(args, m.inputWords, m.lastWords, m.ctx);
-  EXPECT_EQ(out, Value::list({Value::list({T("green"), T("apple"), T("")}),
-                              Value::list({T("tell"), Value(5), Value(4)})}));
+  EXPECT_EQ(out,
+            Value::list({Value::list({T("green"), T("apple"), T("")}), Value::list({T("tell"), Value(5), Value(4)})}));
   EXPECT_EQ(m.used, 1);
   EXPECT_EQ(toString(args[0][0]), "(luser) 3");  // the stored arguments keep their markers
 
   // A nesting deeper than lists of texts is reduced to its first branch.
-  Value deep = Value::list({Value::list({Value::list({Value::list({T("(luser) 1"), T("x")})}), T("y")}),
-                            Value::list({T("z")})});
-  EXPECT_EQ(filterConditionArgs(deep, m.inputWords, m.lastWords, m.ctx),
-            Value::list({Value::list({T("i"), T("x")})}));
+  Value deep =
+      Value::list({Value::list({Value::list({Value::list({T("(luser) 1"), T("x")})}), T("y")}), Value::list({T("z")})});
+  EXPECT_EQ(filterConditionArgs(deep, m.inputWords, m.lastWords, m.ctx), Value::list({Value::list({T("i"), T("x")})}));
   EXPECT_EQ(filterConditionArgs(Value(3), m.inputWords, m.lastWords, m.ctx), Value(3));
 }
 
@@ -110,8 +109,8 @@ TEST(ReplyMarkers, StatementFormReadsTheLastInputForBothUserMarkers) {
   Value list = Value::list({T("(user) 2"), T("(luser) 2"), T("(lResp) 5"), T("(Rand) -4"), Value(9),
                             Value::list({T("(Rand) 5")}), T("(luser)2")});
   Value out = filterStatementArgs(list, m.ctx);
-  EXPECT_EQ(out, Value::list({T("like"), T("like"), T("like"), Value(-2), Value(9),
-                              Value::list({T("(Rand) 5")}), T("(luser)2")}));
+  EXPECT_EQ(out, Value::list({T("like"), T("like"), T("like"), Value(-2), Value(9), Value::list({T("(Rand) 5")}),
+                              T("(luser)2")}));
   EXPECT_EQ(m.used, 0);
 }
 

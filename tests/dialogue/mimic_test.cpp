@@ -12,7 +12,8 @@ namespace {
 using testing::T;
 
 void teach(Agent& a, const char* in, const char* out, int times = 1) {
-  Value record = Value::list({makeMappingPart(in, "", "", "", "", "", true), makeMappingPart(out, "", "", "", "", "", false)});
+  Value record =
+      Value::list({makeMappingPart(in, "", "", "", "", "", true), makeMappingPart(out, "", "", "", "", "", false)});
   for (int i = 0; i < times; ++i) mapWeightedInput(a, record);
 }
 
@@ -31,9 +32,9 @@ TEST(Mimic, AnswersWithTheOutputTaughtForExactlyThatInput) {
     const char* expected;
   };
   const Case cases[] = {
-      {"hello", "hi there"},      {"HELLO", "hi there"},   {"Hello!", ""},
-      {"are you there", "yes i am"}, {"you are there", ""}, {"hello friend", ""},
-      {"goodbye", ""},            {"", ""},                {"hi there", ""},
+      {"hello", "hi there"}, {"HELLO", "hi there"}, {"Hello!", ""},  {"are you there", "yes i am"},
+      {"you are there", ""}, {"hello friend", ""},  {"goodbye", ""}, {"", ""},
+      {"hi there", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(mimic(a, c.input), c.expected) << c.input;
   teach(a, "Hello!", "hey");

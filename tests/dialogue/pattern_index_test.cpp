@@ -32,7 +32,7 @@ struct RandomAgent {
     switch (pick(6)) {
       case 0: return Value(static_cast<std::int64_t>(pick(vocabulary.size() + 2)));  // may name no position
       case 1: return Value(1.0 + static_cast<double>(pick(3)));                      // 1.0 == 1
-      case 2: return Value(1.5);                                                      // loosely a position
+      case 2: return Value(1.5);                                                     // loosely a position
       default: return T(pool[pick(pool.size())]);
     }
   }
@@ -51,8 +51,7 @@ TEST(PatternIndex, AnswersWhatTheLiteralScanAnswers) {
     RandomAgent r(seed);
     for (int i = 0; i < 4; ++i) r.grow();
     if (seed % 3 != 0) {
-      for (int i = static_cast<int>(r.pick(4)); i > 0; --i)
-        r.associative.push(Value::list({r.element(), r.element()}));
+      for (int i = static_cast<int>(r.pick(4)); i > 0; --i) r.associative.push(Value::list({r.element(), r.element()}));
     }
     if (seed % 10 == 0) r.associative.push(Value::list({Value::list(), T("a")}));  // the empty word
     std::vector<Value> patterns;

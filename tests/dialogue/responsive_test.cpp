@@ -5,8 +5,8 @@
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
 #include "core/code_tables.hpp"
-#include "core/words.hpp"
 #include "core/record_list.hpp"
+#include "core/words.hpp"
 #include "dialogue/road_fixtures.hpp"
 
 namespace quenlor {
@@ -21,7 +21,9 @@ Value record(const char* in, const char* out, Value matches) {
   return Value::list({T(in), T(out), std::move(matches)});
 }
 
-void add(Agent& a, const Value& rec) { a[TableId::ResponsiveLogic] = buildResponsiveRecord(a, a[TableId::ResponsiveLogic], rec); }
+void add(Agent& a, const Value& rec) {
+  a[TableId::ResponsiveLogic] = buildResponsiveRecord(a, a[TableId::ResponsiveLogic], rec);
+}
 
 // Every reply the agent gives an input, records taken last first.
 std::vector<std::string> replies(Agent& a, const char* input) {
@@ -53,9 +55,8 @@ TEST(ResponsiveReplies, StoringNormalisesWordsStatementsAndMatchesOnce) {
   add(a, rec);
   const Value& vocab = a[TableId::Vocabulary];
   auto at = [&](const char* w) { return Value(findByKey(vocab, T(w))); };
-  EXPECT_EQ(a[TableId::Statements],
-            Value::list({Value::list({at("i"), at("like"), T("*")}),
-                         Value::list({at("why"), at("do"), at("you"), at("like"), T("*")})}));
+  EXPECT_EQ(a[TableId::Statements], Value::list({Value::list({at("i"), at("like"), T("*")}),
+                                                 Value::list({at("why"), at("do"), at("you"), at("like"), T("*")})}));
   EXPECT_EQ(a[TableId::Matches], Value::list({match(Value::list({at("pizza")}), Value::list({at("pizza")}))}));
   EXPECT_EQ(a[TableId::ResponsiveLogic], Value::list({Value::list({Value(1), Value(2), Value::list({Value(1)})})}));
   // Stored twice: "like" stands twice in each storing, "pizza" twice too.
@@ -90,7 +91,8 @@ TEST(ResponsiveReplies, RepliesFillTheOutputFromTheMatchingSecondSide) {
 TEST(ResponsiveReplies, AssociatedWordsFitStatementsAndMatches) {
   Agent a;
   add(a, record("i like *", "why do you like *", Value::list({match(words({"pizza"}), words({"pizza"}))})));
-  a[TableId::AssociativeLogic] = Value::list({Value::list({T("pasta"), T("pizza")}), Value::list({T("adore"), T("like")})});
+  a[TableId::AssociativeLogic] =
+      Value::list({Value::list({T("pasta"), T("pizza")}), Value::list({T("adore"), T("like")})});
   EXPECT_EQ(replies(a, "I like pasta"), std::vector<std::string>{"why do you like pizza"});
   EXPECT_EQ(replies(a, "I adore pasta"), std::vector<std::string>{"why do you like pizza"});
   a[TableId::AssociativeLogic] = Value::list();
@@ -127,7 +129,8 @@ TEST(ResponsiveReplies, RecordsComeBackAscendingWithoutRepeats) {
 TEST(ResponsiveReplies, FillingKeepsTheStatementsLength) {
   Agent a;
   Value vocab = Value::list();
-  for (const char* w : {"why", "do", "you", "like", "cats", "dogs"}) vocab.push(Value::list({T(w), Value(kWeightStep)}));
+  for (const char* w : {"why", "do", "you", "like", "cats", "dogs"})
+    vocab.push(Value::list({T(w), Value(kWeightStep)}));
   a[TableId::Vocabulary] = vocab;
   Value st = Value::list({Value(1), T("*"), Value(4), T("*")});
   struct Case {
@@ -147,8 +150,8 @@ TEST(ResponsiveReplies, FillingKeepsTheStatementsLength) {
 
 TEST(ResponsiveReplies, MalformedRecordsAndTablesDoNotBreakMatching) {
   Agent a;
-  a[TableId::ResponsiveLogic] = Value::list({Value(5), Value::list(), Value::list({Value(99), T("x")}),
-                                             Value::list({Value(1), Value(2)})});
+  a[TableId::ResponsiveLogic] =
+      Value::list({Value(5), Value::list(), Value::list({Value(99), T("x")}), Value::list({Value(1), Value(2)})});
   a[TableId::Statements] = Value::list({Value::list({T("*")}), Value(3)});
   a[TableId::Matches] = Value::list({Value(4), Value::list({T("q")})});
   EXPECT_EQ(matchResponsiveInputs(a, T("hi")), Value::list({Value(4)}));

@@ -37,7 +37,8 @@ void world(ConditionBench& b) {
   add(TableId::Actions, {Value(0), T("Combo"), T("Backup")});
   add(TableId::CActions, {T("Backup"), L({})});
   Value red = w("red"), smooth = w("smooth");
-  add(TableId::AspectualLogic, {T("fruit"), L({L({red, Value(50)})}), L({L({T("skin"), L({L({smooth, Value(10)})})})})});
+  add(TableId::AspectualLogic,
+      {T("fruit"), L({L({red, Value(50)})}), L({L({T("skin"), L({L({smooth, Value(10)})})})})});
 
   // Classes and conversions.
   Value apple = w("apple"), pear = w("pear"), price = w("price");
@@ -78,8 +79,8 @@ void world(ConditionBench& b) {
   add(TableId::ConceptualLogic, {T("colour"), Value(0), T("Red")});
   add(TableId::ConceptualLogic, {T("size"), Value(1), Value(5)});
   Value tiny = w("tiny"), small = w("small"), little = w("little"), large = w("large");
-  add(TableId::FuzzyLogic, {T("scale"), L({L({tiny, Value(0)}), L({small, Value(0)}), L({little, Value(1)}),
-                                           L({large, Value(0)})})});
+  add(TableId::FuzzyLogic,
+      {T("scale"), L({L({tiny, Value(0)}), L({small, Value(0)}), L({little, Value(1)}), L({large, Value(0)})})});
   add(TableId::Planning, {T("bell"), L({})});
   add(TableId::Planning, {T("alarm"), L({})});
 
@@ -88,9 +89,9 @@ void world(ConditionBench& b) {
                               L({Value(10), Value(90), Value(20)})});
   add(TableId::RelationalLogic, {T("red"), Value(12), L({ripe, Value(7)}), Value(50)});
   add(TableId::RelationalLogic, {T("taller"), Value(16), L({height, height}), T("Any")});
-  b.table(TableId::ResponsiveLogic) = buildResponsiveRecord(
-      b.agent, b.table(TableId::ResponsiveLogic),
-      L({T("i like *"), T("why do you like *"), L({L({L({T("pizza")}), L({T("pizza")})})})}));
+  b.table(TableId::ResponsiveLogic) =
+      buildResponsiveRecord(b.agent, b.table(TableId::ResponsiveLogic),
+                            L({T("i like *"), T("why do you like *"), L({L({L({T("pizza")}), L({T("pizza")})})})}));
 
   // Personality.
   auto triple = [&](const char* aspect, int parameter) { return L({T(aspect), Value(12), Value(parameter)}); };

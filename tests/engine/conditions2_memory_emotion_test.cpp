@@ -26,9 +26,10 @@ void memories(ConditionBench& b) {
   b.word("green");
   b.add(TableId::AspectualLogic, Value::list({T("a"), Value::list(), Value::list()}));
   b.add(TableId::AspectualLogic, Value::list({T("b"), Value::list(), Value::list()}));
-  b.add(TableId::AspectualLogic,
-        Value::list({T("Toy"), Value::list(),
-                     Value::list({Value::list({T("Body"), Value::list()}), Value::list({T("Wheel"), Value::list()})})}));
+  b.add(
+      TableId::AspectualLogic,
+      Value::list({T("Toy"), Value::list(),
+                   Value::list({Value::list({T("Body"), Value::list()}), Value::list({T("Wheel"), Value::list()})})}));
   auto element = [](const char* object, Value ref, const Value& aspect, int degree) {
     return Value::list({T(object), ref, Value::list({aspect, Value(degree)}), Value(0)});
   };
@@ -84,13 +85,13 @@ TEST(MemoryQuery, UnitsOfOneStore) {
       {"a part without a title asks nothing", arguments({"red", "ball"}, {"", "Wheel"}), S, false, 1},
       {"at a matching time", arguments({"red", "ball"}, {"", "", "2024 5 1 10 ~ ~"}), S, false, 1},
       {"at another hour", arguments({"red", "ball"}, {"", "", "2024 5 1 11 ~ ~"}), S, false, 0},
-      {"degree, title and time together", arguments({"red", "car", "70"}, {"Toy", "Wheel", "~ ~ ~ ~ 32 0"}), S, true, 1},
+      {"degree, title and time together", arguments({"red", "car", "70"}, {"Toy", "Wheel", "~ ~ ~ ~ 32 0"}), S, true,
+       1},
       {"not yet in long-term memory", arguments({"red", "ball", "40"}), L, true, 0},
       {"in long-term memory", arguments({"blue", "kite", "20"}, {"Toy", "", "2023 12 31 23 59 59"}), L, true, 1},
       {"a typed input is no environment element", arguments({"red", "red ball"}), S, false, 0},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(queryMemoryUnit(b.agent, c.args, c.store, c.degree), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(queryMemoryUnit(b.agent, c.args, c.store, c.degree), c.expected) << c.name;
 }
 
 TEST(MemoryQuery, StoresOfTypedInputsAndDamagedUnits) {
@@ -105,7 +106,8 @@ TEST(MemoryQuery, StoresOfTypedInputsAndDamagedUnits) {
   });
   b.table(TableId::ShortTermMemory) = Value::list({Value(7), units});
   for (bool degree : {false, true})
-    EXPECT_EQ(queryMemoryUnit(b.agent, arguments({"red", "ball", "0"}), MemoryStore::ShortTerm, degree), degree ? 0 : 1);
+    EXPECT_EQ(queryMemoryUnit(b.agent, arguments({"red", "ball", "0"}), MemoryStore::ShortTerm, degree),
+              degree ? 0 : 1);
   b.table(TableId::ShortTermMemory) = Value::list({Value(7), Value::list({units[0]})});
   EXPECT_EQ(queryMemoryUnit(b.agent, arguments({"red", "red ball"}), MemoryStore::ShortTerm, false), 0);
   b.table(TableId::ShortTermMemory) = Value(3);

@@ -13,12 +13,12 @@ using F = FilterItem;
 // heat on the stove's plate: 50 %, increasing by 5, every 10 ticks, stop 90, reset 20.
 // cold on the fridge itself: 50 %, decreasing by the text "7", stop value stored as the text "4".
 void quanta(ConditionBench& b) {
-  b.add(TableId::QuantumLogic, Value::list({T("heat"), Value::list({T("stove"), T("plate")}),
-                                            Value::list({Value(50), Value(22), Value(5)}),
-                                            Value::list({Value(10), Value(90), Value(20)})}));
-  b.add(TableId::QuantumLogic, Value::list({T("cold"), Value::list({T("fridge"), T("")}),
-                                            Value::list({Value(50), Value(21), T("7")}),
-                                            Value::list({Value(3), T("4"), Value(1.0)})}));
+  b.add(TableId::QuantumLogic,
+        Value::list({T("heat"), Value::list({T("stove"), T("plate")}), Value::list({Value(50), Value(22), Value(5)}),
+                     Value::list({Value(10), Value(90), Value(20)})}));
+  b.add(TableId::QuantumLogic,
+        Value::list({T("cold"), Value::list({T("fridge"), T("")}), Value::list({Value(50), Value(21), T("7")}),
+                     Value::list({Value(3), T("4"), Value(1.0)})}));
 }
 
 TEST(QuantumConditions, QuantumAspects) {
@@ -115,8 +115,7 @@ void relations(ConditionBench& b) {
   entry("Sweet", 13, tasty, 3, 50);  // the aspect text is looked up in lower case
   entry("sour", 14, tasty, 4, 10);
   // A description-form entry never answers the aspect form.
-  b.add(TableId::RelationalLogic,
-        Value::list({T("red"), Value(13), Value::list({ripe, ripe}), T("Any")}));
+  b.add(TableId::RelationalLogic, Value::list({T("red"), Value(13), Value::list({ripe, ripe}), T("Any")}));
 }
 
 TEST(RelationalConditions, RelationalAspects) {

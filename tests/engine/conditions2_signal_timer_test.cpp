@@ -22,9 +22,9 @@ void signals(ConditionBench& b) {
   b.add(TableId::Planning, Value::list({T("light"), Value::list()}));
   b.add(TableId::SignalFiles,
         Value::list({T("C:\\door.qsg"), Value(5), Value::list({affected(3, 2, 1, "go")}), Value(0)}));
-  b.add(TableId::SignalFiles, Value::list({T("C:\\gate.qsg"), Value(7.0),
-                                           Value::list({affected(1, 1, 3, "stop"), affected(2, 2, 2, "go")}),
-                                           Value(4)}));
+  b.add(TableId::SignalFiles,
+        Value::list({T("C:\\gate.qsg"), Value(7.0), Value::list({affected(1, 1, 3, "stop"), affected(2, 2, 2, "go")}),
+                     Value(4)}));
   b.add(TableId::SignalFiles, Value::list({T("C:\\new.qsg"), Value(0), Value::list(), Value(0)}));
 }
 

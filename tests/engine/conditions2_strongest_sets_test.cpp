@@ -40,8 +40,8 @@ TEST(StrongestForms, HeaviestRecordOfTheWord) {
     const char* word;
     std::int64_t syntax, semantic;
   };
-  for (const Case& c : std::vector<Case>{{"dog", 5, 1}, {"cat", 6, 3}, {"Dog", 0, 0}, {"bird", 0, 0}, {"fish", 0, 0},
-                                         {"", 0, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{"dog", 5, 1}, {"cat", 6, 3}, {"Dog", 0, 0}, {"bird", 0, 0}, {"fish", 0, 0}, {"", 0, 0}}) {
     EXPECT_EQ(strongestSyntaxForm(b.agent, T(c.word)), c.syntax) << c.word;
     EXPECT_EQ(strongestSemanticForm(b.agent, T(c.word)), c.semantic) << c.word;
   }

@@ -18,10 +18,9 @@ void actionsAndTitles(ConditionBench& b) {
   Value red(b.word("red")), smooth(b.word("smooth")), fast(b.word("fast")), round(b.word("round"));
   b.word("blue");
   auto aspect = [](const Value& index, int degree) { return Value::list({index, Value(degree)}); };
-  b.add(TableId::AspectualLogic,
-        Value::list({T("fruit"), Value::list({aspect(red, 50)}),
-                     Value::list({Value::list({T("skin"), Value::list({aspect(smooth, 10)})}),
-                                  Value::list({T("core"), Value::list()})})}));
+  b.add(TableId::AspectualLogic, Value::list({T("fruit"), Value::list({aspect(red, 50)}),
+                                              Value::list({Value::list({T("skin"), Value::list({aspect(smooth, 10)})}),
+                                                           Value::list({T("core"), Value::list()})})}));
   b.add(TableId::AspectualLogic,
         Value::list({T("car"), Value::list({aspect(fast, 90)}),
                      Value::list({Value::list({T("wheel"), Value::list({aspect(round, 5)})})})}));
@@ -111,6 +110,7 @@ TEST(ActionConditions, TitlesAspectsAndParts) {
 
 TEST(ActionConditions, SearchesOverEmptyTablesFail) {
   runKindCases(
+      // clang-format off
       {
           {"no actions", 1, {"Backup"}, {}, "{0}"},
           {"no action paths", 2, {"c:/prog.exe"}, {}, "{0}"},
@@ -121,6 +121,7 @@ TEST(ActionConditions, SearchesOverEmptyTablesFail) {
           {"no titles for a part aspect", 10, {"smooth"}, {}, "{0}"},
       },
       [](ConditionBench& b) { b.word("red"); b.word("smooth"); });
+  // clang-format on
 }
 
 }  // namespace

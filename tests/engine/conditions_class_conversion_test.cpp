@@ -15,8 +15,8 @@ void classesAndConversions(ConditionBench& b) {
   Value dog(b.word("dog")), cat(b.word("cat")), price(b.word("price")), cost(b.word("cost"));
   b.add(TableId::Classifications, Value::list({T("food"), Value::list({apple, pear, cherry})}));
   b.add(TableId::Classifications, Value::list({T("pets"), Value::list({dog, cat})}));
-  b.add(TableId::ConversionalLogic, Value::list({Value::list({dog, cat}), Value::list({Value(16), Value(2)}),
-                                                 Value::list({Value(17), Value(1)})}));
+  b.add(TableId::ConversionalLogic,
+        Value::list({Value::list({dog, cat}), Value::list({Value(16), Value(2)}), Value::list({Value(17), Value(1)})}));
   b.add(TableId::ConversionalLogic, Value::list({price, Value(5)}));
   b.add(TableId::ConversionalLogic, Value::list({cost, Value(6.0)}));
 }
@@ -51,12 +51,14 @@ TEST(ClassConditions, ClassesAndUnits) {
 
 TEST(ClassConditions, NoClassesAtAll) {
   runKindCases(
+      // clang-format off
       {
           {"any class holding the unit", 13, {"dog"}, {}, "{0}"},
           {"same class over no classes is neutral", 14, {"apple", "pear"}, {}, "{}"},
           {"same class over no classes, switched off", 14, {"apple", "pear"}, {}, "{}", F::Classifications},
       },
       [](ConditionBench& b) { b.word("dog"); b.word("apple"); b.word("pear"); });
+  // clang-format on
 }
 
 TEST(ConversionConditions, ElementsAndNumericEqualities) {

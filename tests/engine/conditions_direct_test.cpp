@@ -57,8 +57,8 @@ TEST(DirectConditions, AskingADirectQuestionLearnsNoWords) {
 void traitsAndEnvironment(ConditionBench& b) {
   Value red(b.word("red")), smooth(b.word("smooth")), courage(b.word("courage")), anger(b.word("anger"));
   Value weight(b.word("weight"));
-  b.add(TableId::AspectualLogic, Value::list({T("fruit"), Value::list(),
-                                              Value::list({Value::list({T("skin"), Value::list()})})}));
+  b.add(TableId::AspectualLogic,
+        Value::list({T("fruit"), Value::list(), Value::list({Value::list({T("skin"), Value::list()})})}));
   auto element = [&](const char* object, Value ref, const Value& aspect, double degree) {
     b.add(TableId::Environment, Value::list({T(object), ref, Value::list({aspect, Value(degree)})}));
   };

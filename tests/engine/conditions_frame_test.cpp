@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/conditions/kind_table.hpp"
 #include "conditions_fixture.hpp"
+#include "engine/conditions/kind_table.hpp"
 #include "fixture_table.hpp"
 
 namespace quenlor {
@@ -107,7 +107,8 @@ TEST(ConditionSetEvaluation, AnswersFromTheResultsList) {
       {"a set of one element holds", Value::list({T("lonely")}), 1},
       {"an empty list of conditions holds", conditionSet("empty", {}), 1},
       {"separator codes and codes outside the table append nothing",
-       conditionSet("seps", {condition(Value(6)), condition(Value(134)), condition(Value(0)), condition(Value(150))}), 1},
+       conditionSet("seps", {condition(Value(6)), condition(Value(134)), condition(Value(0)), condition(Value(150))}),
+       1},
       {"kind 1 with every field empty is neutral", conditionSet("k1", {condition(Value(1))}), 1},
       {"an existing title holds", conditionSet("t", {title}), 1},
       {"the title with its switch off fails", conditionSet("t", {title}), 0, FilterItem::AspectualLogic},
@@ -336,8 +337,9 @@ TEST(ConditionsAreMetByName, ScriptThatEmptiesCSetsDuringTheWalk) {
 TEST(ResolveAspectRef, TitleTextsAndPairs) {
   Value titles = Value::list();
   for (const char* t : {"a", "b"}) titles.push(Value::list({T(t), Value::list(), Value::list()}));
-  titles.push(Value::list({T("fruit"), Value::list(),
-                           Value::list({Value::list({T("core"), Value::list()}), Value::list({T("skin"), Value::list()})})}));
+  titles.push(
+      Value::list({T("fruit"), Value::list(),
+                   Value::list({Value::list({T("core"), Value::list()}), Value::list({T("skin"), Value::list()})})}));
   struct Case {
     Value ref;
     std::string expected;
@@ -389,8 +391,8 @@ TEST(DamagedConditions, NoKindCrashesOnMissingOrMalformedArguments) {
     std::int64_t expected;
   };
   for (const Odd& odd : {Odd{Value(7), 1}, Odd{Value::list(), 1}, Odd{Value::list({T("seven")}), 1},
-                         Odd{Value::list({Value::list({Value(7)}), Value(1)}), 1},
-                         Odd{Value::list({Value(7)}), 0}, Odd{Value::list({Value(1)}), 1}}) {
+                         Odd{Value::list({Value::list({Value(7)}), Value(1)}), 1}, Odd{Value::list({Value(7)}), 0},
+                         Odd{Value::list({Value(1)}), 1}}) {
     EXPECT_EQ(b.holds(Value::list({T("odd"), Value::list({odd.cond})})), odd.expected) << valueToText(odd.cond);
   }
 }

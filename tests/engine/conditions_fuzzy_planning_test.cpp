@@ -91,12 +91,14 @@ TEST(PlanningConditions, Signals) {
       },
       scales);
   runKindCases(
+      // clang-format off
       {
           {"no fields", 52, {"small"}, {}, "{0}"},
           {"no fields to count", 56, {"small", "little"}, {}, "{0}"},
           {"no signals", 58, {"door"}, {}, "{0}"},
       },
       [](ConditionBench& b) { b.word("small"); b.word("little"); });
+  // clang-format on
 }
 
 }  // namespace

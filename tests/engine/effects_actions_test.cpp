@@ -48,19 +48,19 @@ TEST(ActionRunner, CommandLinesOfEachKindOfAction) {
   const Case cases[] = {
       {"backup", {"backup.sh --all > /tmp/log 2>&1"}},  // letter case ignored, line as stored
       {"BACKUP", {"backup.sh --all > /tmp/log 2>&1"}},
-      {"Copy", {"cp a/b c//d"}},                       // slashes untouched
-      {"All", {"run-a", "run-b"}},                     // Missing passed over
+      {"Copy", {"cp a/b c//d"}},                              // slashes untouched
+      {"All", {"run-a", "run-b"}},                            // Missing passed over
       {"Outer", {"run-a", "run-c", "cp a/b c//d", "run-b"}},  // the inner combination is opened
-      {"Self", {"run-a", "run-b"}},                    // lists itself: no loop, no title as a line
-      {"Ping", {"run-a", "run-b", "run-c"}},           // Pong lists Ping back: passed over
+      {"Self", {"run-a", "run-b"}},                           // lists itself: no loop, no title as a line
+      {"Ping", {"run-a", "run-b", "run-c"}},                  // Pong lists Ping back: passed over
       {"Top", {"run-a", "run-b", "run-c", "run-b", "run-a", "run-c"}},
-      {"DUP", {"first-dup"}},                          // the first of two titles that differ in case
-      {"Stored", {}},                                  // a combination without titles
-      {"Number", {}},                                  // a program path that is no text
+      {"DUP", {"first-dup"}},  // the first of two titles that differ in case
+      {"Stored", {}},          // a combination without titles
+      {"Number", {}},          // a program path that is no text
       {"Empty", {}},
-      {"Cut", {}},                                     // a NUL would run something else
-      {"Real", {"run-real"}},                          // any type but 0 is a program action
-      {"RealZero", {"run-a"}},                         // 0.0 is a combination
+      {"Cut", {}},              // a NUL would run something else
+      {"Real", {"run-real"}},   // any type but 0 is a program action
+      {"RealZero", {"run-a"}},  // 0.0 is a combination
       {"Nothing", {}},
       {"", {}},
   };

@@ -106,7 +106,8 @@ inline Value customFunction(std::string_view title, std::initializer_list<Value>
 // A condition set {name, {{kind, {{r1, "", ""}, {"", "", ""}}}...}}.
 inline Value conditionOfKind(std::int64_t kind, std::string_view r1) {
   Value empty = Value::list();
-  return Value::list({Value(kind), Value::list({Value::list({T(r1), empty, empty}), Value::list({empty, empty, empty})})});
+  return Value::list(
+      {Value(kind), Value::list({Value::list({T(r1), empty, empty}), Value::list({empty, empty, empty})})});
 }
 inline Value conditionSet(std::string_view name, std::initializer_list<Value> conditions) {
   return Value::list({T(name), Value::list(conditions)});
@@ -135,14 +136,16 @@ struct LogicBench : RoadBench {
 
   OpcodeTable opcodes() {
     OpcodeTable t = standardOpcodeTable();
-    t.add(kNote, [this](InternalFunctions&, const Value& s) { trace.push_back("note " + toString(s[1][0])); },
-          nullptr);
-    t.add(kDo, [this](InternalFunctions&, const Value& s) {
-            std::string tag = toString(s[1][0]);
-            trace.push_back("do " + tag);
-            if (auto it = bodies.find(tag); it != bodies.end()) it->second();
-          },
-          nullptr);
+    t.add(
+        kNote, [this](InternalFunctions&, const Value& s) { trace.push_back("note " + toString(s[1][0])); }, nullptr);
+    t.add(
+        kDo,
+        [this](InternalFunctions&, const Value& s) {
+          std::string tag = toString(s[1][0]);
+          trace.push_back("do " + tag);
+          if (auto it = bodies.find(tag); it != bodies.end()) it->second();
+        },
+        nullptr);
     return t;
   }
 

@@ -40,18 +40,17 @@ void setUpAgent(LogicBench& b) {
             named("Pong", {pair("Action", "Wave"), pair("CA", "Ping"), pair("Action", "Wave")}),
             named("Loop", {pair("CF", "LoopFn"), pair("Action", "Beep")}),
         });
-  b.set(TableId::ESets,
-        {
-            named("Both", {pair("CA", "Greet"), pair("CF", "Fn")}),
-            named("Func", {pair("CF", "Fn"), pair("CA", "Greet")}),
-            scriptSet("~~~Script", "say hi"),
-            scriptSet("Not~~~Script", "say hi"),
-            named("Empty", {}),
-            named("Odd", {pair("ca", "Greet")}),
-            named("Twin", {pair("CA", "Greet")}),
-            named("Twin", {pair("CF", "Fn")}),
-            named("LoopSet", {pair("CA", "Loop")}),
-        });
+  b.set(TableId::ESets, {
+                            named("Both", {pair("CA", "Greet"), pair("CF", "Fn")}),
+                            named("Func", {pair("CF", "Fn"), pair("CA", "Greet")}),
+                            scriptSet("~~~Script", "say hi"),
+                            scriptSet("Not~~~Script", "say hi"),
+                            named("Empty", {}),
+                            named("Odd", {pair("ca", "Greet")}),
+                            named("Twin", {pair("CA", "Greet")}),
+                            named("Twin", {pair("CF", "Fn")}),
+                            named("LoopSet", {pair("CA", "Loop")}),
+                        });
 }
 
 struct Case {
@@ -70,10 +69,14 @@ TEST(EffectSets, RunOnlyTheFirstEffectOfEachNamedSetInListOrder) {
       {"no names", Value::list(), {}, {kRAE}},
       {"unknown, empty and badly tagged sets", names({"Nope", "Empty", "Odd", ""}), {}, {kRAE}},
       {"of two sets with one name the first runs", names({"Twin"}), {"run wave.sh"}, {kRAE, kRCA}},
-      {"a name listed twice runs twice under one log line", names({"Both", "Both"}), {"run wave.sh", "run wave.sh"},
+      {"a name listed twice runs twice under one log line",
+       names({"Both", "Both"}),
+       {"run wave.sh", "run wave.sh"},
        {kRAE, kRCA, kRCA}},
-      {"one after the other, each to its end", names({"Func", "~~~Script", "Both"}),
-       {"note fn-2", "note fn-1", "script say hi", "run wave.sh"}, {kRAE, kRCA}},
+      {"one after the other, each to its end",
+       names({"Func", "~~~Script", "Both"}),
+       {"note fn-2", "note fn-1", "script say hi", "run wave.sh"},
+       {kRAE, kRCA}},
   };
   for (const Case& c : cases) {
     LogicBench b;
@@ -86,6 +89,7 @@ TEST(EffectSets, RunOnlyTheFirstEffectOfEachNamedSetInListOrder) {
 
 TEST(CustomActions, RunEveryStepInOrderAndNeverStartThemselvesAgain) {
   const Case cases[] = {
+      // clang-format off
       {"an effect record", pair("CA", "Greet"), {"run wave.sh"}, {kRCA}},
       {"the bare name reaches the same action", T("Greet"), {"run wave.sh"}, {kRCA}},
       {"a one-character bare name", T("G"), {"run beep.sh"}, {kRCA}},
@@ -98,8 +102,11 @@ TEST(CustomActions, RunEveryStepInOrderAndNeverStartThemselvesAgain) {
       {"tags other than Action, CF and CA do nothing", T("Tags"), {}, {kRCA}},
       {"custom function, program, nested action", T("Mixed"),
        {"note fn-2", "note fn-1", "run wave.sh", "run beep.sh"}, {kRCA, kRCA}},
+      // clang-format on
       // Ping runs Pong, whose step back to Ping is refused: each runs once.
-      {"two actions naming each other", T("Ping"), {"run beep.sh", "run wave.sh", "run wave.sh", "run beep.sh"},
+      {"two actions naming each other",
+       T("Ping"),
+       {"run beep.sh", "run wave.sh", "run wave.sh", "run beep.sh"},
        {kRCA, kRCA, kRCA}},
       // Loop's custom function runs an effect set that names Loop again.
       {"a custom function leading back to the action", T("Loop"), {"run beep.sh"}, {kRCA, kRAE, kRCA}},
@@ -170,8 +177,8 @@ TEST(EffectSets, WithoutAScriptHostOrCustomFunctionsTheyRunNothing) {
   EffectRunner runner{r.wb, processes};
   r.table(TableId::Actions) = Value::list({program("Wave", "wave.sh")});
   r.table(TableId::CActions) = Value::list({named("Greet", {pair("CF", "Fn"), pair("Action", "Wave")})});
-  r.table(TableId::ESets) = Value::list({scriptSet("~~~S", "x"), named("F", {pair("CF", "Fn")}),
-                                         named("A", {pair("CA", "Greet")})});
+  r.table(TableId::ESets) =
+      Value::list({scriptSet("~~~S", "x"), named("F", {pair("CF", "Fn")}), named("A", {pair("CA", "Greet")})});
   runner.RunAssociatedEffects(names({"~~~S", "F", "A"}));
   EXPECT_EQ(trace, (Trace{"run wave.sh"}));
 }

@@ -9,8 +9,8 @@ namespace {
 
 using namespace logic_testing;
 using testing::L;
-using testing::stmt;
 using testing::StatementBench;
+using testing::stmt;
 
 struct ActionBench : LogicBench {
   void run(Value statements) {
@@ -21,9 +21,8 @@ struct ActionBench : LogicBench {
 
 TEST(RunActionStatement, RunsThroughTheActionRunner) {
   ActionBench b;
-  b.table(TableId::Actions) =
-      L({program("First", "echo a/b"), combination("inner", {"second", "inner"}), program("second", "echo 2"),
-         combination("both", {"first", "missing", "inner"})});
+  b.table(TableId::Actions) = L({program("First", "echo a/b"), combination("inner", {"second", "inner"}),
+                                 program("second", "echo 2"), combination("both", {"first", "missing", "inner"})});
   // Any letter case; a combination inside a combination runs its own actions,
   // never its first title as a command line; the line keeps its single "/".
   b.run(L({stmt(kIlfRunAction, T("BOTH")), stmt(kIlfRunAction, T("nothing"))}));
@@ -72,8 +71,8 @@ TEST(AddActionStatement, RefusesAProgramLineThatConversationFilledIn) {
   // The title may come from conversation; the program and comm file may not.
   EXPECT_VALUE(b.table(TableId::Actions), L({L({Value(1), T("rm"), T("ls"), T("")})}));
   EXPECT_EQ(logActions(b.wb.log), (std::vector<std::string>{"Perform Internal Functions",
-                                                           "Add Action Refused - Program Path From Conversation",
-                                                           "Add Action Refused - Program Path From Conversation"}));
+                                                            "Add Action Refused - Program Path From Conversation",
+                                                            "Add Action Refused - Program Path From Conversation"}));
 }
 
 TEST(RemoveActionStatement, RemovesTheFirstTitleInAnyCase) {

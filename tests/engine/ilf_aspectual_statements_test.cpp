@@ -25,6 +25,7 @@ TEST(AspectualStatements, EditTitlesPartsAndAspects) {
   };
   const Value car = title("car", L({aspect(1, 2)}), L({part("wheel")}));
   const Case cases[] = {
+      // clang-format off
       {"add title twice, other case", L({stmt(kIlfAddTitle, T("car")), stmt(kIlfAddTitle, T("Car"))}),
        L({car, title("Car")}), {"red"}},
       {"title aspect on a missing title", L({stmt(kIlfAddTitleAspect, L({T("van"), T("Blue"), T("3")}))}),
@@ -55,6 +56,7 @@ TEST(AspectualStatements, EditTitlesPartsAndAspects) {
       {"shapes that do not fit", L({stmt(kIlfAddPart, T("car")), stmt(kIlfAddTitleAspect, L({T("car"), Value(2)})),
                                     stmt(kIlfRemoveTitle, Value(1))}),
        L({car}), {"red"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     StatementBench b;
@@ -76,6 +78,7 @@ Value element(const char* name, Value reference) { return L({T(name), std::move(
 Value memoryOf(Value content) { return L({Value(50), L({L({L({Value(2004)}), std::move(content)})})}); }
 
 TEST(AspectualRemoval, RenumbersEveryObjectReference) {
+  // clang-format off
   struct Case {
     const char* what;
     Value statement;
@@ -106,6 +109,7 @@ TEST(AspectualRemoval, RenumbersEveryObjectReference) {
     Value got = Value::list();
     for (const Value& e : b.table(TableId::Environment)) got.push(e[1]);
     EXPECT_VALUE(got, c.references);
+    // clang-format on
     // The memory copy of an element follows too; a typed input is left alone.
     EXPECT_VALUE(b.table(TableId::ShortTermMemory)[1][0][1][1], c.references[2]);
     EXPECT_VALUE(b.table(TableId::LongTermMemory), memoryOf(L({T("typed input"), Value(0)})));

@@ -18,6 +18,7 @@ TEST(ClassStatements, ClassesAndTheirUnits) {
   };
   const Value dogs = L({T("dogs"), L({Value(1)})});
   const Case cases[] = {
+      // clang-format off
       {"add class, other case, twice", L({stmt(kIlfAddClass, T("Dogs")), stmt(kIlfAddClass, T("dogs"))}),
        L({dogs, L({T("Dogs"), L({})})}), {"poodle"}},
       {"an empty title is added every time", L({stmt(kIlfAddClass, T("")), stmt(kIlfAddClass, T(""))}),
@@ -31,6 +32,7 @@ TEST(ClassStatements, ClassesAndTheirUnits) {
       {"remove unit", L({stmt(kIlfRemoveClassUnit, L({T("dogs"), T("poodle")}))}), L({L({T("dogs"), L({})})}),
        {"poodle"}},
       {"an empty unit word", L({stmt(kIlfAddClassUnit, L({T("dogs"), T("")}))}), L({dogs}), {"poodle"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     StatementBench b;
@@ -89,12 +91,13 @@ TEST(ClassStatements, RecursiveWordsAndFuzzyFields) {
 
 TEST(VariantStatements, StoreNormalisedVariantsAndMarkThoseConversationFilled) {
   StatementBench b;
-  b.run(L({stmt(kIlfAddVariant, L({T("speed"), Value(2), T("12")})),
-           stmt(kIlfAddVariant, L({T("speed"), Value(1), T("12")})),
-           stmt(kIlfAddVariant, L({T("speed"), Value(0), T("12")})),
-           stmt(kIlfAddVariant, L({T("speed"), Value(1), T("")})),
-           stmt(kIlfAddVariant, L({T(""), Value(1), T("x")}))}));
-  EXPECT_VALUE(b.table(TableId::ConceptualLogic), L({L({T("speed"), Value(0), T("12")}), L({T("speed"), Value(1), Value(12)})}));
+  b.run(
+      L({stmt(kIlfAddVariant, L({T("speed"), Value(2), T("12")})),
+         stmt(kIlfAddVariant, L({T("speed"), Value(1), T("12")})),
+         stmt(kIlfAddVariant, L({T("speed"), Value(0), T("12")})),
+         stmt(kIlfAddVariant, L({T("speed"), Value(1), T("")})), stmt(kIlfAddVariant, L({T(""), Value(1), T("x")}))}));
+  EXPECT_VALUE(b.table(TableId::ConceptualLogic),
+               L({L({T("speed"), Value(0), T("12")}), L({T("speed"), Value(1), Value(12)})}));
   EXPECT_TRUE(b.wb.engine.conversationVariants.empty());
   b.run(kIlfRemoveVariant, L({T("speed"), Value(2), T("12.0")}));
   EXPECT_VALUE(b.table(TableId::ConceptualLogic), L({L({T("speed"), Value(0), T("12")})}));
@@ -118,8 +121,8 @@ TEST(AssignConceptStatement, HandsItsRecordToTheRoutineOrIsLoggedAndSkipped) {
   StatementBench b;
   const Value record = L({Value(1), T("speed"), Value(3), T("")});
   b.run(kIlfAssignConcept, record);
-  EXPECT_EQ(logActions(b.wb.log), (std::vector<std::string>{"Perform Internal Functions",
-                                                           "Skip Internal Function - Assign Concept"}));
+  EXPECT_EQ(logActions(b.wb.log),
+            (std::vector<std::string>{"Perform Internal Functions", "Skip Internal Function - Assign Concept"}));
   Value got;
   b.wb.routines.add(kAssignConceptRoutine, [&got](const Value& args) {
     got = args[0];

@@ -30,13 +30,14 @@ TEST(DirectStatement, BuildsTheDirectPanelsEntries) {
   struct Case {
     const char* what;
     Value payload;
-    Value directLogic;          // after one Add
+    Value directLogic;  // after one Add
     std::vector<std::string> vocabulary;
     Value associations;
   };
   const Value e = T("");
   const Case cases[] = {
       // The walk takes row 1's pairs last first: b, c, a and {b,c} before {a,c}.
+      // clang-format off
       {"rows 1 and 2", rows({{T("a b"), T("Equals"), T("c")}, {T("x"), T("Infers"), T("y")}}),
        L({L({L({row(Value(1), P({3, 2}))}), L({row(Value(3), P({1}))})})}), {"x", "y", "b", "c", "a"},
        L({P({1, 2}), P({3, 4}), P({5, 4})})},
@@ -65,6 +66,7 @@ TEST(DirectStatement, BuildsTheDirectPanelsEntries) {
       {"a number where words are read", rows({{Value(5), T("Equals"), T("b")}, {T("c"), T("Infers"), T("d")}}),
        L({}), {}, L({})},
       {"too short", L({T("a"), T("Equals"), T("b"), T("c")}), L({}), {}, L({})},
+      // clang-format on
   };
   for (const Case& c : cases) {
     StatementBench b;
@@ -145,20 +147,27 @@ TEST(ComparativeStatement, BuildsRowsOfWordPositions) {
   };
   const Value none = L({T(""), Value(0), T(""), T("")});
   const Case cases[] = {
-      {"rows 1 and 2", full(crow("tom", " Is More ", "tall", "jim"), crow("Tom", " Has Less ", "food", "jim"), none),
+      {"rows 1 and 2",
+       full(crow("tom", " Is More ", "tall", "jim"), crow("Tom", " Has Less ", "food", "jim"), none),
        L({L({L({Value(6), P({1}), P({2}), P({3})}), L({L({Value(10), P({1}), P({4}), P({3})})})})}),
        {"tom", "tall", "jim", "food"}},
       {"row 3 without C is dropped",
        full(crow("a", " Is Less ", "b", "c"), crow("d", " Is The Same ", "e", "f"), crow("g", " Has More ", "h", "")),
        L({L({L({Value(7), P({1}), P({2}), P({3})}), L({L({Value(8), P({4}), P({5}), P({6})})})})}),
        {"a", "b", "c", "d", "e", "f", "g", "h"}},
-      {"row 2 without C", full(crow("a", " Is Less ", "b", "c"), crow("d", " Is Less ", "e", ""), none), L({}),
+      {"row 2 without C",
+       full(crow("a", " Is Less ", "b", "c"), crow("d", " Is Less ", "e", ""), none),
+       L({}),
        {"a", "b", "c", "d", "e"}},
-      {"variant", crow("big  dog", " Is Always More ", "heavy", "cat, dog"),
-       L({L({L({Value(6), P({1, 2}), P({3}), P({4, 2})}), L({})})}), {"big", "dog", "heavy", "cat,"}},
+      {"variant",
+       crow("big  dog", " Is Always More ", "heavy", "cat, dog"),
+       L({L({L({Value(6), P({1, 2}), P({3}), P({4, 2})}), L({})})}),
+       {"big", "dog", "heavy", "cat,"}},
       {"variant without B", crow("a", " Is More ", "", "c"), L({}), {"a", "c"}},
-      {"phrase without its blanks", crow("a", "Is More", "b", "c"),
-       L({L({L({Value(0), P({1}), P({2}), P({3})}), L({})})}), {"a", "b", "c"}},
+      {"phrase without its blanks",
+       crow("a", "Is More", "b", "c"),
+       L({L({L({Value(0), P({1}), P({2}), P({3})}), L({})})}),
+       {"a", "b", "c"}},
       {"a number where words are read", L({T("a"), T(" Is More "), Value(3), T("c")}), L({}), {}},
   };
   for (const Case& c : cases) {

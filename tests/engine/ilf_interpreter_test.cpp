@@ -35,11 +35,13 @@ struct Engine : RoadBench {
   InternalFunctions engine{wb, session, opcodes()};
 
   OpcodeTable opcodes() {
+    // clang-format off
     OpcodeTable t = standardOpcodeTable();
     t.add(kNote, [this](InternalFunctions&, const Value& s) { noted.push_back(s[1]); }, nullptr);
     t.add(kNest, [](InternalFunctions& e, const Value& s) { e.performInternalFunctions(Value::list({T("CF"), s[1][0]})); },
           nullptr);
     return t;
+    // clang-format on
   }
   std::vector<std::string> notes() const {
     std::vector<std::string> out;
@@ -71,7 +73,9 @@ TEST(Interpreter, ChoosesItsStatementsByTheFirstWord) {
       {"a step names the function exactly", words({"CF", "Greet"}), 0, {"greet-2", "greet-1"}},
       {"letter case counts in the title", words({"CF", "greet"}), 1, {}},
       {"CA runs no function", words({"CA", "Greet"}), 1, {}},
-      {"an effect record carries more fields", Value::list({T("CF"), T("Greet"), T("extra")}), 0,
+      {"an effect record carries more fields",
+       Value::list({T("CF"), T("Greet"), T("extra")}),
+       0,
        {"greet-2", "greet-1"}},
       {"functions match typed input once switched on", T("hello there"), 1, {"fn", "rule"}},
       {"and not before", T("hello there"), 0, {"rule"}},
@@ -82,8 +86,9 @@ TEST(Interpreter, ChoosesItsStatementsByTheFirstWord) {
     Engine e;
     e.table(TableId::InductiveLearning) =
         Value::list({rule("cf greet", stmts({note("typed")})), rule("hello *", stmts({note("rule")}))});
-    e.table(TableId::ILExtensions) = Value::list({function("Greet", "nothing", stmts({note("greet-1"), note("greet-2")})),
-                                                  function("Wave", "* there", stmts({note("fn")}))});
+    e.table(TableId::ILExtensions) =
+        Value::list({function("Greet", "nothing", stmts({note("greet-1"), note("greet-2")})),
+                     function("Wave", "* there", stmts({note("fn")}))});
     e.wb.engine.matchCustomFunctions = c.customSwitch;
     e.run(c.input);
     EXPECT_EQ(e.notes(), c.notes) << c.name;
@@ -96,15 +101,15 @@ TEST(Interpreter, FillsEveryMarkerOnceBeforeAnyStatementRunsAndKeepsTheRuleAsTyp
   e.session.lastUserInput = T("Tom likes red apples");
   e.session.lastResponse = T("Fine, thanks");
   Value stored = stmts({note(Value::list({T("(Rand) -9"), T("(user) 2"), Value::list({T("(luser) 4"), T("(lResp) 2")}),
-                                         T("(sRand) 3 0"), Value(5)})),
+                                          T("(sRand) 3 0"), Value(5)})),
                         Value::list({Value(kNote), Value::list({T("(Rand) -9")}), T("(user) 1")})});
   e.table(TableId::InductiveLearning) = Value::list({rule("go", stored)});
   for (std::int64_t d : {4, 7}) e.random.push(d);
   e.run(T("go"));
   ASSERT_EQ(e.noted.size(), 2u);
   // The first statement's "(Rand) -9" drew first, before the second statement ran.
-  EXPECT_EQ(valueToText(e.noted[1]), valueToText(Value::list({Value(-4), T("likes"),
-                                                              Value::list({T("apples"), T(",")}), Value(0), Value(5)})));
+  EXPECT_EQ(valueToText(e.noted[1]),
+            valueToText(Value::list({Value(-4), T("likes"), Value::list({T("apples"), T(",")}), Value(0), Value(5)})));
   EXPECT_EQ(e.noted[0], Value::list({Value(-7)}));
   EXPECT_EQ(e.random.requests, (std::vector<std::int64_t>{9, 9}));
   EXPECT_EQ(e.table(TableId::InductiveLearning), Value::list({rule("go", stored)}));
@@ -126,6 +131,7 @@ TEST(Interpreter, ANestedRunIsCompleteAndTheOuterRunGoesOn) {
 TEST(Interpreter, AHandlerSeesItsStatementAsStoredBesideTheFilledCopy) {
   // Each handler reads the stored form of its own statement, also after a
   // nested run has run statements of its own.
+  // clang-format off
   constexpr double kSeen = 90003;
   Engine e;
   std::vector<std::pair<std::string, std::string>> seen;  // {filled, stored}
@@ -141,6 +147,7 @@ TEST(Interpreter, AHandlerSeesItsStatementAsStoredBesideTheFilledCopy) {
   using P = std::pair<std::string, std::string>;
   EXPECT_EQ(seen, (std::vector<P>{{"plain", "plain"}, {"tom", "(user) 1"}, {"red", "(user) 3"}}));
   EXPECT_EQ(e.engine.storedStatement(), Value());
+  // clang-format on
 }
 
 TEST(Interpreter, AFunctionThatCallsItselfStopsAtTheNestingBound) {
@@ -156,10 +163,10 @@ TEST(Interpreter, AFunctionThatCallsItselfStopsAtTheNestingBound) {
 
 TEST(Interpreter, StatementsItCannotRunAreSkipped) {
   Engine e;
-  e.table(TableId::InductiveLearning) = Value::list({rule(
-      "odd", stmts({note("first"), Value(7), Value::list({Value(kNote)}), Value::list({T("x"), Value::list()}),
-                    Value::list({Value(424242), Value::list()}), Value::list({Value(1075), Value::list({T("a")})}),
-                    note("last")}))});
+  e.table(TableId::InductiveLearning) =
+      Value::list({rule("odd", stmts({note("first"), Value(7), Value::list({Value(kNote)}),
+                                      Value::list({T("x"), Value::list()}), Value::list({Value(424242), Value::list()}),
+                                      Value::list({Value(1075), Value::list({T("a")})}), note("last")}))});
   e.run(T("odd"));
   EXPECT_EQ(e.notes(), (std::vector<std::string>{"last", "first"}));
   // A payload without its statement's shape (Add D. Logic of one word) is passed over silently.

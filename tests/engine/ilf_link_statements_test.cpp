@@ -39,8 +39,7 @@ TEST(AddLink, StoresOrStrengthensAValueOfTheNamedMap) {
        L({L({L({Value(2), Value(0), Value(1), Value(0)}), Value(1)})})},
       {"Semantics", "cat", "object", TableId::Semantics, L({L({L({Value(2), Value(2)}), Value(1)})})},
       {"Semantics", "cat", "Object", TableId::Semantics, L({})},
-      {"SentenceForms", "subject verb", "", TableId::SentenceForms,
-       L({L({L({Value(1), Value(3)}), Value(1)})})},
+      {"SentenceForms", "subject verb", "", TableId::SentenceForms, L({L({L({Value(1), Value(3)}), Value(1)})})},
       {"SentenceForms", "subject thing", "object nope", TableId::SentenceForms, L({L({empty3, Value(2)})})},
       {"InputPositions", "cat", "3", TableId::InputPositions, L({L({L({Value(2), Value(3)}), Value(1)})})},
       {"InputPositions", "cat", "0", TableId::InputPositions, L({})},
@@ -71,14 +70,14 @@ TEST(RemoveLink, RemovesTheWholeRecordOfEveryLinkAddLinkCanStore) {
     std::size_t left;  // records of the map afterwards, of {0,0} {12,0} {12,1} {3,7}
   };
   const Case cases[] = {
-      {"VocResp", "12", "no", 3},  {"VocResp", "12", "Yes", 3}, {"VocResp", "x", "", 3},
-      {"VocResp", "3", "7", 3},    {"VocResp", "3", "8", 4},    {"VocSyn", "3", "7", 4},
-      {"Vocabulary", "dog", "", 4}, {"VOCRESP", "3", "7", 4},
+      {"VocResp", "12", "no", 3}, {"VocResp", "12", "Yes", 3}, {"VocResp", "x", "", 3},      {"VocResp", "3", "7", 3},
+      {"VocResp", "3", "8", 4},   {"VocSyn", "3", "7", 4},     {"Vocabulary", "dog", "", 4}, {"VOCRESP", "3", "7", 4},
   };
   for (const Case& c : cases) {
     StatementBench b;
-    Value links = L({L({L({Value(0), Value(0)}), Value(kWeightStep)}), L({L({Value(12), Value(0)}), Value(kWeightStep)}),
-                     L({L({Value(12), Value(1)}), Value(kWeightStep)}), L({L({Value(3), Value(7)}), Value(5 * kWeightStep)})});
+    Value links =
+        L({L({L({Value(0), Value(0)}), Value(kWeightStep)}), L({L({Value(12), Value(0)}), Value(kWeightStep)}),
+           L({L({Value(12), Value(1)}), Value(kWeightStep)}), L({L({Value(3), Value(7)}), Value(5 * kWeightStep)})});
     b.table(TableId::VocResp) = links;
     b.learn({"dog"});
     b.run(kIlfRemoveLink, L({T(c.map), T(c.p1), T(c.p2)}));

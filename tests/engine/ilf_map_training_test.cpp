@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/character_tables.hpp"
@@ -79,15 +79,16 @@ TEST(SortMap, SortsOnlyTheNamedLinkMapByWeight) {
 
 TEST(MapSentence, KeepsTheRecordThenLearnsItEachTimeItRuns) {
   Engine e;
-  Value payload = Value::list({T("the cat sat"), T("determiner cnoun iverb"), T("cat"), T(""), T("sat"),
-                               T("subject verb"), Value(1)});
+  Value payload = Value::list(
+      {T("the cat sat"), T("determiner cnoun iverb"), T("cat"), T(""), T("sat"), T("subject verb"), Value(1)});
   e.run(Value::list({stmt(kIlfMapSentence, payload), stmt(kIlfMapSentence, payload)}));
 
   Value record = mapSentenceRecord(payload);
-  EXPECT_EQ(valueToText(record), valueToText(Value::list(
-                                     {Value::list({T("the cat sat"), T("determiner cnoun iverb"), T("subject verb"),
-                                                   Value::list({T("cat"), T(""), T("sat")}), Value(1)}),
-                                      Value::list({T(""), T(""), T(""), Value::list({T(""), T(""), T("")}), Value(0)})})));
+  EXPECT_EQ(
+      valueToText(record),
+      valueToText(Value::list({Value::list({T("the cat sat"), T("determiner cnoun iverb"), T("subject verb"),
+                                            Value::list({T("cat"), T(""), T("sat")}), Value(1)}),
+                               Value::list({T(""), T(""), T(""), Value::list({T(""), T(""), T("")}), Value(0)})})));
   EXPECT_EQ(e.session.mimic.records, Value::list({record, record}));
   EXPECT_EQ(e.session.lastMappingRecord, record);
 

@@ -27,7 +27,8 @@ TEST(PersonalityStatements, AddRemoveAndEditEachTable) {
   const Value opinion = L({T("boring"), clause("rain", 12, Value(5)), Value(4)});
   const Case cases[] = {
       {"add humor twice", TableId::Humor, L({}),
-       L({stmt(10126, L({clause("puns", 12, T("1")), T("4")})), stmt(10126, L({clause("puns", 12, T("1.0")), T("4")}))}),
+       L({stmt(10126, L({clause("puns", 12, T("1")), T("4")})),
+          stmt(10126, L({clause("puns", 12, T("1.0")), T("4")}))}),
        L({L({clause("puns", 12, Value(1)), Value(4)})})},
       {"fears differing in strength", TableId::Fears, L({}),
        L({stmt(10122, L({clause("dark", 12, T("1")), T("6")})), stmt(10122, L({clause("dark", 12, T("1")), T("5")}))}),

@@ -19,10 +19,10 @@ TEST(QuantumStatements, StoreNumbersButKeepTheAmountAsTyped) {
   StatementBench b;
   b.run(L({stmt(kIlfAddQuantum, quantum("", "50", "100")), stmt(kIlfAddQuantum, quantum("", "50%", "100.0")),
            stmt(kIlfAddQuantum, quantum("burner", "25%", "")), stmt(kIlfAddQuantum, L({T("heat"), T("stove")}))}));
-  const Value title = L({T("heat"), L({T("stove"), T("")}), L({Value(50), Value(22), T("5")}),
-                         L({Value(10), Value(100), Value(0)})});
-  const Value burner = L({T("heat"), L({T("stove"), T("burner")}), L({Value(25), Value(22), T("5")}),
-                          L({Value(10), Value(0), Value(0)})});
+  const Value title =
+      L({T("heat"), L({T("stove"), T("")}), L({Value(50), Value(22), T("5")}), L({Value(10), Value(100), Value(0)})});
+  const Value burner = L(
+      {T("heat"), L({T("stove"), T("burner")}), L({Value(25), Value(22), T("5")}), L({Value(10), Value(0), Value(0)})});
   EXPECT_VALUE(b.table(TableId::QuantumLogic), L({burner, title}));
   b.run(kIlfRemoveQuantum, quantum("", "50", "100"));
   EXPECT_VALUE(b.table(TableId::QuantumLogic), L({burner}));
@@ -31,12 +31,12 @@ TEST(QuantumStatements, StoreNumbersButKeepTheAmountAsTyped) {
 TEST(RelationalStatements, BothFormsLearnTheirWordsAndAddOrRemove) {
   StatementBench b;
   b.learn({"dog"});
-  const Value description = L({Value(kIlfAddRelational), L({T("size"), Value(16), W({"dog", "cat"}), T("2")}), Value(0)});
+  const Value description =
+      L({Value(kIlfAddRelational), L({T("size"), Value(16), W({"dog", "cat"}), T("2")}), Value(0)});
   const Value aspectForm = L({Value(kIlfAddRelational), L({T("heat"), Value(12), W({"warm", "5"}), T("3")}), Value(1)});
   b.run(L({description, aspectForm, description}));
-  EXPECT_VALUE(b.table(TableId::RelationalLogic),
-               L({L({T("size"), Value(16), L({Value(1), Value(2)}), T("2")}),
-                  L({T("heat"), Value(12), L({Value(3), Value(5)}), Value(3)})}));
+  EXPECT_VALUE(b.table(TableId::RelationalLogic), L({L({T("size"), Value(16), L({Value(1), Value(2)}), T("2")}),
+                                                     L({T("heat"), Value(12), L({Value(3), Value(5)}), Value(3)})}));
   EXPECT_EQ(b.steps("dog"), 3);
   EXPECT_EQ(b.steps("cat"), 2);
   Value removeAspect = aspectForm;
@@ -80,7 +80,8 @@ TEST(ConversionStatements, ConversionsAndNumericEqualities) {
            stmt(kIlfRemoveConversion, conversion("yard", "mile", "1"))}));
   EXPECT_VALUE(b.table(TableId::ConversionalLogic), L({twelve}));
   EXPECT_EQ(b.vocabulary(), (std::vector<std::string>{"inch", "foot", "yard", "mile"}));
-  b.run(L({stmt(kIlfAddNumericEquality, L({T("inch"), T("2.50")})), stmt(kIlfAddNumericEquality, L({T("inch"), T("1")}))}));
+  b.run(L(
+      {stmt(kIlfAddNumericEquality, L({T("inch"), T("2.50")})), stmt(kIlfAddNumericEquality, L({T("inch"), T("1")}))}));
   EXPECT_VALUE(b.table(TableId::ConversionalLogic), L({twelve, L({Value(1), Value(2.5)})}));
 }
 

@@ -21,9 +21,9 @@ TEST(IlfRendering, OneLinePerStatementFirstToLastAndUnknownOpcodesRepeatTheLineA
   std::vector<Value> lines = renderILFSteps(Value::list(), statements);
   std::vector<std::string> shown;
   for (const Value& l : lines) shown.push_back(toString(l));
-  EXPECT_EQ(shown, (std::vector<std::string>{"Respond: hello there", "Respond: hello there",
-                                             "Sort Map: VocSyn, Ascending", "Sort Map: SynIPos, Descending",
-                                             "Map Sentence: I like cats"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Respond: hello there", "Respond: hello there", "Sort Map: VocSyn, Ascending",
+                                      "Sort Map: SynIPos, Descending", "Map Sentence: I like cats"}));
 }
 
 }  // namespace

@@ -115,11 +115,11 @@ TEST(ConversationRoad, GoldenTranscriptWithEveryStage) {
 TEST(ConversationRoad, EachInputLogsItsStagesAndTheEngineRunOnce) {
   Conversation c;
   typeInput(c.wb, c.session, "My name is Sam");
-  EXPECT_EQ(logActions(c.wb.log),
-            (std::vector<std::string>{"Begin Input Mapping", "Adjust Memory", "Perform Mimic Functions",
-                                      "Perform Inductive Learning Functions", "Perform Internal Functions",
-                                      "Output Response", "Output Response", "Perform Responsive Functions",
-                                      "Perform Responsive Functions"}));
+  EXPECT_EQ(
+      logActions(c.wb.log),
+      (std::vector<std::string>{"Begin Input Mapping", "Adjust Memory", "Perform Mimic Functions",
+                                "Perform Inductive Learning Functions", "Perform Internal Functions", "Output Response",
+                                "Output Response", "Perform Responsive Functions", "Perform Responsive Functions"}));
   OKD_DI(c.wb, c.session, Value(13));
   EXPECT_EQ(logActions(c.wb.log).size(), 10u);
   EXPECT_EQ(logActions(c.wb.log).back(), "Begin Input Mapping");

@@ -22,12 +22,14 @@ inline Value W(std::initializer_list<std::string_view> ws) { return words(ws); }
 // Values as print notation for failure messages.
 inline std::string show(const Value& v) { return valueToText(v); }
 
+// clang-format off
 #define EXPECT_VALUE(actual, expected)                                                                   \
   do {                                                                                                   \
     ::quenlor::Value a_ = (actual), e_ = (expected);                                                     \
     EXPECT_TRUE(a_ == e_) << #actual << " gave " << ::quenlor::testing::show(a_) << ", want "            \
                           << ::quenlor::testing::show(e_);                                               \
   } while (0)
+// clang-format on
 
 inline Value stmt(double opcode, Value payload) { return Value::list({Value(opcode), std::move(payload)}); }
 

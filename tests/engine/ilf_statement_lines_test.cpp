@@ -21,8 +21,8 @@ Value clause(const char* aspect, int uos, const char* degree) { return L({T(aspe
 
 TEST(StatementLines, EveryFamilyShowsItsLineFromTheStoredPayload) {
   const Value e = T("");
-  const Value direct15 = L({T("dog cat"), T("Equals"), T("animal"), T("x"), T("Infers"), T("y"), e, e, e, e, e, e,
-                            e, e, e});
+  const Value direct15 =
+      L({T("dog cat"), T("Equals"), T("animal"), T("x"), T("Infers"), T("y"), e, e, e, e, e, e, e, e, e});
   const Value comparative = L({T("tom"), T(" Is More "), T("tall"), T("jim")});
   struct Case {
     Value statement;
@@ -31,11 +31,11 @@ TEST(StatementLines, EveryFamilyShowsItsLineFromTheStoredPayload) {
   const Case cases[] = {
       {stmt(kIlfAddLink, L({T("VocSyn"), T("3"), T("7")})), "Add Link: VocSyn (3, 7)"},
       {stmt(kIlfRemoveLink, L({T("VocResp"), T("12"), T("no")})), "Remove Link: VocResp (12, no)"},
-      {stmt(kIlfAddQuantum, L({T("heat"), L({T("stove"), T("")}), L({T("25%"), Value(22), T("5")}),
-                               L({T("10"), T("100"), T("0")})})),
+      {stmt(kIlfAddQuantum,
+            L({T("heat"), L({T("stove"), T("")}), L({T("25%"), Value(22), T("5")}), L({T("10"), T("100"), T("0")})})),
        "Add Q. Logic: heat of stove"},
-      {stmt(kIlfRemoveQuantum, L({T("heat"), L({T("stove"), T("burner")}), L({T("25%"), Value(22), T("5")}),
-                                  L({T("10"), T(""), T("")})})),
+      {stmt(kIlfRemoveQuantum,
+            L({T("heat"), L({T("stove"), T("burner")}), L({T("25%"), Value(22), T("5")}), L({T("10"), T(""), T("")})})),
        "Remove Q. Logic: heat of burner of stove"},
       {L({Value(kIlfAddRelational), L({T("size"), Value(16), L({T("dog"), T("cat")}), T("2")}), Value(0)}),
        "Add Rel. Logic: {size, More Than, dog, 2}"},

@@ -57,9 +57,11 @@ TEST(DirectInference, AbsoluteStatementsSeedTheirImpliedRelation) {
     std::int64_t expected;
   };
   for (const Case& c : std::vector<Case>{
+           // clang-format off
            {1, "dog", "animal", 1}, {4, "animal", "dog", 1}, {2, "dog", "animal", 0}, {5, "dog", "animal", 0},
            {5, "cat", "water", 1},  {2, "water", "cat", 1}, {1, "cat", "water", 0}, {3, "dog", "animal", 0},
            {1, "dog", "cat", 0},    {1, "dog", "unicorn", 0}, {0, "dog", "animal", 0}, {12, "dog", "animal", 0},
+           // clang-format on
        })
     EXPECT_EQ(l.ask(c.code, c.a, c.b), c.expected) << c.code << " " << c.a << " " << c.b;
 }
@@ -118,7 +120,7 @@ TEST(DirectInference, DamagedEntriesAreIgnored) {
   dl.push(Value(7));
   dl.push(Value::list());
   dl.push(Value::list({T("text")}));
-  dl.push(Value::list({row(4, Value(p))}));                          // positions not a list
+  dl.push(Value::list({row(4, Value(p))}));                                          // positions not a list
   dl.push(Value::list({Value::list({row(1, Value::list({Value(p)}))}), Value(3)}));  // conditions not a list
   dl.push(Value::list({Value::list({row(2, Value::list({Value(p)}))}), Value::list({Value(5), T("x")})}));
   dl.push(Value::list({Value(1), Value(2), Value(3)}));
@@ -137,7 +139,8 @@ TEST(ComparativeInference, StatementsRulesAndQuestionShape) {
   cl.push(Value::list({Value::list({Value(8), one(d), one(b), one(c)}), T("")}));
   // A rule over the stated fact, and one whose short condition row never holds.
   cl.push(Value::list({Value::list({Value(7), one(c), one(b), one(a)}), Value::list({isMore})}));
-  cl.push(Value::list({Value::list({Value(11), one(a), one(b), one(c)}), Value::list({Value::list({Value(6), one(a)})})}));
+  cl.push(
+      Value::list({Value::list({Value(11), one(a), one(b), one(c)}), Value::list({Value::list({Value(6), one(a)})})}));
 
   struct Case {
     std::int64_t code;
@@ -170,7 +173,8 @@ TEST(ComparativeInference, DamagedEntriesAreIgnored) {
                        Value::list({Value::list({Value(6), one(a), one(b), one(c), one(d)})})}));
   // A rule of code 0 concludes nothing; a condition row of code 0 never holds.
   cl.push(Value::list({Value::list({Value(0), one(a), one(b), one(c)}), Value::list({abc})}));
-  cl.push(Value::list({Value::list({Value(9), one(a), one(b), one(c)}), Value::list({Value::list({Value(0), one(a), one(b), one(c)})})}));
+  cl.push(Value::list({Value::list({Value(9), one(a), one(b), one(c)}),
+                       Value::list({Value::list({Value(0), one(a), one(b), one(c)})})}));
   // Only this one stands.
   cl.push(Value::list({abc, Value::list()}));
   for (std::int64_t code = 6; code <= 11; ++code) EXPECT_EQ(l.ask(code, "a", "b", "c"), code == 6 ? 1 : 0) << code;
@@ -275,7 +279,8 @@ Logic randomLogic(std::mt19937& rng, int words, int entries) {
   for (int i = 0; i < words * 2; ++i) pairs.push_back(l.pair(w(pick(words)), w(pick(words))));
   auto positions = [&] {
     Value v = Value::list();
-    for (int i = 0, n = 1 + pick(2); i < n; ++i) v.push(Value(pairs[static_cast<std::size_t>(pick(static_cast<int>(pairs.size())))]));
+    for (int i = 0, n = 1 + pick(2); i < n; ++i)
+      v.push(Value(pairs[static_cast<std::size_t>(pick(static_cast<int>(pairs.size())))]));
     return v;
   };
   const std::int64_t directCodes[] = {1, 2, 3, 4, 5, 25};
@@ -525,7 +530,8 @@ TEST(InferenceCache, AChangedTableIsSeenAtOnce) {
 
   std::int64_t a = l.word("a"), b = l.word("b"), c = l.word("c");
   EXPECT_EQ(l.ask(6, "a", "b", "c", &cache), 0);
-  l.agent[TableId::ComparativeLogic].push(Value::list({Value::list({Value(6), one(a), one(b), one(c)}), Value::list()}));
+  l.agent[TableId::ComparativeLogic].push(
+      Value::list({Value::list({Value(6), one(a), one(b), one(c)}), Value::list()}));
   EXPECT_EQ(l.ask(6, "a", "b", "c", &cache), 1);
   std::uint64_t built = cache.closuresBuilt();
   for (int i = 0; i < 10; ++i) EXPECT_EQ(l.ask(6, "a", "b", "c", &cache), 1);

@@ -45,9 +45,9 @@ void setUpOmegaAgent(LogicBench& b) {
   b.set(TableId::ILExtensions, {customFunction("Fn", {note("fn-1"), note("fn-2")})});
   b.set(TableId::ESets, {named("Greet", {pair("CA", "Greet")}), scriptSet("~~~Cheer", "cheer"),
                          named("Never", {pair("CA", "Greet")}), named("Always", {pair("CF", "Fn")})});
-  b.set(TableId::OmegaLogic, {omegaEntry({"Greet", "~~~Cheer"}, {"Ready", "~~~Yes"}),
-                              omegaEntry({"Never"}, {"Ready", "HasBackup"}), omegaEntry({"Always"}, {}),
-                              omegaEntry({"Ghost"}, {"Missing"})});
+  b.set(TableId::OmegaLogic,
+        {omegaEntry({"Greet", "~~~Cheer"}, {"Ready", "~~~Yes"}), omegaEntry({"Never"}, {"Ready", "HasBackup"}),
+         omegaEntry({"Always"}, {}), omegaEntry({"Ghost"}, {"Missing"})});
 }
 
 TEST(OmegaPass, RunsTheEffectSetsOfEveryEntryWhoseConditionSetsHold) {
@@ -68,8 +68,7 @@ TEST(OmegaPass, RunsTheEffectSetsOfEveryEntryWhoseConditionSetsHold) {
   b.trace.clear();
   b.add(TableId::Actions, program("Backup", "backup.sh"));
   b.logic.ActivateOmega();
-  EXPECT_EQ(b.trace,
-            (Trace{"cond yes", "run wave.sh", "script cheer", "run wave.sh", "note fn-2", "note fn-1"}));
+  EXPECT_EQ(b.trace, (Trace{"cond yes", "run wave.sh", "script cheer", "run wave.sh", "note fn-2", "note fn-1"}));
 }
 
 TEST(OmegaPass, SwitchesAndEmptyTables) {
@@ -110,9 +109,9 @@ TEST(OmegaPass, EntriesRemovedByAnEffectEndThePassAtTheTablesCurrentEnd) {
     Value statements = Value::list();
     for (const Value& entry : c.removed) statements.push(removeOmega(entry));
     statements.push(doStep("cleanup"));  // runs first: statements run last to first
-    b.set(TableId::ILExtensions, {Value::list({T("Cleanup"), T("zz"), statements}),
-                                  customFunction("NoteTwo", {note("two")}),
-                                  customFunction("NoteThree", {note("three")})});
+    b.set(TableId::ILExtensions,
+          {Value::list({T("Cleanup"), T("zz"), statements}), customFunction("NoteTwo", {note("two")}),
+           customFunction("NoteThree", {note("three")})});
     b.set(TableId::ESets, {named("Cleanup", {pair("CF", "Cleanup")}), named("Two", {pair("CF", "NoteTwo")}),
                            named("Three", {pair("CF", "NoteThree")})});
     b.set(TableId::OmegaLogic, {omegaEntry({"Cleanup"}, {}), two, three});
@@ -174,7 +173,9 @@ TEST(OmegaStatements, AddAndRemoveOmegaLogic) {
       {"add twice leaves one", {}, {addOmega(e), addOmega(e)}, {e}},
       {"no condition sets: nothing", {}, {addOmega(omegaEntry({"A"}, {}))}, {}},
       {"no effect sets: nothing", {}, {addOmega(omegaEntry({}, {"C"}))}, {}},
-      {"same titles in another order is another entry", {e}, {addOmega(omegaEntry({"Wave", "Greet"}, {"IsMorning"}))},
+      {"same titles in another order is another entry",
+       {e},
+       {addOmega(omegaEntry({"Wave", "Greet"}, {"IsMorning"}))},
        {e, omegaEntry({"Wave", "Greet"}, {"IsMorning"})}},
       {"remove", {x, e}, {removeOmega(e)}, {x}},
       {"remove what is not there", {x}, {removeOmega(e)}, {x}},
@@ -213,8 +214,8 @@ TEST(OmegaStatements, RunConditionSetRunsOneOfTwoEffectSets) {
     LogicBench b;
     setUpConditions(b);
     b.session.lastUserInput = T("Blocked please");
-    b.set(TableId::ILExtensions, {customFunction("F", {c.statement}), customFunction("N1", {note("e1")}),
-                                  customFunction("N2", {note("e2")})});
+    b.set(TableId::ILExtensions,
+          {customFunction("F", {c.statement}), customFunction("N1", {note("e1")}), customFunction("N2", {note("e2")})});
     b.set(TableId::ESets, {named("E1", {pair("CF", "N1")}), named("E2", {pair("CF", "N2")})});
     b.engine.performInternalFunctions(words({"CF", "F"}));
     EXPECT_EQ(b.trace, c.trace) << c.name;
@@ -225,9 +226,8 @@ TEST(OmegaStatements, RunConditionSetRunsOneOfTwoEffectSets) {
 TEST(OmegaStatements, AfterTheNestedRunTheOuterRunGoesOnWithItsOwnNextStatement) {
   LogicBench b;
   b.set(TableId::CSets, {conditionSet("Ready", {})});
-  b.set(TableId::ILExtensions,
-        {customFunction("Outer", {note("A"), runConditionSet("Ready", "RunG", "x"), note("B")}),
-         customFunction("G", {note("g1"), note("g2"), note("g3")})});
+  b.set(TableId::ILExtensions, {customFunction("Outer", {note("A"), runConditionSet("Ready", "RunG", "x"), note("B")}),
+                                customFunction("G", {note("g1"), note("g2"), note("g3")})});
   b.set(TableId::ESets, {named("RunG", {pair("CF", "G")})});
   b.engine.performInternalFunctions(words({"CF", "Outer"}));
   EXPECT_EQ(b.trace, (Trace{"note B", "note g3", "note g2", "note g1", "note A"}));

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/text_file.hpp"
 #include "core/weighted.hpp"
@@ -47,12 +47,16 @@ TEST(QuantumTick, EveryValidEntryCountsEveryElementOnce) {
     int added;
   };
   const Case cases[] = {
-      {"two valid entries", {quantum("tall", "tree", "", 0, 22, 1, 99, 0, 0), quantum("green", "tree", "leaf", 0, 22, 1, 99, 0, 0)}, 2},
+      {"two valid entries",
+       {quantum("tall", "tree", "", 0, 22, 1, 99, 0, 0), quantum("green", "tree", "leaf", 0, 22, 1, 99, 0, 0)},
+       2},
       {"unknown title, part, or a word that differs in case",
        {quantum("tall", "bush", "", 100, 22, 1, 0, 0, 0), quantum("green", "tree", "root", 100, 22, 1, 0, 0, 0),
         quantum("Tall", "tree", "", 100, 22, 1, 0, 0, 0)},
        0},
-      {"one valid among invalid ones", {quantum("tall", "bush", "", 0, 22, 1, 99, 0, 0), quantum("green", "tree", "", 0, 22, 1, 99, 0, 0)}, 1},
+      {"one valid among invalid ones",
+       {quantum("tall", "bush", "", 0, 22, 1, 99, 0, 0), quantum("green", "tree", "", 0, 22, 1, 99, 0, 0)},
+       1},
   };
   for (const Case& c : cases) {
     Surroundings s;
@@ -97,8 +101,8 @@ TEST(QuantumTick, DrawsComeEntryByEntryThenElementByElement) {
   Surroundings s;
   // Two elements on "tree"/green: pine (3) and a second one (4).
   s.add(TableId::Environment, L({T("fir"), 1, L({1, 5}), 0}));
-  s.set(TableId::QuantumLogic, {quantum("green", "tree", "", 50, 22, 1, 0, 100, 0),
-                                quantum("green", "tree", "", 50, 22, 10, 0, 100, 0)});
+  s.set(TableId::QuantumLogic,
+        {quantum("green", "tree", "", 50, 22, 1, 0, 100, 0), quantum("green", "tree", "", 50, 22, 10, 0, 100, 0)});
   for (std::int64_t d : {50, 51, 10, 90}) s.random.push(d);
   activateQuantumLogic(s.agent(), s.random);
   EXPECT_EQ(s.degree(3), Value(5 + 1 + 10)) << "draws 50 (entry 1) and 10 (entry 2)";
@@ -109,8 +113,8 @@ TEST(QuantumTick, EntriesOnOneElementShareItsCounter) {
   Surroundings s;
   // Both rate 2: the second reaches it first on every tick and restarts the
   // counter, so the first never fires.
-  s.set(TableId::QuantumLogic, {quantum("tall", "tree", "", 100, 22, 1, 2, 1000, 0),
-                                quantum("tall", "tree", "", 100, 22, 10, 2, 1000, 0)});
+  s.set(TableId::QuantumLogic,
+        {quantum("tall", "tree", "", 100, 22, 1, 2, 1000, 0), quantum("tall", "tree", "", 100, 22, 10, 2, 1000, 0)});
   for (int i = 0; i < 3; ++i) activateQuantumLogic(s.agent(), s.random);
   EXPECT_EQ(s.degree(1), Value(30));
 }
@@ -185,9 +189,9 @@ TEST(SignalFileTick, UnreadableFilesAndRateZero) {
   SignalFileBench s;
   Value missing = T(s.dir + "missing.qsg");
   Value folder = T(s.dir);
-  s.set(TableId::SignalFiles, {L({missing, 1, L({affected(1, 1, 3, T("ON"))}), 0}),
-                               L({folder, 1, L({affected(1, 1, 3, T("ON"))}), 0}),
-                               L({s.write("b.qsg", "ON\n"), 0, L({affected(1, 2, 3, T("ON"))}), 0})});
+  s.set(TableId::SignalFiles,
+        {L({missing, 1, L({affected(1, 1, 3, T("ON"))}), 0}), L({folder, 1, L({affected(1, 1, 3, T("ON"))}), 0}),
+         L({s.write("b.qsg", "ON\n"), 0, L({affected(1, 2, 3, T("ON"))}), 0})});
   activateSignalFiles(s.agent());
   activateSignalFiles(s.agent());
   EXPECT_EQ(s.table(TableId::ActiveSignals), kEmpty);
@@ -252,8 +256,8 @@ TEST(TimedActions, RunEveryRateTicks) {
     Value rate;
     std::vector<int> runs;
   };
-  const Case cases[] = {{0, {1, 1, 1, 1, 1, 1}}, {1, {1, 1, 1, 1, 1, 1}}, {3, {0, 0, 1, 0, 0, 1}},
-                        {T("2"), {0, 1, 0, 1, 0, 1}}};
+  const Case cases[] = {
+      {0, {1, 1, 1, 1, 1, 1}}, {1, {1, 1, 1, 1, 1, 1}}, {3, {0, 0, 1, 0, 0, 1}}, {T("2"), {0, 1, 0, 1, 0, 1}}};
   for (const Case& c : cases) {
     TimedBench b;
     b.set(TableId::TimedActions, {L({T("ping"), c.rate, 0})});
@@ -263,7 +267,8 @@ TEST(TimedActions, RunEveryRateTicks) {
 
 TEST(TimedActions, CustomActionReferencesAndMissingActions) {
   TimedBench b;
-  b.set(TableId::TimedActions, {L({L({T(""), T("chores")}), 1, 0}), L({T("gone"), 2, 1}), L({L({T(""), T("nobody")}), 1, 0})});
+  b.set(TableId::TimedActions,
+        {L({L({T(""), T("chores")}), 1, 0}), L({T("gone"), 2, 1}), L({L({T(""), T("nobody")}), 1, 0})});
   runTimedActions(b.agent(), b.effects());
   EXPECT_EQ(b.trace, (Trace{"run beep-it"}));
   EXPECT_EQ(b.table(TableId::TimedActions)[1][2], Value(0)) << "an action that is gone still restarts its counter";
@@ -274,8 +279,8 @@ TEST(TimedActions, AnActionThatEmptiesTheTableEndsTheLoop) {
   b.set(TableId::ILExtensions, {customFunction("clear", {doStep("clear")})});
   b.bodies["clear"] = [&] { b.table(TableId::TimedActions) = Value::list(); };
   b.set(TableId::CActions, {named("wipe", {pair("CF", "clear")})});
-  b.set(TableId::TimedActions, {L({T("ping"), 0, 0}), L({L({T(""), T("wipe")}), 0, 0}), L({T("ping"), 0, 0}),
-                                L({T("ping"), 0, 0})});
+  b.set(TableId::TimedActions,
+        {L({T("ping"), 0, 0}), L({L({T(""), T("wipe")}), 0, 0}), L({T("ping"), 0, 0}), L({T("ping"), 0, 0})});
   runTimedActions(b.agent(), b.effects());
   EXPECT_EQ(b.trace, (Trace{"run ping-it", "do clear"}));
   EXPECT_EQ(b.table(TableId::TimedActions), kEmpty);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/weighted.hpp"
 #include "engine/effects_fixture.hpp"
@@ -72,7 +72,8 @@ TEST(EnvironmentStatements, AddElementAddsTitlesButNotPartsAndStoresOnce) {
   EXPECT_EQ(b.refreshed[4], "refreshAspLayer");
 
   b.run({S(10219, L({T("twig"), L({T("root"), T("tree")}), L({T("green"), T("7")})}))});
-  EXPECT_EQ(b.table(TableId::Environment)[1], element("twig", L({0, 1}), 1, T("7"))) << "missing part: 0, the degree as it came";
+  EXPECT_EQ(b.table(TableId::Environment)[1], element("twig", L({0, 1}), 1, T("7")))
+      << "missing part: 0, the degree as it came";
   EXPECT_EQ(b.table(TableId::AspectualLogic)[0][2].size(), 1u) << "no part added";
 }
 
@@ -186,6 +187,7 @@ TEST(EnvironmentStatements, WriteAndReadFileLines) {
 // A path is the rule author's: one that a reply marker filled in from the
 // conversation is refused.
 TEST(EnvironmentStatements, PathsFilledByConversationAreRefused) {
+  // clang-format off
   StatementBench b;
   b.session.lastUserInput = T("victim.txt");
   std::ofstream(b.dir + "victim.txt") << "keep\n";
@@ -200,6 +202,7 @@ TEST(EnvironmentStatements, PathsFilledByConversationAreRefused) {
   }
   EXPECT_EQ(b.table(TableId::ConceptualLogic), kEmpty);
   EXPECT_EQ(b.table(TableId::SignalFiles), kEmpty);
+  // clang-format on
 }
 
 // --- emotions and memory ---
@@ -257,9 +260,11 @@ TEST(TimerStatements, SetTimer) {
     Value tickRate;  // 0: unchanged
   };
   const Case cases[] = {
+      // clang-format off
       {L({T("4"), 1}), L({4, 1000})}, {L({T("4"), 2}), L({4, 60000})}, {L({T("2.5"), 1}), L({2.5, 1000})},
       {L({T("0"), 1}), 0},            {L({T("-3"), 1}), 0},            {L({T("x"), 1}), 0},
       {L({T(""), 1}), 0},             {L({T("{4}"), 1}), 0},
+      // clang-format on
   };
   for (const Case& c : cases) {
     StatementBench b;
@@ -333,7 +338,8 @@ TEST(PeriodicStatementLines, EveryDisplayLine) {
   const Value titleCons = L({T("tree"), T(""), L({T("green"), 21, T("5")})});
   const Case cases[] = {
       {S(10219, L({T("oak"), T("tree"), L({T("tall"), 2.5})})), "Add Element: oak -> tree - tall @ 2.5"},
-      {S(10219, L({T("oak"), L({T("leaf"), T("tree")}), L({T("green"), 7})})), "Add Element: oak -> leaf:tree - green @ 7"},
+      {S(10219, L({T("oak"), L({T("leaf"), T("tree")}), L({T("green"), 7})})),
+       "Add Element: oak -> leaf:tree - green @ 7"},
       {S(10130, L({T("tree"), T(""), T("tall"), T("3")})), "Remove Environment Element: (tree, , tall, 3)"},
       {S(10223, T("oak")), "Remove Environment Object: oak"},
       {S(10220, L({T("sun"), 1})), "Toggle Signal: sun  ->  Both"},

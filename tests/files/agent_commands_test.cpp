@@ -256,6 +256,7 @@ TEST_F(AgentCommands, BinaryAgentMessages) {
     std::function<bool()> run;
     std::string message, title;
   } cases[] = {
+      // clang-format off
       {"save cancelled", [&] { return saveBinaryAgent(wb, ""); }, "No file name entered.", "Can't Save Binary Agent"},
       {"load cancelled", [&] { return loadBinaryAgent(wb, ""); }, "You must enter the name of the file to load.",
        "Can't Load Binary Agent."},
@@ -263,6 +264,7 @@ TEST_F(AgentCommands, BinaryAgentMessages) {
        "The Binary Agent file appears to be corrupt.", "Can't Load Binary Agent"},
       {"text agent file", [&] { return loadBinaryAgent(wb, fixture("empty_agent.qnx")); },
        "The Binary Agent file appears to be corrupt.", "Can't Load Binary Agent"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.run()) << c.what;
@@ -285,7 +287,8 @@ TEST_F(AgentCommands, BinarySaveNamesOnlyTheDroppedTablesThatHoldSomething) {
   wb.agent[TableId::QuantumLogic] = Value::list({Value(1)});
   ASSERT_TRUE(saveBinaryAgent(wb, dir.file("quantum")));
   ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(lastMessage(), "The Binary Agent file was written without these tables, which it does not keep: QuantumLogic.");
+  EXPECT_EQ(lastMessage(),
+            "The Binary Agent file was written without these tables, which it does not keep: QuantumLogic.");
   // With messages off the box is only logged.
   wb.messages.messagesOn = 0;
   const std::size_t logged = wb.log.text().size();

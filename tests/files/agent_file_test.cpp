@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/print_notation.hpp"
 #include "block_reader_reference.hpp"
+#include "core/print_notation.hpp"
 #include "file_test_support.hpp"
 #include "files/text_lines.hpp"
 
@@ -20,7 +20,6 @@ Value v(std::string_view notation) {
 }
 
 std::vector<std::string_view> linesOf(const std::string& text) { return splitLines(text); }
-
 
 }  // namespace
 
@@ -272,8 +271,7 @@ TEST(AgentFile, SkippedLinesAreCountedPerBlock) {
       {"a package's own block after an empty one", block("Humor", "") + block("TickRate", "{10,1000}"), {}},
       {"a word before values", block("Humor", "garbled\r\n{1}"), {{"Humor", 1}}},
       {"a block under its second name", block("ConditionSets", "{1}\r\n}{"), {{"ConditionSets", 1}}},
-      {"a second block of one name does not count",
-       block("Humor", "{1}") + block("Humor", "{{1"), {}},
+      {"a second block of one name does not count", block("Humor", "{1}") + block("Humor", "{{1"), {}},
       {"a memory store", block("LongTermMemory", "7\r\n{1,\r\n{2}"), {{"LongTermMemory", 1}}},
   };
   for (const Case& c : cases) {

@@ -85,7 +85,9 @@ TEST(BinaryAgentFile, CrBeforeLfIsDroppedOtherBytesKept) {
   // Texts with CR, LF, CR LF and 26 survive: the writer stores 10 as 13 10,
   // so a stored 13 13 10 is the text's 13 then its 10.
   Agent agent;
-  agent[TableId::RecursiveWords] = Value::list({Value::text("a\rb\nc\r\nd\x1a" "e"), Value::text("\r")});
+  agent[TableId::RecursiveWords] = Value::list({Value::text("a\rb\nc\r\nd\x1a"
+                                                            "e"),
+                                                Value::text("\r")});
   agent.stmr = Value(13);  // the file's last byte is then a 13
   const std::string file = formatBinaryAgentFile(agent);
   EXPECT_EQ(file.back(), '\r');

@@ -166,7 +166,6 @@ class StackDecoder {
   unsigned char listHeader_ = 0;  // the header of the list readItem last opened
 };
 
-
 inline BinaryResult decodeBinaryValueByStack(std::string_view data, std::size_t& pos) {
   StackDecoder d(data, pos);
   BinaryResult r = d.read();

@@ -98,7 +98,7 @@ TEST(BinaryValue, DamagedInputGivesStatusPairs) {
       {{18, 0xFF, 0xFF, 0}, -1, false, Value()},  // 65535 elements promised, one there
       {{17, 1, 3}, 1, true, Value(3)},
       {{24, 0, 0, 0, 0, 0, 0, 4, 64}, 1, true, Value(24)},  // length 2.5
-      {{31, 1}, 1, true, Value(31)},                         // length -1
+      {{31, 1}, 1, true, Value(31)},                        // length -1
   };
   for (const auto& c : cases) {
     auto r = decode(bytes(c.b));
@@ -157,15 +157,17 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
   // Tables of records of two as agents have them, [[i, j], w] and [text, w],
   // with indexes of every size and at the 32-bit bounds and beyond, weights
   // as doubles and as integers, and texts of every length of one byte.
-  const std::vector<std::int64_t> indexes = {0, 7, 255, 300, 70000, -5, INT32_MAX, INT32_MIN, 2147483648LL,
-                                             -2147483649LL, 4294967295LL};
+  const std::vector<std::int64_t> indexes = {0,         7,         255,          300,           70000,       -5,
+                                             INT32_MAX, INT32_MIN, 2147483648LL, -2147483649LL, 4294967295LL};
   const std::vector<Value> weights = {Value(2.5e-247), Value(0), Value(-3), Value(70000), Value(1.0), Value(-0.0)};
   Value links = Value::list(), words = Value::list();
   for (std::size_t i = 0; i < 44; ++i) {
-    links.push(Value::list({Value::list({Value(indexes[i % indexes.size()]), Value(indexes[(i * 7 + 3) % indexes.size()])}),
-                            weights[i % weights.size()]}));
+    links.push(
+        Value::list({Value::list({Value(indexes[i % indexes.size()]), Value(indexes[(i * 7 + 3) % indexes.size()])}),
+                     weights[i % weights.size()]}));
     const std::size_t length = i < 4 ? std::size_t{255} + i - 2 : i * 5;
-    words.push(Value::list({Value::text(std::string(length, static_cast<char>('a' + i % 26))), weights[i % weights.size()]}));
+    words.push(
+        Value::list({Value::text(std::string(length, static_cast<char>('a' + i % 26))), weights[i % weights.size()]}));
   }
   std::vector<std::string> inputs;
   for (const Value& v : {mixed, table, Value::list({table, mixed, Value::list({Value::list()})}), odd, links, words}) {
@@ -196,9 +198,12 @@ TEST(BinaryValue, DecoderGivesWhatTheStackReadingGivesOnDamagedInput) {
     std::size_t pos = 0, refPos = 0;
     BinaryResult got = decodeBinaryValue(in, pos);
     BinaryResult want = quenlor::testing::decodeBinaryValueByStack(in, refPos);
-    ASSERT_EQ(got.toPair(), want.toPair()) << ::testing::PrintToString(std::vector<unsigned char>(in.begin(), in.end()));
+    ASSERT_EQ(got.toPair(), want.toPair())
+        << ::testing::PrintToString(std::vector<unsigned char>(in.begin(), in.end()));
     ASSERT_EQ(pos, refPos);
-    if (got.status == 0) { ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value)); }
+    if (got.status == 0) {
+      ASSERT_EQ(encodeBinaryValue(got.value), encodeBinaryValue(want.value));
+    }
     ASSERT_EQ(formsOf(got.value), formsOf(want.value));
   }
 }
@@ -267,7 +272,8 @@ TEST(BinaryValue, PackedFormsEncodeAsTheGeneralFormAndDecodePacked) {
     SCOPED_TRACE(quenlor::valueToText(g));
     EXPECT_EQ(encodeBinaryValue(int32Form(elems)), want);
     EXPECT_EQ(encodeBinaryValue(Value::list(std::vector<Value>(elems))), want);
-    EXPECT_EQ(encodeBinaryValue(Value::list({g, Value(0.25)})), encodeBinaryValue(Value::list({int32Form(elems), Value(0.25)})));
+    EXPECT_EQ(encodeBinaryValue(Value::list({g, Value(0.25)})),
+              encodeBinaryValue(Value::list({int32Form(elems), Value(0.25)})));
     auto r = decode(want);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.value, g);

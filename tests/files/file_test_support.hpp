@@ -84,7 +84,8 @@ inline Agent populatedAgent() {
         Value::list({Value::list(), Value::list({Value::list({Value(k)})}), Value(4294967296LL)}),
     });
   }
-  agent[TableId::LongTermMemory] = Value::list({9, Value::list({memoryUnit(1, "long one"), memoryUnit(2, "long two")})});
+  agent[TableId::LongTermMemory] =
+      Value::list({9, Value::list({memoryUnit(1, "long one"), memoryUnit(2, "long two")})});
   agent[TableId::ShortTermMemory] = Value::list({35, Value::list({memoryUnit(3, "short")})});
   agent[TableId::TickRate] = Value::list({5, 60000});
   agent.stmr = Value(45);

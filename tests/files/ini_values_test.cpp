@@ -29,7 +29,8 @@ TEST(ProfileFile, WritesByTheProfileRules) {
       {"an empty value removes the key", base, "System", "TickRate", "",
        "; kept\n[Windows]\nMap               =1\nLogic=0\n\n[System]\n"},
       {"removing a missing key changes nothing", base, "Nowhere", "x", "", base},
-      {"an empty file gets the section", "", "Filters", "Propositional Logics", "1", "[Filters]\nPropositional Logics=1\n"},
+      {"an empty file gets the section", "", "Filters", "Propositional Logics", "1",
+       "[Filters]\nPropositional Logics=1\n"},
       {"a later section of the same name is searched too", "[A]\nx=1\n[B]\n[a]\ny=2\n", "A", "Y", "3",
        "[A]\nx=1\n[B]\n[a]\nY=3\n"},
       {"CR LF lines are read and written as lines", "[A]\r\nx=1\r\n", "a", "x", "2", "[A]\nx=2\n"},
@@ -46,8 +47,10 @@ TEST(ProfileFile, WritesByTheProfileRules) {
 TEST(ProfileFile, ReadsNamesWithoutCaseAndBlanksAndRefusesBrokenLines) {
   ProfileFile f;
   const std::string longValue(5000, 'v');
-  f.loadText("; comment\n[ System ]\r\nTickrate = {10,1000}\r\n[Filters]\nPropositional Logics=1\n"
-             "Mimic             =0\n[Autoload]\nAgent=\nlong=" + longValue + "\n");
+  f.loadText(
+      "; comment\n[ System ]\r\nTickrate = {10,1000}\r\n[Filters]\nPropositional Logics=1\n"
+      "Mimic             =0\n[Autoload]\nAgent=\nlong=" +
+      longValue + "\n");
   EXPECT_EQ(f.read("system", "TickRate"), "{10,1000}");
   EXPECT_EQ(f.read("Filters", "propositional logics"), "1");
   EXPECT_EQ(f.read("Filters", "Mimic"), "0");
@@ -88,8 +91,8 @@ TEST(IniValues, StoredTextsAndRoundTrips) {
       {"a text with line ends serialised", twoLines, "tzax:\"line one\\nline two\\r\"", twoLines},
       {"a text that looks serialised", Value::text("tzax:{1}"), "tzax:\"tzax:{1}\"", Value::text("tzax:{1}")},
       {"blanks at the ends kept", Value::text(" pad "), "tzax:\" pad \"", Value::text(" pad ")},
-      {"a list of texts (the To-Do list)", textList({"buy milk", "ring"}),
-       "tzax:{\"buy milk\", \"ring\"}", textList({"buy milk", "ring"})},
+      {"a list of texts (the To-Do list)", textList({"buy milk", "ring"}), "tzax:{\"buy milk\", \"ring\"}",
+       textList({"buy milk", "ring"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,7 +138,8 @@ TEST(IniValues, ThroughTheRegistryOnDisk) {
 TEST(FunctionRegistry, CallsByNameAndFailsWithoutEnding) {
   FunctionRegistry r;
   std::string error;
-  EXPECT_FALSE(r.define("ab", 0, [](std::vector<Value>&) { return 0; }, &error));
+  EXPECT_FALSE(r.define(
+      "ab", 0, [](std::vector<Value>&) { return 0; }, &error));
   EXPECT_NE(error.find("too short"), std::string::npos);
   // Two names alike at the third character from the end are told apart.
   ASSERT_TRUE(r.define("fillText", 1, [](std::vector<Value>& a) {
@@ -163,15 +167,18 @@ TEST(FunctionRegistry, CallsByNameAndFailsWithoutEnding) {
   defineProfileFunctions(p);
   ScratchDir dir;
   const std::string file = dir.file("p.ini");
-  EXPECT_EQ(p.call("WritePrivateProfileStringA", {Value::text("S"), Value::text("k"), Value::text("v"), Value::text(file)})
-                .result,
-            1);
-  NamedCall got = p.call("GetPrivateProfileStringA", {Value::text("s"), Value::text("K"), Value::text("d"),
-                                                      Value::text(std::string(1023, ' ')), Value(1023),
-                                                      Value::text(file)});
+  EXPECT_EQ(
+      p.call("WritePrivateProfileStringA", {Value::text("S"), Value::text("k"), Value::text("v"), Value::text(file)})
+          .result,
+      1);
+  NamedCall got =
+      p.call("GetPrivateProfileStringA", {Value::text("s"), Value::text("K"), Value::text("d"),
+                                          Value::text(std::string(1023, ' ')), Value(1023), Value::text(file)});
   EXPECT_EQ(got.result, 1);
   EXPECT_EQ(p.lastCallArguments()[3], Value::text("v"));
-  EXPECT_EQ(p.call("WritePrivateProfileStringA", {Value::text("S"), Value::text("k"), Value(0), Value::text(file)}).result, 1);
+  EXPECT_EQ(
+      p.call("WritePrivateProfileStringA", {Value::text("S"), Value::text("k"), Value(0), Value::text(file)}).result,
+      1);
   EXPECT_EQ(slurp(file), "[S]\n");
 }
 

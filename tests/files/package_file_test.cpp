@@ -44,6 +44,7 @@ bool concatenatingCombine(const Names& packages, const std::string& output, std:
 }  // namespace
 
 TEST(PackageFile, WriterNamesAreTheSixListsInOrder) {
+  // clang-format off
   const Names expected{
       "IQuantities", "InputPositions", "OQuantities", "Semantics", "SentenceForms", "Syntax", "Vocabulary",
       "preSyntax", "IPosResp", "IPosSem", "IQuanIPos", "IQuanResp", "IQuanSem", "OQuanIPos", "OQuanResp",
@@ -57,6 +58,7 @@ TEST(PackageFile, WriterNamesAreTheSixListsInOrder) {
       "InductiveLearning", "OmegaLogic", "Planning", "QuantumLogic", "RelationalLogic", "ResponsiveLogic",
       "Environment", "LongTermMemory", "ShortTermMemory", "SignalFiles", "TickRate", "TimedActions"};
   EXPECT_EQ(packageWriterNames(), expected);
+  // clang-format on
 }
 
 TEST(PackageFile, DependencyRulesAddSectionsInTwoPasses) {
@@ -278,6 +280,7 @@ TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchangedAndSaysWhichFileAndWhy) {
     PackageLoadStatus status;
     std::vector<std::string> says;
   } cases[] = {
+      // clang-format off
       {"package missing", work_.file("none.qpk"), concatenatingCombine, PackageLoadStatus::CannotOpen,
        {"No such file or directory"}},
       {"combiner fails", work_.file("p.qpk"),
@@ -293,6 +296,7 @@ TEST_F(CombinedLoad, AnyFailureLeavesTheAgentUnchangedAndSaysWhichFileAndWhy) {
        {merged + " could not be read: No such file or directory"}},
       {"no combiner", work_.file("p.qpk"), nullptr, PackageLoadStatus::CombineFailed,
        {merged + " could not be written: the packages could not be combined"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Agent agent = populatedAgent();

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <random>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -12,6 +10,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstring>
+#include <random>
 
 #include "file_test_support.hpp"
 #include "files/text_lines.hpp"
@@ -103,7 +103,8 @@ TEST(SafeWrite, FailureKeepsTheOldFile) {
   const std::string path = dir.file("a.txt");
   spit(path, "old");
   std::filesystem::create_directory(dir.file("folder"));
-  for (const std::string& bad : {std::string(), dir.file("folder"), path + "/x", dir.file("none/x"), dir.path().string() + "/"}) {
+  for (const std::string& bad :
+       {std::string(), dir.file("folder"), path + "/x", dir.file("none/x"), dir.path().string() + "/"}) {
     std::string error;
     EXPECT_FALSE(writeFileSafely(bad, "new", &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
@@ -244,7 +245,8 @@ TEST(SafeWrite, ReadingWholeFilesAndPieces) {
   ASSERT_TRUE(readFileBytes(dir.file("big"), out));
   EXPECT_EQ(out, big);
   std::string pieces;
-  ASSERT_TRUE(readFileChunks(dir.file("big"), [&](std::string_view c) { pieces.append(c); }, nullptr, 4093));
+  ASSERT_TRUE(readFileChunks(
+      dir.file("big"), [&](std::string_view c) { pieces.append(c); }, nullptr, 4093));
   EXPECT_EQ(pieces, big);
 
   spit(dir.file("empty"), "");
@@ -273,6 +275,7 @@ TEST(SafeWrite, ExtensionIsAppendedUnlessItOccursWithItsCase) {
 
 TEST(TextLines, PiecesGiveTheSameLinesAsTheWholeText) {
   std::vector<std::string> texts = {
+      // clang-format off
       "", "a", "a\r\n", "a\n\nb", "a\r\nb\r\n\r\n", "ab\rc\r\n", "a\x1a" "b\nc", "\r", "\r\n\r", "x\n\r\r", "\n",
   };
   // Lines long and short (line ends are looked for sixteen bytes at a time),
@@ -285,6 +288,7 @@ TEST(TextLines, PiecesGiveTheSameLinesAsTheWholeText) {
       const unsigned r = rng() % 40;
       t += r == 0 ? '\r' : r == 1 ? '\n' : r == 2 ? (rng() % 4 ? '\r' : '\x1a') : r <= 5 ? '\n' : static_cast<char>('a' + r % 26);
       if (r == 3 && (rng() & 1)) t += "\r\n";
+      // clang-format on
     }
     texts.push_back(t);
   }
@@ -305,7 +309,9 @@ TEST(TextLines, PiecesGiveTheSameLinesAsTheWholeText) {
   std::string crlf = "a\r\n";
   normalizeTextBytes(crlf);
   EXPECT_EQ(splitLines(crlf), std::vector<std::string_view>{"a"});
-  std::string eof = "a\x1a" "b";
+  std::string eof =
+      "a\x1a"
+      "b";
   normalizeTextBytes(eof);
   EXPECT_EQ(eof, "a");
 }

@@ -8,11 +8,13 @@ using namespace quenlor;
 using namespace quenlor::testing;
 
 TEST(SessionFile, NameRuleAndContent) {
+  // clang-format off
   struct Case {
     std::string chosen, file;
   } names[] = {{"chat", "chat.qsn"},          {"chat.txt", "chat.txt"}, {"chat.qsn", "chat.qsn"},
                {"chat.TXT", "chat.TXT.qsn"},  {"a.txt.old", "a.txt.old"}};
   for (const Case& c : names) EXPECT_EQ(sessionFileName(c.chosen), c.file) << c.chosen;
+  // clang-format on
 
   ScratchDir dir;
   RecorderLog log;

@@ -86,8 +86,8 @@ TEST(SpawnProcessRunner, ReturnsBeforeTheProgramEnds) {
 TEST(SpawnProcessRunner, ProgramFormKeepsEveryWordWholeAndRunsNoShell) {
   // Words as a conversation could bring them: none may start anything else.
   const std::vector<std::string> words = {
-      "a;touch pwned", "$(touch pwned)", "`touch pwned`", "x|touch pwned", "two words", "*", "'q", "\"$HOME\"",
-      "x&&touch pwned", "> pwned"};
+      "a;touch pwned", "$(touch pwned)", "`touch pwned`", "x|touch pwned", "two words", "*", "'q",
+      "\"$HOME\"",     "x&&touch pwned", "> pwned"};
   Folder dir;
   SpawnProcessRunner runner;
   for (const std::string& w : words) runner.runProgram({"touch", dir / w});
@@ -105,8 +105,7 @@ TEST(SpawnProcessRunner, StartsProgramsWithoutTheTerminalOrTheWorkbenchsFiles) {
   ASSERT_GE(fd, 3);
   SpawnProcessRunner runner;
   runner.runCommandLine("read line; echo \"[$line]\" > " + quoted(dir / "stdin") + "; if [ -e /proc/$$/fd/" +
-                        std::to_string(fd) + " ]; then echo leaked; else echo closed; fi > " +
-                        quoted(dir / "fd"));
+                        std::to_string(fd) + " ]; then echo leaked; else echo closed; fi > " + quoted(dir / "fd"));
   ASSERT_TRUE(runner.waitIdle(kPatience));
   close(fd);
   EXPECT_EQ(dir.read("stdin"), "[]\n");
@@ -160,7 +159,8 @@ TEST(SpawnProcessRunner, GoingAwayNeitherWaitsForTheRunningProgramNorStartsTheWa
   Folder dir;
   {
     SpawnProcessRunner runner;
-    runner.runCommandLine("touch " + quoted(dir / "started") + "; sleep 1; touch " + quoted(dir / "late") + " 2>/dev/null");
+    runner.runCommandLine("touch " + quoted(dir / "started") + "; sleep 1; touch " + quoted(dir / "late") +
+                          " 2>/dev/null");
     runner.runCommandLine("touch " + quoted(dir / "never"));
     for (int i = 0; i < 500 && !dir.has("started"); ++i) usleep(10000);
     ASSERT_TRUE(dir.has("started"));

@@ -28,8 +28,10 @@ TEST(MemoryBlocks, InPlaceOnlyInsideAnAllocation) {
     bool inside;
   };
   const Case cases[] = {
+      // clang-format off
       {0, 64, true},  {60, 4, true},  {64, 0, true},  {61, 4, false},
       {0, 65, false}, {65, 0, false}, {0, ~std::size_t{0}, false},
+      // clang-format on
   };
   // Each case twice: after another block was the last hit, and right after
   // the block itself was.
@@ -204,8 +206,7 @@ TEST(MemoryBlocks, TheFirstPieceThatCannotBeReachedFailsTheWork) {
     EXPECT_FALSE(done) << c.name;
     EXPECT_EQ(std::memcmp(to.bytes() + c.badPage, old.data() + c.badPage, size - c.badPage), 0) << c.name;
     if (c.work == Work::Fill) {
-      EXPECT_EQ(std::count(to.bytes(), to.bytes() + c.badPage, 0x5A), static_cast<std::ptrdiff_t>(c.badPage))
-          << c.name;
+      EXPECT_EQ(std::count(to.bytes(), to.bytes() + c.badPage, 0x5A), static_cast<std::ptrdiff_t>(c.badPage)) << c.name;
     }
     if (c.work == Work::CopyIntoBadPage) {
       EXPECT_EQ(std::memcmp(to.bytes(), from.bytes(), c.badPage), 0) << c.name;

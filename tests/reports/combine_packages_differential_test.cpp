@@ -80,6 +80,7 @@ class RandomPackage {
   // One entry in the layout table t keeps; now and then one without it.
   std::string entry(T t) {
     static const T kEnds[][3] = {
+        // clang-format off
         {T::IOQuan, T::IQuantities, T::OQuantities},   {T::IOVocabulary, T::Vocabulary, T::Vocabulary},
         {T::IOSyntax, T::Syntax, T::Syntax},           {T::IOSentenceForms, T::SentenceForms, T::SentenceForms},
         {T::IOIPos, T::InputPositions, T::InputPositions}, {T::IOSem, T::Semantics, T::Semantics},
@@ -92,10 +93,11 @@ class RandomPackage {
         {T::IQuanIPos, T::IQuantities, T::InputPositions}, {T::IQuanSem, T::IQuantities, T::Semantics},
         {T::OQuanIPos, T::OQuantities, T::InputPositions}, {T::OQuanSem, T::OQuantities, T::Semantics},
         {T::IPosSem, T::InputPositions, T::Semantics}, {T::SentFormIPos, T::SentenceForms, T::InputPositions},
+        // clang-format on
     };
-    static const T kFlags[][2] = {{T::VocResp, T::Vocabulary},   {T::SynResp, T::Syntax},
+    static const T kFlags[][2] = {{T::VocResp, T::Vocabulary},         {T::SynResp, T::Syntax},
                                   {T::SentFormResp, T::SentenceForms}, {T::IQuanResp, T::IQuantities},
-                                  {T::OQuanResp, T::OQuantities}, {T::IPosResp, T::InputPositions},
+                                  {T::OQuanResp, T::OQuantities},      {T::IPosResp, T::InputPositions},
                                   {T::SemResp, T::Semantics}};
     if (pick(25) == 0) {
       static const char* kOdd[] = {"5", "{}", "{1}", "{{1},1}", "{\"b\"}", "{{},1}", "{0,1}", "{1,2,3}", "2.5"};
@@ -120,15 +122,16 @@ class RandomPackage {
         if (pick(2)) return "{{" + directRow() + "}}";
         return "{{" + directRow() + "," + directRow() + "},{" + (pick(2) ? directRow() : "") + "}}";
       case T::FuzzyLogic:
-        return "{\"f" + num(pick(4)) + "\",{{" + ref(T::Vocabulary) + ",0}" + (pick(2) ? ",{" + ref(T::Vocabulary) + ",1}" : "") + "}}";
+        return "{\"f" + num(pick(4)) + "\",{{" + ref(T::Vocabulary) + ",0}" +
+               (pick(2) ? ",{" + ref(T::Vocabulary) + ",1}" : "") + "}}";
       case T::Classifications: return "{\"c" + num(pick(3)) + "\"," + refs(T::Vocabulary, 3) + "}";
-      case T::ComparativeLogic:
-        return "{" + comparativeRow() + ",{" + (pick(2) ? comparativeRow() : "") + "}}";
+      case T::ComparativeLogic: return "{" + comparativeRow() + ",{" + (pick(2) ? comparativeRow() : "") + "}}";
       case T::AspectualLogic:
         return "{\"t" + num(pick(4)) + "\",{" + aspect() + "},{{\"p" + num(pick(3)) + "\",{" + aspect() + "}}" +
                (pick(2) ? ",{\"p" + num(pick(3)) + "\",{}}" : "") + "}}";
       case T::RelationalLogic:
-        if (pick(2)) return "{\"a\"," + num(pick(20)) + ",{" + ref(T::Vocabulary) + "," + ref(T::Vocabulary) + "},{\"d\"}}";
+        if (pick(2))
+          return "{\"a\"," + num(pick(20)) + ",{" + ref(T::Vocabulary) + "," + ref(T::Vocabulary) + "},{\"d\"}}";
         return "{\"a\"," + num(pick(20)) + ",{" + ref(T::Vocabulary) + "," + num(pick(60)) + "}," + num(pick(3)) + "}";
       case T::ConversionalLogic:
         if (pick(3)) {

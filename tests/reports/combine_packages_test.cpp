@@ -49,9 +49,9 @@ TEST(PackageSections, SlotsFollowTheSectionTable) {
 }
 
 TEST(PackageSections, SplitReadsSectionsByTheirExactNames) {
-  const std::string text = formatSection(parsed("{{\"hi\",1}}"), "EffectSets") +
-                           formatSection(parsed("{{\"w\",1}}"), "Vocabulary") +
-                           formatSection(parsed("{{\"x\",1}}"), "vocabulary") + formatSection(parsed("{10,1000}"), "TickRate");
+  const std::string text =
+      formatSection(parsed("{{\"hi\",1}}"), "EffectSets") + formatSection(parsed("{{\"w\",1}}"), "Vocabulary") +
+      formatSection(parsed("{{\"x\",1}}"), "vocabulary") + formatSection(parsed("{10,1000}"), "TickRate");
   std::vector<std::string> lines;
   std::string line;
   for (char c : text) {
@@ -113,8 +113,7 @@ TEST(PackageMerge, EndsIntoPositionsSemanticsAndSentencesKeepTheirWordsAndNumber
   // package 1: 1 cat, 2 dog; package 2: 1 dog, 2 cat, so its positions differ
   const PackageSections merged = merge({p("{{\"cat\",1},{\"dog\",1}}"), p("{{\"dog\",1},{\"cat\",1}}")});
   // merged words: 1 cat, 2 dog
-  EXPECT_VALUE(merged[T::InputPositions],
-               parsed("{{{1,1},1e-250},{{2,2},1e-250},{{2,1},1e-250},{{1,2},1e-250}}"));
+  EXPECT_VALUE(merged[T::InputPositions], parsed("{{{1,1},1e-250},{{2,2},1e-250},{{2,1},1e-250},{{1,2},1e-250}}"));
   EXPECT_VALUE(merged[T::Semantics], parsed("{{{2,3},1e-250},{{1,1},1e-250},{{1,3},1e-250},{{2,1},1e-250}}"));
   EXPECT_VALUE(merged[T::SameSent], parsed("{{{1,2},1e-250},{{2,1},1e-250}}"));
   // package 1: IPos 1 = {cat,1}, 2 = {dog,2}; package 2: IPos 1 = {dog,1} (merged 3), 2 = {cat,2} (merged 4)
@@ -183,7 +182,8 @@ TEST(PackageMerge, MemoryEnvironmentAndSignalFilesFollowTitlesPartsAndNames) {
   const PackageSections merged = merge({
       package({{T::Vocabulary, "{{\"hot\",1}}"},
                {T::AspectualLogic, "{{\"car\",{},{{\"door\",{}},{\"wheel\",{}}}}}"},
-               {T::Environment, "{{\"e1\",1,{1,5}},{\"e2\",{2,1},{1,3}},{\"e3\",0,{1,1}},{\"e4\",1,{7,1}},{\"e5\",{3,1},{1,1}}}"},
+               {T::Environment,
+                "{{\"e1\",1,{1,5}},{\"e2\",{2,1},{1,3}},{\"e3\",0,{1,1}},{\"e4\",1,{7,1}},{\"e5\",{3,1},{1,1}}}"},
                {T::LongTermMemory, "{30,{{{2005,3,14,9,5,0},{\"hi\",0}},{{2005,3,14,9,6,0},{\"e\",1,{1,2}}}}}"},
                {T::Planning, "{{\"rain\",{}},{\"snow\",{}}}"},
                {T::SignalFiles, "{{\"a\",5,{{1,2,1,\"p\"}},0},{\"b\",5,{{1,9,1,\"\"}},0},{\"c\",1,{},0}}"}}),
@@ -203,7 +203,8 @@ TEST(PackageMerge, MemoryEnvironmentAndSignalFilesFollowTitlesPartsAndNames) {
                parsed("{7,{{{2005,3,14,9,5,0},{\"hi\",0}},{{2005,3,14,9,6,0},{\"e\",1,{1,2}}}}}"));
   EXPECT_VALUE(merged[T::ShortTermMemory], parsed("{7,{{{2005,1,1,0,0,0},{\"yo\",0}}}}"));
   EXPECT_VALUE(merged[T::Planning], parsed("{{\"rain\",{}},{\"snow\",{}}}"));
-  EXPECT_VALUE(merged[T::SignalFiles], parsed("{{\"a\",5,{{1,2,1,\"p\"}},0},{\"c\",1,{},0},{\"d\",2,{{1,2,3,\"\"}},0}}"));
+  EXPECT_VALUE(merged[T::SignalFiles],
+               parsed("{{\"a\",5,{{1,2,1,\"p\"}},0},{\"c\",1,{},0},{\"d\",2,{{1,2,3,\"\"}},0}}"));
 }
 
 TEST(PackageMerge, EntriesWithoutTheirLayoutAreDropped) {
@@ -238,11 +239,10 @@ class CombineFiles : public ::testing::Test {
 };
 
 TEST_F(CombineFiles, TheCombinedFileHoldsAll79SectionsInSlotOrder) {
-  const std::string a = write("a.qpk", packageOf({{T::Vocabulary, "{{\"hi\",2}}"},
-                                                 {T::SentFormSem, "{{{1,1},1}}"}}) +
+  const std::string a = write("a.qpk", packageOf({{T::Vocabulary, "{{\"hi\",2}}"}, {T::SentFormSem, "{{{1,1},1}}"}}) +
                                            formatSection(parsed("{10,1000}"), "TickRate"));
-  const std::string b = write("b.qpk", packageOf({{T::Vocabulary, "{{\"hi\",1},{\"yo\",1}}"},
-                                                 {T::ESets, "{{\"e\",{}}}"}}));
+  const std::string b =
+      write("b.qpk", packageOf({{T::Vocabulary, "{{\"hi\",1},{\"yo\",1}}"}, {T::ESets, "{{\"e\",{}}}"}}));
   const std::string out = folder.file("out.qpk");
   ASSERT_TRUE(combinePackageFiles({a, b}, out));
   PackageSections want = package({{T::Vocabulary, "{{\"hi\",1e-250},{\"yo\",1e-250}}"}, {T::ESets, "{{\"e\",{}}}"}});
@@ -256,7 +256,8 @@ TEST_F(CombineFiles, TheCombinedFileHoldsAll79SectionsInSlotOrder) {
 }
 
 TEST_F(CombineFiles, EqualFilesCountOnceAndAnUnreadableFileAddsNothing) {
-  const std::string a = write("a.qpk", packageOf({{T::Vocabulary, "{{\"hi\",5}}"}, {T::Actions, "{{1,\"x\",\"p\",\"c\"}}"}}));
+  const std::string a =
+      write("a.qpk", packageOf({{T::Vocabulary, "{{\"hi\",5}}"}, {T::Actions, "{{1,\"x\",\"p\",\"c\"}}"}}));
   const std::string copy = write("copy.qpk", testing::slurpFile(a));
   ASSERT_TRUE(combinePackageFiles({a, copy, folder.file("missing.qpk")}, folder.file("out.qpk")));
   ASSERT_TRUE(combinePackageFiles({a, folder.file("missing.qpk")}, folder.file("alone.qpk")));
@@ -279,7 +280,7 @@ TEST_F(CombineFiles, OneFileIsCopiedAsItIs) {
   ASSERT_TRUE(combinePackageFiles({a}, folder.file("copy.qpk")));
   EXPECT_EQ(testing::slurpFile(folder.file("copy.qpk")), text);
   ASSERT_TRUE(combinePackageFiles({a}, folder.file("copy.qpk")));  // overwrites
-  EXPECT_TRUE(combinePackageFiles({a}, a));                          // onto itself: unchanged
+  EXPECT_TRUE(combinePackageFiles({a}, a));                        // onto itself: unchanged
   EXPECT_EQ(testing::slurpFile(a), text);
   EXPECT_FALSE(combinePackageFiles({folder.file("missing.qpk")}, folder.file("x.qpk")));
   EXPECT_FALSE(std::filesystem::exists(folder.file("x.qpk")));
@@ -351,10 +352,11 @@ TEST_F(CombineFiles, TheCombiningLoadGivesTheTablesTheCombinedFileHolds) {
   Agent agent;
   agent[T::Vocabulary] = parsed("{{\"cat\",1},{\"dog\",1}}");
   agent[T::InputPositions] = parsed("{{{2,1},1}}");
-  const std::string pkg = write("p.qpk", packageOf({{T::Vocabulary, "{{\"dog\",1},{\"eel\",1}}"},
-                                                   {T::InputPositions, "{{{2,3},1}}"}}));
-  CombinePackagesFn combine = [](const std::vector<std::string>& files, const std::string& output,
-                                 std::string* error) { return combinePackageFiles(files, output, error); };
+  const std::string pkg =
+      write("p.qpk", packageOf({{T::Vocabulary, "{{\"dog\",1},{\"eel\",1}}"}, {T::InputPositions, "{{{2,3},1}}"}}));
+  CombinePackagesFn combine = [](const std::vector<std::string>& files, const std::string& output, std::string* error) {
+    return combinePackageFiles(files, output, error);
+  };
   const PackageLoadResult r = loadPackageCombined(agent, pkg, combine);
   ASSERT_EQ(r.status, PackageLoadStatus::Loaded) << r.error;
   // the package first, then the agent

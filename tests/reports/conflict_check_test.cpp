@@ -53,16 +53,18 @@ TEST(CheckLogicConflicts, ComparativePairsFollowTheCodeTable) {
     int first, second;
     const char* type;  // "" for no finding
   } cases[] = {
+      // clang-format off
       {9, 9, "Redundancy"},    {8, 8, "Redundancy"},    {8, 9, "Contradiction"}, {9, 8, ""},
       {8, 10, "Contradiction"}, {10, 8, ""},           {8, 0, "Contradiction"}, {8, 11, ""},
       {11, 8, ""},             {6, 7, "Contradiction"}, {6, 8, "Contradiction"}, {7, 6, "Contradiction"},
       {7, 8, "Contradiction"}, {9, 10, "Contradiction"}, {9, 11, "Contradiction"}, {10, 9, "Contradiction"},
       {11, 9, "Contradiction"}, {11, 10, "Contradiction"}, {6, 9, ""},           {0, 8, ""},
       {6, 6, "Redundancy"},
+      // clang-format on
   };
   for (const auto& c : cases) {
-    const std::string table = "{{{" + std::to_string(c.first) + ",{1},{2},{3}},{}},{{" + std::to_string(c.second) +
-                              ",{1},{2},{3}},{}}}";
+    const std::string table =
+        "{{{" + std::to_string(c.first) + ",{1},{2},{3}},{}},{{" + std::to_string(c.second) + ",{1},{2},{3}},{}}}";
     const Agent agent = withLogic(table.c_str(), "{}");
     std::string want = kComparative;
     if (*c.type)
@@ -93,12 +95,12 @@ TEST(CheckLogicConflicts, ComparativeJudgesOnlyEqualWordGroupsAndEarlierEntriesW
 
 TEST(CheckLogicConflicts, DirectFindingsComeByEntryThenSharedIndexThenLaterEntry) {
   const Agent agent = withLogic("{}",
-                                "{{{5,{3,1}}},"          // 1 Is Never {3, 1}
+                                "{{{5,{3,1}}},"             // 1 Is Never {3, 1}
                                 "{{{1,{1,3}}},{{3,{2}}}},"  // 2 full Equals: shares 3 and 1
-                                "{{4,{2}}},"             // 3 Is Always {2}: shares nothing with 1
-                                "{{5,{3}}},"             // 4 Is Never {3}
-                                "{{{2,{2}}},{{1,{4}}}},"  // 5 full Doesn't Equal {2}
-                                "{{4,{2}}}}");           // 6 Is Always {2}
+                                "{{4,{2}}},"                // 3 Is Always {2}: shares nothing with 1
+                                "{{5,{3}}},"                // 4 Is Never {3}
+                                "{{{2,{2}}},{{1,{4}}}},"    // 5 full Doesn't Equal {2}
+                                "{{4,{2}}}}");              // 6 Is Always {2}
   const auto d = [&](int i) { return describeDirect(agent, i); };
   EXPECT_EQ(checkLogicConflicts(agent, 1),
             kDirect + finding("Contradiction", "DirectLogic", 1, "DirectLogic", 2, d(1), d(2)) +  // index 3
@@ -317,8 +319,7 @@ struct PairByPair {
         std::string type;
         if (full(h) && isCode(d, 1) && !isCode(code, 11)) type = isCode(code, 8) ? "Redundancy" : "Contradiction";
         if (full(h) && isCode(d, 2) && isCode(code, 8)) type = "Contradiction";
-        if (!full(h) && isCode(d, 4))
-          type = isCode(code, 8) || isCode(code, 11) ? "Redundancy" : "Contradiction";
+        if (!full(h) && isCode(d, 4)) type = isCode(code, 8) || isCode(code, 11) ? "Redundancy" : "Contradiction";
         if (!full(h) && isCode(d, 5) && isCode(code, 8)) type = "Contradiction";
         if (!type.empty())
           out += finding(type, "ComparativeLogic", int(i + 1), "DirectLogic", int(h + 1),
@@ -353,7 +354,8 @@ Agent conflictAgent(std::uint32_t seed) {
   }
   auto wordList = [&] {
     Value list = Value::list();
-    for (int k = pick(0, 2); k > 0; --k) list.push(pick(0, 15) == 0 ? (pick(0, 1) ? oddWord : Value(2.5)) : number(1, words));
+    for (int k = pick(0, 2); k > 0; --k)
+      list.push(pick(0, 15) == 0 ? (pick(0, 1) ? oddWord : Value(2.5)) : number(1, words));
     return list;
   };
   auto comparativeRow = [&] {
@@ -371,7 +373,8 @@ Agent conflictAgent(std::uint32_t seed) {
       comparative.push(pick(0, 1) ? Value(3) : Value::list({Value::list({Value(8), Value(1)})}));
       continue;
     }
-    const Value conditions = pick(0, 2) ? (pick(0, 1) ? Value::list() : Value::text("")) : Value::list({comparativeRow()});
+    const Value conditions =
+        pick(0, 2) ? (pick(0, 1) ? Value::list() : Value::text("")) : Value::list({comparativeRow()});
     comparative.push(i > 0 && pick(0, 3) == 0 ? comparative[static_cast<std::size_t>(pick(0, i - 1))]
                                               : Value::list({comparativeRow(), conditions}));
   }
@@ -402,7 +405,8 @@ TEST(CheckLogicConflicts, EqualsJudgingEveryPairInTurnOnRandomAgents) {
     EXPECT_EQ(checkLogicConflicts(agent, 1), reference.directSection());
     const std::string cross = reference.crossText();
     EXPECT_EQ(checkLogicConflicts(agent, 2), cross);
-    for (std::size_t at = cross.find("Conflict Type"); at != std::string::npos; at = cross.find("Conflict Type", at + 1))
+    for (std::size_t at = cross.find("Conflict Type"); at != std::string::npos;
+         at = cross.find("Conflict Type", at + 1))
       ++findings;
   }
   EXPECT_GT(findings, 1000u);  // the agents do conflict: the comparison is not between empty sections
@@ -438,8 +442,7 @@ TEST_F(ConflictReportFile, IsWrittenIntoTheProgramFolderByFullPathWithoutChangin
   EXPECT_TRUE(writeConflictReport(wb, folder.path(), 2));
   EXPECT_EQ(std::filesystem::current_path(), workingFolder);
   EXPECT_EQ(conflictReportPath(folder.path()), folder.file("logic_conflicts.txt"));
-  EXPECT_EQ(testing::slurpFile(folder.file("logic_conflicts.txt")),
-            conflictReportText(wb.agent, 2, clock.now()));
+  EXPECT_EQ(testing::slurpFile(folder.file("logic_conflicts.txt")), conflictReportText(wb.agent, 2, clock.now()));
   // A later report replaces the earlier one whole; no temporary file stays.
   EXPECT_TRUE(writeConflictReport(wb, folder.path(), 5));
   EXPECT_EQ(testing::slurpFile(folder.file("logic_conflicts.txt")),
@@ -457,7 +460,9 @@ TEST_F(ConflictReportFile, AReportThatCannotBeWrittenSaysSoAndLeavesWhatIsThere)
   EXPECT_EQ(folder.entryCount(), 1u);  // no temporary file left behind
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].title, "Can't Write Report");
-  EXPECT_EQ(sink.shown[0].message.rfind("Could not write the logic conflict report \"" + folder.file("logic_conflicts.txt") + "\": ", 0), 0u);
+  EXPECT_EQ(sink.shown[0].message.rfind(
+                "Could not write the logic conflict report \"" + folder.file("logic_conflicts.txt") + "\": ", 0),
+            0u);
   EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
 }
 

@@ -23,18 +23,20 @@ TEST(RemoveCorruptFields, EachStepRemovesOrTrimsItsCorruptRecords) {
       {T::SynSem, "{{{1,2},1},{0,1},{{0,3},1}}", "{{{1,2},1},{{0,3},1}}"},
       {T::VocResp, "{{{0,1},1},{{5,0},1}}", "{{{5,0},1}}"},
       {T::VocSyn, "{{0,1}}", "{{0,1}}"},
-      {T::Classifications, "{{\"pets\",{5,0,0,9}},{\"\",{1}},{0,{2}},{\"birds\",{}}}", "{{\"pets\",{5,9}},{\"birds\",{}}}"},
+      {T::Classifications, "{{\"pets\",{5,0,0,9}},{\"\",{1}},{0,{2}},{\"birds\",{}}}",
+       "{{\"pets\",{5,9}},{\"birds\",{}}}"},
       {T::FuzzyLogic, "{{\"size\",{{3,0},{0,1},{4,1}}},{\"\",{{1,0}}}}", "{{\"size\",{{3,0},{4,1}}}}"},
-      {T::TimedActions, "{{\"\",5,0},{\"Run\",5,0},{{\"\",\"custom\"},3,1}}", "{{\"Run\",5,0},{{\"\",\"custom\"},3,1}}"},
+      {T::TimedActions, "{{\"\",5,0},{\"Run\",5,0},{{\"\",\"custom\"},3,1}}",
+       "{{\"Run\",5,0},{{\"\",\"custom\"},3,1}}"},
       {T::RecursiveWords, "{\"again\",\"\",\"more\"}", "{\"again\",\"more\"}"},
       {T::AssociativeLogic, "{{\"salt\",\"pepper\"},{\"\",\"x\"},{\"y\",\"\"}}", "{{\"salt\",\"pepper\"}}"},
       {T::ConversionalLogic,
        "{{0,12},{4,12},{{3,4},{16,2},{17,1}},{{0,4},{16,2},{17,1}},{{3,0.0},{16,2},{17,1}},{{3,4},{16},{17,1}},"
        "{5,{16,2},{17,1}},{1},{1,2,3,4}}",
        "{{4,12},{{3,4},{16,2},{17,1}}}"},
-      {T::AbstractLogic, "{{\"brave\",\"courage\",23,5},{\"\",\"x\",24,1},{\"t\",\"\",23,1}}", "{{\"brave\",\"courage\",23,5}}"},
-      {T::AspectualLogic,
-       "{{\"car\",{{3,5},{0,2}},{{\"wheel\",{{0,1},{4,2}}},{\"\",{{5,1}}}}},{\"\",{},{}}}",
+      {T::AbstractLogic, "{{\"brave\",\"courage\",23,5},{\"\",\"x\",24,1},{\"t\",\"\",23,1}}",
+       "{{\"brave\",\"courage\",23,5}}"},
+      {T::AspectualLogic, "{{\"car\",{{3,5},{0,2}},{{\"wheel\",{{0,1},{4,2}}},{\"\",{{5,1}}}}},{\"\",{},{}}}",
        "{{\"car\",{{3,5}},{{\"wheel\",{{4,2}}}}}}"},
       {T::Planning,
        "{{\"rain\",{{\"car\",\"\",{\"wet\",22,5}},{\"\",\"x\",{\"a\",22,1}},{\"car\",\"door\",{\"\",22,1}},"
@@ -71,15 +73,14 @@ TEST(RemoveCorruptFields, EachStepRemovesOrTrimsItsCorruptRecords) {
 TEST(RenumberAssociationRefs, DropsTheRemovedIndexLowersLaterOnesAndRemovesEmptiedEntries) {
   Agent agent;
   agent[T::DirectLogic] = parsed(
-      "{{{4,{2,3,5}}},"             // {2, 3, 5} becomes {2, 4}
-      "{{5,{3}}},"                  // its only index goes: removed
-      "{{{1,{1}}},{{3,{3}}}},"      // its only condition row goes: removed
+      "{{{4,{2,3,5}}},"                 // {2, 3, 5} becomes {2, 4}
+      "{{5,{3}}},"                      // its only index goes: removed
+      "{{{1,{1}}},{{3,{3}}}},"          // its only condition row goes: removed
       "{{{1,{3}},{2,{4}}},{{3,{1}}}},"  // one of two statement rows goes
-      "{{4,{}}},"                   // already empty: left as it is
-      "{{{1,{}}},{{3,{1}}}}}");     // an already empty row stays
+      "{{4,{}}},"                       // already empty: left as it is
+      "{{{1,{}}},{{3,{1}}}}}");         // an already empty row stays
   renumberAssociationRefs(agent, 3);
-  EXPECT_VALUE(agent[T::DirectLogic],
-               parsed("{{{4,{2,4}}},{{{2,{3}}},{{3,{1}}}},{{4,{}}},{{{1,{}}},{{3,{1}}}}}"));
+  EXPECT_VALUE(agent[T::DirectLogic], parsed("{{{4,{2,4}}},{{{2,{3}}},{{3,{1}}}},{{4,{}}},{{{1,{}}},{{3,{1}}}}}"));
 }
 
 TEST(RenumberStatementAndMatchRefs, FollowTheRemovedItem) {
@@ -265,7 +266,8 @@ TEST(RemoveCorruptFields, ASecondPassChangesNothingAndACleanAgentStaysAsItIs) {
     removeCorruptFields(agent);
     EXPECT_TRUE(testing::sameAgent(agent, once)) << "seed " << seed;
     for (int t = 0; t < kTableCount; ++t)  // unchanged tables keep their very storage
-      EXPECT_EQ(agent.tables[static_cast<std::size_t>(t)].identity(), once.tables[static_cast<std::size_t>(t)].identity());
+      EXPECT_EQ(agent.tables[static_cast<std::size_t>(t)].identity(),
+                once.tables[static_cast<std::size_t>(t)].identity());
   }
   Agent fresh;
   const Agent before = fresh;

@@ -123,11 +123,13 @@ constexpr Link kLinks[] = {
 };
 
 // Sections whose entries are taken whole.
+// clang-format off
 constexpr T kPlain[] = {
     T::Actions,      T::QuantumLogic, T::AbstractLogic, T::AssociativeLogic, T::ConceptualLogic, T::InductiveLearning,
     T::Personality,  T::Planning,     T::OmegaLogic,    T::TimedActions,     T::Ethics,          T::Motivations,
     T::Fears,        T::Likes,        T::Humor,         T::Opinions,         T::RecursiveWords,  T::ILFunctions,
     T::ESets,        T::CSets,        T::CActions,      T::AExt,             T::ILExt,           T::ILExtensions};
+// clang-format on
 
 class Merge {
  public:

@@ -23,7 +23,8 @@ TEST(DescribeComparative, WritesEachEntryAsOneSentence) {
       // variant form (empty text), a number and an empty list where the conditions belong
       {"{{9,{1},{2},{3}},{}}", "(cat) has more (legs) as/than (bird)."},
       {"{{9,{1},{2},{3}},0}", "(cat) has more (legs) as/than (bird)."},
-      {"{{7,{1},{2},{3}},{{10,{1},{2},{3}}}}", "(cat) is less (legs) as/than (bird) when (cat) has less (legs) as/than (bird)."},
+      {"{{7,{1},{2},{3}},{{10,{1},{2},{3}}}}",
+       "(cat) is less (legs) as/than (bird) when (cat) has less (legs) as/than (bird)."},
       {"{{11,{1},{2},{3}},{}}", "(cat) has the same (legs) as/than (bird)."},
       // code 0 and an unknown code write no phrase
       {"{{0,{1},{2},{3}},{}}", "(cat) (legs) as/than (bird)."},
@@ -32,7 +33,8 @@ TEST(DescribeComparative, WritesEachEntryAsOneSentence) {
       {"{{6,{},{2},{3}},{}}", "(is more (legs) as/than (bird)."},
       {"{{6,{1},{},{3}},{}}", "(cat) is more ((bird)."},
       {"{{6,{1},{2},{}},{}}", "(cat) is more (legs) as/than (."},
-      {"{{6,{1},{2},{}},{{8,{1},{2},{3}}}}", "(cat) is more (legs) as/than ( when (cat) is the same (legs) as/than (bird)."},
+      {"{{6,{1},{2},{}},{{8,{1},{2},{3}}}}",
+       "(cat) is more (legs) as/than ( when (cat) is the same (legs) as/than (bird)."},
       // a floating-point index is truncated; 0 and past the end read as empty words
       {"{{6,{1.0,6.9},{2},{3}},{}}", "(cat, dog) is more (legs) as/than (bird)."},
       {"{{6,{0,99,-1},{2},{3}},{}}", "(, , ) is more (legs) as/than (bird)."},

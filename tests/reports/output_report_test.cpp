@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "core/workbench.hpp"
-#include "reports_fixtures.hpp"
 #include "fixture_table.hpp"
+#include "reports_fixtures.hpp"
 
 namespace quenlor {
 namespace {
@@ -54,8 +54,8 @@ TEST(OutputReport, TheVocabularyExampleByteForByte) {
   agent[TableId::Vocabulary] = parsed("{{\"hello\",1e-250},{\"world\",2e-250}}");
   const std::string want = kDashes + "notes.qof" + kDashes + "\n\n\n" + "Map: Vocabulary" + kTen +
                            "Total Fields: 2\n\nField #: 1\nWord   : hello\nWeight : 1e-250\n\nField #: 2\n"
-                           "Word   : world\nWeight : 2e-250\n\n" + "\n" + std::string(51, '-') + "\n" +
-                           std::string(51, '-') + "\n";
+                           "Word   : world\nWeight : 2e-250\n\n" +
+                           "\n" + std::string(51, '-') + "\n" + std::string(51, '-') + "\n";
   EXPECT_EQ(outputReportText(agent, "notes.qof", {"Vocabulary"}), want);
   // sixteen lines, each ended by a line break
   EXPECT_EQ(std::count(want.begin(), want.end(), '\n'), 16);
@@ -77,9 +77,9 @@ TEST(OutputReport, LinkExamplesByteForByte) {
   Agent agent = languageAgent();
   const std::string w1 = "1e-250", w2 = "2e-250";
   agent[TableId::IOSentenceForms] = parsed("{{{4,7},1e-250}}");
-  EXPECT_EQ(firstRecord(agent, "IOSentenceForms"),
-            "Input  SentenceForms #: 4" + kTen + "( {Subject, Verb, Object} )\nOutput SentenceForms #: 7" + kTen +
-                "( {1,3} )\nWeight of Link: 1e-250\n\n");
+  EXPECT_EQ(firstRecord(agent, "IOSentenceForms"), "Input  SentenceForms #: 4" + kTen +
+                                                       "( {Subject, Verb, Object} )\nOutput SentenceForms #: 7" + kTen +
+                                                       "( {1,3} )\nWeight of Link: 1e-250\n\n");
   agent[TableId::VocSyn] = parsed("{{{3,5},1e-250}}");
   EXPECT_EQ(firstRecord(agent, "VocSyn"), "Vocabulary #: 3" + kTen + "( hello )\nSyntax #: 5" + kTen +
                                               "( {Pronoun, tVerb}  )\nWeight of Link: 1e-250\n\n");
@@ -90,8 +90,8 @@ TEST(OutputReport, LinkExamplesByteForByte) {
   EXPECT_EQ(firstRecord(agent, "SynResp"),
             "Syntax #: 5" + kTen + "( {Pronoun, tVerb} )\nResp #: 1" + kTen + "( Yes )\n\nWeight of Link: 2e-250\n\n");
   agent[TableId::SentFormIQuan] = parsed("{{{2,3},2e-250}}");
-  EXPECT_EQ(firstRecord(agent, "SentFormIQuan"),
-            "SentForm #: 2" + kTen + "( {Subject, Verb, Object} )\nIQuan #: 3" + kTen + "( 4 )\nWeight of Link: 2e-250\n\n");
+  EXPECT_EQ(firstRecord(agent, "SentFormIQuan"), "SentForm #: 2" + kTen + "( {Subject, Verb, Object} )\nIQuan #: 3" +
+                                                     kTen + "( 4 )\nWeight of Link: 2e-250\n\n");
 }
 
 TEST(OutputReport, LinkAndBaseEdgeCases) {
@@ -102,25 +102,36 @@ TEST(OutputReport, LinkAndBaseEdgeCases) {
   } cases[] = {
       // tag names: an empty Syntax record, a code without a name keeps its separator
       {"SynIQuan", "{{{2,2},1}}", "Syntax #: 2" + kTen + "( { )\nIQuan #: 2" + kTen + "( 5 )\nWeight of Link: 1\n\n"},
-      {"SynIQuan", "{{{3,1},1}}", "Syntax #: 3" + kTen + "( {, tVerb} )\nIQuan #: 1" + kTen + "( 7 )\nWeight of Link: 1\n\n"},
+      {"SynIQuan", "{{{3,1},1}}",
+       "Syntax #: 3" + kTen + "( {, tVerb} )\nIQuan #: 1" + kTen + "( 7 )\nWeight of Link: 1\n\n"},
       // role words: a code without a word adds nothing; when last, the separator before it stays
+      // clang-format off
       {"VocSentForm", "{{{1,3},1}}", "Vocabulary #: 1" + kTen + "( a )\nSentForm #: 3" + kTen + "( {Object, } )\n"},
       {"IOSentenceForms", "{{{6,5},1}}", "Input  SentenceForms #: 6" + kTen + "( {Subject, Verb} )\nOutput SentenceForms #: 5" + kTen + "( {} )\n"},
       {"SynSentForm", "{{{1,1},1}}", "Syntax #: 1" + kTen + "( {Conjunction}  )\nSentForm #: 1" + kTen + "( {Subject } )\n"},
+      // clang-format on
       // response flags: "( No )" for 0 and 0.0, "( Yes )" for anything else
-      {"VocResp", "{{{1,0},1}}", "Vocabulary #: 1" + kTen + "( a )\nResp #: 0" + kTen + "( No )\nWeight of Link: 1\n\n"},
+      {"VocResp", "{{{1,0},1}}",
+       "Vocabulary #: 1" + kTen + "( a )\nResp #: 0" + kTen + "( No )\nWeight of Link: 1\n\n"},
       {"IQuanResp", "{{{1,0.0},1}}", "IQuan #: 1" + kTen + "( 7 )\nResp #: 0" + kTen + "( No )\nWeight of Link: 1\n\n"},
-      {"SemResp", "{{{1,0.5},3e-250}}", "Sem #: 1" + kTen + "( {3,1} )\nResp #: 0.5" + kTen + "( Yes )\nWeight of Link: 3e-250\n\n"},
-      {"SentFormResp", "{{{1,1},1}}", "SentForm #: 1" + kTen + "( {Subject} )\nResp #: 1" + kTen + "( Yes )\n \nWeight of Link: 1\n\n"},
+      {"SemResp", "{{{1,0.5},3e-250}}",
+       "Sem #: 1" + kTen + "( {3,1} )\nResp #: 0.5" + kTen + "( Yes )\nWeight of Link: 3e-250\n\n"},
+      {"SentFormResp", "{{{1,1},1}}",
+       "SentForm #: 1" + kTen + "( {Subject} )\nResp #: 1" + kTen + "( Yes )\n \nWeight of Link: 1\n\n"},
       {"SentFormSem", "{{{1,1},1}}", "SentForm #: 1" + kTen + "( {Subject} )\nSemantics #: 1" + kTen + "( {3,1} )\n"},
-      {"SynSem", "{{{1,1},1}}", "Syntax #: 1" + kTen + "( {Conjunction} )\nSemantics #: 1" + kTen + "( {3,1} )\n\nWeight of Link: 1\n\n"},
-      {"SynIPos", "{{{1,1},1}}", "Syntax #: 1" + kTen + "( {Conjunction} )\nIPos #: 1" + kTen + "( {3,2} )\nWeight of Link: 1\n\n"},
+      {"SynSem", "{{{1,1},1}}",
+       "Syntax #: 1" + kTen + "( {Conjunction} )\nSemantics #: 1" + kTen + "( {3,1} )\n\nWeight of Link: 1\n\n"},
+      {"SynIPos", "{{{1,1},1}}",
+       "Syntax #: 1" + kTen + "( {Conjunction} )\nIPos #: 1" + kTen + "( {3,2} )\nWeight of Link: 1\n\n"},
       {"IOQuan", "{{{2,1},1}}", "Input  Quantity #: 2" + kTen + "( 5 )\nOutput Quantity #: 1" + kTen + "( 3 )\n"},
-      {"IOVocabulary", "{{{3,1},1}}", "Input  Vocabulary #: 3" + kTen + "( hello )\nOutput Vocabulary #: 1" + kTen + "( a )\n"},
+      {"IOVocabulary", "{{{3,1},1}}",
+       "Input  Vocabulary #: 3" + kTen + "( hello )\nOutput Vocabulary #: 1" + kTen + "( a )\n"},
       // an index 0 or past its table prints the index and an empty value
-      {"IOVocabulary", "{{{0,9},1}}", "Input  Vocabulary #: 0" + kTen + "(  )\nOutput Vocabulary #: 9" + kTen + "(  )\n"},
+      {"IOVocabulary", "{{{0,9},1}}",
+       "Input  Vocabulary #: 0" + kTen + "(  )\nOutput Vocabulary #: 9" + kTen + "(  )\n"},
       {"VocSyn", "{{{2.7,99},1}}", "Vocabulary #: 2.7" + kTen + "( b )\nSyntax #: 99" + kTen + "( { )\n"},
       // base lists
+      // clang-format off
       {"preSyntax", "{{{3,25},1},{{3,0},1}}", "Vocabulary #: 3" + kTen + "( hello )\nSyntax Type: Unknown\nWeight of Field: 1\n\nField #: 2\nVocabulary #: 3" + kTen + "( hello )\nSyntax Type: \n"},
       {"Semantics", "{{{3,25},1}}", "Vocabulary #: 3" + kTen + "( hello )\nSemantic Type: unknown\nWeight of Field: 1\n\n"},
       {"SentenceForms", "{{{25,1},1},{{},1}}", "Semantic Order: Unknown, Subject\nWeight of Field: 1\n\nField #: 2\nSemantic Order: \nWeight of Field: 1\n\n"},
@@ -129,6 +140,7 @@ TEST(OutputReport, LinkAndBaseEdgeCases) {
       {"InputPositions", "{{{3,1},1e-250}}", "Vocabulary #: 3" + kTen + "( hello )\nPosition #: 1\nWeight of Link: 1e-250\n\n"},
       {"IQuantities", "{{12,1}}", "Input Quantity: 12\nWeight of Field: 1\n\n"},
       {"Classifications", "{{\"animals\",{1,2}},{\"none\",{}}}", "Class: animals\nUnits: {1,2}" + kTen + "( a, b )\n\nField #: 2\nClass: none\nUnits: {}" + kTen + "(  )\n\n"},
+      // clang-format on
       // a record shorter than its layout prints the fields it has
       {"VocSyn", "{{{3}}}", "Vocabulary #: 3" + kTen + "( hello )\nSyntax #: " + kTen + "( { )\nWeight of Link: \n\n"},
       {"Vocabulary", "{{\"x\"},7}", "Word   : x\nWeight : \n\nField #: 2\nWord   : \nWeight : \n\n"},
@@ -175,7 +187,8 @@ TEST(OutputReport, EmptyTablesAndTheirTrailers) {
       {"Ethics", headerLine("Ethics", "0") + "\n\n"},
       {"TimedActions", headerLine("TimedActions", "0") + "\n\n"},
       {"Environment", headerLine("Environment", "0")},
-      {"TickRate", "Map: TickRate" + kTen + "Total Fields: N/A\n\nTick Rate: 10\nTime Variant: 1000" + kTen + "( Second )\n\n\n\n"},
+      {"TickRate",
+       "Map: TickRate" + kTen + "Total Fields: N/A\n\nTick Rate: 10\nTime Variant: 1000" + kTen + "( Second )\n\n\n\n"},
       {"LongTermMemory", headerLine("LongTermMemory", "0") + "Memory Rate: 7%\n\n"},
       {"DirectLogic", headerLine("DirectLogic", "0") + "\n\n"},
       {"InductiveLearning", headerLine("InductiveLearning", "0") + "\n\n"},
@@ -235,7 +248,8 @@ Agent everyTableAgent() {
       {"AspectualLogic", "{{\"car\",{{5,2}},{{\"wheel\",{{6,1.5}}}}},{\"empty\",{},{}}}"},
       {"RelationalLogic", "{{\"tall\",16,{5,6},\"p\"},{\"size\",12,{5,3},4}}"},
       {"ConversionalLogic", "{{{5,6},{16,2},{17,1}},{5,12},{{5,6},{15,3},{18,4}}}"},
-      {"QuantumLogic", "{{\"heat\",{\"car\",\"\"},{50,22,\"3\"},{5,0,1}},{\"cold\",{\"car\",\"wheel\"},{10,21,\"1\"},{2,9,0}}}"},
+      {"QuantumLogic",
+       "{{\"heat\",{\"car\",\"\"},{50,22,\"3\"},{5,0,1}},{\"cold\",{\"car\",\"wheel\"},{10,21,\"1\"},{2,9,0}}}"},
       {"ResponsiveLogic", "{{1,2,{1}},{2,9,{}}}"},
       {"AbstractLogic", "{{\"brave\",\"courage\",24,5},{\"bold\",\"nerve\",23,2.5}}"},
       {"AssociativeLogic", "{{\"salt\",\"pepper\"}}"},
@@ -257,7 +271,9 @@ Agent everyTableAgent() {
       {"SignalFiles", "{{\"a.sig\",5,{{3,1,1,\"p\"},{4,2,0,\"\"}},0},{\"b.sig\",1,{},0}}"},
       {"RecursiveWords", "{\"again\"}"},
       {"ESets", "{{\"~~~script\",\"PUTS hi\"},{\"e\",{{\"CF\",\"f1\"},{\"CA\",\"a1\"}}},{\"none\",{}}}"},
-      {"CSets", "{{\"c\",{{1,{{\"a\",\"b\",\"c\"},{\"\",\"\",\"\"}}},{9,{{\"x\",\"\",\"\"},{\"\",\"\",\"\"}}}}},{\"~~~s\",\"END\"}}"},
+      {"CSets",
+       "{{\"c\",{{1,{{\"a\",\"b\",\"c\"},{\"\",\"\",\"\"}}},{9,{{\"x\",\"\",\"\"},{\"\",\"\",\"\"}}}}},{\"~~~s\","
+       "\"END\"}}"},
       {"CActions", "{{\"go\",{{\"Action\",\"Run\"},{\"CF\",\"f1\"}}},{\"idle\",{}}}"},
       {"AExt", "{{{1.1,\"cat\"},{2.4,{\"x\",\"y\"}}},{{9,{}},{1.2,7}}}"},
       {"ILExtensions", "{{\"greet\",\"hi *\",{{1,{\"a\"}}}}}"},

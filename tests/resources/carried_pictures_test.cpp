@@ -72,6 +72,7 @@ struct Layout {
 
 // Every picture the program carries beside the first share, and its header.
 const Layout kBitmaps[] = {
+    // clang-format off
     {"A_Fears.bmp", 62, 31, 5882, 0, 0},         {"A_Likes.bmp", 62, 31, 5882, 0, 0},
     {"A_Opinions.bmp", 62, 31, 5882, 0, 0},      {"Tan.bmp", 50, 35, 5374, 3780, 0},
     {"Squared.bmp", 50, 35, 5374, 3780, 0},      {"Sqrt.bmp", 50, 35, 5374, 3780, 0},
@@ -94,6 +95,7 @@ const Layout kBitmaps[] = {
     {"Base_Motivations.bmp", 100, 31, 9354, 3780, 0}, {"Base_Humor.bmp", 62, 31, 5882, 3780, 0},
     {"Base_Back2.bmp", 100, 31, 9354, 3780, 0},  {"Base_Back.bmp", 62, 31, 5882, 3780, 0},
     {"Answer.bmp", 35, 35, 3834, 3780, 0},       {"A_Ethics.bmp", 62, 31, 5882, 0, 0},
+    // clang-format on
 };
 
 TEST(CarriedPictures, EveryBitmapHasTheFileLayoutOfItsRow) {
@@ -134,9 +136,11 @@ TEST(CarriedPictures, EveryIconIsOneOpaqueTwentyFourBitImage) {
     std::size_t bytes;
   };
   const IconRow icons[] = {
+      // clang-format off
       {"Clock.ico", 20, 1342},    {"Encrypt.ico", 20, 1342},   {"Decrypt.ico", 20, 1342},
       {"FileEdit.ico", 15, 842},  {"Clipboard.ico", 15, 842},  {"Modify.ico", 15, 842},
       {"Emoflux.ico", 15, 842},   {"emohelp.ico", 15, 842},    {"abaxion.ico", 20, 1342},
+      // clang-format on
   };
   ASSERT_EQ(gadgetIconShare().size(), std::size(icons));
   for (std::size_t i = 0; i < std::size(icons); ++i) {
@@ -171,14 +175,16 @@ TEST(CarriedPictures, EveryIconIsOneOpaqueTwentyFourBitImage) {
 
 TEST(CarriedPictures, SharesHoldTheirPicturesInBuildOrder) {
   const std::vector<std::string_view> buttons = {
+      // clang-format off
       "A_Fears.bmp",    "A_Likes.bmp",  "A_Opinions.bmp", "Tan.bmp",     "Squared.bmp",    "Sqrt.bmp",
       "Sin.bmp",        "Plus.bmp",     "PI.bmp",         "Off.bmp",     "Multiply.bmp",   "Minus.bmp",
       "Log.bmp",        "Humor.bmp",    "Equals.bmp",     "Divide.bmp",  "Decimal.bmp",    "D_Opinions.bmp",
       "D_Likes.bmp",    "D_Fears.bmp",  "D_Ethics.bmp",   "Cos.bmp",     "Comma.bmp",      "Clear.bmp",
       "CalcNum3.bmp"};
+  // clang-format on
   const std::vector<std::string_view> keys = {
-      "CalcNum9.bmp", "CalcNum8.bmp",         "CalcNum7.bmp",   "CalcNum6.bmp",   "CalcNum5.bmp", "CalcNum4.bmp",
-      "CalcNum2.bmp", "CalcNum1.bmp",         "CalcNum0.bmp",   "Abs.bmp",        "CalcBack.bmp", "Bracket2.bmp",
+      "CalcNum9.bmp", "CalcNum8.bmp",         "CalcNum7.bmp",   "CalcNum6.bmp",   "CalcNum5.bmp",  "CalcNum4.bmp",
+      "CalcNum2.bmp", "CalcNum1.bmp",         "CalcNum0.bmp",   "Abs.bmp",        "CalcBack.bmp",  "Bracket2.bmp",
       "Bracket1.bmp", "Base_Motivations.bmp", "Base_Humor.bmp", "Base_Back2.bmp", "Base_Back.bmp", "Answer.bmp"};
   for (auto [share, names] : {std::pair{&buttonShare(), &buttons}, std::pair{&keyShare(), &keys}}) {
     ASSERT_EQ(share->size(), names->size());
@@ -204,6 +210,7 @@ TEST(CarriedPictures, LabelsFillTheirBoxesInTheirColour) {
   const Rgb black{0, 0, 0};
   const Rgb yellow{255, 255, 0};
   const LabelRow rows[] = {
+      // clang-format off
       {"A_Fears.bmp", kActiveLabel, {12, 12, 43, 19}},     {"D_Fears.bmp", kDimmedLabel, {12, 12, 43, 19}},
       {"A_Likes.bmp", kActiveLabel, {14, 10, 43, 18}},     {"D_Likes.bmp", kDimmedLabel, {14, 10, 43, 18}},
       {"A_Opinions.bmp", kActiveLabel, {4, 10, 55, 20}},   {"D_Opinions.bmp", kDimmedLabel, {4, 10, 55, 20}},
@@ -225,6 +232,7 @@ TEST(CarriedPictures, LabelsFillTheirBoxesInTheirColour) {
       {"CalcNum9.bmp", black, {11, 11, 19, 22}},           {"Abs.bmp", black, {13, 12, 36, 21}},
       {"Bracket1.bmp", black, {11, 10, 19, 25}},           {"Bracket2.bmp", black, {11, 10, 19, 25}},
       {"Answer.bmp", black, {5, 14, 24, 21}},
+      // clang-format on
   };
   for (const LabelRow& row : rows) {
     SCOPED_TRACE(std::string(row.name));
@@ -233,9 +241,9 @@ TEST(CarriedPictures, LabelsFillTheirBoxesInTheirColour) {
     // corner is black too) are the label, and all of them are black.
     bool key = row.colour == black;
     if (key) {
-      const Canvas& blank = blankKey(row.name == "Off.bmp"                             ? KeySize::Off
+      const Canvas& blank = blankKey(row.name == "Off.bmp"        ? KeySize::Off
                                      : testing::bmpWidth(b) == 50 ? KeySize::Wide
-                                                                                       : KeySize::Square);
+                                                                  : KeySize::Square);
       Box changed = boxWhere(b, [&](int x, int y, Rgb p) { return !(p == blank.at(x, y)); });
       Box inked = boxWhere(b, [&](int x, int y, Rgb p) { return !(p == blank.at(x, y)) && p == black; });
       EXPECT_EQ(changed, row.box);
@@ -266,7 +274,9 @@ TEST(CarriedPictures, DimmedTabsAreTheirActiveTwinsRecoloured) {
         Rgb a = pixel(active, x, y);
         Rgb d = pixel(dim, x, y);
         ASSERT_EQ(a == kActiveLabel, d == kDimmedLabel) << x << "," << y;
-        if (!(a == kActiveLabel)) { ASSERT_EQ(d, dimmed(a)) << x << "," << y; }
+        if (!(a == kActiveLabel)) {
+          ASSERT_EQ(d, dimmed(a)) << x << "," << y;
+        }
       }
     }
   }
@@ -316,7 +326,9 @@ TEST(CarriedPictures, KeysOfOneSizeShareTheirBlankAndTheBracesMirror) {
   for (int y = 0; y < 35; ++y) {
     for (int x = 0; x < 35; ++x) {
       Rgb p = pixel(plus, x, y), n = pixel(nine, x, y);
-      if (!(p == n)) { ASSERT_TRUE(p == Rgb{} || n == Rgb{}) << x << "," << y; }
+      if (!(p == n)) {
+        ASSERT_TRUE(p == Rgb{} || n == Rgb{}) << x << "," << y;
+      }
     }
   }
 }
@@ -330,8 +342,8 @@ Rgb dominant(const Bytes& bmp, int left, int top, int right, int bottom) {
       ++counts[static_cast<std::uint32_t>(p.r << 16 | p.g << 8 | p.b)];
     }
   }
-  auto best = std::max_element(counts.begin(), counts.end(),
-                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  auto best =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   return Rgb{static_cast<std::uint8_t>(best->first >> 16), static_cast<std::uint8_t>(best->first >> 8),
              static_cast<std::uint8_t>(best->first)};
 }
@@ -365,6 +377,7 @@ TEST(CarriedPictures, PlatesAndSlabsHaveTheirBandColours) {
     Rgb colour;
   };
   const Band bands[] = {
+      // clang-format off
       {"A_Fears.bmp", 10, 0, 50, 4, {0xFD, 0xED, 0x85}},    {"A_Fears.bmp", 0, 8, 4, 20, {0xF1, 0xE1, 0x79}},
       {"A_Fears.bmp", 57, 8, 61, 20, {0xCD, 0xBD, 0x54}},   {"A_Fears.bmp", 10, 26, 50, 30, {0xB5, 0xA5, 0x3C}},
       {"A_Fears.bmp", 8, 8, 11, 21, {0xE5, 0xD5, 0x6C}},    {"A_Fears.bmp", 6, 24, 55, 24, {0xDA, 0xCA, 0x6C}},
@@ -382,6 +395,7 @@ TEST(CarriedPictures, PlatesAndSlabsHaveTheirBandColours) {
       {"Base_Back.bmp", 6, 24, 55, 24, {112, 0, 63}},       {"Base_Back.bmp", 7, 7, 16, 23, {127, 0, 79}},
       {"Base_Back2.bmp", 12, 0, 88, 5, {159, 0, 96}},       {"Base_Back2.bmp", 0, 8, 9, 22, {143, 0, 80}},
       {"Base_Back2.bmp", 90, 8, 99, 22, {95, 0, 31}},       {"Base_Back2.bmp", 12, 25, 88, 30, {63, 0, 0}},
+      // clang-format on
   };
   for (const Band& band : bands) {
     SCOPED_TRACE(std::string(band.name) + " at " + std::to_string(band.left) + "," + std::to_string(band.top));
@@ -424,6 +438,7 @@ TEST(CarriedPictures, BlankKeysHaveTheirBandsAndMottledTops) {
     Rgb colour;
   };
   const KeyBand bands[] = {
+      // clang-format off
       {KeySize::Square, 8, 0, 26, 2, {0xDA, 0xD1, 0x8F}},   {KeySize::Square, 8, 3, 26, 3, {0xD6, 0xC9, 0x6A}},
       {KeySize::Square, 8, 4, 26, 4, {0xCE, 0xB9, 0x1E}},   {KeySize::Square, 3, 8, 3, 26, {0xD6, 0xC9, 0x68}},
       {KeySize::Square, 4, 8, 4, 26, {0xCF, 0xBA, 0x1E}},   {KeySize::Square, 30, 8, 30, 26, {0x9C, 0x88, 0}},
@@ -439,6 +454,7 @@ TEST(CarriedPictures, BlankKeysHaveTheirBandsAndMottledTops) {
       {KeySize::Wide, 7, 5, 42, 29, {0xD1, 0xB8, 0}},       {KeySize::Off, 10, 2, 40, 2, {0xDE, 0xD1, 0x75}},
       {KeySize::Off, 10, 3, 40, 3, {0xD3, 0xBB, 0x0E}},     {KeySize::Off, 10, 21, 40, 21, {0xBA, 0xA4, 0}},
       {KeySize::Off, 10, 22, 40, 22, {0x54, 0x48, 0}},      {KeySize::Off, 7, 4, 42, 20, {0xD1, 0xB8, 0}},
+      // clang-format on
   };
   for (const KeyBand& band : bands) {
     SCOPED_TRACE(std::to_string(static_cast<int>(band.size)) + " at " + std::to_string(band.left) + "," +
@@ -502,7 +518,7 @@ TEST(CarriedPictures, CalculatorBackIsOneLitGrainedHue) {
     }
   }
   EXPECT_LE(offLine, 10);
-  const std::map<int, int> table = {{0, 235}, {25, 230}, {50, 223}, {75, 213},
+  const std::map<int, int> table = {{0, 235},   {25, 230},  {50, 223},  {75, 213},
                                     {100, 203}, {125, 193}, {150, 183}, {175, 172}};
   for (auto [ring, red] : table) {
     EXPECT_NEAR(rings[ring].first / rings[ring].second, red, 3) << "at " << ring << " px";

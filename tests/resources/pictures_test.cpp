@@ -5,8 +5,8 @@
 #include <string>
 
 #include "resources/bitmap.hpp"
-#include "resources/pictures.hpp"
 #include "resources/picture_bytes.hpp"
+#include "resources/pictures.hpp"
 
 namespace quenlor::resources {
 namespace {
@@ -50,7 +50,7 @@ TEST(BitmapEncoder, FileSizesOfEveryPictureSize) {
     std::size_t row, file;
   };
   const Case cases[] = {
-      {35, 35, 108, 3834},   {50, 35, 152, 5374},   {62, 31, 188, 5882},     {100, 31, 300, 9354},
+      {35, 35, 108, 3834},      {50, 35, 152, 5374},      {62, 31, 188, 5882},   {100, 31, 300, 9354},
       {350, 200, 1052, 210454}, {400, 400, 1200, 480054}, {230, 40, 692, 27734}, {19, 19, 60, 1194},
   };
   for (const Case& c : cases) {
@@ -121,10 +121,8 @@ struct Expected {
 };
 
 const Expected kFirstShare[] = {
-    {"LoadPic.bmp", splashPicture, 480054, 400, 400},
-    {"About_Banner.bmp", aboutBanner, 27734, 230, 40},
-    {"arrow.bmp", arrowPicture, 1194, 19, 19},
-    {"Quenlor.ico", programIcon, 1566, 0, 0},
+    {"LoadPic.bmp", splashPicture, 480054, 400, 400}, {"About_Banner.bmp", aboutBanner, 27734, 230, 40},
+    {"arrow.bmp", arrowPicture, 1194, 19, 19},        {"Quenlor.ico", programIcon, 1566, 0, 0},
     {"A_Ethics.bmp", ethicsTabActive, 5882, 62, 31},
 };
 
@@ -168,8 +166,8 @@ TEST(FirstShare, SplashIsOneOliveHueWithReliefAndFigure) {
       levels.insert(p.r);
     }
   }
-  EXPECT_EQ(pixel(b, 5, 5), (Rgb{128, 128, 0}));      // outside the frame
-  EXPECT_EQ(pixel(b, 60, 300), (Rgb{128, 128, 0}));   // open ground inside it
+  EXPECT_EQ(pixel(b, 5, 5), (Rgb{128, 128, 0}));     // outside the frame
+  EXPECT_EQ(pixel(b, 60, 300), (Rgb{128, 128, 0}));  // open ground inside it
   // The frame's top edge is lit, its bottom edge shaded.
   EXPECT_GT(pixel(b, 200, 12).r, 128);
   EXPECT_LT(pixel(b, 200, 387).r, 128);

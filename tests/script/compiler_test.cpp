@@ -28,26 +28,24 @@ TEST_P(CompileGolden, GivesExactRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CompileGolden,
-    ::testing::Values(
-        CompileCase{"", ""}, CompileCase{"     ", ""}, CompileCase{"~~ a note\r\n  ~~ another", ""},
-        CompileCase{"puts hello", "PUTS \"HELLO\""}, CompileCase{"PUTS  A   B ", "PUTS \"A\" \"B\""},
-        CompileCase{"PUTS A\r\n\r\nPUTS B", "PUTS \"A\" | PUTS \"B\""}, CompileCase{"\r\nPUTS A", "PUTS \"A\""},
-        CompileCase{"PUTS A\r\n", "PUTS \"A\""},
-        // A bare line feed ends a line too, and so does the LF CR of a "~S" line break.
-        CompileCase{"PUTS A\nPUTS B", "PUTS \"A\" | PUTS \"B\""},
-        CompileCase{"PUTS A\n\rPUTS B", "PUTS \"A\" | PUTS \"B\""},
-        // After CR LF a CR starts the next line: its keyword is no STORE.
-        CompileCase{"STORE A ~V1\r\n\rSTORE B ~V2", "STORE \"A\" 1 | \rSTORE \"B\" 2"},
-        CompileCase{"PUTS\tA", "PUTS\tA"},  // only the blank separates words
-        CompileCase{"PUTS A ~~ a note", "PUTS \"A\""}, CompileCase{"PUTS A~~B ~~B", "PUTS \"A~~B\" \"~~B\""},
-        CompileCase{"CMD ~~", "CMD"}));
+    ::testing::Values(CompileCase{"", ""}, CompileCase{"     ", ""}, CompileCase{"~~ a note\r\n  ~~ another", ""},
+                      CompileCase{"puts hello", "PUTS \"HELLO\""}, CompileCase{"PUTS  A   B ", "PUTS \"A\" \"B\""},
+                      CompileCase{"PUTS A\r\n\r\nPUTS B", "PUTS \"A\" | PUTS \"B\""},
+                      CompileCase{"\r\nPUTS A", "PUTS \"A\""}, CompileCase{"PUTS A\r\n", "PUTS \"A\""},
+                      // A bare line feed ends a line too, and so does the LF CR of a "~S" line break.
+                      CompileCase{"PUTS A\nPUTS B", "PUTS \"A\" | PUTS \"B\""},
+                      CompileCase{"PUTS A\n\rPUTS B", "PUTS \"A\" | PUTS \"B\""},
+                      // After CR LF a CR starts the next line: its keyword is no STORE.
+                      CompileCase{"STORE A ~V1\r\n\rSTORE B ~V2", "STORE \"A\" 1 | \rSTORE \"B\" 2"},
+                      CompileCase{"PUTS\tA", "PUTS\tA"},  // only the blank separates words
+                      CompileCase{"PUTS A ~~ a note", "PUTS \"A\""},
+                      CompileCase{"PUTS A~~B ~~B", "PUTS \"A~~B\" \"~~B\""}, CompileCase{"CMD ~~", "CMD"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, CompileGolden,
-    ::testing::Values(CompileCase{"LBL start", "START:NOOP"}, CompileCase{"LBL A B", "A:NOOP"},
-                      CompileCase{"lbl x\r\ngoto x", "X:NOOP | GOTO \"X\""},
-                      // A bare LBL names nothing and does nothing.
-                      CompileCase{"LBL", "NOOP"}));
+INSTANTIATE_TEST_SUITE_P(Labels, CompileGolden,
+                         ::testing::Values(CompileCase{"LBL start", "START:NOOP"}, CompileCase{"LBL A B", "A:NOOP"},
+                                           CompileCase{"lbl x\r\ngoto x", "X:NOOP | GOTO \"X\""},
+                                           // A bare LBL names nothing and does nothing.
+                                           CompileCase{"LBL", "NOOP"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WordForms, CompileGolden,
@@ -68,23 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // No precedence: operators group from the right.
                       CompileCase{"CMD ~V10 - ~V4 - ~V3 X", "CMD 9 \"X\""},
                       CompileCase{"CMD ~V2 * ~V3 + ~V4 X", "CMD 14 \"X\""},
-                      CompileCase{"CMD A + B X", "CMD {131} \"X\""},
-                      CompileCase{"CMD ~V{1,2} + ~V10", "CMD {11,12}"},
+                      CompileCase{"CMD A + B X", "CMD {131} \"X\""}, CompileCase{"CMD ~V{1,2} + ~V10", "CMD {11,12}"},
                       CompileCase{"CMD ~V5 ~S~ ~V3", "CMD 2"},  // ~S~ is the minus operator
-                      CompileCase{"CMD ~V5 ~S- ~V3", "CMD 5 \" \" 3"},
-                      CompileCase{"+ A B", "+ \"A\" \"B\""}, CompileCase{"CMD A +", "CMD \"A\" \"+\""},
+                      CompileCase{"CMD ~V5 ~S- ~V3", "CMD 5 \" \" 3"}, CompileCase{"+ A B", "+ \"A\" \"B\""},
+                      CompileCase{"CMD A +", "CMD \"A\" \"+\""},
                       // The dollar word is folded as written; its variable is read when the line runs.
                       CompileCase{"CMD $A + ~V1", "CMD \"%B\""}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Joins, CompileGolden,
-    ::testing::Values(CompileCase{"CMD A ~ B ~ C X", "CMD \"ABC\" \"X\""},
-                      CompileCase{"CMD A ~ B", "CMD \"A\" \"~\" \"B\""},  // the last word never joins
-                      CompileCase{"CMD $A ~ $B X", "CMD \"$A$B\" \"X\""},
-                      CompileCase{"CMD ~V1 ~ ~V2 X", "CMD {1,2} \"X\""},
-                      CompileCase{"CMD ~ A B", "CMDA \"B\""},  // second place joins the keyword
-                      CompileCase{"CMD ~S_ A B", "CMDA \"B\""},
-                      CompileCase{"CMD ~V1 + ~V2 ~ A X", "CMD {3,65} \"X\""}));
+INSTANTIATE_TEST_SUITE_P(Joins, CompileGolden,
+                         ::testing::Values(CompileCase{"CMD A ~ B ~ C X", "CMD \"ABC\" \"X\""},
+                                           CompileCase{"CMD A ~ B",
+                                                       "CMD \"A\" \"~\" \"B\""},  // the last word never joins
+                                           CompileCase{"CMD $A ~ $B X", "CMD \"$A$B\" \"X\""},
+                                           CompileCase{"CMD ~V1 ~ ~V2 X", "CMD {1,2} \"X\""},
+                                           CompileCase{"CMD ~ A B", "CMDA \"B\""},  // second place joins the keyword
+                                           CompileCase{"CMD ~S_ A B", "CMDA \"B\""},
+                                           CompileCase{"CMD ~V1 + ~V2 ~ A X", "CMD {3,65} \"X\""}));
 
 TEST(Compiler, KindsOfFoldedNumbers) {
   Value exact = compileScript(std::string_view("CMD ~V8 / ~V2"))[0][2][0];

@@ -203,8 +203,10 @@ TEST_F(ConsoleCommands, CommandPromptRunsTheShellOnTheScriptedInput) {
   screen.typeLine("exit");
   screen.typeLine("echo not-reached");
   run("COMMANDPROMPT\r\nSTORE AFTER ~V1");
-  if (old) setenv("SHELL", saved.c_str(), 1);
-  else unsetenv("SHELL");
+  if (old)
+    setenv("SHELL", saved.c_str(), 1);
+  else
+    unsetenv("SHELL");
   EXPECT_EQ(engine.lastFault(), "");
   EXPECT_EQ(shown("AFTER"), "1");
   const std::vector<std::string> text = screen.screenText();

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "core/print_notation.hpp"
@@ -112,7 +112,8 @@ TEST_F(Downloads, CannedResponses) {
       {"no length", {"HTTP/1.1 200 OK\r\n\r\nline one\nline two\r\n"}, "line one\nline two\r\n"},
       {"chunked", {"HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n5\nhello\n6\n world\n0\n\n"}, "hello world"},
       {"chunked with CR LF", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody}, "hello world"},
-      {"chunked in another case", {"HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n" + chunkedBody},
+      {"chunked in another case",
+       {"HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n" + chunkedBody},
        "hello world"},
       {"status 404 with a body", {"HTTP/1.1 404 Not Found\r\n\r\nmissing"}, "missing"},
       {"status line and empty line only", {"HTTP/1.1 204 No Content\r\n\r\n"}, ""},
@@ -121,25 +122,29 @@ TEST_F(Downloads, CannedResponses) {
       {"every byte value", {"HTTP/1.1 200 OK\r\n\r\n" + everyByte()}, everyByte()},
       {"longer Content-Length than sent", {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, std::nullopt},
       {"more than Content-Length", {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nhello"}, "hel"},
-      {"chunked without its last chunk", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"},
+      {"chunked without its last chunk",
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n"},
        std::nullopt},
-      {"reset in the body", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial", Mode::ResetAfter},
-       std::nullopt},
+      {"reset in the body", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\npartial", Mode::ResetAfter}, std::nullopt},
       {"never answers", {"", Mode::Silent}, std::nullopt},
       {"a byte at a time", {"HTTP/1.1 200 OK\r\n\r\nslow", Mode::Trickle, 20}, "slow"},
       {"endless body", {"HTTP/1.1 200 OK\r\n\r\n", Mode::Endless}, std::nullopt},
       {"header too long", {"HTTP/1.1 200 OK\r\nX: " + std::string(70000, 'h') + "\r\n\r\nbody"}, std::nullopt},
       // Done at its last byte, though the server keeps the connection open
       // past the idle time.
-      {"whole length, connection kept open", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", Mode::SendAndHold},
+      {"whole length, connection kept open",
+       {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", Mode::SendAndHold},
        "hello"},
-      {"empty length, connection kept open", {"HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n", Mode::SendAndHold},
+      {"empty length, connection kept open",
+       {"HTTP/1.1 204 No Content\r\nContent-Length: 0\r\n\r\n", Mode::SendAndHold},
        ""},
       {"short of its length, connection kept open",
-       {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nhello", Mode::SendAndHold}, std::nullopt},
+       {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nhello", Mode::SendAndHold},
+       std::nullopt},
       // A chunked body is done at the empty line after its last chunk.
       {"chunked, connection kept open",
-       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::SendAndHold}, "hello world"},
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::SendAndHold},
+       "hello world"},
       {"chunked with LF only, connection kept open",
        {"HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n5\nhello\n6\n world\n0\n\n", Mode::SendAndHold},
        "hello world"},
@@ -154,7 +159,8 @@ TEST_F(Downloads, CannedResponses) {
        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n\r\n", Mode::SendAndHold},
        std::nullopt},
       {"chunked a byte at a time",
-       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::Trickle, 5}, "hello world"},
+       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedBody, Mode::Trickle, 5},
+       "hello world"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,8 +214,9 @@ TEST_F(Downloads, DownloadReturnsAtOnce) {
   LoopbackServer server({{"HTTP/1.1 200 OK\r\n\r\nlater"}});
   engine.lambdaBuffer[0] = T(server.url());
   engine.lambdaBuffer[1] = T(file("later.txt"));
-  engine.runScriptText(T("LAMBDABUFFER READ ~V1 U\r\nLAMBDABUFFER READ ~V2 F\r\nDOWNLOAD $U $F\r\nUPLOAD\r\n"
-                         "UPLOAD A B C\r\nSTORE DONE ~V1"));
+  engine.runScriptText(
+      T("LAMBDABUFFER READ ~V1 U\r\nLAMBDABUFFER READ ~V2 F\r\nDOWNLOAD $U $F\r\nUPLOAD\r\n"
+        "UPLOAD A B C\r\nSTORE DONE ~V1"));
   EXPECT_EQ(engine.getVar(T("DONE")), Value(1));
   EXPECT_EQ(downloads->active(), 1u);
   EXPECT_FALSE(readFile(file("later.txt")));

@@ -22,8 +22,7 @@ class Faults : public testing::ScriptTest, public ::testing::WithParamInterface<
 
 TEST_P(Faults, StopTheScriptWithALoggedMessage) {
   engine.lambdaBuffer[0] = T("STORE X ~V1");
-  run(lines({"STORE R BEFORE", "STORE KB ~V{{1,2}}", "LAMBDABUFFER READ ~V1 BODY", GetParam().line,
-             "STORE R AFTER"}));
+  run(lines({"STORE R BEFORE", "STORE KB ~V{{1,2}}", "LAMBDABUFFER READ ~V1 BODY", GetParam().line, "STORE R AFTER"}));
   EXPECT_NE(var("R"), T("AFTER"));
   EXPECT_NE(engine.lastFault().find(GetParam().reason), std::string::npos) << engine.lastFault();
   EXPECT_NE(engine.lastFault().find("(line 4, "), std::string::npos) << engine.lastFault();
@@ -38,35 +37,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{"DIV ~V1 ~V0 R", "division by zero"}, FaultCase{"DIV ~V1.5 ~V0 R", "division by zero"},
                       FaultCase{"REMAINDER ~V{4,5} ~V{1,0} R", "division by zero"},
                       FaultCase{"STORE R ~V1 / ~V0", "division by zero"},  // folded when compiled
-                      FaultCase{"ADD ~V{1,2} ~V{1,2,3} R", "different lengths"},
-                      FaultCase{"LOG ~V0 R", "domain"}, FaultCase{"SROOT ~V-1 R", "domain"},
-                      FaultCase{"ASIN ~V2 R", "domain"}, FaultCase{"ACOS ~V-1.5 R", "domain"},
-                      FaultCase{"POWER ~V0 ~V-1 R", "domain"}, FaultCase{"RANDOM ~V0 R", "at least 1"},
-                      FaultCase{"RANDOM ~V{3,-1} R", "at least 1"}, FaultCase{"NEGRAND {1} R", "number"},
-                      FaultCase{"SPECRAND ~V{5} R", "two values"},
+                      FaultCase{"ADD ~V{1,2} ~V{1,2,3} R", "different lengths"}, FaultCase{"LOG ~V0 R", "domain"},
+                      FaultCase{"SROOT ~V-1 R", "domain"}, FaultCase{"ASIN ~V2 R", "domain"},
+                      FaultCase{"ACOS ~V-1.5 R", "domain"}, FaultCase{"POWER ~V0 ~V-1 R", "domain"},
+                      FaultCase{"RANDOM ~V0 R", "at least 1"}, FaultCase{"RANDOM ~V{3,-1} R", "at least 1"},
+                      FaultCase{"NEGRAND {1} R", "number"}, FaultCase{"SPECRAND ~V{5} R", "two values"},
                       FaultCase{"INT2BITS ~V5 ~V-1 R", "negative"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FlowAndArguments, Faults,
     ::testing::Values(FaultCase{"GOTO NOWHERE", "no label NOWHERE"}, FaultCase{"EQUAL ~V1 ~V2 A NOWHERE", "no label"},
                       FaultCase{"GOTO $L", "no label 0"}, FaultCase{"ADD ~V1 ~V2", "3 arguments needed"},
-                      FaultCase{"FOR I ~V1 ~V2 ~V0 $BODY", "step 0"},
-                      FaultCase{"FOR I ~V1 ~V2 {1} $BODY", "numbers"},
+                      FaultCase{"FOR I ~V1 ~V2 ~V0 $BODY", "step 0"}, FaultCase{"FOR I ~V1 ~V2 {1} $BODY", "numbers"},
                       FaultCase{"FOR I ~V1e17 ~V2e17 ~V1 $BODY", "no longer changes"},
                       FaultCase{"LOOP {1} $BODY", "LOOP count"}, FaultCase{"PUTS HELLO", "not built yet"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PositionsAndShapes, Faults,
     ::testing::Values(FaultCase{"TRUNC ~V{1,2} ~V3 R", "outside the list"}, FaultCase{"TRUNC ~V{1,2} ~V0 R", "outside"},
-                      FaultCase{"TRUNC ~V5 ~V1 R", "must be a list"}, FaultCase{"TRUNC ~V{1,2} X R", "outside the list"},
+                      FaultCase{"TRUNC ~V5 ~V1 R", "must be a list"},
+                      FaultCase{"TRUNC ~V{1,2} X R", "outside the list"},
                       FaultCase{"GETELEMENTS ~V{1,2} ~V3 ~V1 R", "outside the list"},
                       FaultCase{"EDITELEMENT ~V{1} ~V2 ~V5 R", "outside the list"},
                       FaultCase{"CLEARSEQ ~V{1,2} ~V5 R", "outside the list"},
                       FaultCase{"LENGTH ~V5 R", "must be a list"}, FaultCase{"FIND ~V1 ~V5 R", "must be a list"},
-                      FaultCase{"MATCH ~S ABC R", "something to look for"},
-                      FaultCase{"REPEAT X ~V-1 R", "negative"}, FaultCase{"REPEAT X ~V1e12 R", "too long"},
-                      FaultCase{"CREATEKB K X ~V-2", "negative"}, FaultCase{"CREATEKB K X 3", "number"},
-                      FaultCase{"CREATEMULTVEC ~V{} ~V0 R", "list of sizes"},
+                      FaultCase{"MATCH ~S ABC R", "something to look for"}, FaultCase{"REPEAT X ~V-1 R", "negative"},
+                      FaultCase{"REPEAT X ~V1e12 R", "too long"}, FaultCase{"CREATEKB K X ~V-2", "negative"},
+                      FaultCase{"CREATEKB K X 3", "number"}, FaultCase{"CREATEMULTVEC ~V{} ~V0 R", "list of sizes"},
                       FaultCase{"CREATEMULTVEC ~V{100000,100000,100000} ~V0 R", "too long"},
                       FaultCase{"CLEAROBJ ~V123 ~V1 R", "text to remove"},
                       FaultCase{"QUERYKB {3} $KB R", "outside the knowledge base"},
@@ -78,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"LAMBDABUFFER WRITE ~V-1 ~V5", "outside 1 to 100"},
                       FaultCase{"ENCRYPT ~V5 R", "must be a list"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Replace, Faults,
-    ::testing::Values(FaultCase{"REPLACE ~S X ABC R", "not empty"},
-                      FaultCase{"REPLACE A AB CAT R", "contains the pattern"},
-                      FaultCase{"REPLACE ~V5 X ABC R", "pattern"}, FaultCase{"REPLACE A X ~V5 R", "text to change"}));
+INSTANTIATE_TEST_SUITE_P(Replace, Faults,
+                         ::testing::Values(FaultCase{"REPLACE ~S X ABC R", "not empty"},
+                                           FaultCase{"REPLACE A AB CAT R", "contains the pattern"},
+                                           FaultCase{"REPLACE ~V5 X ABC R", "pattern"},
+                                           FaultCase{"REPLACE A X ~V5 R", "text to change"}));
 
 class FaultRecovery : public testing::ScriptTest {};
 
@@ -151,8 +148,7 @@ TEST_F(FaultRecovery, TheStepLimitCountsEveryLineAndEveryRun) {
       ++n;
     return n;
   };
-  for (const Case c : {Case{9, true}, Case{8, false}, Case{7, false}, Case{1, false}, Case{10, true},
-                       Case{0, true}}) {
+  for (const Case c : {Case{9, true}, Case{8, false}, Case{7, false}, Case{1, false}, Case{10, true}, Case{0, true}}) {
     SCOPED_TRACE(c.limit);
     const std::size_t before = stops();
     engine.setStepLimit(c.limit);

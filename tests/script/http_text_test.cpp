@@ -188,8 +188,8 @@ TEST(ResponseReader, PiecesGiveWhatTheWholeGives) {
       {"a long run of CRs", "HTTP/1.1 200 OK\n" + std::string(100, '\r') + "\nbody", "body", ""},
       {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, Chunked\r\n\r\n3\r\nabc\r\n2;x\r\nde\r\n0\r\n\r\n",
        "abcde", ""},
-      {"chunked wins over length", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\ntransfer-encoding: chunked\r\n\r\n1\r\nz\r\n0\r\n",
-       "z", ""},
+      {"chunked wins over length",
+       "HTTP/1.1 200 OK\r\nContent-Length: 99\r\ntransfer-encoding: chunked\r\n\r\n1\r\nz\r\n0\r\n", "z", ""},
       {"short of its length", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nabc", "abc",
        "the body is shorter than its Content-Length"},
       {"no last chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", "abc",
@@ -291,26 +291,32 @@ TEST(ResponseReader, LimitsDoNotDependOnHowTheBytesArrive) {
        status + "X: " + std::string(4070, 'h') + "\n" + std::string(40, '\r') + "\nbody",
        "the response header is too long"},
       {"no header end past the limit", status + std::string(5000, 'h'), "the response header is too long"},
-      {"many small chunks", chunked + [] {
-         std::string s;
-         for (int i = 0; i < 2000; ++i) s += "1\r\nx\r\n";
-         return s + "0\r\n\r\n";
-       }(),
+      {"many small chunks",
+       chunked +
+           [] {
+             std::string s;
+             for (int i = 0; i < 2000; ++i) s += "1\r\nx\r\n";
+             return s + "0\r\n\r\n";
+           }(),
        ""},
-      {"endless empty lines between chunks", chunked + "3\r\nabc\r\n" + [] {
-         std::string s;
-         for (int i = 0; i < 3000; ++i) s += "\r\n";
-         return s;
-       }(),
+      {"endless empty lines between chunks",
+       chunked + "3\r\nabc\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += "\r\n";
+             return s;
+           }(),
        "a chunk size line is too long"},
       {"endless lines without digits", chunked + std::string(5000, '\n'), "a chunk size line is too long"},
       {"endless bytes after the last chunk", chunked + "1\r\nz\r\n0\r\n" + std::string(5000, 't'),
        "the chunked trailer is too long"},
-      {"endless trailer fields", chunked + "1\r\nz\r\n0\r\n" + [] {
-         std::string s;
-         for (int i = 0; i < 1000; ++i) s += "X: y\r\n";
-         return s;
-       }(),
+      {"endless trailer fields",
+       chunked + "1\r\nz\r\n0\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 1000; ++i) s += "X: y\r\n";
+             return s;
+           }(),
        "the chunked trailer is too long"},
       {"trailer at the limit", trailerOf(4096), ""},
       {"trailer a byte over", trailerOf(4097), "the chunked trailer is too long"},

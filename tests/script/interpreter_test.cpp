@@ -25,9 +25,9 @@ TEST_F(Interpreter, LinesWithoutACommandAreSkipped) {
 TEST_F(Interpreter, ALineOfNineteenArgumentsRunsNothing) {
   std::string extra;
   for (int i = 0; i < 16; ++i) extra += " X";
-  run("STORE A ~V1" + extra);          // 18 arguments
+  run("STORE A ~V1" + extra);  // 18 arguments
   EXPECT_EQ(var("A"), Value(1));
-  run("STORE A ~V1" + extra + " X");   // 19 arguments
+  run("STORE A ~V1" + extra + " X");  // 19 arguments
   EXPECT_EQ(show(engine.scriptVariables()), "\"\"");
   EXPECT_EQ(engine.lastFault(), "");
 
@@ -51,10 +51,10 @@ TEST_F(Interpreter, VariablesAreCaseBlindAndUnsetOnesReadZero) {
 }
 
 TEST_F(Interpreter, DollarArgumentsAreSubstitutedWhereverTheyComeFrom) {
-  run(lines({"STORE N Y", "STORE $N ~V7",      // the result name taken from a variable
-             "STORE ~S ~V4", "STORE E $",       // a lone dollar names the empty name
-             "STORE X ~V3", "STORE S ~S$X",     // a "~S" word beginning with "$"
-             "STORE L $X~"}));                  // only the first character counts
+  run(lines({"STORE N Y", "STORE $N ~V7",    // the result name taken from a variable
+             "STORE ~S ~V4", "STORE E $",    // a lone dollar names the empty name
+             "STORE X ~V3", "STORE S ~S$X",  // a "~S" word beginning with "$"
+             "STORE L $X~"}));               // only the first character counts
   EXPECT_EQ(var("Y"), Value(7));
   EXPECT_EQ(var("E"), Value(4));
   EXPECT_EQ(var("S"), Value(3));
@@ -84,8 +84,8 @@ TEST(AssociationLists, KeysAreFoundWithoutRegardToCaseFromTheFirstPair) {
 }
 
 TEST_F(Interpreter, JumpsGoToTheFirstLineCarryingTheLabel) {
-  run(lines({"STORE R ~V0", "GOTO L", "STORE R ~V1", "LBL L", "ADD $R ~V10 R", "GOTO END", "LBL L",
-             "STORE R ~V99", "LBL END"}));
+  run(lines({"STORE R ~V0", "GOTO L", "STORE R ~V1", "LBL L", "ADD $R ~V10 R", "GOTO END", "LBL L", "STORE R ~V99",
+             "LBL END"}));
   EXPECT_EQ(var("R"), Value(10));
 
   run(lines({"STORE I ~V0", "lbl top", "add $i ~v1 i", "less $i ~v5 TOP done", "lbl DONE"}));
@@ -166,8 +166,8 @@ TEST_F(Interpreter, EndlessNestingStopsAtTheLimit) {
 
 TEST_F(Interpreter, ManyVariableNamesAreForgottenBetweenRunsWithoutHarm) {
   // Each turn makes a new name from the counter.
-  run(lines({"STORE N ~V0", "LBL T", "ADD $N ~V1 N", "SPRINT $N K", "STORE $K $N", "LESS $N ~V100005 T E",
-             "LBL E", "LAMBDABUFFER WRITE ~V1 $100005"}));
+  run(lines({"STORE N ~V0", "LBL T", "ADD $N ~V1 N", "SPRINT $N K", "STORE $K $N", "LESS $N ~V100005 T E", "LBL E",
+             "LAMBDABUFFER WRITE ~V1 $100005"}));
   EXPECT_EQ(engine.lambdaBuffer[0], Value(100005));
   run(lines({"STORE N ~V2", "ADD $N ~V1 N", "STORE M $N", "STORE O $100005"}));
   EXPECT_EQ(var("M"), Value(3));
@@ -202,18 +202,17 @@ TEST_P(SameVariable, ArgumentsReadingTheResultVariableSeeItsOldValue) {
   EXPECT_EQ(shown(GetParam().variable), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, SameVariable,
-    ::testing::Values(SameVariableCase{"& $L $L L", "L", "{1,2,1,2}"},
-                      SameVariableCase{"& $L $L $N", "L", "{1,2,1,2}"},
-                      SameVariableCase{"& $L ~V3 $N", "L", "{1,2,3}"},
-                      SameVariableCase{"EDITELEMENT $L ~V1 $L L", "L", "{{1,2},2}"},
-                      SameVariableCase{"GENADD $L $L L ~V0", "L", "{1,2,{1,2}}"},
-                      SameVariableCase{"CLEARSEQ $L ~V1 L", "L", "{2}"},
-                      // The name is read before the variable it names is written.
-                      SameVariableCase{"ADD ~V1 ~V2 $N", "L", "3"},
-                      SameVariableCase{"STORE $N $N", "L", "\"L\""},
-                      SameVariableCase{"& $N ~V1 $M", "N", "{76,1}"}));
+INSTANTIATE_TEST_SUITE_P(Lines, SameVariable,
+                         ::testing::Values(SameVariableCase{"& $L $L L", "L", "{1,2,1,2}"},
+                                           SameVariableCase{"& $L $L $N", "L", "{1,2,1,2}"},
+                                           SameVariableCase{"& $L ~V3 $N", "L", "{1,2,3}"},
+                                           SameVariableCase{"EDITELEMENT $L ~V1 $L L", "L", "{{1,2},2}"},
+                                           SameVariableCase{"GENADD $L $L L ~V0", "L", "{1,2,{1,2}}"},
+                                           SameVariableCase{"CLEARSEQ $L ~V1 L", "L", "{2}"},
+                                           // The name is read before the variable it names is written.
+                                           SameVariableCase{"ADD ~V1 ~V2 $N", "L", "3"},
+                                           SameVariableCase{"STORE $N $N", "L", "\"L\""},
+                                           SameVariableCase{"& $N ~V1 $M", "N", "{76,1}"}));
 
 // A stop request (Ctrl-C at the console) is looked at before every line: a
 // request made while a line runs stops the script before the next one.
@@ -267,9 +266,7 @@ TEST_F(Interpreter, KeywordsOfLaterCommandFamiliesStopTheScriptCleanly) {
   EXPECT_EQ(engine.lastFault(), "Script stopped: not built yet (line 2, PUTS)\n");
 }
 
-void cmd_twice(ScriptEngine& e, const CommandArgs& a) {
-  e.setVar(a, 1, Value(a[0].asInt() * 2));
-}
+void cmd_twice(ScriptEngine& e, const CommandArgs& a) { e.setVar(a, 1, Value(a[0].asInt() * 2)); }
 
 // A later command that runs a script text the way the test button does.
 void cmd_runText(ScriptEngine& e, const CommandArgs& a) { e.runScriptText(a[0]); }

@@ -63,6 +63,7 @@ struct Sample {
 const std::vector<Sample>& samples() {
   static const std::vector<Sample> table = {
       // Jumps, conditions, nested runs, procedures and loops.
+      // clang-format off
       {"NOOP"}, {"GOTO A"}, {"EQUAL ~V1 ~V1 A B"}, {"NEQUAL ~V1 ~V2 A B"}, {"LESS ~V1 ~V2 A B"},
       {"GREATER ~V2 ~V1 A B"}, {"IFC ~V1 A"}, {"IFE ~V3 ~V3 A"}, {"AND ~V{1,1} A B"}, {"RETTRUE"}, {"RETFALSE"},
       {"STOPSCRIPT"}, {"RUNSCRIPT $BODY"}, {"LOOP ~V2 $BODY"}, {"FOR I ~V1 ~V3 ~V1 $BODY"},
@@ -93,6 +94,7 @@ const std::vector<Sample>& samples() {
       {"PEEK $A ~V4 X"}, {"PEEKSIGNED $A ~V2 X"}, {"PEEKUN $A ~V2 X"},
       {"POKE $A ~V{1,2,3}", "PEEK $A ~V4 AFTER"}, {"POKE4 $A ~V{1,2}", "PEEK $A ~V8 AFTER"},
       {"DLLFUNC $F ~V{40,2} X"}, {"DLLPROC $F ~V{40,2}"},
+      // clang-format on
   };
   return table;
 }
@@ -104,8 +106,8 @@ std::string keywordOf(std::string_view line) { return std::string(line.substr(0,
 struct SharedNatives {
   script::NativeServices native;
   std::uint64_t block = native.memory.allocate(16);
-  int addInts = native.libraries.defineRoutine(native.libraries.openLibrary(QUENLOR_NATIVE_TEST_LIBRARY), "add_ints",
-                                               {5, 5}, 5);
+  int addInts =
+      native.libraries.defineRoutine(native.libraries.openLibrary(QUENLOR_NATIVE_TEST_LIBRARY), "add_ints", {5, 5}, 5);
 };
 SharedNatives& natives() {
   static SharedNatives* shared = new SharedNatives;

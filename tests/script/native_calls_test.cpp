@@ -19,7 +19,8 @@ class DllCalls : public NativeScriptTest {
   // "DEFINE name types result" lines become a lower-case export name and its
   // DEFDLLFUNC; the routine id lands in F.
   static std::string define(const char* upperName, const char* types, const char* result) {
-    return std::string("LOWERCASE ") + upperName + " NAME\r\nDEFDLLFUNC $LIB $NAME ~V" + types + " ~V" + result + " F\r\n";
+    return std::string("LOWERCASE ") + upperName + " NAME\r\nDEFDLLFUNC $LIB $NAME ~V" + types + " ~V" + result +
+           " F\r\n";
   }
 };
 
@@ -97,7 +98,8 @@ TEST_F(DllCalls, ListArgumentsArriveAsTheirBytes) {
   EXPECT_EQ(fault(), "");
   EXPECT_EQ(shown("R"), "2");
   // A text written as a plain word passes the same way.
-  runWithLibrary(define("TEXT_LENGTH", "{8}", "5") + "STORE T HELLO\r\nSTORE A ~V{0}\r\n"
+  runWithLibrary(define("TEXT_LENGTH", "{8}", "5") +
+                 "STORE T HELLO\r\nSTORE A ~V{0}\r\n"
                  "EDITELEMENT $A ~V1 $T A\r\nDLLFUNC $F $A R");
   EXPECT_EQ(shown("R"), "5");
 }
@@ -187,7 +189,8 @@ TEST_F(Ports, TheSimulatedPortsLatchWhatIsWritten) {
   const Case cases[] = {
       {"PORTOUT ~V888 ~V0 ~V255\r\nPORTIN ~V888 ~V0 R", "255"},
       {"PORTOUT ~V888 ~V0 ~V511\r\nPORTIN ~V888 ~V0 R", "255"},
-      {"PORTOUT ~V100 ~V2 ~V4660\r\nPORTIN ~V100 ~V0 A\r\nPORTIN ~V101 ~V0 B\r\nPORTIN ~V100 ~V1 C\r\n& $A $B R\r\n& $R $C R",
+      {"PORTOUT ~V100 ~V2 ~V4660\r\nPORTIN ~V100 ~V0 A\r\nPORTIN ~V101 ~V0 B\r\nPORTIN ~V100 ~V1 C\r\n& $A $B R\r\n& "
+       "$R $C R",
        "{52,18,4660}"},
       {"PORTOUT ~V200 ~V1 ~V65537\r\nPORTIN ~V200 ~V1 R", "1"},
       {"PORTOUT ~V888.9 ~V0 ~V7\r\nPORTIN ~V888 ~V0 R", "7"},

@@ -108,16 +108,8 @@ TEST_F(SharedBlocks, AnotherProgramReadsTheBlockAScriptMade) {
 // would end it with SIGBUS). The page that is left still reads and writes.
 TEST_F(SharedBlocks, ABlockCutShortByAnotherProgramFaultsPastItsNewEnd) {
   const char* const pastTheEnd[] = {
-      "PEEK $FAR ~V4 R",
-      "PEEK $A ~V5000 R",
-      "PEEKUN $FAR ~V1 R",
-      "PEEKSIGNED $FAR ~V1 R",
-      "POKE $FAR ~V7",
-      "POKE $FAR ~V{1,2,3}",
-      "POKE4 $FAR ~V7",
-      "MEMCOPY $A $FAR ~V4",
-      "MEMCOPY $FAR $A ~V4",
-      "MEMSET $FAR ~V1 ~V4",
+      "PEEK $FAR ~V4 R",     "PEEK $A ~V5000 R", "PEEKUN $FAR ~V1 R",   "PEEKSIGNED $FAR ~V1 R", "POKE $FAR ~V7",
+      "POKE $FAR ~V{1,2,3}", "POKE4 $FAR ~V7",   "MEMCOPY $A $FAR ~V4", "MEMCOPY $FAR $A ~V4",   "MEMSET $FAR ~V1 ~V4",
   };
   // Made by this program (DEFSHARED) and by the other one (OPENSHARED).
   for (const char* make : {"DEFSHARED $N ~V12288 A", "OPENSHARED $N A"}) {
@@ -129,20 +121,22 @@ TEST_F(SharedBlocks, ABlockCutShortByAnotherProgramFaultsPastItsNewEnd) {
       ASSERT_EQ(owner->line(), "ready");
     }
     engine.lambdaBuffer[1] = T(name);
-    run(std::string("LAMBDABUFFER READ ~V2 N\r\n") + make + "\r\nADD $A ~V100 NEAR\r\nPOKE $NEAR ~V9\r\n"
+    run(std::string("LAMBDABUFFER READ ~V2 N\r\n") + make +
+        "\r\nADD $A ~V100 NEAR\r\nPOKE $NEAR ~V9\r\n"
         "STORE AFTER ~V1");
     ASSERT_EQ(shown("AFTER"), "1") << make;
     ASSERT_GT(var("A").asInt(), 0) << make;
     Peer cutter({"shrink", name, opened ? "0" : "4096"});
     ASSERT_EQ(cutter.exitCode(), 0);
-    const std::string setUp = "LAMBDABUFFER READ ~V2 N\r\n" + std::string(make) + "\r\nADD $A ~V" +
-                              (opened ? "0" : "8192") + " FAR\r\n";
+    const std::string setUp =
+        "LAMBDABUFFER READ ~V2 N\r\n" + std::string(make) + "\r\nADD $A ~V" + (opened ? "0" : "8192") + " FAR\r\n";
     for (const char* line : pastTheEnd) {
       run(setUp + line + "\r\nSTORE AFTER ~V1");
       EXPECT_EQ(shown("AFTER"), "0") << make << ": " << line << " did not fault";
     }
     if (!opened) {
-      run(setUp + "ADD $A ~V100 NEAR\r\nPEEK $NEAR ~V1 R\r\nPOKE $NEAR ~V{5,6}\r\nPEEK $NEAR ~V2 S\r\n"
+      run(setUp +
+          "ADD $A ~V100 NEAR\r\nPEEK $NEAR ~V1 R\r\nPOKE $NEAR ~V{5,6}\r\nPEEK $NEAR ~V2 S\r\n"
           "STORE AFTER ~V1");
       EXPECT_EQ(shown("AFTER"), "1");
       EXPECT_EQ(shown("R"), "{9}");
@@ -163,9 +157,11 @@ TEST_F(SharedBlocks, LargeFillsAndCopiesOfABlock) {
   const std::string name = prefix + "LARGE";
   engine.lambdaBuffer[1] = T(name);
   // 3 MB and 5 bytes; marks at the start, at 1 MB and at the last byte.
-  const std::string open = "LAMBDABUFFER READ ~V2 N\r\nDEFSHARED $N ~V3145733 A\r\nADD $A ~V1048576 M\r\n"
-                           "ADD $A ~V3145731 E\r\nADD $A ~V1 A1\r\n";
-  run(open + "MEMSET $A ~V7 ~V3145733\r\nPOKE $A ~V1\r\nPOKE $M ~V2\r\nADD $E ~V1 L\r\nPOKE $L ~V3\r\n"
+  const std::string open =
+      "LAMBDABUFFER READ ~V2 N\r\nDEFSHARED $N ~V3145733 A\r\nADD $A ~V1048576 M\r\n"
+      "ADD $A ~V3145731 E\r\nADD $A ~V1 A1\r\n";
+  run(open +
+      "MEMSET $A ~V7 ~V3145733\r\nPOKE $A ~V1\r\nPOKE $M ~V2\r\nADD $E ~V1 L\r\nPOKE $L ~V3\r\n"
       "MEMCOPY $A1 $A ~V3145732\r\nPEEK $A ~V2 UP0\r\nPEEK $M ~V2 UP1\r\nPEEK $E ~V2 UP2\r\n"
       "MEMCOPY $A $A1 ~V3145732\r\nPEEK $A ~V2 DOWN0\r\nPEEK $M ~V2 DOWN1\r\nPEEK $E ~V2 DOWN2");
   ASSERT_EQ(fault(), "");
@@ -181,7 +177,8 @@ TEST_F(SharedBlocks, LargeFillsAndCopiesOfABlock) {
   run(open + "MEMSET $A ~V9 ~V3145733\r\nSTORE AFTER ~V1");
   EXPECT_NE(fault().find("MEMSET cannot write that address"), std::string::npos) << fault();
   EXPECT_EQ(shown("AFTER"), "0");
-  run(open + "ADD $A ~V2101247 LAST\r\nPEEK $A ~V1 R\r\nPEEK $M ~V1 S\r\nPEEK $LAST ~V1 T\r\n"
+  run(open +
+      "ADD $A ~V2101247 LAST\r\nPEEK $A ~V1 R\r\nPEEK $M ~V1 S\r\nPEEK $LAST ~V1 T\r\n"
       "MEMCOPY $A $A1 ~V3145732\r\nSTORE AFTER ~V1");
   EXPECT_EQ(shown("R"), "{9}");
   EXPECT_EQ(shown("S"), "{9}");
@@ -232,8 +229,9 @@ TEST_F(SharedBlocks, NamesLongerThan254CharactersAreRefused) {
 }
 
 TEST_F(SharedBlocks, ClosingByNameOrAddressReleasesTheBlockAndItsName) {
-  runNamed("& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $N\r\nOPENSHARED $N R1\r\n"
-           "DEFSHARED $N ~V8 B\r\nCLOSESHARED $B\r\nOPENSHARED $N R2\r\nCLOSESHARED UNKNOWN\r\nCLOSESHARED ~V12345");
+  runNamed(
+      "& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $N\r\nOPENSHARED $N R1\r\n"
+      "DEFSHARED $N ~V8 B\r\nCLOSESHARED $B\r\nOPENSHARED $N R2\r\nCLOSESHARED UNKNOWN\r\nCLOSESHARED ~V12345");
   EXPECT_EQ(fault(), "");
   EXPECT_GT(var("A").asInt(), 0);
   EXPECT_EQ(shown("R1"), "-3");

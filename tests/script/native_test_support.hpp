@@ -21,9 +21,7 @@ inline std::span<const ScriptRoutine> nativeFamilies() {
 
 class NativeScriptTest : public ::testing::Test {
  protected:
-  NativeScriptTest() : bench(clock, random, sink), engine(bench, nativeFamilies()) {
-    engine.services.native = &native;
-  }
+  NativeScriptTest() : bench(clock, random, sink), engine(bench, nativeFamilies()) { engine.services.native = &native; }
 
   // Runs a script as the test button does; the variables stay readable.
   void run(std::string_view script) { engine.runScriptText(T(script)); }

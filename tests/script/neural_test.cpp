@@ -51,9 +51,9 @@ TEST(NeuralNetwork, ANewNetworkHasTheShapesAndDrawsInOrder) {
   // Biases of layers 1, 2, 3 take draws 1..6, then the weights pair by pair,
   // sending node by sending node: 7..15.
   const double K = nn::kWeightSteps;
-  expectNear(field(net, 5), Value::list({Value::list({1 / K, 2 / K}), Value::list({3 / K, 4 / K, 5 / K}),
-                                         Value::list({6 / K})}),
-             0, "biases");
+  expectNear(field(net, 5),
+             Value::list({Value::list({1 / K, 2 / K}), Value::list({3 / K, 4 / K, 5 / K}), Value::list({6 / K})}), 0,
+             "biases");
   EXPECT_EQ(field(net, 6)[0][1][2].asDouble(), 12 / K);
   EXPECT_EQ(field(net, 6)[1][2][0].asDouble(), 15 / K);
   for (std::int64_t n : draws.requests) EXPECT_EQ(n, nn::kWeightSteps);
@@ -62,6 +62,7 @@ TEST(NeuralNetwork, ANewNetworkHasTheShapesAndDrawsInOrder) {
   SequenceRandom top({nn::kWeightSteps});
   EXPECT_EQ(nn::randomWeight(top), 1.0);
 
+  // clang-format off
   SystemRandom seeded(7);
   Value big = nn::createNetwork(4, 5, 3, seeded);
   int count = 0;
@@ -69,6 +70,7 @@ TEST(NeuralNetwork, ANewNetworkHasTheShapesAndDrawsInOrder) {
   forEachNumber(field(big, 6), [&](double x) { EXPECT_TRUE(x > 0 && x <= 1) << x; ++count; });
   EXPECT_EQ(count, 12 + 20 + 15);
   EXPECT_EQ(valueToText(nn::networkOutputs(big)), "{0,0,0}");
+  // clang-format on
 }
 
 TEST(NeuralNetwork, ForwardPass) {
@@ -114,14 +116,14 @@ TEST(NeuralNetwork, OneTrainingStepMatchesTheHandWorkedNumbers) {
              parsed("{{{0.5108002877932686,-0.40426768899145316},{0.2519001438966343,0.7478661555042734}},"
                     "{{1.0116468601878925},{-0.9783244921321212}}}"),
              1e-12, "weights");
-  expectNear(field(net, 5), parsed("{{0,0},{0.10380028779326858,-0.18326768899145315},{0.31728772072876754}}"),
-             1e-12, "biases");
+  expectNear(field(net, 5), parsed("{{0,0},{0.10380028779326858,-0.18326768899145315},{0.31728772072876754}}"), 1e-12,
+             "biases");
   expectNear(field(net, 10),
              parsed("{{{0.010800287793268573,-0.004267688991453137},{0.001900143896634287,-0.0021338444957265685}},"
                     "{{0.011646860187892528},{0.0216755078678788}}}"),
              1e-12, "weight changes");
-  expectNear(field(net, 12), parsed("{{0,0},{0.003800287793268574,0.01673231100854686},{0.017287720728767577}}"),
-             1e-12, "bias changes");
+  expectNear(field(net, 12), parsed("{{0,0},{0.003800287793268574,0.01673231100854686},{0.017287720728767577}}"), 1e-12,
+             "bias changes");
   EXPECT_EQ(valueToText(field(net, 9)), "{{{0,0},{0,0}},{{0},{0}}}");
   EXPECT_EQ(valueToText(field(net, 11)), "{{0,0},{0,0},{0}}");
   for (std::size_t p : {1u, 2u, 3u, 4u}) EXPECT_EQ(field(net, p), field(before, p)) << p;

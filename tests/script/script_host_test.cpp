@@ -38,7 +38,7 @@ class Host : public ::testing::Test {
 TEST_F(Host, ConditionScriptsHoldByTheirLastRetLine) {
   EXPECT_FALSE(host.conditionHolds(T("STORE X ~V1")));  // -1 before any condition script
   EXPECT_TRUE(host.conditionHolds(T("RETTRUE")));
-  EXPECT_TRUE(host.conditionHolds(T("STORE X ~V1")));   // keeps the previous answer
+  EXPECT_TRUE(host.conditionHolds(T("STORE X ~V1")));  // keeps the previous answer
   EXPECT_FALSE(host.conditionHolds(T("RETTRUE\r\nRETFALSE")));
   EXPECT_TRUE(host.conditionHolds(T("retfalse\r\nrettrue")));
   EXPECT_TRUE(host.conditionHolds(T("")));  // nothing runs: the last answer stands

@@ -34,8 +34,8 @@ Value linesOf(const std::string& text) {
 }
 
 struct Lists {
-  Value effects = Value::list({entry("~~~PAY", "RETTRUE"), entry("Plain set", "x"), entry("A~~~B", "SKIP"),
-                               entry("~~~TWO", "LINE 1\nLINE 2")});
+  Value effects = Value::list(
+      {entry("~~~PAY", "RETTRUE"), entry("Plain set", "x"), entry("A~~~B", "SKIP"), entry("~~~TWO", "LINE 1\nLINE 2")});
   Value conditions = Value::list({entry("~~~OK", "RETFALSE")});
   Value functions = Value::list({entry("F1", "STORE A 1")});
   Value procedures = Value::list({entry("P1", "NOOP"), Value::list({Value(5), T("numbered title")})});
@@ -118,8 +118,9 @@ TEST(ScriptStorageCommands, AddAndRemoveEffectAndConditionScripts) {
   SilentMessageSink sink;
   Workbench wb(clock, random, sink);
   ScriptEngine engine(wb);
-  engine.runScriptText(T("ADDSCRIPT PAY RETTRUE E\nADDSCRIPT CHECK RETFALSE c\nADDSCRIPT PAY AGAIN e\n"
-                         "ADDSCRIPT EMPTY ~V0 E"));
+  engine.runScriptText(
+      T("ADDSCRIPT PAY RETTRUE E\nADDSCRIPT CHECK RETFALSE c\nADDSCRIPT PAY AGAIN e\n"
+        "ADDSCRIPT EMPTY ~V0 E"));
   EXPECT_EQ(wb.agent[TableId::ESets], Value::list({entry("~~~PAY", "RETTRUE"), entry("~~~PAY", "AGAIN")}));
   EXPECT_EQ(wb.agent[TableId::CSets], Value::list({entry("~~~CHECK", "RETFALSE")}));
   wb.agent[TableId::ESets].push(entry("Other", "x"));

@@ -28,10 +28,12 @@ inline std::string show(const Value& v) {
     if (printable) {
       std::string out = "\"";
       for (char c : s) {
+        // clang-format off
         if (c == '\n') out += "\\n";
         else if (c == '\r') out += "\\r";
         else if (c == '\t') out += "\\t";
         else out += c;
+        // clang-format on
       }
       return out + "\"";
     }

@@ -76,7 +76,9 @@ TEST_F(TerminalConsoleTest, KeysAtTheTerminalReachTheCommands) {
   EXPECT_EQ(shown("K"), "119");
 
   // A typed line with a backspace; Enter arrives as LF (the terminal's ICRNL).
-  type("abx\x7f" "c\r");
+  type(
+      "abx\x7f"
+      "c\r");
   run("PROMPT NAME? R");
   EXPECT_EQ(engine.lastFault(), "");
   EXPECT_EQ(shown("R"), "\"abc\"");
@@ -91,9 +93,8 @@ TEST_F(TerminalConsoleTest, KeysAtTheTerminalReachTheCommands) {
 
 TEST_F(TerminalConsoleTest, EveryColourHasItsAnsiSequence) {
   // The console's order (1 blue, 2 green, 4 red) against ANSI's (1 red, 4 blue).
-  const char* expected[16] = {"\x1b[30;40m", "\x1b[34;40m", "\x1b[32;40m", "\x1b[36;40m",
-                              "\x1b[31;40m", "\x1b[35;40m", "\x1b[33;40m", "\x1b[37;40m",
-                              "\x1b[90;40m", "\x1b[94;40m", "\x1b[92;40m", "\x1b[96;40m",
+  const char* expected[16] = {"\x1b[30;40m", "\x1b[34;40m", "\x1b[32;40m", "\x1b[36;40m", "\x1b[31;40m", "\x1b[35;40m",
+                              "\x1b[33;40m", "\x1b[37;40m", "\x1b[90;40m", "\x1b[94;40m", "\x1b[92;40m", "\x1b[96;40m",
                               "\x1b[91;40m", "\x1b[95;40m", "\x1b[93;40m", "\x1b[97;40m"};
   run("PUTS START");
   drawn();

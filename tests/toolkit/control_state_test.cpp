@@ -494,8 +494,8 @@ TEST_F(ControlState, AControlsPointIsFoundInItsWindow) {
   };
   Rect g = td::placeOf(inGroup);
   Rect gr = td::placeOf(group);
-  for (const Case& c : {Case{edit, 5, 5, 15, 153}, Case{w, 40, 60, 40, 60},
-                        Case{inGroup, 3, 4, gr.x + g.x + 3, gr.y + g.y + 4}}) {
+  for (const Case& c :
+       {Case{edit, 5, 5, 15, 153}, Case{w, 40, 60, 40, 60}, Case{inGroup, 3, 4, gr.x + g.x + 3, gr.y + g.y + 4}}) {
     int x = c.x, y = c.y;
     pointInWindow(c.id, x, y);
     EXPECT_EQ(x, c.wx);

@@ -133,8 +133,8 @@ TEST_F(Geometry, ARowDrawsItsItemFromOnePixelInAndTheFitMeasureSaysWhatShows) {
     bool sameAsFits;  // "The Same As": 60 pixels at the 10-pixel font
   };
   const Case cases[] = {
-      {{10, 10, 80, 28}, 63, true},    // two rows, a scroll bar
-      {{100, 10, 76, 28}, 59, false},  // a scroll bar leaves one pixel too few
+      {{10, 10, 80, 28}, 63, true},     // two rows, a scroll bar
+      {{100, 10, 76, 28}, 59, false},   // a scroll bar leaves one pixel too few
       {{190, 10, 200, 93}, 197, true},  // seven rows, no scroll bar
   };
   std::vector<Id> lists;

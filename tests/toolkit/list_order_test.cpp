@@ -20,21 +20,21 @@ TEST(ListOrder, ComparesByClassThenWithoutCase) {
     int sign;
   };
   const Case cases[] = {
-      {"abc", "ABC", 0},            // case does not count
-      {"apple", "Banana", -1},      // not ASCII order ('B' < 'a')
+      {"abc", "ABC", 0},        // case does not count
+      {"apple", "Banana", -1},  // not ASCII order ('B' < 'a')
       {"Zulu", "alpha", 1},
-      {" x", "#x", -1},             // blanks and punctuation by code
-      {"<None>", "10", -1},         // punctuation before digits
-      {"9", "Abstract", -1},        // digits before letters
-      {"_under", "Zed", -1},        // '_' is punctuation although its code is above 'Z'
+      {" x", "#x", -1},       // blanks and punctuation by code
+      {"<None>", "10", -1},   // punctuation before digits
+      {"9", "Abstract", -1},  // digits before letters
+      {"_under", "Zed", -1},  // '_' is punctuation although its code is above 'Z'
       {"[x", "a", -1},
-      {"Equals", "Equal", 1},       // a text before the longer ones it begins
+      {"Equals", "Equal", 1},  // a text before the longer ones it begins
       {"", "a", -1},
       {"Doesn't Equal", "Equals", -1},
       {"Has Less", "Has More", -1},
-      {"z", "\xE9", -1},            // accented letters after z
+      {"z", "\xE9", -1},              // accented letters after z
       {"\xC9t\xE9", "\xE9t\xE9", 0},  // and without case too
-      {"10", "9", -1},              // character by character, not by value
+      {"10", "9", -1},                // character by character, not by value
   };
   for (const Case& c : cases) {
     int got = compareListTexts(c.a, c.b);
@@ -56,6 +56,7 @@ TEST(ListOrder, EqualTextsKeepTheirAddingOrder) {
 // their adding order, including texts that differ only past their first
 // few characters or in length.
 TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
+  // clang-format off
   std::vector<std::string> texts = {"beta", "ALPHA", "alpha", "10", "9", "Alpha", "", "<None>",
                                     "conditions12", "Conditions12", "conditions1", "conditions120", "conditions12a",
                                     "\xE9t\xE9", "z", "\xC9t\xE9", "abcdefgh", "abcdefg", "abcdefgh ", "_under"};
@@ -65,6 +66,7 @@ TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
                                                "ALPHA", "alpha", "Alpha", "beta", "conditions1", "conditions12",
                                                "Conditions12", "conditions120", "conditions12a", "z", "\xE9t\xE9",
                                                "\xC9t\xE9"}));
+  // clang-format on
 
   // Many texts with long shared beginnings, in a scrambled order.
   std::vector<std::string> many;
@@ -100,6 +102,7 @@ TEST(ListOrder, ABatchSortsByTheRuleAndKeepsEqualTextsInOrder) {
 // ones take different paths inside the sort; both must give the same order,
 // and the order alone (listTextOrder) must say where each text came from.
 TEST(ListOrder, SortsRandomTextsAsAStableSortByTheRule) {
+  // clang-format off
   std::mt19937 random(56);
   const std::string alphabet = std::string("aAbBzZ09 _-#~\x7f") + "\xE9\xC9\xDF\xFF\xD7\xF7\x80\xA0" + std::string(1, '\0');
   const std::string stems[] = {"", "title", "Title", "a long shared beginning of many titles ",
@@ -115,6 +118,7 @@ TEST(ListOrder, SortsRandomTextsAsAStableSortByTheRule) {
     for (int round = 0; round < 3; ++round) {
       std::vector<std::string> texts;
       for (std::size_t i = 0; i < n; ++i) {
+        // clang-format on
         // Repeats of earlier texts, as lists of titles have them.
         if (!texts.empty() && random() % 5 == 0)
           texts.push_back(texts[random() % texts.size()]);
@@ -123,9 +127,8 @@ TEST(ListOrder, SortsRandomTextsAsAStableSortByTheRule) {
       }
       std::vector<std::size_t> positions(n);
       for (std::size_t i = 0; i < n; ++i) positions[i] = i;
-      std::stable_sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
-        return compareListTexts(texts[a], texts[b]) < 0;
-      });
+      std::stable_sort(positions.begin(), positions.end(),
+                       [&](std::size_t a, std::size_t b) { return compareListTexts(texts[a], texts[b]) < 0; });
       std::vector<std::uint32_t> order;
       listTextOrder(texts, order);
       ASSERT_EQ(order.size(), n);
@@ -160,9 +163,8 @@ TEST(ListOrder, LargeListsSortByTheRuleWhenMostTextsShareTheirFirstLetterOrHoldA
       for (std::size_t i = 0; i < n; ++i) texts.push_back(skewed ? mostlyOneLetter() : anyBytes(12));
       std::vector<std::size_t> positions(n);
       for (std::size_t i = 0; i < n; ++i) positions[i] = i;
-      std::stable_sort(positions.begin(), positions.end(), [&](std::size_t a, std::size_t b) {
-        return compareListTexts(texts[a], texts[b]) < 0;
-      });
+      std::stable_sort(positions.begin(), positions.end(),
+                       [&](std::size_t a, std::size_t b) { return compareListTexts(texts[a], texts[b]) < 0; });
       std::vector<std::uint32_t> order;
       listTextOrder(texts, order);
       ASSERT_EQ(order.size(), n);

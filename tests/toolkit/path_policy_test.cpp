@@ -53,12 +53,9 @@ TEST(PathPolicy, TemporaryFolderComesFromTmpThenTmpdirThenTmp) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/var/quenlor", "/ignored", "/var/quenlor/"},
-      {"/var/quenlor/", nullptr, "/var/quenlor/"},
-      {"C:\\Temp\\", nullptr, "C:/Temp/"},
-      {nullptr, "/run/user/tmp", "/run/user/tmp/"},
-      {"", "/run/user/tmp", "/run/user/tmp/"},
-      {nullptr, nullptr, "/tmp/"},
+      {"/var/quenlor", "/ignored", "/var/quenlor/"}, {"/var/quenlor/", nullptr, "/var/quenlor/"},
+      {"C:\\Temp\\", nullptr, "C:/Temp/"},           {nullptr, "/run/user/tmp", "/run/user/tmp/"},
+      {"", "/run/user/tmp", "/run/user/tmp/"},       {nullptr, nullptr, "/tmp/"},
   };
   for (const Case& c : cases) {
     EnvVar tmp("TMP", c.tmp);

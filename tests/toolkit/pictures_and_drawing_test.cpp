@@ -8,9 +8,7 @@ namespace {
 
 namespace td = testdriver;
 
-constexpr std::uint32_t rgb(int r, int g, int b) {
-  return static_cast<std::uint32_t>(r + 256 * g + 65536 * b);
-}
+constexpr std::uint32_t rgb(int r, int g, int b) { return static_cast<std::uint32_t>(r + 256 * g + 65536 * b); }
 
 using Drawing = ToolkitTest;
 

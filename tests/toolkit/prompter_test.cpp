@@ -32,8 +32,7 @@ TEST_F(Prompts, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
 
 TEST_F(Prompts, ADialogThatNeedsAChoiceFailsTheTestInsteadOfWaiting) {
   int answer = 0;
-  EXPECT_NONFATAL_FAILURE(answer = showMessageBox("Sure?", "Question", message_style::kOkCancel),
-                          "needs an answer");
+  EXPECT_NONFATAL_FAILURE(answer = showMessageBox("Sure?", "Question", message_style::kOkCancel), "needs an answer");
   EXPECT_EQ(answer, kAnswerCancel);
   std::string path = "unset";
   EXPECT_NONFATAL_FAILURE(path = chooseOpenFile(0, "", {{"All Files", "*.*"}}), "needs an answer");
@@ -95,8 +94,9 @@ TEST(FileFilters, ShowAsQtFilterLines) {
 }
 
 TEST_F(Prompts, QtsFileDialogShowsEachFilterTextOnceAsGiven) {
-  EXPECT_EQ(td::shownFileFilters({{"Quenlor File [*.qnx]", "*.qnx"}, {"Pictures", "*.bmp;*.ico"}, {"All Files", "*.*"}}),
-            (std::vector<std::string>{"Quenlor File [*.qnx]", "Pictures", "All Files"}));
+  EXPECT_EQ(
+      td::shownFileFilters({{"Quenlor File [*.qnx]", "*.qnx"}, {"Pictures", "*.bmp;*.ico"}, {"All Files", "*.*"}}),
+      (std::vector<std::string>{"Quenlor File [*.qnx]", "Pictures", "All Files"}));
 }
 
 TEST_F(Prompts, AnUnreadableBitmapShowsTheToolkitsWarning) {

@@ -10,8 +10,8 @@ namespace {
 
 namespace td = testdriver;
 
-TextSpan span(std::string text, bool bold = false, bool italic = false, bool underline = false,
-              std::string font = "", int halfPoints = 0) {
+TextSpan span(std::string text, bool bold = false, bool italic = false, bool underline = false, std::string font = "",
+              int halfPoints = 0) {
   return TextSpan{std::move(text), bold, italic, underline, std::move(font), halfPoints};
 }
 
@@ -34,20 +34,20 @@ TEST_P(RtfFixtures, ReadAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Toolkit, RtfFixtures,
-    ::testing::Values(
-        FixtureCase{"paragraphs.rtf", {span("Hello, world.\nSecond line\n")}},
-        FixtureCase{"styles.rtf",
-                    {span("Plain "), span("bold", true), span(" and "), span("italic", false, true), span(", "),
-                     span("under", false, false, true), span(", "), span("both", true, true), span(" done.")}},
-        FixtureCase{"fonts.rtf",
-                    {span("Arial ten", false, false, false, "Arial", 20),
-                     span(" Courier twelve", false, false, false, "Courier New", 24), span(" default")}},
-        FixtureCase{"escapes.rtf", {span("caf\xE9 \xE9 EU d\xFC {brace} back\\slash\xA0nbsp")}},
-        FixtureCase{"skipped.rtf", {span("Visible link end")}},
-        FixtureCase{"breaks.rtf", {span("a\tbc\nd\ne\n")}},
-        FixtureCase{"truncated.rtf", {span("unclosed "), span("group", true)}},
-        FixtureCase{"extra_braces.rtf", {span("text")}},
-        FixtureCase{"not_rtf.rtf", {span("just text, no rtf header\nsecond")}}),
+    ::testing::Values(FixtureCase{"paragraphs.rtf", {span("Hello, world.\nSecond line\n")}},
+                      FixtureCase{
+                          "styles.rtf",
+                          {span("Plain "), span("bold", true), span(" and "), span("italic", false, true), span(", "),
+                           span("under", false, false, true), span(", "), span("both", true, true), span(" done.")}},
+                      FixtureCase{"fonts.rtf",
+                                  {span("Arial ten", false, false, false, "Arial", 20),
+                                   span(" Courier twelve", false, false, false, "Courier New", 24), span(" default")}},
+                      FixtureCase{"escapes.rtf", {span("caf\xE9 \xE9 EU d\xFC {brace} back\\slash\xA0nbsp")}},
+                      FixtureCase{"skipped.rtf", {span("Visible link end")}},
+                      FixtureCase{"breaks.rtf", {span("a\tbc\nd\ne\n")}},
+                      FixtureCase{"truncated.rtf", {span("unclosed "), span("group", true)}},
+                      FixtureCase{"extra_braces.rtf", {span("text")}},
+                      FixtureCase{"not_rtf.rtf", {span("just text, no rtf header\nsecond")}}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));
@@ -73,7 +73,8 @@ TEST(RtfWriter, FormatChangesRoundTrip) {
       {span("one line")},
       {span("bold", true), span(" then plain\n"), span("italic under", false, true, true)},
       {span("\nstarts with a paragraph", true)},
-      {span("Arial", false, false, false, "Arial", 16), span(" own font "), span("Mono", true, false, false, "Courier New")},
+      {span("Arial", false, false, false, "Arial", 16), span(" own font "),
+       span("Mono", true, false, false, "Courier New")},
       {span("big", false, false, false, "", 48), span("small", false, false, false, "", 12), span("default")},
       {span("digits after words\\b0 stay text"), span("123", true)},
       // Face names with what the font table would otherwise take as syntax.

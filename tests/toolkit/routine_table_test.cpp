@@ -50,13 +50,13 @@ TEST(RoutineTable, ResolvesNamesAsSeenFromTheBindingModule) {
       {"ChangeHappy", "clock", "flux:ChangeHappy"},  // the one public one elsewhere
       {"add", "flux", "flux:add"},
       {"add", "clock", "clock:add"},
-      {"add", "main", "-1"},                  // public in two modules
+      {"add", "main", "-1"},  // public in two modules
       {"tick", "main", "clock:tick"},
-      {"helper", "main", "-1"},               // private to another module
+      {"helper", "main", "-1"},  // private to another module
       {"helper", "flux", "flux:helper"},
-      {"RemoveAction", "flux", "-1"},         // the main program's routines stay its own
+      {"RemoveAction", "flux", "-1"},  // the main program's routines stay its own
       {"startup", "main", "main:startup"},
-      {"changehappy", "main", "-1"},          // case matters
+      {"changehappy", "main", "-1"},  // case matters
       {"RemoveActions", "main", "-1"},
       {"", "main", "-1"},
   };
@@ -84,8 +84,8 @@ using Binding = ToolkitTest;
 TEST_F(Binding, TheLastBindingWinsAndAnUnresolvedNameLeavesNoHandler) {
   Table t;
   int mouseArgs = -1;
-  int moveId = t.table.add("AM_pop", kMainProgram, Visibility::Private,
-                           [&](const EventInfo& e) { mouseArgs = e.code; }, 4);
+  int moveId = t.table.add(
+      "AM_pop", kMainProgram, Visibility::Private, [&](const EventInfo& e) { mouseArgs = e.code; }, 4);
   Id w = window("Bindings");
   Id gadget = window("Flux gadget", 400, 60, 200, 150);
   Id happyMain = createEx(Kind::PushButton, "Happy", w, 10, 10, 80, 25);

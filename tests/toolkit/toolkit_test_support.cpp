@@ -65,8 +65,7 @@ void ToolkitTest::TearDown() {
   testdriver::processEvents();
 }
 
-Id ToolkitTest::window(const std::string& caption, int x, int y, int width, int height, unsigned styleBits,
-                       bool open) {
+Id ToolkitTest::window(const std::string& caption, int x, int y, int width, int height, unsigned styleBits, bool open) {
   Id id = createEx(Kind::Window, caption, 0, x, y, width, height, styleBits);
   if (open) {
     openWindow(id, Normal);

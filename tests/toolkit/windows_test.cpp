@@ -286,8 +286,8 @@ TEST_F(Windows, InputOnItsWayNeverReachesTheHandlersOfADestroyedWindow) {
   openWindow(owned, Normal);
   addListItem(list, "one");
   const std::vector<Id> all{w, button, list, tabs, page, onPage, owned, ownedEdit};
-  const Event kinds[] = {Event::Click, Event::Change, Event::Close,   Event::Mouse, Event::KeyPress,
-                         Event::Message, Event::Focus, Event::Timer, Event::KeyDown};
+  const Event kinds[] = {Event::Click,   Event::Change, Event::Close, Event::Mouse,  Event::KeyPress,
+                         Event::Message, Event::Focus,  Event::Timer, Event::KeyDown};
   EventLog log;
   for (Id id : all)
     for (Event kind : kinds) log.watch(id, kind);

@@ -26,13 +26,14 @@ std::vector<std::string> texts(const std::vector<PanelMessage>& ms) {
 TEST(ActionsModel, SendActionsStoresOneActionOrCombinationAtATime) {
   struct Case {
     ActionFields fields;
-    Value stored;                        // Actions after; {Backup} before
+    Value stored;  // Actions after; {Backup} before
     std::vector<std::string> messages;
     bool refresh;
     ActionFields after;
   };
   const Value backup = program("Backup", "old");
   const Case cases[] = {
+      // clang-format off
       {{"Mail", "mail -s x", "", ""}, L({backup, program("Mail", "mail -s x")}), {}, true, {}},
       {{"Morning", "", "", "Wake  Alarm"}, L({backup, L({Value(0), T("Morning"), T("wake"), T("alarm")})}), {}, true, {}},
       {{"Mail", "mail", "c.qcf", "a b"}, L({backup, program("Mail", "mail", "c.qcf")}),
@@ -44,6 +45,7 @@ TEST(ActionsModel, SendActionsStoresOneActionOrCombinationAtATime) {
       {{"Mail", "", "", ""}, L({backup}), {"Fields are Blank: You must enter a Function Name and Program Path."}, false,
        {"Mail", "", "", ""}},
       {{"Backup", "new", "", ""}, L({backup}), {}, true, {}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Agent a;
@@ -130,10 +132,10 @@ TEST(QuantumModel, SendQuantumStoresTheEntryTheStatementsBuild) {
   f.stop = "#";
   f.directionIndex = 1;
   sendQuantum(a, f);
-  EXPECT_EQ(a[TableId::QuantumLogic],
-            L({L({T("heat"), L({T("stove"), T("")}), L({Value(25), Value(22), T("5")}), L({Value(10), Value(100), Value(0)})}),
-               L({T("heat"), L({T("stove"), T("burner")}), L({Value(25), Value(21), T("5")}),
-                  L({Value(10), Value(0), Value(0)})})}));
+  EXPECT_EQ(a[TableId::QuantumLogic], L({L({T("heat"), L({T("stove"), T("")}), L({Value(25), Value(22), T("5")}),
+                                            L({Value(10), Value(100), Value(0)})}),
+                                         L({T("heat"), L({T("stove"), T("burner")}), L({Value(25), Value(21), T("5")}),
+                                            L({Value(10), Value(0), Value(0)})})}));
   for (auto blank : {&QuantumFields::aspect, &QuantumFields::title, &QuantumFields::amount, &QuantumFields::ticks}) {
     QuantumFields g = f;
     g.*blank = "";

@@ -34,7 +34,8 @@ TEST(ActiveMathRecords, GiveOneResultLinePerRecord) {
       {"two characters after the colon", {"Title:So", "add", "2", "3"}, "5 - So - {\"add\", 2, 3}\n"},
       {"lower-case title", {"title:Sum", "add", "2", "3"}, ""},
       {"title third-last", {"x", "Title:Sum", "add", "2"}, ""},
-      {"ADD and Add", {"Title:AA", "ADD", "1", "1", "Title:Ab", "Add", "2", "2"},
+      {"ADD and Add",
+       {"Title:AA", "ADD", "1", "1", "Title:Ab", "Add", "2", "2"},
        "2 - AA - {\"add\", 1, 1}\n4 - Ab - {\"add\", 2, 2}\n"},
       {"add with a blank, addition", {"Title:A1", "add ", "1", "1", "Title:A2", "addition", "1", "1"}, ""},
       {"subdivide subtracts", {"Title:Sd", "subdivide", "9", "4"}, "5 - Sd - {\"subtract\", 9, 4}\n"},
@@ -44,11 +45,11 @@ TEST(ActiveMathRecords, GiveOneResultLinePerRecord) {
       {"6/3 stays whole", {"Title:D2", "div", "6", "3"}, "2 - D2 - {\"divide\", 6, 3}\n"},
       {"letters read as 0, a real title", {"Title:Zero", "add", "abc", "4"}, "4 - Zero - {\"add\", 0, 4}\n"},
       {"an unknown operation writes nothing", {"Title:Pow", "power", "2", "3"}, ""},
-      {"division by zero writes no line", {"Title:Inf", "div", "1", "0", "Title:Ok", "add", "1", "0"},
+      {"division by zero writes no line",
+       {"Title:Inf", "div", "1", "0", "Title:Ok", "add", "1", "0"},
        "1 - Ok - {\"add\", 1, 0}\n"},
       {"lists use the value arithmetic", {"Title:Lst", "add", "{1,2}", "10"}, "{11,12} - Lst - {\"add\", {1,2}, 10}\n"},
-      {"records overlap: an operation line may be a title",
-       {"Title:One", "Title:Two", "5", "6", "7"}, ""},
+      {"records overlap: an operation line may be a title", {"Title:One", "Title:Two", "5", "6", "7"}, ""},
   };
   for (const Case& c : cases) {
     Value lines = Value::list();

@@ -63,8 +63,7 @@ struct StartedApp {
   // Builds the App and runs start-up up to (not including) the main window's
   // opening. arguments: the command-line words. tempFolder: nullopt for the
   // scratch folder's "tmp/", or the folder to use ("" for none).
-  explicit StartedApp(std::vector<std::string> arguments = {},
-                      std::optional<std::string> tempFolder = std::nullopt) {
+  explicit StartedApp(std::vector<std::string> arguments = {}, std::optional<std::string> tempFolder = std::nullopt) {
     fs::create_directories(folder.path("bin"));
     fs::create_directories(folder.path("tmp"));
     options.programPath = folder.path("bin/quenlor");

@@ -21,6 +21,7 @@ TEST(AspectualModel, ChecksAnswerTheirMessageAndChangeNothing) {
     const char* title;
   };
   const Case cases[] = {
+      // clang-format off
       {[](Agent& a) { return addAspectualTitle(a, ""); }, "You must enter the name of the Title to add.", "No Title Entered"},
       {[](Agent& a) { return removeAspectualTitleItem(a, none); }, "You must select a Title to remove.", "No Title Selected"},
       {[](Agent& a) { return addAspectualPart(a, none, "door"); }, "You Must select The title to add to.", "No Title Selected"},
@@ -53,6 +54,7 @@ TEST(AspectualModel, ChecksAnswerTheirMessageAndChangeNothing) {
        "No Aspect Selected"},
       {[](Agent& a) { return loadPartAspect(a, item("car"), item("wheel"), item("blue")); },
        "There was an error loading the Aspect.", "Error Loading Aspect"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     Agent a;

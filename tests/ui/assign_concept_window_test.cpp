@@ -35,8 +35,8 @@ struct AssignConceptTest : ::testing::Test {
     s.start();
     Agent& a = agent();
     a[TableId::Vocabulary] = L({L({T("hot"), 1}), L({T("cold"), 1})});
-    a[TableId::ConceptualLogic] = L({L({T("Path"), 0, T("c:\\new.exe")}), L({T("Heat"), 1, 20}),
-                                     L({T("Path"), 1, 7}), L({T("Mood"), 0, T("calm")})});
+    a[TableId::ConceptualLogic] = L({L({T("Path"), 0, T("c:\\new.exe")}), L({T("Heat"), 1, 20}), L({T("Path"), 1, 7}),
+                                     L({T("Mood"), 0, T("calm")})});
     a[TableId::Actions] = L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
     a[TableId::QuantumLogic] = L({L({T("water"), L({T("Plant"), T("")}), L({T("30"), 22, 2}), L({5, 0, 7})})});
     s.prompter.clear();
@@ -138,15 +138,18 @@ TEST_F(AssignConceptTest, RefusalsShowTheMessageAndChangeNothing) {
       {"a number into a text field", [](AssignConceptTest& t) { t.choose(2, 1, 1, 1); }},
       {"a text into a number field", [](AssignConceptTest& t) { t.choose(1, 2, 30, 1); }},
       {"a number into a percent held as a text", [](AssignConceptTest& t) { t.choose(2, 1, 30, 1); }},
-      {"the table became shorter", [](AssignConceptTest& t) {
+      {"the table became shorter",
+       [](AssignConceptTest& t) {
          t.choose(1, 1, 1, 2);
          t.agent()[TableId::Actions].erase(1);
        }},
-      {"the variant is gone", [](AssignConceptTest& t) {
+      {"the variant is gone",
+       [](AssignConceptTest& t) {
          t.choose(1, 2, 1, 1);
          t.agent()[TableId::ConceptualLogic].erase(3);
        }},
-      {"a path from a conversation variant", [](AssignConceptTest& t) {
+      {"a path from a conversation variant",
+       [](AssignConceptTest& t) {
          markConversationVariant(t.app().workbench.engine, t.agent()[TableId::ConceptualLogic][0], true);
          t.choose(1, 1, 3, 1);
        }},
@@ -177,7 +180,7 @@ TEST_F(AssignConceptTest, RefusalsShowTheMessageAndChangeNothing) {
       EXPECT_TRUE(toolkit::isVisible(window()));
       toolkit::requestClose(window());
       agent()[TableId::ConceptualLogic] = L({L({T("Path"), 0, T("c:\\new.exe")}), L({T("Heat"), 1, 20}),
-                                           L({T("Path"), 1, 7}), L({T("Mood"), 0, T("calm")})});
+                                             L({T("Path"), 1, 7}), L({T("Mood"), 0, T("calm")})});
       agent()[TableId::Actions] =
           L({L({1, T("Editor"), T("c:\\ed.exe"), T("c:\\ed.txt")}), L({0, T("Both"), T("Editor")})});
     }

@@ -73,7 +73,8 @@ struct AssociateObjectsTest : ::testing::Test {
     for (int key = 0; key < associatesub::Count; ++key) {
       Id id = subControl(key);
       toolkit::Kind k = toolkit::kindOf(id);
-      if (toolkit::isVisible(id) && (k == toolkit::Kind::LText || k == toolkit::Kind::RText || k == toolkit::Kind::Group))
+      if (toolkit::isVisible(id) &&
+          (k == toolkit::Kind::LText || k == toolkit::Kind::RText || k == toolkit::Kind::Group))
         out.push_back(toolkit::getText(id));
     }
     return out;
@@ -101,6 +102,7 @@ TEST_F(AssociateObjectsTest, DoneBuildsTheBlockOfTheChosenKindFromItsBoxes) {
     Texts typed;
     Value built;
   } cases[] = {
+      // clang-format off
       {1, "Word", "Word", {"Word", "Word"}, {"hello"}, L({Value(3.2), T("hello")})},
       {2, "Part ___ of Title ___", "Part", {"Part", "Part", "Title"}, {"wheel", "car"},
        L({Value(2.4), L({T("wheel"), T("car")})})},
@@ -115,6 +117,7 @@ TEST_F(AssociateObjectsTest, DoneBuildsTheBlockOfTheChosenKindFromItsBoxes) {
        {"rain", "wet"}, L({Value(5.6), L({T("rain"), T("wet")})})},
       {2, "Internal Function ___", "Internal Function", {"Internal Function", "Int. Function"}, {"f"},
        L({Value(4.88), T("f")})},
+      // clang-format on
       // Empty boxes still fill the block.
       {1, "Title ___", "Title", {"Title", "Title"}, {""}, L({Value(2.9), T("")})},
   };
@@ -138,8 +141,8 @@ TEST_F(AssociateObjectsTest, DoneBuildsTheBlockOfTheChosenKindFromItsBoxes) {
     EXPECT_EQ(toolkit::getText(sub()), "") << "the caption goes when it closes";
     EXPECT_EQ(findAssociateObjects(app())->assocKind, 0);
     EXPECT_EQ(s.actions(), (Texts{"Add Associative Components\n"}));
-    EXPECT_EQ(summary(), c.block == 1 ? "A.Block 1: Filled     A.Block 2: Empty "
-                                      : "A.Block 1: Empty     A.Block 2: Filled ");
+    EXPECT_EQ(summary(),
+              c.block == 1 ? "A.Block 1: Filled     A.Block 2: Empty " : "A.Block 1: Empty     A.Block 2: Filled ");
   }
 }
 

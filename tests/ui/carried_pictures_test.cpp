@@ -29,9 +29,9 @@ void addPictureControls(App& app) {
   for (const auto* rows : {&startFaces(), &remainingKeyFaces()}) {
     for (const PictureOnControl& row : *rows) {
       if (app.id(row.control)) continue;
-      Kind kind = row.control.starts_with("logicWindow.") ? Kind::PictureButton
+      Kind kind = row.control.starts_with("logicWindow.")            ? Kind::PictureButton
                   : row.control == picture_controls::kCalculatorBack ? Kind::Picture
-                                                                      : Kind::PictureKey;
+                                                                     : Kind::PictureKey;
       app.create(row.control, kind, "", window, 0, 0, 35, 25);
     }
   }
@@ -43,8 +43,8 @@ TEST(CarriedPicturesOnScreen, EveryFormatAndSizeLoadsThroughTheToolkit) {
   app.tempFolder = s.folder.path("tmp/");
   Id window = app.create("sizes", Kind::Window, "sizes", 0, 0, 0, 400, 300);
   // One picture of each size, and one icon of each size.
-  for (std::string_view name : {"A_Fears.bmp", "Tan.bmp", "Plus.bmp", "Off.bmp", "Humor.bmp", "CalcBack.bmp",
-                                "Base_Motivations.bmp"}) {
+  for (std::string_view name :
+       {"A_Fears.bmp", "Tan.bmp", "Plus.bmp", "Off.bmp", "Humor.bmp", "CalcBack.bmp", "Base_Motivations.bmp"}) {
     SCOPED_TRACE(std::string(name));
     const resources::Bytes& bytes = *resources::embeddedFile(name);
     Id picture = toolkit::createEx(Kind::Picture, "", window, 0, 0, 10, 10);
@@ -77,8 +77,7 @@ TEST(CarriedPicturesOnScreen, StartUpWritesEachFaceAndSetsItOnItsControl) {
       SCOPED_TRACE(std::string(row.file));
       const resources::Bytes& bytes = *resources::embeddedFile(row.file);
       EXPECT_EQ(readFile(tmp + std::string(row.file)), bytesOf(bytes));
-      EXPECT_EQ(td::pictureSize(app.id(row.control)),
-                (toolkit::Rect{0, 0, fieldOf(bytes, 18), fieldOf(bytes, 22)}));
+      EXPECT_EQ(td::pictureSize(app.id(row.control)), (toolkit::Rect{0, 0, fieldOf(bytes, 18), fieldOf(bytes, 22)}));
     }
   }
   // The Fears tab gets its active face, then its dimmed one; the calculator
@@ -90,8 +89,9 @@ TEST(CarriedPicturesOnScreen, StartUpWritesEachFaceAndSetsItOnItsControl) {
   for (const auto* rows : {&startFaces(), &remainingKeyFaces()}) {
     for (const PictureOnControl& row : *rows) files.push_back(row.file);
   }
-  const std::vector<std::string_view> personality = {"A_Ethics.bmp", "Base_Motivations.bmp", "D_Likes.bmp",
-                                                     "D_Opinions.bmp", "A_Fears.bmp", "D_Fears.bmp", "Humor.bmp"};
+  const std::vector<std::string_view> personality = {"A_Ethics.bmp",   "Base_Motivations.bmp", "D_Likes.bmp",
+                                                     "D_Opinions.bmp", "A_Fears.bmp",          "D_Fears.bmp",
+                                                     "Humor.bmp"};
   EXPECT_TRUE(std::equal(personality.begin(), personality.end(), files.begin()));
   EXPECT_EQ(files[7], "CalcBack.bmp");
   EXPECT_EQ(files[8], "CalcNum1.bmp");
@@ -117,7 +117,7 @@ TEST(CarriedPicturesOnScreen, AFailedWriteLeavesItsControlAndShowsTheRest) {
   showPictureRows(app, startFaces());
   showPictureRows(app, remainingKeyFaces());
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kLikesTab)), likesBefore);  // kept what it had
-  EXPECT_EQ(td::pictureSize(freshPlus), toolkit::Rect{});  // never got one
+  EXPECT_EQ(td::pictureSize(freshPlus), toolkit::Rect{});                        // never got one
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kOpinionsTab)), (toolkit::Rect{0, 0, 62, 31}));
   EXPECT_EQ(td::pictureSize(app.id(picture_controls::kDigitKeys[0])), (toolkit::Rect{0, 0, 35, 35}));
 

@@ -37,7 +37,8 @@ TEST(ClockFile, ExactBytesAndReading) {
   EXPECT_EQ(clock::readClockActions(two), Value::list({record, other})) << "two lists load as both";
 
   int dropped = 0;
-  std::string mixed = "{" + clock::clockFileText(record) + ",5,{1,2}}" + "7" + clock::clockFileText(Value::list({other})) + "{oops";
+  std::string mixed =
+      "{" + clock::clockFileText(record) + ",5,{1,2}}" + "7" + clock::clockFileText(Value::list({other})) + "{oops";
   EXPECT_EQ(clock::readClockActions(mixed, &dropped), Value::list({record, other}));
   EXPECT_EQ(dropped, 3) << "a number, a list of the wrong shape and a lone number are skipped";
   EXPECT_EQ(clock::readClockActions("{}"), Value::list());

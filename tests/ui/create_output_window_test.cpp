@@ -23,8 +23,8 @@ namespace {
 
 namespace td = toolkit::testdriver;
 using packages::CreateOutputFileWindow;
-using packages::outputColumns;
 using packages::OutputColumnRow;
+using packages::outputColumns;
 using Items = std::vector<std::string>;
 
 Value parsed(std::string_view text) { return parseValue(text).value; }
@@ -67,9 +67,10 @@ struct CreateOutputWindow : ::testing::Test {
 
 TEST_F(CreateOutputWindow, ShowsItsControlTables) {
   EXPECT_EQ(toolkit::getText(w->window), "Create Output File");
-  std::vector<ExpectedControl> expected = {
-      {"Filename", 10, 7, 50, 20}, {"", 65, 5, 150, 20}, {"&Browse", 215, 5, 75, 20},
-      {"Quenlor Objects:", 5, 30, 385, 107}};
+  std::vector<ExpectedControl> expected = {{"Filename", 10, 7, 50, 20},
+                                           {"", 65, 5, 150, 20},
+                                           {"&Browse", 215, 5, 75, 20},
+                                           {"Quenlor Objects:", 5, 30, 385, 107}};
   const char* labels[] = {"Lists:", "Logics:", "Components:", "Environment:"};
   const int xs[] = {10, 105, 200, 295};
   for (int k = 0; k < 4; ++k) expected.push_back({labels[k], xs[k], 50, 90, 20});

@@ -110,8 +110,8 @@ TEST_F(DirectInteractionTest, RightButtonShowsThePopupAndFocusGoesToTheInput) {
   // in a control shows it where the same point of the window would.
   struct Case {
     Id control;
-    int x, y;       // in the control
-    int wx, wy;     // the same point in the window's client area
+    int x, y;    // in the control
+    int wx, wy;  // the same point in the window's client area
   };
   for (const Case& c : {Case{input, 5, 5, 15, 153}, Case{record, 40, 60, 50, 70}}) {
     td::mouse(window, toolkit::kRightDown, c.wx, c.wy);

@@ -74,7 +74,8 @@ TEST(FluxStep, DrawsFromOneToAHundredAndOne) {
     std::int64_t draw;
     bool passes;
   };
-  const Case cases[] = {{1, 99, false}, {1, 100, true}, {1, 101, true}, {100, 1, true}, {50, 50, false}, {50, 51, true}};
+  const Case cases[] = {{1, 99, false}, {1, 100, true},  {1, 101, true},
+                        {100, 1, true}, {50, 50, false}, {50, 51, true}};
   for (const Case& c : cases) {
     FluxBench b;
     b.agent.happy = L({50, 50});
@@ -110,7 +111,8 @@ TEST(FluxStep, ObjectsActInTurnAndNothingHappensWhileOff) {
   b.agent.happy = L({50, 0});
   b.state.objects = L({object(1, 100, 1, 10, 1), object(1, 100, 1, 2, 2)});
   b.step();
-  EXPECT_EQ(b.agent.happy, L({100, 60})) << "60 doubled and held at 100; previous is the level before the second change";
+  EXPECT_EQ(b.agent.happy, L({100, 60}))
+      << "60 doubled and held at 100; previous is the level before the second change";
 
   b.state.on = false;
   Value objects = b.state.objects;
@@ -128,8 +130,9 @@ TEST(EmotionFile, FiveLinesAndTheRestKept) {
   EXPECT_EQ(readFile(path), "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n");
   writeFile(path, "a\nb\nc\nd\ne\nsix\nseven\neight\n");
   ASSERT_TRUE(emoflux::writeEmotionFile(path, agent));
-  EXPECT_EQ(readFile(path),
-            "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\nsix\r\nseven\r\neight\r\n");
+  EXPECT_EQ(
+      readFile(path),
+      "100 -> Happiness\r\n1 -> Sadness\r\n37.5 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\nsix\r\nseven\r\neight\r\n");
   EXPECT_FALSE(emoflux::writeEmotionFile(folder.path("no/such.txt"), agent));
 }
 
@@ -160,8 +163,8 @@ TEST(FluxFile, TextNamesAndReading) {
   EXPECT_EQ(emoflux::readFluxLine("{{1,50,1,5,1,500,1,1,1,30}"), L({two[0]})) << "a missing brace is added";
   EXPECT_EQ(emoflux::readFluxLine("not a value"), Value::list());
   int dropped = 0;
-  Value read = emoflux::readFluxLine("{{6,50,1,5,1,500,1,1,1,30},{1,2,3},{1,50,1,5,1,500,1,4,1,0},{1,50,1,5,1,500,1,1,1,30}}",
-                                     &dropped);
+  Value read = emoflux::readFluxLine(
+      "{{6,50,1,5,1,500,1,1,1,30},{1,2,3},{1,50,1,5,1,500,1,4,1,0},{1,50,1,5,1,500,1,1,1,30}}", &dropped);
   EXPECT_EQ(read, L({two[0]}));
   EXPECT_EQ(dropped, 3);
 
@@ -373,6 +376,7 @@ TEST_F(FluxWindow, ShowsItsControlTablesAndPickLists) {
             (Lines{"&File", "&New zelvomix File", "&Load Objects from file", "&Save Objects to file", "-",
                    "&Write Emotions to File", "-", "E&xit", "&Help", "&Help"}));
   std::vector<ExpectedControl> expected = {
+      // clang-format off
       {"", 0, 0, 0, 0},           {"", 5, 25, 75, 25},         {"has a", 80, 32, 30, 20},
       {"", 113, 25, 60, 25},      {"chance of", 180, 32, 50, 20}, {"", 5, 48, 100, 25},
       {"by", 110, 54, 15, 25},    {"#", 127, 47, 75, 20},      {"", 5, 70, 85, 25},
@@ -381,6 +385,7 @@ TEST_F(FluxWindow, ShowsItsControlTablesAndPickLists) {
       {"&Add", 200, 95, 50, 20},  {"Flux Objects", 5, 130, 250, 180}, {"", 5, 25, 240, 145},
       {"&Remove", 5, 148, 240, 20}, {"Happy", 45, 325, 55, 20}, {"Sad", 45, 345, 55, 20},
       {"Anger", 45, 365, 55, 20}, {"Fear", 45, 385, 55, 20},   {"Stress", 45, 405, 55, 20},
+      // clang-format on
   };
   for (int y : {325, 345, 365, 385, 405}) expected.push_back({"", 100, y, 100, 15});
   expected.push_back({"&On", 205, 405, 40, 20});

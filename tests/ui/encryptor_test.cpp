@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/workbench.hpp"
+#include "files/encrypted_file.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/gadget_support.hpp"
-#include "files/encrypted_file.hpp"
 #include "ui/gadgets/encryptor/encryptor.hpp"
 
 namespace quenlor::ui::testing {

@@ -85,9 +85,9 @@ TEST(StartupWiring, OmegaEntriesRunTheirEffectsThroughTheRegistry) {
   // A custom function whose one statement asks about a set and runs the
   // effect set for its answer: the internal-function engine behind "CF",
   // reaching back into the logic engine by name.
-  agent[TableId::ILExtensions] = L({L({T("Fn"), T("zz never typed zz"),
-                                       L({L({Value(kIlfRunConditionSet),
-                                             names({"~~~Yes", "~~~ByFunction", "~~~Otherwise"})})})})});
+  agent[TableId::ILExtensions] =
+      L({L({T("Fn"), T("zz never typed zz"),
+            L({L({Value(kIlfRunConditionSet), names({"~~~Yes", "~~~ByFunction", "~~~Otherwise"})})})})});
   agent[TableId::OmegaLogic] = L({
       L({names({"~~~Mark"}), names({"~~~Yes"})}),
       L({names({"~~~Skipped"}), names({"~~~No"})}),
@@ -136,8 +136,8 @@ TEST(StartupWiring, TheMapViewerShowsTheAppsViewState) {
 // --- replacing the agent ---
 
 void teach(Agent& agent, const std::string& in, const std::string& out) {
-  mapWeightedInput(agent, L({makeMappingPart(in, "", "", "", "", "", true),
-                             makeMappingPart(out, "", "", "", "", "", false)}));
+  mapWeightedInput(agent,
+                   L({makeMappingPart(in, "", "", "", "", "", true), makeMappingPart(out, "", "", "", "", "", false)}));
 }
 
 // An agent whose vocabulary and sentence tables are large enough for the
@@ -151,8 +151,8 @@ Agent talkativeAgent() {
   }
   agent[TableId::DirectLogic] = L({L({L({T("cat"), T("animal")}), Value::list()})});
   Value empty = Value::list();
-  agent[TableId::CSets] = L({L({T("IsAnimal"), L({L({Value(19), L({L({T("cat"), T("animal"), empty}),
-                                                                      L({empty, empty, empty})})})})})});
+  agent[TableId::CSets] =
+      L({L({T("IsAnimal"), L({L({Value(19), L({L({T("cat"), T("animal"), empty}), L({empty, empty, empty})})})})})});
   return agent;
 }
 

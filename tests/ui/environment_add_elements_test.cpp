@@ -182,9 +182,8 @@ TEST_F(AddElementsTest, ComposingForTheIlfWindowAddsStatements) {
   td::click(button("Add_AEE"));
   td::processEvents();
   EXPECT_TRUE(agent()[TableId::Environment].empty());
-  EXPECT_EQ(s.app->temporaryFunctions,
-            L({L({10219, L({T("ball"), L({T("handle"), T("toy")}), L({T("size"), 9}), 0})}),
-               L({10219, L({T("ball"), T("toy"), L({T("weight"), 2.5}), 0})})}));
+  EXPECT_EQ(s.app->temporaryFunctions, L({L({10219, L({T("ball"), L({T("handle"), T("toy")}), L({T("size"), 9}), 0})}),
+                                          L({10219, L({T("ball"), T("toy"), L({T("weight"), 2.5}), 0})})}));
   EXPECT_FALSE(logicState->aeeStepMode) << "closing clears the mark";
   EXPECT_FALSE(toolkit::isVisible(window()));
   EXPECT_TRUE(toolkit::isVisible(id("ilfWindow"))) << "back to the ILF window";

@@ -39,20 +39,20 @@ TEST(EmotionalFluxStep, ThresholdsBoundsAndPreviousLevels) {
   };
   const Levels mid{50, 50, 50, 50, 50};
   const Case cases[] = {
-      {mid, 1, 59, {51, 50, 50, 50, 50}},  // Happy rises up to 59
-      {mid, 1, 60, {49, 50, 50, 50, 50}},  // and falls from 60
-      {mid, 5, 60, {50, 50, 49, 50, 50}},  // code 5 is Anger; the others fall up to 60
-      {mid, 5, 61, {50, 50, 51, 50, 50}},  // and rise from 61
-      {mid, 2, 1, {50, 49, 50, 50, 50}},   // 2 Sad
-      {mid, 3, 100, {50, 50, 50, 50, 51}}, // 3 Stress
-      {mid, 4, 61, {50, 50, 50, 51, 50}},  // 4 Fear
-      {{100, 1, 1, 1, 1}, 1, 1, {100, 1, 1, 1, 1}},    // Happy at 100 cannot rise
-      {{1, 1, 1, 1, 1}, 1, 60, {1, 1, 1, 1, 1}},       // nor fall at 1
-      {{1, 1, 1, 1, 1}, 2, 60, {1, 1, 1, 1, 1}},       // Sad at 1 with 60: stays
-      {{1, 1, 1, 1, 1}, 2, 61, {1, 2, 1, 1, 1}},       // with 61: 2
-      {{150, 1, 1, 1, 1}, 1, 59, {150, 1, 1, 1, 1}},   // above 100: only falls
+      {mid, 1, 59, {51, 50, 50, 50, 50}},             // Happy rises up to 59
+      {mid, 1, 60, {49, 50, 50, 50, 50}},             // and falls from 60
+      {mid, 5, 60, {50, 50, 49, 50, 50}},             // code 5 is Anger; the others fall up to 60
+      {mid, 5, 61, {50, 50, 51, 50, 50}},             // and rise from 61
+      {mid, 2, 1, {50, 49, 50, 50, 50}},              // 2 Sad
+      {mid, 3, 100, {50, 50, 50, 50, 51}},            // 3 Stress
+      {mid, 4, 61, {50, 50, 50, 51, 50}},             // 4 Fear
+      {{100, 1, 1, 1, 1}, 1, 1, {100, 1, 1, 1, 1}},   // Happy at 100 cannot rise
+      {{1, 1, 1, 1, 1}, 1, 60, {1, 1, 1, 1, 1}},      // nor fall at 1
+      {{1, 1, 1, 1, 1}, 2, 60, {1, 1, 1, 1, 1}},      // Sad at 1 with 60: stays
+      {{1, 1, 1, 1, 1}, 2, 61, {1, 2, 1, 1, 1}},      // with 61: 2
+      {{150, 1, 1, 1, 1}, 1, 59, {150, 1, 1, 1, 1}},  // above 100: only falls
       {{150, 1, 1, 1, 1}, 1, 60, {149, 1, 1, 1, 1}},
-      {{1, 0, 1, 1, 1}, 2, 1, {1, 0, 1, 1, 1}},        // below 1: only rises
+      {{1, 0, 1, 1, 1}, 2, 1, {1, 0, 1, 1, 1}},  // below 1: only rises
       {{1, 0, 1, 1, 1}, 2, 100, {1, 1, 1, 1, 1}},
       {{50.5, 1, 1, 1, 1}, 1, 1, {51.5, 1, 1, 1, 1}},
   };
@@ -226,7 +226,7 @@ TEST_F(Physical, EqualizerMovesOnlyTheSliderOfTheEmotionThatMoved) {
   EXPECT_EQ(toolkit::getScrollPosition(c(AngerSlider)), 51);
   for (int i : {0, 1, 3, 4}) {
     EXPECT_EQ(toolkit::getScrollPosition(c(std::vector<int>{HappySlider, SadSlider, AngerSlider, FearSlider,
-                                                             StressSlider}[static_cast<std::size_t>(i)])),
+                                                            StressSlider}[static_cast<std::size_t>(i)])),
               before[static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(agent().happy, L({100, 100})) << "the display changes no level";

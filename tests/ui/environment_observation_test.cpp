@@ -28,7 +28,8 @@ Value T(std::string_view s) { return Value::text(s); }
 
 // Title 1 "box", title 2 "toy" with part 1 "handle"; word 7 is "color".
 void aspectualFixture(Agent& a) {
-  a[TableId::AspectualLogic] = L({L({T("box"), L({}), L({})}), L({T("toy"), L({L({7, 5})}), L({L({T("handle"), L({})})})})});
+  a[TableId::AspectualLogic] =
+      L({L({T("box"), L({}), L({})}), L({T("toy"), L({L({7, 5})}), L({L({T("handle"), L({})})})})});
   Value words = Value::list();
   for (const char* w : {"a", "b", "c", "d", "e", "f", "color"}) words.push(L({T(w), 1}));
   a[TableId::Vocabulary] = words;
@@ -70,6 +71,7 @@ TEST(EnvironmentLines, BothModesAndTheFlawLine) {
 // zero and minus zero, not-a-number) and lists as the general printer has
 // them.
 TEST(EnvironmentLines, DegreesPrintAsTheirPrintNotation) {
+  // clang-format off
   std::vector<Value> degrees = {0,        -0.0,     0.0,       5,          -7,          9999999999LL,
                                 10000000000LL, -10000000000LL, 2.5, -0.25, 0.0625, 1e-4,
                                 0.0001220703125, 3.0,  1234.75,   9999999999.5, 999999999.75, 123456789.125,
@@ -89,6 +91,7 @@ TEST(EnvironmentLines, DegreesPrintAsTheirPrintNotation) {
     appendDegreeText(line, degree);
     ASSERT_EQ(line, "x @ " + valueToText(degree)) << valueToText(degree);
   }
+  // clang-format on
 }
 
 struct Observation : ::testing::Test {
@@ -102,8 +105,8 @@ struct Observation : ::testing::Test {
     env = findEnvironmentWindow(*s.app);
     ASSERT_NE(env, nullptr);
     aspectualFixture(agent());
-    agent()[TableId::Environment] = L({L({T("one"), 2, L({7, 1}), 0}), L({T("two"), 2, L({7, 2}), 0}),
-                                       L({T("three"), L({1, 2}), L({7, 3}), 0})});
+    agent()[TableId::Environment] =
+        L({L({T("one"), 2, L({7, 1}), 0}), L({T("two"), 2, L({7, 2}), 0}), L({T("three"), L({1, 2}), L({7, 3}), 0})});
     toolkit::openWindow(env->window);
     ASSERT_TRUE(s.app->call("togshowObservation"));
     s.clearLog();

@@ -70,6 +70,7 @@ TEST(EnvironmentLayouts, ControlsMatchTheirTables) {
   EXPECT_EQ(td::placeOf(env->window), toolkit::innerRect(toolkit::style::kFrameDialog, {542, 300, 258, 300}));
   EXPECT_TRUE(td::frameHints(env->window).fixedSize);
 
+  // clang-format off
   expectControls(env->controls(Layout::SignalFiles),
                  {{"Signal Files:", 10, 10, 60, 20},     {"", 10, 30, 85, 93},
                   {"Affected Signals:", 155, 10, 100, 20}, {"", 155, 30, 85, 93},
@@ -116,9 +117,11 @@ TEST(EnvironmentLayouts, ControlsMatchTheirTables) {
             (std::vector<std::string>{"&Layouts", "&Observation", "&Physical", "&Signal Files", "&Time", "&Help",
                                       "&Window Help", "&Mode", "&Normal Mode", "&Output Mode", "&Close Window",
                                       "&Close Window"}));
+  // clang-format on
 }
 
 TEST(EnvironmentLayouts, DialogWindowsMatchTheirTables) {
+  // clang-format off
   StartedApp s;
   s.runStartup();
   App& app = *s.app;
@@ -148,6 +151,7 @@ TEST(EnvironmentLayouts, DialogWindowsMatchTheirTables) {
                                                 {"&Toggle Selected", 125, 310, 115, 20}});
   grabForReview(aee, "addElementsWindow");
   grabForReview(vsa, "activeSignalsWindow");
+  // clang-format on
 }
 
 TEST_F(EnvWindow, StartsWithNoLayoutAndTheStartChecks) {
@@ -303,9 +307,9 @@ TEST_F(EnvWindow, ObservationCaptionWhileTheSettingsSayObservational) {
 // Every handler these windows bind resolves, but those of the signal editors,
 // which come later (printed).
 TEST_F(EnvWindow, EveryBoundNameResolvesOrWaitsForTheSignalEditors) {
-  const std::set<std::string_view> later = {"refresh_SigList2", "Remove_sf", "Load_Sig", "Remove_as", "Browse_Sig",
-                                            "Set_Sig", "signalabout", "Send_Sig", "Clear_SignalFiles", "RefVSA",
-                                            "ViewActiveVSA", "TogVSA"};
+  const std::set<std::string_view> later = {"refresh_SigList2",  "Remove_sf", "Load_Sig",      "Remove_as",
+                                            "Browse_Sig",        "Set_Sig",   "signalabout",   "Send_Sig",
+                                            "Clear_SignalFiles", "RefVSA",    "ViewActiveVSA", "TogVSA"};
   std::vector<std::string_view> bound;
   auto rows = [&](const std::vector<ControlRow>& table) {
     for (const ControlRow& r : table) {
@@ -318,14 +322,16 @@ TEST_F(EnvWindow, EveryBoundNameResolvesOrWaitsForTheSignalEditors) {
   for (const MenuRow& m : environmentMenus()) {
     if (!m.handler.empty()) bound.push_back(m.handler);
   }
-  for (std::string_view n : {"refAEE_Title", "resetHypEnv", "openAddElementsForILF", "SendILFREO",
-                             "refOL", "refreshTimedActionsList", "refreshEnvSectionChecks"}) {
+  for (std::string_view n : {"refAEE_Title", "resetHypEnv", "openAddElementsForILF", "SendILFREO", "refOL",
+                             "refreshTimedActionsList", "refreshEnvSectionChecks"}) {
     bound.push_back(n);
   }
   std::set<std::string_view> waiting;
   for (std::string_view name : bound) {
     bool resolves = s.app->routines.routineId(name, toolkit::kMainProgram) >= 0;
-    if (!later.count(name)) { EXPECT_TRUE(resolves) << name; }
+    if (!later.count(name)) {
+      EXPECT_TRUE(resolves) << name;
+    }
     if (!resolves) waiting.insert(name);
   }
   EXPECT_NE(s.app->workbench.routines.routineId("PaintEnvironment"), 0);

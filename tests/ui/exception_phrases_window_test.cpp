@@ -55,7 +55,8 @@ TEST_F(PhrasesWindow, ListsGroupedWhateverTheOrderAndRemovesOneItem) {
 TEST_F(PhrasesWindow, ATypedSentenceIsFilteredByTheListsJustEdited) {
   add(devtools::kPostPhraseEdit, "PB301_onClick", "please");
   add(devtools::kIgnorePhraseEdit, "PB302_onClick", "um");
-  Value filtered = *s.app->workbench.routines.callByName("exceptionsPPI", Value::list({Value::text("go um now please")}));
+  Value filtered =
+      *s.app->workbench.routines.callByName("exceptionsPPI", Value::list({Value::text("go um now please")}));
   EXPECT_EQ(toString(filtered), "go now");
 }
 

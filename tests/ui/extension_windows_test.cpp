@@ -177,7 +177,9 @@ TEST_F(ExtensionWindowsTest, EveryWindowShowsItsTableWithItsExactTexts) {
       const Id id = w->control(c.name, static_cast<int>(i));
       ASSERT_NE(id, 0) << "row " << i;
       const ControlRow& row = rows[i];
-      if (row.kind != Kind::EditText && row.kind != Kind::List) { EXPECT_EQ(toolkit::getText(id), row.caption); }
+      if (row.kind != Kind::EditText && row.kind != Kind::List) {
+        EXPECT_EQ(toolkit::getText(id), row.caption);
+      }
       EXPECT_EQ(td::laidOutPlace(id), (toolkit::Rect{row.x, row.y, row.width, row.height})) << "row " << i;
       // The template list's own rectangle reaches two pixels below its group.
       if (row.parent >= 0 && row.idName != "addConditionWindow.chooseForm.templates") {
@@ -187,7 +189,9 @@ TEST_F(ExtensionWindowsTest, EveryWindowShowsItsTableWithItsExactTexts) {
       }
     }
     // A title bar without close box where the layout says so.
-    if (c.name != kAssignConceptWindow) { EXPECT_EQ(td::frameHints(window).close, c.closeBox); }
+    if (c.name != kAssignConceptWindow) {
+      EXPECT_EQ(td::frameHints(window).close, c.closeBox);
+    }
     grabForReview(window, std::string(c.name));
     toolkit::requestClose(window);
   }
@@ -208,6 +212,7 @@ TEST_F(ExtensionWindowsTest, StartUpFillsTheirListsAndFont) {
 
 TEST_F(ExtensionWindowsTest, HandlersAreBoundByNameAndTheLaterOnesWaitForTheirEditors) {
   // Every editor of these windows is built.
+  // clang-format off
   const std::set<std::string_view> later = {};
   std::set<std::string_view> resolved;
   for (const Binding& b : w->bindings) {
@@ -224,6 +229,7 @@ TEST_F(ExtensionWindowsTest, HandlersAreBoundByNameAndTheLaterOnesWaitForTheirEd
                 "closeDecsa",   "ToggleDecsa",  "ToggleDecsa2",  "Sdesca",           "Rtd",       "updatel2",
                 "screenL4",     "assignNow",    "assPop",        "assPop2",          "addAEXT",   "clsALP",
                 "refreshAss_Sub", "resetAssSub", "DASB"}));
+  // clang-format on
   // Neither "&Browse" of the sub-window has a handler: a click does nothing.
   toolkit::openWindow(w->window(kAssociateObjectsSubWindow));
   for (auto [group, key] : {std::pair{associatesub::Group1, associatesub::Group1Browse},
@@ -318,8 +324,7 @@ TEST_F(ExtensionWindowsTest, RemoveRecordsTheStatementWhileComposingOne) {
   remover->assocForStatement = true;
   toolkit::openWindow(window);
   td::click(w->control(kAssociateObjectsWindow, associate::Remove));
-  EXPECT_EQ(app().temporaryFunctions,
-            L({L({Value(1080), L({T(""), T("")})}), L({Value(1080), L({block, T("")})})}));
+  EXPECT_EQ(app().temporaryFunctions, L({L({Value(1080), L({T(""), T("")})}), L({Value(1080), L({block, T("")})})}));
   EXPECT_EQ(w->associationBlocks, L({T(""), T("")}));
 }
 

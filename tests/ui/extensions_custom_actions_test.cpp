@@ -24,8 +24,8 @@ Value L(std::initializer_list<Value> items) { return Value::list(items); }
 Value step(std::string_view tag, std::string_view name) { return L({T(tag), T(name)}); }
 
 TEST(CustomActionModel, FormatsACustomFunctionByItsOpcodeNames) {
-  EXPECT_EQ(formatCustomFunction(L({T("Hello"), T("hi"), L({L({Value(10141), L({T("a"), T("5")})}),
-                                                           L({Value(10142), T("a")})})})),
+  EXPECT_EQ(formatCustomFunction(
+                L({T("Hello"), T("hi"), L({L({Value(10141), L({T("a"), T("5")})}), L({Value(10142), T("a")})})})),
             "Hello  -  Add Timed Action;   Remove Timed Action; ");
   EXPECT_EQ(formatCustomFunction(L({T("Hello"), T("hi"), L({})})), "Hello");
 }
@@ -41,7 +41,8 @@ struct CustomActionTest : ::testing::Test {
     ASSERT_NE(w, nullptr);
     ASSERT_NE(e, nullptr);
     Agent& agent = s.app->workbench.agent;
-    agent[TableId::Actions] = L({L({Value(1), T("Greet"), T("/bin/true"), T("")}), L({Value(0), T("Both"), T("Greet")})});
+    agent[TableId::Actions] =
+        L({L({Value(1), T("Greet"), T("/bin/true"), T("")}), L({Value(0), T("Both"), T("Greet")})});
     agent[TableId::ILExtensions] = L({L({T("Fn"), T("zz"), L({L({Value(10141), L({T("a"), T("5")})})})})});
     agent[TableId::CActions] = L({});
     toolkit::openWindow(w->window(kDefineCustomActionWindow));
@@ -167,7 +168,8 @@ TEST_F(CustomActionTest, ACycleCanBeStoredAndRunsEachActionOnce) {
   pick(CustomActions, 1, LoadCustomAction);
   pick(CustomActions, 1, AddCustomAction);
   store("A");
-  ASSERT_EQ(actions(), L({L({T("B"), L({step("CA", "A")})}), L({T("A"), L({step("Action", "Greet"), step("CA", "B")})})}));
+  ASSERT_EQ(actions(),
+            L({L({T("B"), L({step("CA", "A")})}), L({T("A"), L({step("Action", "Greet"), step("CA", "B")})})}));
   platform::RecordingProcessRunner programs;
   EffectRunner runner(app().workbench, programs);
   runner.runCustomAction(step("CA", "A"));

@@ -13,9 +13,9 @@
 #include "ui/extensions/set_model.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/logic_panels.hpp"
 #include "ui/logic/logic_window.hpp"
-#include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/omega_panel.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 
@@ -106,10 +106,10 @@ TEST_F(OmegaTest, ThePanelTiesPendingSetsIntoOneEntry) {
   td::click(c(omega::Clear));
   EXPECT_EQ(findOmegaPending(app())->effects, L({}));
   EXPECT_EQ(findOmegaPending(app())->conditions, L({}));
-  EXPECT_EQ(s.actions(), (Lines{"Add Effect To Omega Logic\n", "Add Effect To Omega Logic\n",
-                                "Add Effect To Omega Logic\n", "Add Condition To Omega Logic\n",
-                                "Remove Effect Set From Omega Logic\n", "Add Omega Logic\n",
-                                "Add Condition To Omega Logic\n", "Reset Current Omega Logic\n"}));
+  EXPECT_EQ(s.actions(),
+            (Lines{"Add Effect To Omega Logic\n", "Add Effect To Omega Logic\n", "Add Effect To Omega Logic\n",
+                   "Add Condition To Omega Logic\n", "Remove Effect Set From Omega Logic\n", "Add Omega Logic\n",
+                   "Add Condition To Omega Logic\n", "Reset Current Omega Logic\n"}));
 }
 
 TEST_F(OmegaTest, PanelRefusalsChangeNothing) {
@@ -205,17 +205,17 @@ TEST_F(OmegaTest, LogicExtensionsOpensTheChosenWindow) {
     std::string item;
     Id window;
   } cases[] = {
-      {"Actions", w->window(kDefineCustomActionWindow)},
-      {"Associative", w->window(kAssociateObjectsWindow)},
-      {"Conditions", w->window(kDefineConditionSetWindow)},
-      {"Effects", w->window(kDefineConditionSetWindow)},
+      {"Actions", w->window(kDefineCustomActionWindow)},         {"Associative", w->window(kAssociateObjectsWindow)},
+      {"Conditions", w->window(kDefineConditionSetWindow)},      {"Effects", w->window(kDefineConditionSetWindow)},
       {"Inductive Learning", s.id(kDefineCustomFunctionWindow)},
   };
   for (const auto& k : cases) {
     remover->assocForStatement = true;
     choose(c(omega::Extensions), k.item);
     EXPECT_TRUE(toolkit::isVisible(k.window)) << k.item;
-    if (k.item == "Associative") { EXPECT_FALSE(remover->assocForStatement) << "opened to edit, not to compose"; }
+    if (k.item == "Associative") {
+      EXPECT_FALSE(remover->assocForStatement) << "opened to edit, not to compose";
+    }
     toolkit::requestClose(k.window);
   }
   // The custom-action window's open handler filled its lists.
@@ -246,8 +246,8 @@ TEST_F(OmegaTest, SetsBuiltByClicksRunFromATick) {
   ExtensionWindows* w = findExtensionWindows(app());
   ASSERT_NE(w, nullptr);
   agent()[TableId::RecursiveWords] = L({T("again")});
-  agent()[TableId::ILExtensions] = L({L({T("Wave"), T("zz never typed zz"),
-                                         L({L({Value(10141), L({T("waved"), T("5")})})})})});
+  agent()[TableId::ILExtensions] =
+      L({L({T("Wave"), T("zz never typed zz"), L({L({Value(10141), L({T("waved"), T("5")})})})})});
   auto define = [w](int key) { return w->control(kDefineConditionSetWindow, key); };
   auto add = [w](int key) { return w->control(kAddConditionWindow, key); };
 

@@ -29,6 +29,7 @@ TEST(FileEditLines, EditingWorksOnTheCollectedLines) {
   };
   const Lines eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
   const Case cases[] = {
+      // clang-format off
       {"cut keeps the line's place", eight, {"old"}, Cut, 5, {"1", "2", "3", "4", "", "6", "7", "8"}, {"5", "old"}},
       {"cut of the last line leaves an empty last item", {"a", "b"}, {}, Cut, 2, {"a", ""}, {"b"}},
       {"cut with nothing selected", {"a"}, {}, Cut, 0, {"a"}, {}},
@@ -45,6 +46,7 @@ TEST(FileEditLines, EditingWorksOnTheCollectedLines) {
       {"delete of an empty item at the end", {"a", "", ""}, {}, Delete, 3, {"a", ""}, {}},
       {"modify in place", {"a", "b", "c", ""}, {}, Modify, 3, {"a", "b", "X"}, {}},
       {"modify to empty keeps the place", {"a", "b", "c"}, {}, Modify, 2, {"a", "", "c"}, {}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     EditLines e{c.shown, c.clips};
@@ -143,9 +145,9 @@ TEST_F(FileEditWindow, OpensEditsAndSavesAFile) {
   EXPECT_EQ(caption(), "File Edit - " + path);
   EXPECT_EQ(td::shownItems(list), (std::vector<std::string>{"one", "", "three", "four", "", ""}));
   const auto& request = s.prompter.records().back().file;
-  EXPECT_EQ(request.filters, (std::vector<toolkit::FileFilter>{{"Quenlor Agent [*.qnx]", "*.qnx"},
-                                                                {"Quenlor Packages [*.qpk]", "*.qpk"},
-                                                                {"All Files", "*.*"}}));
+  EXPECT_EQ(request.filters,
+            (std::vector<toolkit::FileFilter>{
+                {"Quenlor Agent [*.qnx]", "*.qnx"}, {"Quenlor Packages [*.qpk]", "*.qpk"}, {"All Files", "*.*"}}));
 
   td::selectItem(list, 3);
   menu("Ecut");
@@ -238,8 +240,8 @@ TEST_F(FileEditWindow, ShowsItsControlTables) {
   EXPECT_EQ(toolkit::getText(s.id(fileedit::kModifyWindow)), "Modify Field");
   EXPECT_EQ(menuCaptions(fileedit::fileEditMenus()),
             (std::vector<std::string>{"&File", "&New", "&Open", "&Close", "-", "&Save", "Save &As", "-", "E&xit",
-                                      "&Edit", "Cu&t", "&Copy", "&Paste", "-", "&Insert", "&Delete", "-",
-                                      "Clip &Board", "&Modify Line"}));
+                                      "&Edit", "Cu&t", "&Copy", "&Paste", "-", "&Insert", "&Delete", "-", "Clip &Board",
+                                      "&Modify Line"}));
   EXPECT_EQ(menuCaptions(fileedit::clipboardMenus()),
             (std::vector<std::string>{"&Edit", "Cu&t", "&Copy", "&Paste", "-", "&Delete", "&Close", "&Close"}));
   grabForReview(s.id(fileedit::kWindow), "fileEditWindow");

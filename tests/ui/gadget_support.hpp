@@ -48,8 +48,7 @@ inline void grabForReview(Id window, const std::string& name) {
 
 // The control a gadget bound to the handler (the first whose caption matches
 // when one is given).
-inline Id boundControl(const std::vector<Binding>& bindings, std::string_view handler,
-                       std::string_view caption = {}) {
+inline Id boundControl(const std::vector<Binding>& bindings, std::string_view handler, std::string_view caption = {}) {
   for (const Binding& b : bindings) {
     if (b.handler == handler && (caption.empty() || toolkit::getText(b.control) == caption)) return b.control;
   }

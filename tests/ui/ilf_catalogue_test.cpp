@@ -31,6 +31,7 @@ struct CategoryCase {
 };
 
 std::vector<CategoryCase> catalogue() {
+  // clang-format off
   using H = Handover;
   std::vector<FormCase> personality;
   const std::string_view traits[] = {"likes", "ethics", "fears", "humor", "motivations", "opinions"};
@@ -124,6 +125,7 @@ std::vector<CategoryCase> catalogue() {
        {{"Add Timed Action", "addTimedAction", "Add Timed Action", ""},
         {"Change Tick Rate", "changeTickRate", "Change Tick Rate", ""},
         {"Remove Timed Action", "removeTimedAction", "Remove Timed Action", ""}}},
+      // clang-format on
   };
 }
 
@@ -177,8 +179,7 @@ TEST(IlfCatalogue, EveryCategoryAndFormAsTheUserMeetsIt) {
       for (std::size_t k = 0; k < c.forms.size(); ++k) forms[k] = std::string(c.forms[k].form);
       ASSERT_EQ(f.items(f.formsList()), forms) << "sorted, the forms keep the catalogue's order";
 
-      const std::string buttonBefore =
-          fc.group.empty() ? std::string() : toolkit::getText(f.control(fc.group, "send"));
+      const std::string buttonBefore = fc.group.empty() ? std::string() : toolkit::getText(f.control(fc.group, "send"));
       const bool associateBefore = toolkit::isVisible(others.associate);
       const int assignBefore = others.assignCalls;
       f.chooseForm(fc.form);
@@ -250,10 +251,12 @@ TEST(IlfCatalogue, FormChoicesThatLeaveOrSetWhatTheGroupShows) {
   EXPECT_EQ(toolkit::getText(app.id(ilf::kIlfWindowName)), "Signal File Functions");
   EXPECT_TRUE(f.shownGroups().empty()) << "the other category's group is hidden";
   f.chooseForm("Add Signal File");
-  for (std::string_view key : ilf::lineRowKeys()) EXPECT_FALSE(toolkit::isVisible(f.control("addAffectedSignal", key))) << key;
+  for (std::string_view key : ilf::lineRowKeys())
+    EXPECT_FALSE(toolkit::isVisible(f.control("addAffectedSignal", key))) << key;
   EXPECT_TRUE(toolkit::isVisible(f.control("addAffectedSignal", "file")));
   f.chooseForm("Add Affected Signal");
-  for (std::string_view key : ilf::lineRowKeys()) EXPECT_TRUE(toolkit::isVisible(f.control("addAffectedSignal", key))) << key;
+  for (std::string_view key : ilf::lineRowKeys())
+    EXPECT_TRUE(toolkit::isVisible(f.control("addAffectedSignal", key))) << key;
 
   // The removal forms set their headings and list the signal files.
   app.workbench.agent[TableId::SignalFiles] =
@@ -262,7 +265,8 @@ TEST(IlfCatalogue, FormChoicesThatLeaveOrSetWhatTheGroupShows) {
   f.chooseForm("Remove Affected Signal");
   EXPECT_EQ(toolkit::getText(f.control("removeAffectedSignal", "filesHeading")), "Signal Files:");
   EXPECT_EQ(toolkit::getText(f.control("removeAffectedSignal", "signalsHeading")), "Affected Signals:");
-  EXPECT_EQ(f.items(f.control("removeAffectedSignal", "files")), (std::vector<std::string>{"/tmp/a.sig", "/tmp/b.sig"}));
+  EXPECT_EQ(f.items(f.control("removeAffectedSignal", "files")),
+            (std::vector<std::string>{"/tmp/a.sig", "/tmp/b.sig"}));
   f.chooseForm("Remove Signal File");
   EXPECT_EQ(toolkit::getText(f.control("removeSignalFile", "heading")), "Signal Files:");
   EXPECT_EQ(f.items(f.control("removeSignalFile", "files")), (std::vector<std::string>{"/tmp/a.sig", "/tmp/b.sig"}));
@@ -291,10 +295,10 @@ TEST(IlfCatalogue, TheRefilledListsShowTheAgent) {
   IlfFixture f;
   App& app = f.app;
   Agent& agent = app.workbench.agent;
-  agent[TableId::Actions] = Value::list({Value::list({Value(1), Value::text("wave"), Value::text("/bin/true"), Value::text("")})});
+  agent[TableId::Actions] =
+      Value::list({Value::list({Value(1), Value::text("wave"), Value::text("/bin/true"), Value::text("")})});
   agent[TableId::Classifications] = Value::list({Value::list({Value::text("colours"), Value::list()})});
-  agent[TableId::AspectualLogic] =
-      Value::list({Value::list({Value::text("tree"), Value::list(), Value::list()})});
+  agent[TableId::AspectualLogic] = Value::list({Value::list({Value::text("tree"), Value::list(), Value::list()})});
   f.chooseCategory("Action");
   f.chooseForm("Standard Actions Form");
   EXPECT_EQ(f.items(f.control("standardActions", "actions")), std::vector<std::string>{"wave"});

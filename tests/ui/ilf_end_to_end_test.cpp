@@ -140,8 +140,7 @@ TEST_F(IlfEndToEnd, AnAbsoluteDirectStatementOfChoiceZeroTakesTheSelectedRelatio
     ADD_FAILURE() << "no item " << item;
   };
   const Id absolutes = group("addDirectRelation", "relation6");
-  agent()[TableId::InductiveLearning] =
-      L({L({T("learn it"), L({L({Value(1075), L({T("x"), Value(0), T("y")})})})})});
+  agent()[TableId::InductiveLearning] = L({L({T("learn it"), L({L({Value(1075), L({T("x"), Value(0), T("y")})})})})});
   for (const Case& c : {Case{"Is Never", 5}, Case{"Is Always", 4}, Case{"", 25}}) {
     SCOPED_TRACE(c.selected);
     if (*c.selected) {

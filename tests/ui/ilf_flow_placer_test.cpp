@@ -19,7 +19,8 @@ struct Place {
 
 std::vector<Place> places(const FlowGroup& g, int firstRow = 0) {
   std::vector<Place> out;
-  for (const ControlRow& r : placeGroup(g, "w", firstRow)) out.push_back({r.kind, r.x, r.y, r.width, r.height, r.parent});
+  for (const ControlRow& r : placeGroup(g, "w", firstRow))
+    out.push_back({r.kind, r.x, r.y, r.width, r.height, r.parent});
   return out;
 }
 
@@ -81,6 +82,7 @@ TEST(IlfFlowPlacer, RowsWrapsStacksAndBoxes) {
 }
 
 TEST(IlfFlowPlacer, NamesAndParentsFollowTheWindowsTable) {
+  // clang-format off
   FlowGroup g{"grp", "G", 0, 0, 200, 100,
               {label("x", "lbl"), edit("", "field"), box("", "inner"), edit("", "deep"), end(), text("plain")}};
   std::vector<ControlRow> rows = placeGroup(g, "win", 5);
@@ -93,10 +95,11 @@ TEST(IlfFlowPlacer, NamesAndParentsFollowTheWindowsTable) {
   EXPECT_EQ(rows[4].parent, 5 + 3);
   EXPECT_TRUE(rows[5].idName.empty());
   EXPECT_EQ(rows[5].parent, 5);
+  // clang-format on
   // Labels: the text's width in the default font (Arial metrics at 8 points).
   EXPECT_EQ(labelWidth(""), 0);
-  EXPECT_EQ(labelWidth("W"), 11);    // 944 thousandths of 10.67 pixels
-  EXPECT_EQ(labelWidth("ii"), 5);    // 2 x 222
+  EXPECT_EQ(labelWidth("W"), 11);  // 944 thousandths of 10.67 pixels
+  EXPECT_EQ(labelWidth("ii"), 5);  // 2 x 222
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST(IlfHandlers, CategoryPickerOpensTheWindowForTheRule) {
   Id window = app.id(ilf::kIlfWindowName);
   EXPECT_TRUE(toolkit::isVisible(window));
   EXPECT_EQ(toolkit::getText(window), "Conversion Functions");
-  EXPECT_EQ(f.items(f.formsList()), (std::vector<std::string>{"Add Conversion", "Add Numeric Equality", "Remove Conversion"}));
+  EXPECT_EQ(f.items(f.formsList()),
+            (std::vector<std::string>{"Add Conversion", "Add Numeric Equality", "Remove Conversion"}));
   EXPECT_EQ(toolkit::getIndex(f.formsList()), 0);
   // The same choice again opens the window again; no choice is stored and
   // opens nothing.
@@ -63,9 +64,9 @@ TEST(IlfHandlers, RemoveAffectedSignalListsAndFields) {
   Agent& agent = app.workbench.agent;
   agent[TableId::Planning] = Value::list({Value::list({text("rain")}), Value::list({text("sun")})});
   agent[TableId::SignalFiles] = Value::list({
-      Value::list({text("/s/one.sig"), Value(10), Value::list({Value::list({Value(1), Value(2)}),
-                                                               Value::list({Value(2), Value(9)}),  // no such signal
-                                                               Value::list({Value(3), Value(1)})})}),
+      Value::list({text("/s/one.sig"), Value(10),
+                   Value::list({Value::list({Value(1), Value(2)}), Value::list({Value(2), Value(9)}),  // no such signal
+                                Value::list({Value(3), Value(1)})})}),
       Value::list({text("/s/none.sig"), Value(10), Value::list()}),
   });
   f.chooseCategory("Sig. File");
@@ -128,8 +129,10 @@ TEST(IlfHandlers, AddLinkAndRemoveLink) {
     f.chooseCategory("Mimic");
     f.chooseForm(c.form);
     Id map = f.control("addLink", "map");
-    if (c.chooseMap) td::selectItem(map, 2);
-    else toolkit::setIndex(map, 0);
+    if (c.chooseMap)
+      td::selectItem(map, 2);
+    else
+      toolkit::setIndex(map, 0);
     const std::string mapName = c.chooseMap ? toolkit::getItem(map, 2) : std::string();
     toolkit::setText(f.control("addLink", "parameter1"), c.p1);
     toolkit::setText(f.control("addLink", "parameter2"), c.p2);
@@ -163,10 +166,11 @@ struct AspectCase {
 };
 
 TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
-  const std::vector<std::pair<std::string_view, std::string_view>> all = {
-      {"title", "Tree"}, {"part", "Leaf"}, {"titleAspect", "tall"}, {"titleDegree", "#"},
-      {"partAspect", "green"}, {"partDegree", "5"}};
+  const std::vector<std::pair<std::string_view, std::string_view>> all = {{"title", "Tree"},       {"part", "Leaf"},
+                                                                          {"titleAspect", "tall"}, {"titleDegree", "#"},
+                                                                          {"partAspect", "green"}, {"partDegree", "5"}};
   const AspectCase cases[] = {
+      // clang-format off
       {"ILF_AddTitle", "Send ILF - Add Title\n", {}, statement(1059, text("Tree")), {"title"}},
       {"ILF_Remove_Title", "ILF Remove Title\n", {}, statement(1060, text("Tree")), {"title"}},
       {"ILF_AddPart", "Send ILF - Add Part\n", {}, statement(1064, Value::list({text("Tree"), text("Leaf")})),
@@ -182,6 +186,7 @@ TEST(IlfHandlers, AspectStatementsTakeTheTypedFields) {
        {"title", "part", "partAspect", "partDegree"}},
       {"ILF_Remove_Paspect", "Remove ILF Part Aspect\n", {},
        statement(1067, Value::list({text("Tree"), text("Leaf"), text("green")})), {"title", "part", "partAspect"}},
+      // clang-format on
   };
   IlfFixture f;
   App& app = f.app;
@@ -233,8 +238,9 @@ TEST(IlfHandlers, AspectListsFollowTheChosenTitleAndPart) {
   IlfFixture f;
   App& app = f.app;
   Agent& agent = app.workbench.agent;
-  agent[TableId::Vocabulary] = Value::list({Value::list({text("tall"), Value(1)}), Value::list({text("green"), Value(1)}),
-                                            Value::list({text("old"), Value(1)})});
+  agent[TableId::Vocabulary] =
+      Value::list({Value::list({text("tall"), Value(1)}), Value::list({text("green"), Value(1)}),
+                   Value::list({text("old"), Value(1)})});
   auto aspect = [](std::int64_t word) { return Value::list({Value(word), Value(1)}); };
   agent[TableId::AspectualLogic] = Value::list({
       Value::list({text("tree"), Value::list({aspect(1)}),

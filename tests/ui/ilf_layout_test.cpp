@@ -9,10 +9,10 @@
 #include <iostream>
 #include <set>
 
+#include "toolkit/list_order.hpp"
 #include "ui/gadget_support.hpp"
 #include "ui/ilf/flow_placer.hpp"
 #include "ui/ilf_fixture.hpp"
-#include "toolkit/list_order.hpp"
 #include "ui/startup/fixed_lists.hpp"
 
 namespace quenlor::ui::testing {
@@ -151,9 +151,8 @@ TEST(IlfLayout, EachGroupAloneHoldsItsControlsInsideAndApart) {
             << "\"" << rows[k].caption << "\" (" << rows[k].idName << ") at " << r.x << "," << r.y << " " << r.width
             << "x" << r.height << " outside " << outer.width << "x" << outer.height;
         for (std::size_t p = 0; p < places.size(); ++p) {
-          EXPECT_FALSE(overlap(r, places[p])) << "\"" << rows[k].caption << "\" (" << rows[k].idName
-                                              << ") overlaps \"" << rows[kids[p]].caption << "\" ("
-                                              << rows[kids[p]].idName << ")";
+          EXPECT_FALSE(overlap(r, places[p])) << "\"" << rows[k].caption << "\" (" << rows[k].idName << ") overlaps \""
+                                              << rows[kids[p]].caption << "\" (" << rows[kids[p]].idName << ")";
         }
         EXPECT_LE(top + r.y + r.height, client.height) << "\"" << rows[k].caption << "\" below the window";
         places.push_back(r);
@@ -197,7 +196,8 @@ std::vector<std::string> groupTexts(const std::vector<ControlRow>& rows, std::st
 TEST(IlfLayout, GroupsReadAsTheirDescriptions) {
   using V = std::vector<std::string>;
   const std::pair<std::string_view, V> cases[] = {
-      {"readFileLine", {"Read Line", "#", "from the file", "&Browse", "Associate With ", "<Variant>", "Type of Input: ", "&Send"}},
+      {"readFileLine",
+       {"Read Line", "#", "from the file", "&Browse", "Associate With ", "<Variant>", "Type of Input: ", "&Send"}},
       {"addAffectedSignal",
        {"Signal File", "&Browse", "Check file every", "#", "ticks.", "&Set", "Line", "#", "toggles the Signal",
         "<Signal>", "when its input is", "<Input>", "&Send"}},
@@ -206,16 +206,16 @@ TEST(IlfLayout, GroupsReadAsTheirDescriptions) {
       {"addOmegaLogic",
        {"Effects:", "Remo&ve", "Conditions:", "Re&move", "Sets", "Add &Effect", "Add &Condition", "&Send", "C&lear"}},
       {"runConditionSet",
-       {"Condition to Test: ", "<Set Title>", "Effect to Run if True: ", "<Set Title>", "Effect to Run if False: ",
-        "<Set Title>", "&Send"}},
+       {"Condition to Test: ", "<Set Title>", "Effect to Run if True: ", "<Set Title>",
+        "Effect to Run if False: ", "<Set Title>", "&Send"}},
       {"addResponsiveLogic",
        {"Input", "Output", "Matches", "Input Wildcards", "A&dd", "Output Wildcards", "Remo&ve", "&Send"}},
       {"addRelationalLogic",
        {"X  is", "<Description>", "Y when", "X's", "<Aspect>", "is", "Y's", "<Aspect>", "By", "Any", "or",
         "Anything With", "<Aspect>", "#", "is", "<Aspect>", "at Degree", "#", "&Send"}},
       {"addQuantumLogic",
-       {"The degree of", "<Aspect>", "in", "<Part>", "of", "<Title>", "Has a(n)", "chance of", "By", "#", "Every",
-        "#", "Ticks", "Until it reaches", "#", "Then it resets to", "#", "&Send"}},
+       {"The degree of", "<Aspect>", "in", "<Part>", "of", "<Title>", "Has a(n)", "chance of", "By", "#", "Every", "#",
+        "Ticks", "Until it reaches", "#", "Then it resets to", "#", "&Send"}},
       {"planning",
        {"Signals:", "Consequences:", "When", "<Signal>", "is activated,", "<Aspect>", "of", "<Part>", "of", "<Title>",
         "by", "#", "&Send"}},
@@ -237,15 +237,15 @@ TEST(IlfLayout, GroupsReadAsTheirDescriptions) {
        {"Input:", "Input Syntax Expected:", "Input Subject:", "Input Object:", "Input Verb:", "Sentence Form Order:",
         "&Response Expected", "&Add"}},
       {"addFuzzyUnit",
-       {"Field:", "New Unit:", "Place New Unit", "Between:", "and", "Put &First", "Put Las&t", "Same Value as:", "&Send"}},
-      {"addDirectRelation",
-       {"A", "B", "When", "C", "D", "And...", "Or", "A", "B", "&Send"}},
+       {"Field:", "New Unit:", "Place New Unit", "Between:", "and", "Put &First", "Put Las&t",
+        "Same Value as:", "&Send"}},
+      {"addDirectRelation", {"A", "B", "When", "C", "D", "And...", "Or", "A", "B", "&Send"}},
       {"addConversion", {"X", "is", "#", "Times", "(", "#", ")", "Than", "Y", "&Send"}},
       {"addNumericEquality", {"X", "(Numerically) Equals", "#", "&Send"}},
-      {"addVariant", {"Variant Title:", "<Title>", "Initial Variant Type:", "Variant Parameter:", "<Parameter>", "&Add"}},
-      {"addComparativeLogic",
-       {"A", "B", "when:", "as/than", "C", "D", "E", "and", "as/than", "F", "G", "H", "and/or", "as/than", "I", "A",
-        "B", "as/than", "C", "&Send"}},
+      {"addVariant",
+       {"Variant Title:", "<Title>", "Initial Variant Type:", "Variant Parameter:", "<Parameter>", "&Add"}},
+      {"addComparativeLogic", {"A", "B", "when:",  "as/than", "C", "D", "E", "and",     "as/than", "F",
+                               "G", "H", "and/or", "as/than", "I", "A", "B", "as/than", "C",       "&Send"}},
       {"standardClassifications", {"Classes:Units:", "&Remove", "Remo&ve", "New Class:", "New Unit:", "C&reate"}},
       {"standardAspectual",
        {"Titles:", "Add", "Parts:", "Add", "Remove>", "<Remove", "Remove>", "<Remove", "Title Aspects:", "Add",
@@ -279,9 +279,10 @@ TEST(IlfLayout, StartUpFillsTheGroupsListsAndChecksItsRadios) {
         EXPECT_EQ(toolkit::getCount(id), static_cast<int>(row.items.size()));
         std::vector<std::string> shown = f.items(id);
         std::vector<std::string> expected = row.items;
-        if (t.sorted) std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-          return toolkit::compareListTexts(a, b) < 0;
-        });
+        if (t.sorted)
+          std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+            return toolkit::compareListTexts(a, b) < 0;
+          });
         EXPECT_EQ(shown, expected);
       }
     }
@@ -298,6 +299,7 @@ TEST(IlfLayout, StartUpFillsTheGroupsListsAndChecksItsRadios) {
     EXPECT_TRUE(toolkit::getCheckState(app.id(name))) << name;
   }
   // The names the Logic Window's fillers and editors reach.
+  // clang-format off
   for (std::string_view name :
        {"ilfWindow.addFuzzyUnit.fields", "ilfWindow.addFuzzyUnit.units", "ilfWindow.addFuzzyUnit.field",
         "ilfWindow.removeFuzzyField.fields", "ilfWindow.standardClassifications.classes",
@@ -309,6 +311,7 @@ TEST(IlfLayout, StartUpFillsTheGroupsListsAndChecksItsRadios) {
         "ilfWindow.planning.signal", "ilfWindow.planning.aspect", "ilfWindow.planning.amount",
         "ilfWindow.planning.part", "ilfWindow.planning.title"})
     EXPECT_NE(app.id(name), 0) << name;
+  // clang-format on
   // The abstract group's two buttons sit between its two boxes, on the "and/or" row.
   Rect voidBox{}, existsBox{};
   const auto& rows = ilf::ilfWindowRows();

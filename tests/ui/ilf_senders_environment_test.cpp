@@ -18,6 +18,7 @@ TEST(IlfSenders, TimeSignalPlanningAndEnvironmentGroups) {
   // Toggle lists sort "Both" 1, "Off" 2, "On" 3; "Ticks Per" is 1 "Second",
   // 2 "Minute".
   const std::vector<SenderCase> cases = {
+      // clang-format off
       {"timer, minutes; the unit stays", "addTSet", 0, {E("changeTickRate.ticks", "30"), P("changeTickRate.unit", 2)},
        {S(10140, L({T("30"), Value(2)}))}, {}, {{"changeTickRate.ticks", ""}, {"changeTickRate.unit", "Minute"}}},
       {"timer without unit", "addTSet", 0, {E("changeTickRate.ticks", "30")}, {}, noTick,
@@ -90,16 +91,20 @@ TEST(IlfSenders, TimeSignalPlanningAndEnvironmentGroups) {
        {{"planning.signal", "storm"}}},
       {"planning without any signal", "ILF_SendPlanning", 1,
        {E("planning.aspect", "Wet"), E("planning.title", "Lawn"), E("planning.amount", "2")}, {}, noPlanning},
+      // clang-format on
       // Environment elements: every field optional.
       {"environment element, all empty", "sendILFREE", 0, {}, {S(10130, L({T(""), T(""), T(""), T("")}))}},
-      {"environment element", "sendILFREE", 0,
+      {"environment element",
+       "sendILFREE",
+       0,
        {E("removeEnvironmentElement.title", "Lawn"), E("removeEnvironmentElement.degree", "3")},
-       {S(10130, L({T("Lawn"), T(""), T(""), T("3")}))}, {},
+       {S(10130, L({T("Lawn"), T(""), T(""), T("3")}))},
+       {},
        {{"removeEnvironmentElement.title", ""}, {"removeEnvironmentElement.degree", ""}}},
   };
-  f.runTable(cases, {"changeTickRate", "addTimedAction", "removeTimedAction", "addAffectedSignal",
-                     "removeAffectedSignal", "removeSignalFile", "toggleSignal", "planning",
-                     "removeEnvironmentElement"});
+  f.runTable(cases,
+             {"changeTickRate", "addTimedAction", "removeTimedAction", "addAffectedSignal", "removeAffectedSignal",
+              "removeSignalFile", "toggleSignal", "planning", "removeEnvironmentElement"});
 }
 
 TEST(IlfSenders, TimerDefaultTwiceIsOneStatement) {

@@ -19,9 +19,8 @@ namespace quenlor::ui::testing {
 inline Value T(std::string_view s) { return Value::text(s); }
 inline Value L(std::initializer_list<Value> items) { return Value::list(items); }
 inline Value S(double opcode, Value payload) {
-  Value op = static_cast<double>(static_cast<std::int64_t>(opcode)) == opcode
-                 ? Value(static_cast<std::int64_t>(opcode))
-                 : Value(opcode);
+  Value op = static_cast<double>(static_cast<std::int64_t>(opcode)) == opcode ? Value(static_cast<std::int64_t>(opcode))
+                                                                              : Value(opcode);
   return Value::list({op, std::move(payload)});
 }
 // A relational statement with its form flag.
@@ -52,8 +51,8 @@ struct SenderCase {
   std::string handler;
   int form = 0;
   std::vector<Set> state;
-  std::vector<Value> statements;     // the temporary functions after, in order
-  std::optional<Shown> refusal = {};  // the message shown instead
+  std::vector<Value> statements;                                // the temporary functions after, in order
+  std::optional<Shown> refusal = {};                            // the message shown instead
   std::vector<std::pair<std::string, std::string>> after = {};  // field texts after the press
 };
 
@@ -116,8 +115,8 @@ struct SendersFixture : IlfFixture {
       std::vector<Value> got(app.temporaryFunctions.begin(), app.temporaryFunctions.end());
       ASSERT_EQ(got.size(), c.statements.size()) << valueToText(app.temporaryFunctions);
       for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_TRUE(got[i] == c.statements[i]) << "statement " << i + 1 << ": " << valueToText(got[i]) << ", want "
-                                               << valueToText(c.statements[i]);
+        EXPECT_TRUE(got[i] == c.statements[i])
+            << "statement " << i + 1 << ": " << valueToText(got[i]) << ", want " << valueToText(c.statements[i]);
       // Every opcode composed is one the opcode table knows.
       for (const Value& st : got) EXPECT_NE(findIlfOpcode(st[0]), nullptr) << valueToText(st);
       if (c.refusal) {

@@ -17,6 +17,7 @@ TEST(IlfSenders, PersonalityEmotionAndMemoryGroups) {
   SendersFixture f;
   // The comparison lists sort "Over" 1, "The Same As" 2, "Under" 3.
   const std::vector<SenderCase> cases = {
+      // clang-format off
       {"like, add form", "ILFAddLike", 1,
        {P("likes.likeKind", 1), E("likes.aspect", "Rain"), P("likes.degree", 1), E("likes.amount", "5"),
         E("likes.strength", "7")},
@@ -73,19 +74,25 @@ TEST(IlfSenders, PersonalityEmotionAndMemoryGroups) {
       {"emotions, no radio", "ILF_addPhy", 0, {E("editEmotion.stress", "3")},
        {S(10133, L({Value(0), T("Stress"), T("3")}))}},
       {"emotions, none filled", "ILF_addPhy", 0, {}, {}},
+      // clang-format on
       // Memory: long-term first.
-      {"memory, both, absolute", "ILF_addPhyMem", 0,
+      {"memory, both, absolute",
+       "ILF_addPhyMem",
+       0,
        {E("changeMemoryAmount.shortTerm", "4"), E("changeMemoryAmount.longTerm", "9"),
         C("changeMemoryAmount.absoluteChange")},
-       {S(10135, L({Value(0), T("LTM"), T("9")})), S(10134, L({Value(0), T("STM"), T("4")}))}, {},
+       {S(10135, L({Value(0), T("LTM"), T("9")})), S(10134, L({Value(0), T("STM"), T("4")}))},
+       {},
        {{"changeMemoryAmount.shortTerm", ""}, {"changeMemoryAmount.longTerm", ""}}},
-      {"memory, relative short-term", "ILF_addPhyMem", 0,
+      {"memory, relative short-term",
+       "ILF_addPhyMem",
+       0,
        {E("changeMemoryAmount.shortTerm", "4"), C("changeMemoryAmount.relateToCurrent")},
        {S(10134, L({Value(1), T("STM"), T("4")}))}},
       {"memory, none filled", "ILF_addPhyMem", 0, {}, {}},
   };
-  f.runTable(cases, {"likes", "humor", "fears", "motivations", "ethics", "opinions", "editEmotion",
-                     "changeMemoryAmount"});
+  f.runTable(cases,
+             {"likes", "humor", "fears", "motivations", "ethics", "opinions", "editEmotion", "changeMemoryAmount"});
 }
 
 TEST(IlfSenders, TheFluxButtonAlternatesAndItsCaptionNamesTheNextStatement) {

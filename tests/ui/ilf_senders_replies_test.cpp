@@ -29,8 +29,8 @@ std::vector<Set> both() {
 }
 std::vector<Set> quantum(std::vector<Set> more) {
   std::vector<Set> all = {E("addQuantumLogic.aspect", "Mood"), E("addQuantumLogic.title", "Cat"),
-                          P("addQuantumLogic.percent", 25), P("addQuantumLogic.direction", 2),
-                          E("addQuantumLogic.amount", "2"), E("addQuantumLogic.tickRate", "10")};
+                          P("addQuantumLogic.percent", 25),    P("addQuantumLogic.direction", 2),
+                          E("addQuantumLogic.amount", "2"),    E("addQuantumLogic.tickRate", "10")};
   all.insert(all.end(), more.begin(), more.end());
   return all;
 }
@@ -51,6 +51,7 @@ TEST(IlfSenders, RelationalConversionQuantumAndReplyGroups) {
   const Value aspectPayload = L({T("Weight"), Value(13), L({T("heavy"), T("high")}), T("3")});
   const Value descriptionPayload = L({T("Taller"), Value(15), L({T("height"), T("height")}), T("Any")});
   const std::vector<SenderCase> cases = {
+      // clang-format off
       {"relational, both forms: aspect form first", "SendILFRelational", 1, both(),
        {S3(10102, aspectPayload, 1), S3(10102, descriptionPayload, 0)}, {},
        {{"addRelationalLogic.description", ""}, {"addRelationalLogic.by", ""}, {"addRelationalLogic.degree", ""},
@@ -114,6 +115,7 @@ TEST(IlfSenders, RelationalConversionQuantumAndReplyGroups) {
        {E("writeFileLine.text", "done"), E("writeFileLine.file", "/c/out.qcf"), E("writeFileLine.line", "2")},
        {S(10221, L({T("done"), T("/c/out.qcf"), T("2")}))}, {},
        {{"writeFileLine.text", ""}, {"writeFileLine.file", ""}, {"writeFileLine.line", ""}}},
+      // clang-format on
   };
   f.runTable(cases, {"addRelationalLogic", "addConversion", "addNumericEquality", "addQuantumLogic", "respond",
                      "mapSentence", "readFileLine", "writeFileLine"});

@@ -53,9 +53,7 @@ struct RoundTrip : SendersFixture {
       EXPECT_FALSE(editor[t] == base[t]) << "the editor stored nothing in table " << static_cast<int>(t);
     }
   }
-  void expectRemoved(TableId table) {
-    EXPECT_TRUE(agent()[table] == base[table]) << valueToText(agent()[table]);
-  }
+  void expectRemoved(TableId table) { EXPECT_TRUE(agent()[table] == base[table]) << valueToText(agent()[table]); }
 };
 
 TEST(IlfSendersRoundTrip, ClassesAndUnits) {
@@ -200,6 +198,7 @@ TEST(IlfSendersRoundTrip, ConversionAndNumericEquality) {
 }
 
 TEST(IlfSendersRoundTrip, QuantumReadsItsPercentAsANumber) {
+  // clang-format off
   RoundTrip f;
   f.start();
   const std::vector<Set> fields = {E("addQuantumLogic.aspect", "mood"),   E("addQuantumLogic.title", "cat"),
@@ -223,6 +222,7 @@ TEST(IlfSendersRoundTrip, QuantumReadsItsPercentAsANumber) {
   f.expectSame(editor, {TableId::QuantumLogic});
   f.run(f.compose("SendILFQuantum", 2, "addQuantumLogic", fields));
   f.expectRemoved(TableId::QuantumLogic);
+  // clang-format on
 }
 
 TEST(IlfSendersRoundTrip, Responsive) {
@@ -230,8 +230,8 @@ TEST(IlfSendersRoundTrip, Responsive) {
   f.start();
   auto compose = [&f](int form) {
     f.blank("addResponsiveLogic");
-    f.apply({E("addResponsiveLogic.inputWildcards", "My name is *"),
-             E("addResponsiveLogic.outputWildcards", "Hello *")});
+    f.apply(
+        {E("addResponsiveLogic.inputWildcards", "My name is *"), E("addResponsiveLogic.outputWildcards", "Hello *")});
     f.app.call("ILF_radd");
     return f.compose("SendilfResponsive", form, "",
                      {E("addResponsiveLogic.input", "my name is sam"), E("addResponsiveLogic.output", "hello sam")});
@@ -253,8 +253,8 @@ TEST(IlfSendersRoundTrip, PersonalityLikeAndOpinion) {
   f.start();
   const std::vector<Set> like = {P("likes.likeKind", 2), E("likes.aspect", "Rain"), P("likes.degree", 1),
                                  E("likes.amount", "5"), E("likes.strength", "7")};
-  const std::vector<Set> opinion = {E("opinions.opinion", "good"), E("opinions.aspect", "Sun"),
-                                    P("opinions.degree", 3), E("opinions.amount", "4"), E("opinions.strength", "2")};
+  const std::vector<Set> opinion = {E("opinions.opinion", "good"), E("opinions.aspect", "Sun"), P("opinions.degree", 3),
+                                    E("opinions.amount", "4"), E("opinions.strength", "2")};
   f.run(f.compose("ILFAddLike", 1, "likes", like));
   f.run(f.compose("ILFAddOpinion", 6, "opinions", opinion));
   Agent editor = f.base;
@@ -288,8 +288,8 @@ TEST(IlfSendersRoundTrip, PlanningConsequence) {
   RoundTrip f;
   f.start();
   const std::vector<Set> fields = {E("planning.signal", "rain"), E("planning.aspect", "wet"),
-                                   E("planning.part", "grass"), E("planning.title", "lawn"),
-                                   P("planning.direction", 1),  E("planning.amount", "2")};
+                                   E("planning.part", "grass"),  E("planning.title", "lawn"),
+                                   P("planning.direction", 1),   E("planning.amount", "2")};
   f.run(f.compose("ILF_SendPlanning", 1, "planning", fields));
   Agent editor = f.base;
   PlanningFields p;
@@ -317,10 +317,10 @@ TEST(IlfSendersRoundTrip, SignalFileAndAffectedSignal) {
   EXPECT_FALSE(setSignalFileRate(editor, 0, path, "5").message);
   f.expectSame(editor, {TableId::SignalFiles});
 
-  f.run(f.compose("ILF_sigSend", 1, "addAffectedSignal",
-                  {E("addAffectedSignal.file", path), E("addAffectedSignal.line", "3"),
-                   E("addAffectedSignal.signal", "rain"), P("addAffectedSignal.toggle", 3),
-                   E("addAffectedSignal.input", "open")}));
+  f.run(f.compose(
+      "ILF_sigSend", 1, "addAffectedSignal",
+      {E("addAffectedSignal.file", path), E("addAffectedSignal.line", "3"), E("addAffectedSignal.signal", "rain"),
+       P("addAffectedSignal.toggle", 3), E("addAffectedSignal.input", "open")}));
   AffectedSignalFields a;
   a.path = path;
   a.line = "3";
@@ -355,14 +355,15 @@ TEST(IlfSendersRoundTrip, Timer) {
 TEST(IlfSendersRoundTrip, ComparativeOneWordFields) {
   RoundTrip f;
   f.start();
-  const std::vector<Set> fields = {
-      E("addComparativeLogic.a1", "Dog"), P("addComparativeLogic.relation1", 2), E("addComparativeLogic.b1", "size"),
-      E("addComparativeLogic.c1", "cat"), E("addComparativeLogic.a2", "dog"), P("addComparativeLogic.relation2", 5),
-      E("addComparativeLogic.b2", "age"), E("addComparativeLogic.c2", "cat")};
+  const std::vector<Set> fields = {E("addComparativeLogic.a1", "Dog"),  P("addComparativeLogic.relation1", 2),
+                                   E("addComparativeLogic.b1", "size"), E("addComparativeLogic.c1", "cat"),
+                                   E("addComparativeLogic.a2", "dog"),  P("addComparativeLogic.relation2", 5),
+                                   E("addComparativeLogic.b2", "age"),  E("addComparativeLogic.c2", "cat")};
   f.run(f.compose("ICSe", 1, "addComparativeLogic", fields));
   Agent editor = f.base;
   EXPECT_FALSE(logic::sendComparative(
-      editor, {{{"Has More", "Dog", "size", "cat"}, {"Is More", "dog", "age", "cat"}, {"", "", "", ""}, {"", "", "", ""}}}));
+      editor,
+      {{{"Has More", "Dog", "size", "cat"}, {"Is More", "dog", "age", "cat"}, {"", "", "", ""}, {"", "", "", ""}}}));
   f.expectSame(editor, {TableId::ComparativeLogic});
   f.run(f.compose("ICSe", 2, "addComparativeLogic", fields));
   f.expectRemoved(TableId::ComparativeLogic);

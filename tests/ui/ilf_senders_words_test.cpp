@@ -20,6 +20,7 @@ TEST(IlfSenders, WordLogicGroups) {
 
   const std::vector<SenderCase> cases = {
       // Classifications: a typed text wins over the list's choice.
+      // clang-format off
       {"ICNS class typed", "ICNS", 0, {E("standardClassifications.newClass", "Tree")}, {S(1069, T("Tree"))}, {},
        {{"standardClassifications.newClass", ""}, {"standardClassifications.newUnit", ""}}},
       {"ICNS unit chosen only", "ICNS", 0, {P("standardClassifications.units", 2)}, {S(1071, L({T(""), T("dog")}))}},
@@ -108,6 +109,7 @@ TEST(IlfSenders, WordLogicGroups) {
       {"ICSe variant without relation", "ICSe", 1,
        {E("addComparativeLogic.a4", "sun"), E("addComparativeLogic.b4", "heat"), E("addComparativeLogic.c4", "moon")},
        {}, kNotFilled, {{"addComparativeLogic.a4", "sun"}}},
+      // clang-format on
       // Recursive words.
       {"IARec", "IARec", 0, {E("recursiveForm.word", "Very")}, {S(1081, T("Very"))}, {}, {{"recursiveForm.word", ""}}},
       {"IRRec", "IRRec", 0, {E("recursiveForm.word", "very")}, {S(1082, T("very"))}},

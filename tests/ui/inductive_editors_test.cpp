@@ -29,7 +29,8 @@ struct InductiveEditors : IlfEditorsFixture {
   Id input() { return panel(ind::Input); }
   void type(Id field, std::string_view text) { toolkit::setText(field, text); }
   void expectBlankRefusal() {
-    EXPECT_EQ(s.prompter.lastMessage().text, "Some Fields were left blank, or no functions \n were associatied with input.");
+    EXPECT_EQ(s.prompter.lastMessage().text,
+              "Some Fields were left blank, or no functions \n were associatied with input.");
     EXPECT_EQ(s.prompter.lastMessage().title, "Can't Add I. Learning Data");
   }
 };
@@ -144,7 +145,8 @@ TEST_F(InductiveEditors, RemoveMatchTakesTheSelectedPendingStatement) {
 TEST_F(InductiveEditors, RemoveOpensTheRemoveLogicWindowOnItsKind) {
   logic::RemoveLogicWindow* remover = logic::findRemoveLogicWindow(app());
   ASSERT_NE(remover, nullptr);
-  for (auto [handler, kind] : {std::pair{"RemoveIL", "Inductive Learning"}, std::pair{"RemoveILe", "Inductive Learning Ext."}}) {
+  for (auto [handler, kind] :
+       {std::pair{"RemoveIL", "Inductive Learning"}, std::pair{"RemoveILe", "Inductive Learning Ext."}}) {
     s.clearLog();
     ASSERT_TRUE(press(handler));
     EXPECT_EQ(logicWindow->removeLogicKind, kind);

@@ -169,7 +169,8 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
   const std::vector<toolkit::FileFilter> comm = {{"Quenlor Comm Files [*.qcf]", "*.qcf"}, {"All Files", "*.*"}};
   const std::vector<toolkit::FileFilter> pack = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
   const Case cases[] = {
-      {"browseExe", false,
+      {"browseExe",
+       false,
        {{"Executable Files [*.exe]", "*.exe"},
         {"Command Files [*.com]", "*.com"},
         {"Batch Files [*.bat]", "*.bat"},
@@ -182,7 +183,8 @@ TEST(FileBrowse, EachButtonFillsItsFieldFromItsDialog) {
       {"BrowseRFCF", false, comm},
       // The ILF window's signal-file group names its filter without the pattern.
       {"bSig2", false, {{"Signal Files", "*.qsg"}, {"All Files", "*.*"}}},
-      {"ILF_browseExe", false,
+      {"ILF_browseExe",
+       false,
        {{"Executable Files", "*.exe"}, {"Com Files", "*.com"}, {"Batch Files", "*.bat"}, {"All Files", "*.*"}}},
       {"ILF_browseComm", false, {{"Quenlor Comm Files", "*.qcf"}, {"All Files", "*.*"}}},
       // Its window's mode chooses filter and extension (output mode here).

@@ -20,11 +20,13 @@ using Lines = std::vector<std::string>;
 Value T(std::string_view s) { return Value::text(s); }
 Value L(std::initializer_list<Value> items) { return Value::list(items); }
 
+// clang-format off
 #define EXPECT_VALUE(actual, expected)                                                                  \
   do {                                                                                                  \
     Value a_ = (actual), e_ = (expected);                                                               \
     EXPECT_TRUE(a_ == e_) << #actual << " gave " << valueToText(a_) << ", want " << valueToText(e_);   \
   } while (0)
+// clang-format on
 
 struct Bench {
   Agent agent;
@@ -427,8 +429,8 @@ TEST(ConceptualEditor, VariantsTheirLinesAndLoading) {
             (Lines{"Ttl: Speed; Tp: Val; Prmtr: 0", "Ttl: Name; Tp: Ltrs; Prmtr: 42", "Ttl: Name; Tp: Ltrs; Prmtr: 43",
                    "Ttl: Rate; Tp: Val; Prmtr: 0.25"}));
   EXPECT_VALUE(b.table(TableId::ConceptualLogic)[1][2], T("42"));
-  for (auto [title, type, parameter] : std::vector<std::tuple<std::string, int, std::string>>{
-           {"", 1, "x"}, {"t", 0, "x"}, {"t", 1, ""}}) {
+  for (auto [title, type, parameter] :
+       std::vector<std::tuple<std::string, int, std::string>>{{"", 1, "x"}, {"t", 0, "x"}, {"t", 1, ""}}) {
     EXPECT_EQ(messageOf(sendConcept(b.agent, title, type, parameter)),
               "Not all of the parameters were filled out.\nPlease ensure that Input and Output boxes are filled "
               "out,\nand all of the required lists are selected. | Fields Left Blank");

@@ -111,9 +111,9 @@ TEST_F(LogicEditorsTest, QuantumSendStoresTheEntryAndClearsTheFields) {
   click(Panel::Quantum, Send);
   EXPECT_TRUE(logged("Add Quantum Logic\n"));
   EXPECT_EQ(agent()[TableId::QuantumLogic],
-            Value::list({Value::list({T("heat"), Value::list({T("stove"), T("")}),
-                                      Value::list({Value(25), Value(22), T("5")}),
-                                      Value::list({Value(10), Value(100), Value(0)})})}));
+            Value::list(
+                {Value::list({T("heat"), Value::list({T("stove"), T("")}), Value::list({Value(25), Value(22), T("5")}),
+                              Value::list({Value(10), Value(100), Value(0)})})}));
   EXPECT_EQ(toolkit::getText(key(Panel::Quantum, Aspect)), "");
   // Missing direction: the message, nothing stored.
   type(Panel::Quantum, Aspect, "cold");

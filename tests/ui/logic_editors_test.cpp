@@ -26,11 +26,13 @@ using Lines = std::vector<std::string>;
 Value T(std::string_view s) { return Value::text(s); }
 Value L(std::initializer_list<Value> items) { return Value::list(items); }
 
+// clang-format off
 #define EXPECT_VALUE(actual, expected)                                                                  \
   do {                                                                                                  \
     Value a_ = (actual), e_ = (expected);                                                               \
     EXPECT_TRUE(a_ == e_) << #actual << " gave " << valueToText(a_) << ", want " << valueToText(e_);   \
   } while (0)
+// clang-format on
 
 class EditorTest : public ::testing::Test {
  protected:
@@ -99,8 +101,8 @@ TEST_F(EditorTest, DirectSendStoresEqualsTheStatementAndAlwaysEmptiesTheWords) {
   // The statement from the same five rows stores the same entry; its remove
   // twin removes it.
   table(TableId::DirectLogic) = Value::list();
-  Value rows = L({T("Dog Cat"), T("Equals"), T("animal"), T("x"), T("Infers"), T("y"), T(""), T("Equals"), T(""),
-                  T(""), T("Equals"), T(""), T(""), T("Equals"), T("")});
+  Value rows = L({T("Dog Cat"), T("Equals"), T("animal"), T("x"), T("Infers"), T("y"), T(""), T("Equals"), T(""), T(""),
+                  T("Equals"), T(""), T(""), T("Equals"), T("")});
   runStatements(L({L({1075, rows})}));
   EXPECT_VALUE(table(TableId::DirectLogic), stored);
   runStatements(L({L({1076, rows})}));
@@ -331,8 +333,7 @@ TEST_F(EditorTest, ClassificationsPanelAgreesWithTheClassStatements) {
   Value stored = table(TableId::Classifications);
 
   table(TableId::Classifications) = Value::list();
-  runStatements(L({L({1071, L({T("Pets"), T("cat")})}), L({1071, L({T("Pets"), T("Dog")})}),
-                   L({1069, T("Pets")})}));
+  runStatements(L({L({1071, L({T("Pets"), T("cat")})}), L({1071, L({T("Pets"), T("Dog")})}), L({1069, T("Pets")})}));
   EXPECT_VALUE(table(TableId::Classifications), stored);
 
   // Removing the unit "cat" chosen by its text in the sorted list.
@@ -352,7 +353,8 @@ TEST_F(EditorTest, ClassificationsPanelAgreesWithTheClassStatements) {
 TEST_F(EditorTest, AssociationsAndRecursiveWordsListInTableOrder) {
   using namespace associative;
   show(Panel::Associative);
-  for (auto [a, b] : std::vector<std::pair<const char*, const char*>>{{"dog", "cat"}, {"sun", "moon"}, {"up", "down"}}) {
+  for (auto [a, b] :
+       std::vector<std::pair<const char*, const char*>>{{"dog", "cat"}, {"sun", "moon"}, {"up", "down"}}) {
     set(Panel::Associative, Word1, a);
     set(Panel::Associative, Word2, b);
     td::click(c(Panel::Associative, AddAssociation));
@@ -411,8 +413,8 @@ TEST_F(EditorTest, ConceptualAddLoadAndRemoveAgreeWithTheVariantStatements) {
 
 TEST_F(EditorTest, TheIlfGroupsMatchesAreItsOwn) {
   // The ILF window comes later: a stand-in list under its name.
-  Id ilfList = app().create("ilfWindow.addResponsiveLogic.matches", toolkit::Kind::List, "", logic->window, 0, 0,
-                            100, 60);
+  Id ilfList =
+      app().create("ilfWindow.addResponsiveLogic.matches", toolkit::Kind::List, "", logic->window, 0, 0, 100, 60);
   show(Panel::Responsive);
   logic->pendingMatches = L({L({L({T("*")}), L({T("*")})})});
   logic->ilfPendingMatches = L({L({L({T("big")}), L({T("large")})}), L({L({T("a")}), L({T("b")})})});

@@ -41,12 +41,12 @@ TEST(ListContents, PositionsOutsideTheTablesGiveEmptyWordsOrNoLines) {
     Value position;
     std::string word;
   };
-  for (const Case& c : std::vector<Case>{{1, "dog"}, {Value(2.7), "cat"}, {6, "bright"}, {0, ""}, {7, ""},
-                                         {-1, ""}, {text("dog"), ""}}) {
+  for (const Case& c : std::vector<Case>{
+           {1, "dog"}, {Value(2.7), "cat"}, {6, "bright"}, {0, ""}, {7, ""}, {-1, ""}, {text("dog"), ""}}) {
     EXPECT_EQ(vocabularyWord(voc, c.position), c.word) << valueToText(c.position);
   }
-  Value fuzzy = Value::list({Value::list({text("temp"), Value::list({Value::list({3, 0}), Value::list({99, 1}),
-                                                                     Value::list({5})})})});
+  Value fuzzy = Value::list(
+      {Value::list({text("temp"), Value::list({Value::list({3, 0}), Value::list({99, 1}), Value::list({5})})})});
   EXPECT_EQ(fuzzyUnitLines(fuzzy, voc, "temp"), (Lines{"hot", "*", "cold"}));
   EXPECT_EQ(fuzzyUnitLines(fuzzy, voc, "gone"), Lines{});
   EXPECT_EQ(classUnitWords(Value::list({Value::list({text("odd"), 5})}), voc, "odd"), Lines{});
@@ -64,9 +64,9 @@ TEST(ListContents, PositionsOutsideTheTablesGiveEmptyWordsOrNoLines) {
 TEST(TitleShare, SharedTitlesFindTheRecordsTheTableHolds) {
   const Value fi = text("fi");
   Value table = Value::list({
-      Value(5),                                                // not a record
-      Value::list(),                                           // no field 1
-      Value::list({Value::list({102, 361}), 1}),               // shows "fi", is not it
+      Value(5),                                                     // not a record
+      Value::list(),                                                // no field 1
+      Value::list({Value::list({102, 361}), 1}),                    // shows "fi", is not it
       Value::list({Value::list({Value(102.0), Value(105.5)}), 2}),  // shows "fi", is not it
       Value::list({text("Fi"), 3}),
       Value::list({Value::list({Value(102.0), Value(105.0)}), 4}),  // equals "fi"
@@ -103,10 +103,10 @@ class FillerTest : public ::testing::Test {
     logic = findLogicWindow(*s.app);
     Agent& agent = s.app->workbench.agent;
     agent[TableId::Vocabulary] = vocabulary();
-    agent[TableId::Classifications] = Value::list({Value::list({text("Pets"), Value::list({1, 2})}),
-                                                   Value::list({text("Animals"), Value::list({1})})});
-    agent[TableId::FuzzyLogic] = Value::list({Value::list(
-        {text("temp"), Value::list({Value::list({3, 0}), Value::list({4, 1}), Value::list({5, 0})})})});
+    agent[TableId::Classifications] = Value::list(
+        {Value::list({text("Pets"), Value::list({1, 2})}), Value::list({text("Animals"), Value::list({1})})});
+    agent[TableId::FuzzyLogic] = Value::list(
+        {Value::list({text("temp"), Value::list({Value::list({3, 0}), Value::list({4, 1}), Value::list({5, 0})})})});
     // Two titles named Box (the first has warm, the second bright), and Lamp
     // with a part "shade" whose aspect is bright.
     agent[TableId::AspectualLogic] = Value::list({

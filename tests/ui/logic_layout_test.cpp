@@ -88,8 +88,8 @@ TEST(LogicLayout, SampleRowsMatchTheControlTables) {
       {Panel::Fuzzy, fuzzy::SameValue, Kind::EditText, "", 105, 210, 50, 20, ""},
       {Panel::Classifications, classifications::RemoveUnit, Kind::PushButton, "Remo&ve", 135, 110, 60, 20,
        "Remove_CUnit"},
-      {Panel::Actions, actions::ListsLabel, Kind::LText, "Actions:                         Internal:", 20, 10, 300,
-       20, ""},
+      {Panel::Actions, actions::ListsLabel, Kind::LText, "Actions:                         Internal:", 20, 10, 300, 20,
+       ""},
       {Panel::Actions, actions::Combinations, Kind::EditText, "", 95, 90, 107, 20, "ManRadCombination"},
       {Panel::Actions, actions::Run, Kind::PushButton, "<&Run", 97, 35, 35, 20, "RunAction"},
       {Panel::Comparative, comparative::Field4, Kind::EditText, "", 50, 180, 100, 20, ""},
@@ -105,19 +105,16 @@ TEST(LogicLayout, SampleRowsMatchTheControlTables) {
       {Panel::Quantum, quantum::In, Kind::List, "", 160, 12, 60, 23, "TogQVis"},
       {Panel::Quantum, quantum::ResetLabel, Kind::RText, "Then it resets to", 70, 142, 80, 20, ""},
       {Panel::Responsive, responsive::Matches, Kind::Group, "Matches", 40, 66, 170, 60, ""},
-      {Panel::Responsive, responsive::RemoveMatch, Kind::PushButton, "Remo&ve", 175, 150, 45, 20,
-       "sRemoveResponsive"},
+      {Panel::Responsive, responsive::RemoveMatch, Kind::PushButton, "Remo&ve", 175, 150, 45, 20, "sRemoveResponsive"},
       {Panel::Abstract, abstract::VoidTrait, Kind::EditText, "<Trait>", 30, 50, 55, 20, ""},
-      {Panel::Abstract, abstract::ContainsLabel, Kind::LText, "When object contains the aspect", 15, 137, 160, 20,
-       ""},
+      {Panel::Abstract, abstract::ContainsLabel, Kind::LText, "When object contains the aspect", 15, 137, 160, 20, ""},
       {Panel::Inductive, inductive::Category, Kind::List, "", 92, 32, 105, 23, "fTypeSel"},
       {Panel::Inductive, inductive::RemoveMatch, Kind::PushButton, "Remove &Match", 10, 190, 230, 20, "RemoveILA"},
       {Panel::Personality, personality::LikesTab, Kind::PictureButton, "Likes", 125, 0, 62, 31, "togLikes"},
       {Panel::Personality, personality::MotivationsSwitch, Kind::PictureButton, "Motivations", 0, 31, 100, 30,
        "toggle_EM"},
       {Panel::Personality, personality::EthicsFirst, Kind::LText, "Agent is Agains't", 10, 62, 95, 20, ""},
-      {Panel::Personality, personality::MotivationsFirst, Kind::LText, "Agent is Modivated by", 10, 62, 120, 20,
-       ""},
+      {Panel::Personality, personality::MotivationsFirst, Kind::LText, "Agent is Modivated by", 10, 62, 120, 20, ""},
       {Panel::Personality, personality::FearsRemove, Kind::PushButton, "&Remove", 10, 230, 230, 20, "RemoveFear"},
       {Panel::Personality, personality::LikesKind, Kind::List, "", 55, 157, 75, 23, ""},
       {Panel::Personality, personality::LikesSend, Kind::PushButton, "&Send", 10, 225, 230, 20, "AddLike"},
@@ -136,8 +133,7 @@ TEST(LogicLayout, SampleRowsMatchTheControlTables) {
     SCOPED_TRACE(std::string(panelInfo(s.panel).caption) + " key " + std::to_string(s.key));
     EXPECT_EQ(row.kind, s.kind);
     EXPECT_EQ(std::string(row.caption), s.caption);
-    EXPECT_EQ((std::vector<int>{row.x, row.y, row.width, row.height}),
-              (std::vector<int>{s.x, s.y, s.width, s.height}));
+    EXPECT_EQ((std::vector<int>{row.x, row.y, row.width, row.height}), (std::vector<int>{s.x, s.y, s.width, s.height}));
     std::string handler = !row.clickHandler.empty()    ? std::string(row.clickHandler)
                           : !row.changeHandler.empty() ? std::string(row.changeHandler)
                                                        : std::string(row.focusHandler);
@@ -179,7 +175,9 @@ TEST(LogicLayout, MenusHoldEveryPanelItemAndTheFixedEntries) {
     if (r.level == 0) bar.emplace_back(r.caption);
   EXPECT_EQ(bar, (std::vector<std::string>{"&Logics", "&Options", "&Help", "&Close Window"}));
   for (const MenuRow& r : logicWindowMenus()) {
-    if (r.caption == "Create &Script") { EXPECT_TRUE(r.handler.empty()); }
+    if (r.caption == "Create &Script") {
+      EXPECT_TRUE(r.handler.empty());
+    }
   }
   ASSERT_EQ(logicPopupMenu().size(), 2u);
   for (const MenuRow& r : logicPopupMenu()) EXPECT_TRUE(r.handler.empty()) << r.caption;
@@ -197,8 +195,8 @@ TEST(LogicLayout, StartUpFillsTheNamedListsOfTheWindow) {
   EXPECT_EQ(toolkit::getText(logic->control(Panel::Direct, direct::Field2)), "Doesn't Equal");
   EXPECT_EQ(toolkit::getText(logic->control(Panel::Comparative, comparative::Field4)), "Always Has More");
   EXPECT_EQ(toolkit::getCount(logic->control(Panel::Quantum, quantum::Percent)), 100);
-  EXPECT_EQ(toolkit::getItem(logic->control(Panel::Quantum, quantum::In), toolkit::getIndex(
-                                 logic->control(Panel::Quantum, quantum::In))),
+  EXPECT_EQ(toolkit::getItem(logic->control(Panel::Quantum, quantum::In),
+                             toolkit::getIndex(logic->control(Panel::Quantum, quantum::In))),
             "Title");
   EXPECT_EQ(td::shownItems(logic->control(Panel::Personality, personality::HumorDegree)),
             (std::vector<std::string>{"Over", "The Same As", "Under"}));
@@ -220,14 +218,15 @@ TEST(LogicLayout, EveryBoundNameOfThisWindowResolvesOrWaitsForALaterWindow) {
   bound.push_back("Logic_pop");
 
   // What this window brings itself must resolve.
-  std::set<std::string_view> own = {"PaintLogic", "TogEthics", "TogFears", "togLikes", "TogOpinions", "toggle_EM",
-                                    "toggle_Humor", "refreshFuzzyUnits", "refreshCUnits", "Logic_pop",
-                                    "showPeriod", "showEFPeriod", "Logichelp", "close_LogicWindow", "openCRL",
-                                    "openExceptions", "opense", "openLPF"};
+  std::set<std::string_view> own = {
+      "PaintLogic",   "TogEthics",         "TogFears",      "togLikes",       "TogOpinions", "toggle_EM",
+      "toggle_Humor", "refreshFuzzyUnits", "refreshCUnits", "Logic_pop",      "showPeriod",  "showEFPeriod",
+      "Logichelp",    "close_LogicWindow", "openCRL",       "openExceptions", "opense",      "openLPF"};
   for (const PanelInfo& info : panelInfos()) own.insert(info.toggle);
   // The editors of the Direct, Abstract, Comparative, Relational,
   // Conversional, Associative, Classifications, Fuzzy, Responsive and
   // Conceptual panels.
+  // clang-format off
   for (std::string_view name :
        {"SENDdirect", "ClearDirectLog", "SendAbstract", "ClearAbstract", "RemoveAbstract", "Send_Compare",
         "Clearcomparative", "SendRelational", "ClearRelational", "RemoveRelationalLog", "SendConv",
@@ -238,11 +237,14 @@ TEST(LogicLayout, EveryBoundNameOfThisWindowResolvesOrWaitsForALaterWindow) {
         "sRemoveResponsive", "Send_Conceptual", "ClearConceptual", "LoadConceptual", "RemoveConceptual", "ClearPlan"})
     own.insert(name);
   for (const PickListInfo& p : pickListInfos()) own.insert({p.show, p.showKey, p.update, p.message});
+  // clang-format on
 
   std::set<std::string_view> waiting;
   for (std::string_view name : bound) {
     bool resolves = app.routines.routineId(name, toolkit::kMainProgram) >= 0;
-    if (own.count(name)) { EXPECT_TRUE(resolves) << name; }
+    if (own.count(name)) {
+      EXPECT_TRUE(resolves) << name;
+    }
     if (!resolves) waiting.insert(name);
   }
   std::cout << "Logic Window names still without a handler (" << waiting.size() << "):";

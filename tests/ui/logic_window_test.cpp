@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/app_fixture.hpp"
 #include "toolkit/testdriver/driver.hpp"
+#include "ui/app_fixture.hpp"
 #include "ui/logic/logic_window.hpp"
 
 namespace quenlor::ui::logic {
@@ -43,22 +43,17 @@ class LogicWindowTest : public ::testing::Test {
     switch (panel) {
       case Panel::Direct:
         return {direct::List1, direct::List2, direct::List3, direct::List4, direct::List5, direct::List6};
-      case Panel::Comparative:
-        return {comparative::List1, comparative::List2, comparative::List3, comparative::List4};
-      case Panel::Fuzzy:
-        return {fuzzy::NewFieldLabel, fuzzy::NewField, fuzzy::Create, fuzzy::Cancel, fuzzy::SameValue};
-      case Panel::Quantum:
-        return {quantum::Part, quantum::OfLabel, quantum::PartTitle};
-      case Panel::Planning:
-        return {planning::Title};
+      case Panel::Comparative: return {comparative::List1, comparative::List2, comparative::List3, comparative::List4};
+      case Panel::Fuzzy: return {fuzzy::NewFieldLabel, fuzzy::NewField, fuzzy::Create, fuzzy::Cancel, fuzzy::SameValue};
+      case Panel::Quantum: return {quantum::Part, quantum::OfLabel, quantum::PartTitle};
+      case Panel::Planning: return {planning::Title};
       case Panel::Personality: {
         // Ethics tab: the Ethics page and the Motivations switch show.
         std::set<int> hidden = {personality::HumorSwitch};
         for (int k = personality::MotivationsFirst; k < personality::Count; ++k) hidden.insert(k);
         return hidden;
       }
-      default:
-        return {};
+      default: return {};
     }
   }
 
@@ -70,8 +65,7 @@ class LogicWindowTest : public ::testing::Test {
         bool expected = shown == info.panel && !hidden.count(static_cast<int>(k));
         EXPECT_EQ(toolkit::isVisible(ids[k]), expected) << info.caption << " key " << k;
       }
-      EXPECT_EQ(toolkit::getCheckState(logic->panelItems[static_cast<std::size_t>(info.panel)]),
-                shown == info.panel)
+      EXPECT_EQ(toolkit::getCheckState(logic->panelItems[static_cast<std::size_t>(info.panel)]), shown == info.panel)
           << info.menuCaption;
     }
     std::string_view caption = shown ? panelInfo(*shown).caption : "Logic Window";

@@ -271,10 +271,12 @@ TEST(TimerInterval, RuleAndLimits) {
     int ms;
   };
   const Case cases[] = {
+      // clang-format off
       {Value::list({Value(10), Value(1000)}), 100},       {Value::list({Value(4), Value(1000)}), 250},
       {Value::list({Value(3), Value(1000)}), 333},        {Value::list({Value(8), Value(1000)}), 125},
       {Value::list({Value(2001), Value(1000)}), 1},       {Value::list({Value(1e-9), Value(60000)}), 2147483647},
       {Value::list({Value(0), Value(1000)}), 1},          {Value::list(), 1},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(timerInterval(c.tickRate), c.ms) << valueToText(c.tickRate);
 }
@@ -338,10 +340,12 @@ std::vector<std::string> plannedRenderers() {
 // sweep box; last the Likes lists of both windows, which the renderers above
 // leave out.
 const std::vector<std::string> kPlannedTail = {
+    // clang-format off
     "tooltipsCheck",     "memorySliders",    "emotionSliders",  "refreshPlanningList",
     "emotionDisplay",    "refreshEffectConditionLists", "timerTicksField", "refreshTimedActionsList",
     "paint_Personality", "PaintEnvironment", "realTimeCheck",   "environmentReference",
     "sweepRateBox",      "refresh_Likes_List",
+    // clang-format on
 };
 
 TEST_F(MainWindowTest, RefreshAllCallsEveryRendererInThePlannedOrder) {

@@ -237,9 +237,7 @@ Value link(const Value& pair, int steps) {
 
 class FindLinkWindow : public MappingWindows {
  protected:
-  FindLinkWindow() {
-    agent()[TableId::Vocabulary] = L({L({T("the"), kWeightStep}), L({T("cat"), kWeightStep})});
-  }
+  FindLinkWindow() { agent()[TableId::Vocabulary] = L({L({T("the"), kWeightStep}), L({T("cat"), kWeightStep})}); }
   // Opens the window for the operation, chooses the map, types the
   // parameters and presses the action button.
   void operate(std::string_view opener, std::string_view map, std::string_view p1, std::string_view p2) {
@@ -333,7 +331,8 @@ TEST_F(FindLinkWindow, ExtractingALocationList) {
   EXPECT_VALUE(app().mapView.locationListSource, L({agent()[TableId::SynSem], L({1, 3})}));
   EXPECT_EQ(app().mapView.focusCode, 100);
   EXPECT_FALSE(windowOpen());
-  EXPECT_EQ(td::shownItems(app().id(names::kMapViewerList)), (std::vector<std::string>{"Layout:", "Link Location(s):", "1", "3"}));
+  EXPECT_EQ(td::shownItems(app().id(names::kMapViewerList)),
+            (std::vector<std::string>{"Layout:", "Link Location(s):", "1", "3"}));
   EXPECT_FALSE(toolkit::isControlEnabled(app().id(mapview::kAddLinkItem)));
   EXPECT_EQ(text(mapview::kFindLinkAction), "&Extract List");
 

@@ -11,8 +11,8 @@
 
 #include "core/agent.hpp"
 #include "core/character_tables.hpp"
-#include "core/value.hpp"
 #include "core/print_notation.hpp"
+#include "core/value.hpp"
 #include "ui/mapview/compose_model.hpp"
 #include "ui/mapview/language_views.hpp"
 
@@ -46,8 +46,8 @@ Agent smallAgent() {
   a[TableId::SentenceForms] = L({L({L({1, 3, 2}), w2}), L({L({1, 25, 3}), w1}), L({L({1, 3, 25}), w1}),
                                  L({L({25}), w1}), L({Value::list(), w1})});
   a[TableId::Syntax] = L({L({L({15, 10, 15}), w2}), L({Value::list(), w1}), L({L({5, 30}), w1}), L({L({24}), w10})});
-  a[TableId::SameSent] = L({L({L({1, 2, 3}), w1}), L({L({1, 0, 2}), w2}), L({Value::list(), w1}),
-                            L({L({-1, 9, 2.0}), w1})});
+  a[TableId::SameSent] =
+      L({L({L({1, 2, 3}), w1}), L({L({1, 0, 2}), w2}), L({Value::list(), w1}), L({L({-1, 9, 2.0}), w1})});
   return a;
 }
 
@@ -89,6 +89,7 @@ TEST_P(InitialListViews, ShowEveryEntryOnItsOwnLineWithWordsAndNames) {
 INSTANTIATE_TEST_SUITE_P(
     Golden, InitialListViews,
     ::testing::Values(
+        // clang-format off
         InitialListCase{1, TableId::InputPositions, "Input Positions",
                         {"Layout:", "{{Word, Position}, Weight}", "", "{{cat,2}, 3e-250}", "{{the,1}, 1e-250}",
                          "{{cat,3}, 1e-250}", "{{Unkn,1}, 1e-250}", "{{Unkn,4}, 1e-250}"}},
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         InitialListCase{43, TableId::SameSent, "SameSent",
                         {"Layout:", "{{Voc[x],..n}, Weight}", "", "{{the, cat, sat}, 1e-250}",
                          "{{the, 0, cat}, 2e-250}", "{{}, 1e-250}", "{{0, Unkn, cat}, 1e-250}"}}),
+    // clang-format on
     [](const ::testing::TestParamInfo<InitialListCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 struct LinkCase {
@@ -225,9 +227,10 @@ TEST(MapViewFrame, EmptyTablesShowTheirLayoutAndCountZero) {
   EXPECT_EQ(vocabulary.composition.count, 0);
 
   // Two layout lines, and SignalFiles without the empty line after its layout.
-  EXPECT_EQ(compose(agent, 46).lines,
-            (Lines{"Layout:", "{{{Function, {AssociationList[x..n]}}, ..n}, {{Function, {AssociationList[x..n]}}, ..n}}",
-                   "Absolute Layout:{{function, {AssociationList[x..n]}}}", ""}));
+  EXPECT_EQ(
+      compose(agent, 46).lines,
+      (Lines{"Layout:", "{{{Function, {AssociationList[x..n]}}, ..n}, {{Function, {AssociationList[x..n]}}, ..n}}",
+             "Absolute Layout:{{function, {AssociationList[x..n]}}}", ""}));
   EXPECT_EQ(compose(agent, 69).lines,
             (Lines{"Layout:", "{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}"}));
 }
@@ -252,7 +255,7 @@ TEST(MapViewFrame, MemoryViewsCountTheUnitsNotTheStore) {
 
 TEST(MapViewFrame, EveryViewCodeOfTheMenuHasItsTableAndCaption) {
   const std::vector<std::pair<int, std::string>> captions = {
-      {45, "AssociationList"}, {48, "Fuzzy Logic"},       {55, "Responsive Logic"},    {60, "Raw Environment Code"},
+      {45, "AssociationList"}, {48, "Fuzzy Logic"},      {55, "Responsive Logic"},      {60, "Raw Environment Code"},
       {62, "Likes"},           {68, "Conceptual Logic"}, {73, "Associative Extension"}, {76, "I.L. Extension"},
       {79, "All Signals"},     {77, "Omega Logic"},      {78, "Inductive Learning"}};
   Agent agent;
@@ -272,9 +275,9 @@ TEST(MapViewFrame, DamagedEntriesAreShownWithoutReadingOutsideAnyTable) {
   // them: every view still gives one line per entry.
   Agent agent = smallAgent();
   Value odd = L({7, Value::list(), T("word"), L({L({L({1})})}), L({T("x"), T("y")})});
-  for (TableId table : {TableId::Vocabulary, TableId::InputPositions, TableId::preSyntax, TableId::Semantics,
-                        TableId::SentenceForms, TableId::Syntax, TableId::SameSent, TableId::VocSyn,
-                        TableId::VocResp, TableId::IQuantities}) {
+  for (TableId table :
+       {TableId::Vocabulary, TableId::InputPositions, TableId::preSyntax, TableId::Semantics, TableId::SentenceForms,
+        TableId::Syntax, TableId::SameSent, TableId::VocSyn, TableId::VocResp, TableId::IQuantities}) {
     Agent damaged = agent;
     damaged[table] = odd;
     int code = tableInfo(table).mapCode;
@@ -290,6 +293,7 @@ TEST(MapViewFrame, DamagedEntriesAreShownWithoutReadingOutsideAnyTable) {
 // The views print numbers through their own fast paths; every number must
 // read exactly as the print notation writes it, a remembered one included.
 TEST(MapViewNumbers, PrintExactlyAsThePrintNotation) {
+  // clang-format off
   const std::vector<Value> numbers = {
       0, -1, 7, 9999999999LL, -9999999999LL, 10000000000LL, -10000000000LL, 123456789012LL,
       std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(), 0.5, 3.0, -0.0,
@@ -305,6 +309,7 @@ TEST(MapViewNumbers, PrintExactlyAsThePrintNotation) {
       EXPECT_EQ(plain, valueToText(v));
     }
   }
+  // clang-format on
 }
 
 TEST(MapViewFrame, ComposingTwiceGivesTheSameDisplay) {

@@ -51,11 +51,14 @@ std::vector<ViewCase> cases() {
       // a fourth brace; absolute entries end in one brace wherever they stand.
       {46,
        L({L({L({L({1, L({1, 2})}), L({3, L({4})})}), L({L({2, L({5})})})}), L({L({4, L({2, 3})})}),
-          L({E, L({L({9, L({7})})})}), L({L({L({1, L({1})})}), E}), L({L({L({1, L({1, 2})}), L({3, L({4})})}), L({L({2, L({5})})})})}),
+          L({E, L({L({9, L({7})})})}), L({L({L({1, L({1})})}), E}),
+          L({L({L({1, L({1, 2})}), L({3, L({4})})}), L({L({2, L({5})})})})}),
        {"{{{Equals, {1,2}}, Infers, {4}}}, {{Doesn't Equal, {5}}}},", "{Is Always, {2,3}}", "{{{}, {{{7}}}},",
         "{{{Equals, {1}}}, {{}},", "{{{Equals, {1,2}}, Infers, {4}}}, {{Doesn't Equal, {5}}}}}"}},
       {47, L({L({T("Animals"), L({3, 5, 8})}), L({T("Plants"), E})}), {"{Animals, {3, 5, 8}}", "{Plants, {}},"}},
-      {48, L({L({T("Size"), L({L({3, 0}), L({4, 1})})}), L({T("Heat"), E})}), {"{Size, {{3, 0}, {4, 1}}}", "{Heat, {}}"}},
+      {48,
+       L({L({T("Size"), L({L({3, 0}), L({4, 1})})}), L({T("Heat"), E})}),
+       {"{Size, {{3, 0}, {4, 1}}}", "{Heat, {}}"}},
       {49,
        L({L({1, T("Editor"), T("C:\\edit.exe"), E}), L({0, T("Morning"), T("Editor"), T("Alarm")})}),
        {"{1, Editor, C:\\edit.exe}", "{0, Morning, Editor, Alarm}"}},
@@ -71,18 +74,22 @@ std::vector<ViewCase> cases() {
       {52,
        L({L({T("Color"), 12, L({5, 2}), 7}), L({T("Size"), 16, L({3, 4}), T("big")}), L({T("Odd"), 15, L({1, 1}), 3})}),
        {"{Color, Over, {5,2}, 7}", "{Size,  More Than,  {3,4},  big}", "{Odd, TheSameAs, {1,1}, 3}"}},
-      {53, L({L({5, 3}), L({L({5, 6}), L({16, 2}), L({17, 3})}), L({L({1, 2}), L({15, 1.5}), L({18, 0})})}),
+      {53,
+       L({L({5, 3}), L({L({5, 6}), L({16, 2}), L({17, 3})}), L({L({1, 2}), L({15, 1.5}), L({18, 0})})}),
        {"{5,3}", "{{{5,6}, {More, 2}, {Plus, 3}}", "{{{1,2}, {Less, 1.5}, {Minus, 0}}"}},
       {54,
        L({L({T("Wet"), L({T("Car"), T("Door")}), L({50, 22, T("5")}), L({10, 100, 0})}),
           L({T("Wet"), L({T("Car"), E}), L({3, 21, T("2")}), L({10, 100, 0})})}),
-       {"{Wet,  {Car, Door},  {50, increasing, 5},  {10,100,0}}", "{Wet,  {Car, {}},  {3, decreasing, 2},  {10,100,0}}"}},
+       {"{Wet,  {Car, Door},  {50, increasing, 5},  {10,100,0}}",
+        "{Wet,  {Car, {}},  {3, decreasing, 2},  {10,100,0}}"}},
       {55, L({L({3, 4, L({1, 2})})}), {"{3,4,{1,2}}"}},
       {56, L({L({L({1, 2}), L({3})}), L({L({1, T("*")}), L({2})})}), {"{{1,2},{3}}", "{{1,{42}},{2}}"}},
       {57, L({L({3, T("*"), 5}), L({7}), E}), {"{3, *, 5}", "{7}", "{"}},
-      {58, L({L({T("Color"), T("Red"), 24, 5}), L({T("Shape"), T("Round"), 23, 2})}),
+      {58,
+       L({L({T("Color"), T("Red"), 24, 5}), L({T("Shape"), T("Round"), 23, 2})}),
        {"{Color, Red, Void, 5}", "{Shape, Round, Exists, 2}"}},
       // A custom-action reference shows the action's name.
+      // clang-format off
       {59, L({L({T("Alarm"), 5, 2}), L({L({E, T("wave")}), 3, 0})}), {"{Alarm, 5}", "{wave, 3}"}},
       {60, L({L({T("Ball"), 3, L({5, 2})})}), {"{{66,97,108,108},3,{5,2}}"}},
       {61,
@@ -119,6 +126,7 @@ std::vector<ViewCase> cases() {
       {79, L({L({T("alarm"), 3}), L({T("bell"), 0}), L({T("horn"), 1})}), {"alarm - On", "bell - Off", "horn - Both"}},
       {80, L({50, memoryUnits}), {"{{2004, 5, 1, 12, 30, 15}, {hello, {0}}}", "{{2004, 5, 1, 12, 30, 15}, {tree, {3,{5,2}}}}"}},
       {81, L({80, memoryUnits}), {"{{2004, 5, 1, 12, 30, 15}, {hello, {0}}}", "{{2004, 5, 1, 12, 30, 15}, {tree, {3,{5,2}}}}"}},
+      // clang-format on
   };
 }
 
@@ -143,9 +151,8 @@ TEST(LogicViews, EveryEntryLineOfEveryView) {
 TEST(LogicViews, SignalFilesNameTheirSignalsFromPlanningWithoutAnEmptyLine) {
   Agent agent;
   agent[TableId::Planning] = L({L({T("alarm"), E}), L({T("bell"), E})});
-  agent[TableId::SignalFiles] =
-      L({L({T("C:\\s.txt"), 5, L({L({3, 1, 3, T("x")})}), 0}), L({T("C:\\s.txt"), 5, E, 0}),
-         L({T("t.txt"), 2, L({L({1, 2, 1, T("a")}), L({2, 9, 7, T("b")})}), 4})});
+  agent[TableId::SignalFiles] = L({L({T("C:\\s.txt"), 5, L({L({3, 1, 3, T("x")})}), 0}), L({T("C:\\s.txt"), 5, E, 0}),
+                                   L({T("t.txt"), 2, L({L({1, 2, 1, T("a")}), L({2, 9, 7, T("b")})}), 4})});
   Shown shown = compose(agent, 69);
   EXPECT_EQ(shown.lines, (Lines{"Layout:", "{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}",
                                 "{C:\\s.txt, 5, {{3, alarm, On, x}}, 0}", "{C:\\s.txt, 5, {}, 0}",

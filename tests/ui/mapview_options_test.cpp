@@ -5,10 +5,10 @@
 
 #include "core/print_notation.hpp"
 #include "core/weighted.hpp"
-#include "value_support.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/mapview/map_operations.hpp"
 #include "ui/mapview_fixture.hpp"
+#include "value_support.hpp"
 
 namespace quenlor::ui::mapview {
 namespace {
@@ -244,8 +244,7 @@ TEST_F(MapViewerOptions, DescriptionsExplainTheShownMap) {
   for (int code = 1; code <= 43; ++code) {
     if (code == 5 || code == 18 || code == 34 || code == 42) continue;
     EXPECT_EQ(mapDescription(code).title, tableByMapCode(code)->name) << code;
-    EXPECT_TRUE(mapDescription(code).text.starts_with(std::string(tableByMapCode(code)->name) + " records"))
-        << code;
+    EXPECT_TRUE(mapDescription(code).text.starts_with(std::string(tableByMapCode(code)->name) + " records")) << code;
   }
 }
 

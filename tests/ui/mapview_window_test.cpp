@@ -183,6 +183,7 @@ TEST_F(MapViewerWindow, TablesChangedUnderTheRealTimeViewAreShownAsTheyAreNow) {
     Lines entries;  // the lines after the empty one
   };
   const std::vector<Change> changes = {
+      // clang-format off
       {"a weight raised in place",
        [](Agent& a) { a[TableId::InputPositions].mutableAt(0)->set(1, Value(2 * kWeightStep)); },
        {"{{cat,2}, 2e-250}", "{{the,1}, 1e-250}"}},
@@ -197,6 +198,7 @@ TEST_F(MapViewerWindow, TablesChangedUnderTheRealTimeViewAreShownAsTheyAreNow) {
       {"the table emptied", [](Agent& a) { a[TableId::InputPositions] = Value::list(); }, {}},
       {"the table replaced by a number", [](Agent& a) { a[TableId::InputPositions] = Value(5); }, {}},
       {"a whole new agent", [](Agent& a) { a = Agent(); }, {}},
+      // clang-format on
   };
   for (const Change& change : changes) {
     change.apply(agent);
@@ -242,8 +244,7 @@ TEST_F(MapViewerWindow, ALocationListKeepsShowingWhenItsLinksAreGone) {
 TEST_F(MapViewerWindow, PopupItemsRunTheSameHandlersAsTheMenuItems) {
   // Stand-ins for the link and extraction handlers of later windows.
   std::vector<std::string> calls;
-  for (std::string name : {"addopt", "viewllist"})
-    app.addHandler(name, [&calls, name] { calls.push_back(name); });
+  for (std::string name : {"addopt", "viewllist"}) app.addHandler(name, [&calls, name] { calls.push_back(name); });
   bindMapViewer(app);
 
   std::vector<std::pair<std::string, std::string>> twins = {{"Add Link", "addopt"}, {"Location List", "viewllist"}};

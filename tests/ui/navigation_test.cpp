@@ -24,8 +24,9 @@ struct NavigationTest : ::testing::Test {
   // Windows of later families stand in under their names.
   Id window(std::string_view name) {
     Id id = app().id(name);
-    if (!id) id = app().create(name, Kind::Window, name, app().id(names::kAutoMapWindow), 0, 0, 200, 150,
-                               toolkit::style::kFrameDialog);
+    if (!id)
+      id = app().create(name, Kind::Window, name, app().id(names::kAutoMapWindow), 0, 0, 200, 150,
+                        toolkit::style::kFrameDialog);
     return id;
   }
   Id checkBox(std::string_view name) {
@@ -89,9 +90,9 @@ TEST_F(NavigationTest, AllWindowsOpensTheFiveMainWindowsInOrder) {
                                 names::kDirectInteractionWindow, names::kEnvironmentWindow}) {
     EXPECT_TRUE(toolkit::isVisible(app().id(name))) << name;
   }
-  const std::vector<std::string> openers = {"Open All Main Windows\n", "Open Map Viewer Window - Normal Size\n",
-                                            "Open ScratchPad\n",       "Open Logic Window\n",
-                                            "Open Direct Interaction Window\n", "Open Environment Window\n"};
+  const std::vector<std::string> openers = {
+      "Open All Main Windows\n", "Open Map Viewer Window - Normal Size\n", "Open ScratchPad\n",
+      "Open Logic Window\n",     "Open Direct Interaction Window\n",       "Open Environment Window\n"};
   std::vector<std::string> seen;
   for (const std::string& a : s.actions()) {
     if (std::find(openers.begin(), openers.end(), a) != openers.end()) seen.push_back(a);

@@ -30,7 +30,8 @@ TEST(PersonalitySentences, EachTableReadsAsItsSentence) {
   };
   const Value music = Value::list({T("music"), Value(12), Value(5)});
   const Case cases[] = {
-      {Trait::Likes, Value::list({Value(1), music, Value(3)}), "Agent Likes music when its degree is Over 5.Strength: 3"},
+      {Trait::Likes, Value::list({Value(1), music, Value(3)}),
+       "Agent Likes music when its degree is Over 5.Strength: 3"},
       {Trait::Likes, Value::list({Value(0), Value::list({T("noise"), Value(14), Value(2.5)}), Value(1)}),
        "Agent Dislikes noise when its degree is Under 2.5.Strength: 1"},
       {Trait::Likes, Value::list({Value(7), Value::list({T("tea"), Value(99), Value(1)}), Value(1)}),
@@ -93,7 +94,7 @@ TEST(PersonalityForms, NeededFieldsAndConversions) {
 // One page of the panel, by the handler names and control keys it uses.
 struct PageCase {
   Trait trait;
-  int tab;             // 1 Ethics, 2 Fears, 3 Likes, 4 Opinions
+  int tab;                    // 1 Ethics, 2 Fears, 3 Likes, 4 Opinions
   const char* switchHandler;  // "" or the switch that shows the page
   int likeChoice, opinion, aspect, uos, degree, strength, send, list, remove;
 };
@@ -138,16 +139,15 @@ TEST_F(PersonalityPages, EachPageAddsShowsAndRemovesItsEntries) {
        pk::LikesSend, pk::LikesList, pk::LikesRemove},
       {Trait::Humor, 4, "toggle_Humor", -1, -1, pk::HumorAspect, pk::HumorDegree, pk::HumorNumber, pk::HumorStrength,
        pk::HumorSend, pk::HumorList, pk::HumorRemove},
-      {Trait::Fears, 2, "", -1, -1, pk::FearsAspect, pk::FearsDegree, pk::FearsNumber, pk::FearsStrength,
-       pk::FearsSend, pk::FearsList, pk::FearsRemove},
-      {Trait::Motivations, 1, "toggle_EM", -1, -1, pk::MotivationsAspect, pk::MotivationsDegree,
-       pk::MotivationsNumber, pk::MotivationsStrength, pk::MotivationsSend, pk::MotivationsList,
-       pk::MotivationsRemove},
+      {Trait::Fears, 2, "", -1, -1, pk::FearsAspect, pk::FearsDegree, pk::FearsNumber, pk::FearsStrength, pk::FearsSend,
+       pk::FearsList, pk::FearsRemove},
+      {Trait::Motivations, 1, "toggle_EM", -1, -1, pk::MotivationsAspect, pk::MotivationsDegree, pk::MotivationsNumber,
+       pk::MotivationsStrength, pk::MotivationsSend, pk::MotivationsList, pk::MotivationsRemove},
       // The switches flip back for the last two pages.
       {Trait::Ethics, 1, "toggle_EM", -1, -1, pk::EthicsAspect, pk::EthicsDegree, pk::EthicsNumber, pk::EthicsStrength,
        pk::EthicsSend, pk::EthicsList, pk::EthicsRemove},
-      {Trait::Opinions, 4, "toggle_Humor", -1, pk::OpinionsOpinion, pk::OpinionsAspect, pk::OpinionsDegree, pk::OpinionsNumber,
-       pk::OpinionsStrength, pk::OpinionsSend, pk::OpinionsList, pk::OpinionsRemove},
+      {Trait::Opinions, 4, "toggle_Humor", -1, pk::OpinionsOpinion, pk::OpinionsAspect, pk::OpinionsDegree,
+       pk::OpinionsNumber, pk::OpinionsStrength, pk::OpinionsSend, pk::OpinionsList, pk::OpinionsRemove},
   };
   for (const PageCase& p : pages) {
     const TraitInfo& info = traitInfo(p.trait);
@@ -208,7 +208,8 @@ TEST_F(PersonalityPages, EachPageAddsShowsAndRemovesItsEntries) {
 
 TEST_F(PersonalityPages, TheIlfGroupsAndTheGlobalRefreshShowTheSameSentences) {
   Agent& agent = s.app->workbench.agent;
-  agent[TableId::Likes] = Value::list({Value::list({Value(1), Value::list({T("tea"), Value(12), Value(1)}), Value(2)})});
+  agent[TableId::Likes] =
+      Value::list({Value::list({Value(1), Value::list({T("tea"), Value(12), Value(1)}), Value(2)})});
   agent[TableId::Ethics] = Value::list({Value::list({Value::list({T("lies"), Value(14), Value(3)}), Value(4)})});
   s.app->refreshAll();
   const Lines likes = traitSentences(Trait::Likes, agent[TableId::Likes]);
@@ -234,6 +235,7 @@ TEST(PersonalitySwitchPictures, GoByTheSwitchOnItsOwnPageOnly) {
     const char* humor;                  // the file the "Humor" button gets
   };
   const Case cases[] = {
+      // clang-format off
       {"page 1, switches off", {}, "Base_Motivations.bmp", "Base_Humor.bmp"},
       {"page 1, Motivations form open", {"toggle_EM"}, "Base_Back2.bmp", "Base_Humor.bmp"},
       {"Motivations form open, page 3 shown", {"toggle_EM", "togLikes"}, "Base_Motivations.bmp", "Base_Humor.bmp"},
@@ -244,6 +246,7 @@ TEST(PersonalitySwitchPictures, GoByTheSwitchOnItsOwnPageOnly) {
        "Base_Motivations.bmp", "Base_Back.bmp"},
       {"both open, page 1", {"toggle_EM", "TogOpinions", "toggle_Humor", "TogEthics"}, "Base_Back2.bmp",
        "Base_Humor.bmp"},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -59,7 +59,8 @@ TEST(PlanningModel, SendAddsTheSignalItsActiveSignalAndTheConsequenceOnce) {
 
 TEST(PlanningModel, SendRefusesAnEmptyRequiredField) {
   const PlanningFields full{"fire", "length", "dog", "", 1, "2"};
-  for (auto field : {&PlanningFields::signal, &PlanningFields::aspect, &PlanningFields::title, &PlanningFields::amount}) {
+  for (auto field :
+       {&PlanningFields::signal, &PlanningFields::aspect, &PlanningFields::title, &PlanningFields::amount}) {
     Agent agent;
     PlanningFields f = full;
     f.*field = "";
@@ -115,8 +116,8 @@ TEST_F(PlanningRemoval, RemovalsNeedAChoiceThatStillMatches) {
   const Case cases[] = {
       {{0, ""}, {1, first}, true},
       {{1, "fire"}, {0, ""}, true},
-      {{2, "fire"}, {1, first}, false},              // the signal moved
-      {{1, "fire"}, {2, first}, false},              // another consequence there now
+      {{2, "fire"}, {1, first}, false},                          // the signal moved
+      {{1, "fire"}, {2, first}, false},                          // another consequence there now
       {{1, "fire"}, {3, "{dog, {}, {x, Increase, 1}}"}, false},  // past the end
   };
   for (const Case& c : cases) {

@@ -109,8 +109,9 @@ TEST_F(PlanningPanelTest, SendInBothFormsAndTheLists) {
 }
 
 TEST_F(PlanningPanelTest, LoadTakesTheConsequenceOutAndSendPutsItBack) {
-  agent()[TableId::Planning] = L({L({T("fire"), L({L({T("dog"), T("tail"), L({T("length"), 22, 2})}),
-                                                  L({T("dog"), T(""), L({T("mood"), 21, 0.5})})})})});
+  agent()[TableId::Planning] =
+      L({L({T("fire"),
+            L({L({T("dog"), T("tail"), L({T("length"), 22, 2})}), L({T("dog"), T(""), L({T("mood"), 21, 0.5})})})})});
   s.app->runRenderer("refreshPlanningList");
   choose(Signals, 1);
   choose(Consequences, 2);
@@ -140,14 +141,15 @@ TEST_F(PlanningPanelTest, LoadTakesTheConsequenceOutAndSendPutsItBack) {
   const Value before = agent()[TableId::Planning];
   choose(Signals, 1);
   click(LoadConsequence);
-  EXPECT_EQ(lastMessage(), std::make_pair(std::string("You must select a Consequence to load,\nand a Signal to load from."),
-                                          std::string("Can't Load Consequence")));
+  EXPECT_EQ(lastMessage(),
+            std::make_pair(std::string("You must select a Consequence to load,\nand a Signal to load from."),
+                           std::string("Can't Load Consequence")));
   EXPECT_EQ(agent()[TableId::Planning], before);
 }
 
 TEST_F(PlanningPanelTest, RemovalsAndAnotherWritersChange) {
-  agent()[TableId::Planning] =
-      L({L({T("fire"), L({L({T("dog"), T(""), L({T("mood"), 21, 1})})})}), L({T("zebra"), L({})}), L({T("alarm"), L({})})});
+  agent()[TableId::Planning] = L({L({T("fire"), L({L({T("dog"), T(""), L({T("mood"), 21, 1})})})}),
+                                  L({T("zebra"), L({})}), L({T("alarm"), L({})})});
   agent()[TableId::SignalFiles] = L({L({T("door.txt"), 1, L({L({1, 3, 3, T("on")}), L({1, 1, 2, T("off")})}), 0})});
   s.app->runRenderer("refreshPlanningList");
 
@@ -183,6 +185,7 @@ TEST_F(PlanningPanelTest, QuantumFormChoiceDecidesThePart) {
   auto q = [&](int k) { return logic->control(Panel::Quantum, k); };
   ASSERT_EQ(td::shownItems(q(q_::In)), (Lines{"Part", "Title"}));
   auto send = [&](std::string_view title) {
+    // clang-format off
     for (auto [k, text] : {std::pair{q_::Aspect, "heat"}, {q_::Part, "burner"}, {q_::Amount, "5"}, {q_::Ticks, "10"},
                            {q_::Until, "100"}, {q_::Reset, "0"}})
       toolkit::setText(q(k), text);
@@ -191,6 +194,7 @@ TEST_F(PlanningPanelTest, QuantumFormChoiceDecidesThePart) {
     toolkit::setIndex(q(q_::Direction), 1);
     td::click(q(q_::Send));
     toolkit::processEvents();
+    // clang-format on
   };
   td::selectItem(q(q_::In), 2);
   toolkit::processEvents();

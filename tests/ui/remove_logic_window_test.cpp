@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "toolkit/testdriver/driver.hpp"
 #include "reports/logic_sentences.hpp"
+#include "toolkit/testdriver/driver.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/logic/logic_window.hpp"
 #include "ui/logic/remove_logic_window.hpp"
@@ -58,6 +58,7 @@ TEST_F(RemoveLogicWindowTest, ControlsStandWhereTheTableSays) {
 }
 
 TEST_F(RemoveLogicWindowTest, AnOpenerShowsTheKindsEntriesAndRemoveTakesTheSelectedOne) {
+  // clang-format off
   auto rel = [](const char* d) { return Value::list({T(d), Value(16), Value::list({Value(1), Value(1)}), T("Any")}); };
   agent()[TableId::Vocabulary] = Value::list({Value::list({T("dog"), Value(1e-250)})});
   agent()[TableId::RelationalLogic] = Value::list({rel("a"), rel("b"), rel("c")});
@@ -78,6 +79,7 @@ TEST_F(RemoveLogicWindowTest, AnOpenerShowsTheKindsEntriesAndRemoveTakesTheSelec
   const fs::path pictures = fs::path(QUENLOR_BUILD_DIR) / "logic-window";
   fs::create_directories(pictures);
   EXPECT_TRUE(td::grab(w->window, (pictures / "Remove_Logic.png").string()));
+  // clang-format on
 
   td::selectItem(list(), 2);
   td::click(w->control(removelogic::Remove));
@@ -113,7 +115,8 @@ TEST_F(RemoveLogicWindowTest, OpenersChooseTheirKindsAndTheOmegaOneKeepsItsSpell
 }
 
 TEST_F(RemoveLogicWindowTest, DirectAndComparativeEntriesReadAsTheLogicChecksSentences) {
-  agent()[TableId::Vocabulary] = Value::list({Value::list({T("cat"), Value(1e-250)}), Value::list({T("dog"), Value(1e-250)})});
+  agent()[TableId::Vocabulary] =
+      Value::list({Value::list({T("cat"), Value(1e-250)}), Value::list({T("dog"), Value(1e-250)})});
   agent()[TableId::AssociationList] = Value::list({Value::list({Value(1), Value(2)})});
   const Value entry = Value::list({Value::list({Value::list({Value(5), Value::list({Value(1)})})})});
   agent()[TableId::DirectLogic] = Value::list({entry});

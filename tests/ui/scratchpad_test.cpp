@@ -114,9 +114,9 @@ TEST(ScratchPadNames, RichTextIsToldByTheLowerCasedName) {
     const char* name;
     bool rich;
   };
-  for (const Case& c : {Case{"notes.rtf", true}, Case{"notes.RTF", true}, Case{"notes.rtf.txt", true},
-                        Case{"/a.rtf/b.txt", true}, Case{"notes.txt", false}, Case{"rtf", false},
-                        Case{"notes.rt", false}, Case{"Scratch.txt", false}}) {
+  for (const Case& c :
+       {Case{"notes.rtf", true}, Case{"notes.RTF", true}, Case{"notes.rtf.txt", true}, Case{"/a.rtf/b.txt", true},
+        Case{"notes.txt", false}, Case{"rtf", false}, Case{"notes.rt", false}, Case{"Scratch.txt", false}}) {
     EXPECT_EQ(isRichTextName(c.name), c.rich) << c.name;
   }
 }
@@ -390,8 +390,8 @@ class DirectInteractionClipboard : public ScratchPadWindow {
  protected:
   DirectInteractionClipboard() {
     // Stand-ins for the Direct Interaction window's two text controls.
-    Id w = app.create(names::kDirectInteractionWindow, toolkit::Kind::Window, "Direct Interaction", 0, 0, 180, 542,
-                      230, toolkit::style::kFrameDialog);
+    Id w = app.create(names::kDirectInteractionWindow, toolkit::Kind::Window, "Direct Interaction", 0, 0, 180, 542, 230,
+                      toolkit::style::kFrameDialog);
     record = app.create(names::kDirectInteractionRecord, toolkit::Kind::RichEdit, "", w, 10, 10, 512, 135,
                         toolkit::style::kReadOnly);
     input = app.create(names::kDirectInteractionInput, toolkit::Kind::EditText, "", w, 10, 148, 512, 22);

@@ -65,13 +65,17 @@ TEST_F(AgentCommands, AssignMapChoosesItsTable) {
     TableId table;  // Count: no table changes
   };
   const Case cases[] = {
+      // clang-format off
       {"PRESYNTAX", TableId::preSyntax},      {"CACTIONS", TableId::CActions},
       {"SENTFORMOQU", TableId::SentFormOQuan}, {"LTM", TableId::LongTermMemory},
       {"LONGTERM", TableId::LongTermMemory},  {"EFFECTS", TableId::ESets},
       {"FOO", TableId::Count},
+      // clang-format on
       // A table's own name reaches it even where a key of another table is part of it.
-      {"VOCSYN", TableId::VocSyn},            {"TimedActions", TableId::TimedActions},
-      {"IOVOCABULARY", TableId::IOVocabulary}, {"vocabulary", TableId::Vocabulary},
+      {"VOCSYN", TableId::VocSyn},
+      {"TimedActions", TableId::TimedActions},
+      {"IOVOCABULARY", TableId::IOVocabulary},
+      {"vocabulary", TableId::Vocabulary},
   };
   // The value is built inside the script (variables start empty for each
   // run): a memory store taken from ShortTermMemory, else a one-entry map.
@@ -80,8 +84,8 @@ TEST_F(AgentCommands, AssignMapChoosesItsTable) {
     const Agent before = agent();
     const bool memory = c.table == TableId::LongTermMemory;
     const Value x = memory ? agent()[TableId::ShortTermMemory] : addOrRaise(Value::list(), T("NEW"));
-    run(std::string(memory ? "TRANSMAP SHORTTERMMEMORY X" : "TRANSMAP FOO E\nMAP $E NEW X") + "\nASSIGNMAP " +
-        c.name + " $X");
+    run(std::string(memory ? "TRANSMAP SHORTTERMMEMORY X" : "TRANSMAP FOO E\nMAP $E NEW X") + "\nASSIGNMAP " + c.name +
+        " $X");
     EXPECT_EQ(engine().lastFault(), "") << c.name;
     for (int t = 0; t < kTableCount; ++t) {
       const TableId id = static_cast<TableId>(t);
@@ -97,9 +101,9 @@ TEST_F(AgentCommands, AssignMapChoosesItsTable) {
 
 TEST_F(AgentCommands, AssignMapRefusesWhatCannotStandAsTheTable) {
   const Agent before = agent();
-  for (const char* script : {"ASSIGNMAP VOCABULARY ~V5", "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP LTM $X",
-                             "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP TICKRATE $X",
-                             "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP ~V3 $X"}) {
+  for (const char* script :
+       {"ASSIGNMAP VOCABULARY ~V5", "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP LTM $X",
+        "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP TICKRATE $X", "TRANSMAP FOO E\nMAP $E NEW X\nASSIGNMAP ~V3 $X"}) {
     run(script);
     EXPECT_NE(engine().lastFault(), "") << script;
     for (int t = 0; t < kTableCount; ++t)
@@ -108,8 +112,8 @@ TEST_F(AgentCommands, AssignMapRefusesWhatCannotStandAsTheTable) {
 }
 
 TEST_F(AgentCommands, ConditionsEffectsAndReports) {
-  agent()[TableId::CSets] = Value::list({Value::list({T("~~~YES"), T("RETTRUE")}),
-                                         Value::list({T("~~~NO"), T("RETFALSE")})});
+  agent()[TableId::CSets] =
+      Value::list({Value::list({T("~~~YES"), T("RETTRUE")}), Value::list({T("~~~NO"), T("RETFALSE")})});
   s.app->session.filters.setChecked(FilterItem::Conditions, true);
   // The lists of names reach the script through two spare tables.
   agent()[TableId::Ethics] = Value::list({T("~~~YES")});
@@ -124,9 +128,9 @@ TEST_F(AgentCommands, ConditionsEffectsAndReports) {
   EXPECT_EQ(toolkit::getText(s.id(names::kDirectInteractionRecord)).substr(0, 8), std::string("Agent: \0", 8))
       << "the plain word 2 gives an empty text";
   run("GETCONFDATA ~V2 Y\nRESPOND $Y");
-  EXPECT_EQ(toolkit::getText(s.id(names::kDirectInteractionRecord))
-                .substr(0, 7 + checkLogicConflicts(agent(), 2).size()),
-            "Agent: " + checkLogicConflicts(agent(), 2));
+  EXPECT_EQ(
+      toolkit::getText(s.id(names::kDirectInteractionRecord)).substr(0, 7 + checkLogicConflicts(agent(), 2).size()),
+      "Agent: " + checkLogicConflicts(agent(), 2));
 }
 
 TEST_F(AgentCommands, SaveSessionNamesOrAsks) {

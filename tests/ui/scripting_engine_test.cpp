@@ -85,8 +85,8 @@ TEST_F(ScriptingEngineWindow, AddStoresLoadTakesOutAndRemoveReports) {
   type("proc", "noop");
   press("PushButton7_onClick");
   EXPECT_EQ(s.app->scripts().scriptProcedures, Value::list({entry("PROC", "NOOP")}));
-  EXPECT_EQ(s.actions(), (std::vector<std::string>{"Load Script\n", "Load Script\n", "Remove Script\n",
-                                                    "Message Box\n", "Remove Script\n", "Message Box\n"}));
+  EXPECT_EQ(s.actions(), (std::vector<std::string>{"Load Script\n", "Load Script\n", "Remove Script\n", "Message Box\n",
+                                                   "Remove Script\n", "Message Box\n"}));
 }
 
 TEST_F(ScriptingEngineWindow, ChoosingConditionAddsTheClosingLineOnce) {
@@ -141,9 +141,9 @@ TEST_F(ScriptingEngineWindow, ExportAndImportGoThroughScriptFiles) {
   press("PushButton9_onClick");
   EXPECT_EQ(esets(), Value::list({entry("~~~PAY", "RETTRUE"), entry("~~~PAY", "RETTRUE")}));
   EXPECT_EQ(s.app->scripts().scriptFunctions, Value::list({entry("F", "NOOP"), entry("F", "NOOP")}));
-  EXPECT_EQ(s.actions(), (std::vector<std::string>{"Open Scripting Engine\n", "Export Script\n",
-                                                    "Open Scripting Engine\n", "Close Script Engine\n",
-                                                    "Import Script File\n"}));
+  EXPECT_EQ(s.actions(),
+            (std::vector<std::string>{"Open Scripting Engine\n", "Export Script\n", "Open Scripting Engine\n",
+                                      "Close Script Engine\n", "Import Script File\n"}));
   // A cancelled export writes nothing and still closes the window.
   press("PushButton10_onClick");
   s.prompter.answerFile("");

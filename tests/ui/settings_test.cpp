@@ -127,8 +127,7 @@ TEST(Settings, ThePackageAutoloadCombinesThePackageWithTheAgent) {
 
 TEST(Settings, UnreadableListsLeaveToDoListAndTickRate) {
   StartedApp s;
-  writeFile(s.folder.path("bin/settings.ini"),
-            "[Exit Options]\nTo Do List={1,\n[System]\nTickrate=fast\n");
+  writeFile(s.folder.path("bin/settings.ini"), "[Exit Options]\nTo Do List={1,\n[System]\nTickrate=fast\n");
   s.start();
   App& app = *s.app;
   EXPECT_EQ(app.toDoList, Value::list());

@@ -37,7 +37,8 @@ struct SettingsWindowTest : ::testing::Test {
   App& app() { return *s.app; }
   void open() { ASSERT_TRUE(app().call("openVSW")); }
   void click(std::string_view caption) {
-    for (const ControlRow* r = settingsWindowControls().data(); r != settingsWindowControls().data() + w->ids.size(); ++r) {
+    for (const ControlRow* r = settingsWindowControls().data(); r != settingsWindowControls().data() + w->ids.size();
+         ++r) {
       if (r->kind == toolkit::Kind::PushButton && r->caption == caption) {
         td::click(w->ids[static_cast<std::size_t>(r - settingsWindowControls().data())]);
         return;
@@ -51,7 +52,8 @@ struct SettingsWindowTest : ::testing::Test {
     for (std::size_t i = 0; i < w->ids.size(); ++i) {
       if (w->ids[i] != control) continue;
       int row = static_cast<int>(i);
-      while (row >= 0 && rows[static_cast<std::size_t>(row)].kind != toolkit::Kind::TabItem) row = rows[static_cast<std::size_t>(row)].parent;
+      while (row >= 0 && rows[static_cast<std::size_t>(row)].kind != toolkit::Kind::TabItem)
+        row = rows[static_cast<std::size_t>(row)].parent;
       if (row >= 0) toolkit::setFocus(w->ids[static_cast<std::size_t>(row)]);
     }
   }
@@ -105,86 +107,84 @@ TEST_F(SettingsWindowTest, ShowsItsControlTableOnEveryTab) {
       "        This tab is where various settings for file input and output can be changed.  The files will load "
       "when the Quenlor starts.  The lower options are exit options, and will run (if checked) when the Quenlor is "
       "closed.";
-  expectControls(
-      w->ids,
-      {{"", 10, 10, 375, 295},
-       {"Current", 0, 0, 0, 0},
-       {"Filters", 0, 0, 0, 0},
-       {"Input/Output", 0, 0, 0, 0},
-       {"Misc.", 0, 0, 0, 0},
-       {"Open Windows", 5, 105, 150, 180},
-       {"&Automap Window", 15, 15, 130, 20},
-       {"Define &Input", 15, 35, 130, 20},
-       {"Define &Output", 15, 55, 130, 20},
-       {"&Direct Interaction", 15, 75, 130, 20},
-       {"&Environment Window", 15, 95, 130, 20},
-       {"&Logic Window", 15, 115, 130, 20},
-       {"&Map Viewer", 15, 135, 130, 20},
-       {"&Scratch Pad", 15, 155, 130, 20},
-       {"Environment Window Layer:", 10, 30, 130, 20},
-       {"", 145, 30, 195, 23},
-       {"Logic Window Layer:", 10, 50, 130, 20},
-       {"", 145, 50, 195, 23},
-       {"Map Window Focus:", 10, 70, 130, 20},
-       {"", 145, 70, 195, 23},
-       {currentHelp.c_str(), 165, 140, 200, 150},
-       {"A&dvanced Logics", 10, 50, 130, 20},
-       {"&First Order", 10, 70, 130, 20},
-       {"&Propo&sitional Logics", 10, 90, 130, 20},
-       {"P&ure Logics", 10, 110, 130, 20},
-       {"&All Environments", 10, 130, 130, 20},
-       {"&Emotions", 10, 160, 130, 20},
-       {"Environmen&t", 10, 180, 130, 20},
-       {"&Signal Files", 10, 200, 130, 20},
-       {"&Timed Actions", 10, 220, 130, 20},
-       {"&Memory", 10, 240, 130, 20},
-       {"A&bstract Logic", 140, 30, 120, 20},
-       {"Associative Lo&gic", 140, 50, 120, 20},
-       {"Com&parative Logic", 140, 70, 120, 20},
-       {"Co&nceptual Logic", 140, 90, 120, 20},
-       {"&Fuzzy Logic", 140, 110, 120, 20},
-       {"Pla&nning", 140, 130, 120, 20},
-       {"&Quantum Logic", 140, 150, 120, 20},
-       {"&Relational Logic", 140, 170, 120, 20},
-       {"R&esponsive Logic", 140, 190, 120, 20},
-       {"&Inductive Learning", 140, 210, 120, 20},
-       {"Pe&rsonality", 140, 230, 120, 20},
-       {"&Omega Logic", 140, 250, 120, 20},
-       {"&Actions", 260, 50, 110, 20},
-       {"Aspect&ual Logic", 260, 70, 110, 20},
-       {"&Classifications", 260, 90, 110, 20},
-       {"Con&versional Logic", 260, 110, 110, 20},
-       {"&Direct Logic", 260, 130, 110, 20},
-       {"&Mimic", 260, 160, 110, 20},
-       {"&Conditions", 260, 180, 110, 20},
-       {"&All Logics", 260, 200, 110, 20},
-       {" This tab displays all of the filters that are processed in the system.", 20, 275, 320, 15},
-       {"Autoload", 10, 50, 250, 75},
-       {"Agent File:", 10, 17, 75, 15},
-       {"", 90, 10, 75, 20},
-       {"Browse", 170, 10, 75, 20},
-       {"Map File:", 10, 37, 75, 15},
-       {"", 90, 30, 75, 20},
-       {"Browse", 170, 30, 75, 20},
-       {"Package File:", 10, 57, 75, 15},
-       {"", 90, 50, 75, 20},
-       {"Browse", 170, 50, 75, 20},
-       {"Save on E&xit", 10, 230, 150, 20},
-       {"&Save Settings on Exit", 10, 250, 150, 20},
-       {"Save &To Do List on Exit", 10, 270, 150, 20},
-       {ioHelp.c_str(), 165, 150, 200, 100},
-       {"&Messages On", 10, 30, 150, 20},
-       {"&Tooltips On", 10, 50, 150, 20},
-       {"&Emotional Flux On", 10, 70, 150, 20},
-       {"&Real-Time Map Window", 10, 100, 150, 20},
-       {"&Large Map Viewer", 10, 130, 150, 20},
-       {"&Large Scratch Pad", 10, 150, 150, 20},
-       {"Output Mode in Environment &Window", 10, 200, 200, 20},
-       {"This tab holds any miscellaneous settings and options in the Quenlor.", 25, 255, 340, 30},
-       {"Reset", 10, 315, 50, 30},
-       {"Apply", 235, 315, 50, 30},
-       {"Save", 285, 315, 50, 30},
-       {"Close", 335, 315, 50, 30}});
+  expectControls(w->ids, {{"", 10, 10, 375, 295},
+                          {"Current", 0, 0, 0, 0},
+                          {"Filters", 0, 0, 0, 0},
+                          {"Input/Output", 0, 0, 0, 0},
+                          {"Misc.", 0, 0, 0, 0},
+                          {"Open Windows", 5, 105, 150, 180},
+                          {"&Automap Window", 15, 15, 130, 20},
+                          {"Define &Input", 15, 35, 130, 20},
+                          {"Define &Output", 15, 55, 130, 20},
+                          {"&Direct Interaction", 15, 75, 130, 20},
+                          {"&Environment Window", 15, 95, 130, 20},
+                          {"&Logic Window", 15, 115, 130, 20},
+                          {"&Map Viewer", 15, 135, 130, 20},
+                          {"&Scratch Pad", 15, 155, 130, 20},
+                          {"Environment Window Layer:", 10, 30, 130, 20},
+                          {"", 145, 30, 195, 23},
+                          {"Logic Window Layer:", 10, 50, 130, 20},
+                          {"", 145, 50, 195, 23},
+                          {"Map Window Focus:", 10, 70, 130, 20},
+                          {"", 145, 70, 195, 23},
+                          {currentHelp.c_str(), 165, 140, 200, 150},
+                          {"A&dvanced Logics", 10, 50, 130, 20},
+                          {"&First Order", 10, 70, 130, 20},
+                          {"&Propo&sitional Logics", 10, 90, 130, 20},
+                          {"P&ure Logics", 10, 110, 130, 20},
+                          {"&All Environments", 10, 130, 130, 20},
+                          {"&Emotions", 10, 160, 130, 20},
+                          {"Environmen&t", 10, 180, 130, 20},
+                          {"&Signal Files", 10, 200, 130, 20},
+                          {"&Timed Actions", 10, 220, 130, 20},
+                          {"&Memory", 10, 240, 130, 20},
+                          {"A&bstract Logic", 140, 30, 120, 20},
+                          {"Associative Lo&gic", 140, 50, 120, 20},
+                          {"Com&parative Logic", 140, 70, 120, 20},
+                          {"Co&nceptual Logic", 140, 90, 120, 20},
+                          {"&Fuzzy Logic", 140, 110, 120, 20},
+                          {"Pla&nning", 140, 130, 120, 20},
+                          {"&Quantum Logic", 140, 150, 120, 20},
+                          {"&Relational Logic", 140, 170, 120, 20},
+                          {"R&esponsive Logic", 140, 190, 120, 20},
+                          {"&Inductive Learning", 140, 210, 120, 20},
+                          {"Pe&rsonality", 140, 230, 120, 20},
+                          {"&Omega Logic", 140, 250, 120, 20},
+                          {"&Actions", 260, 50, 110, 20},
+                          {"Aspect&ual Logic", 260, 70, 110, 20},
+                          {"&Classifications", 260, 90, 110, 20},
+                          {"Con&versional Logic", 260, 110, 110, 20},
+                          {"&Direct Logic", 260, 130, 110, 20},
+                          {"&Mimic", 260, 160, 110, 20},
+                          {"&Conditions", 260, 180, 110, 20},
+                          {"&All Logics", 260, 200, 110, 20},
+                          {" This tab displays all of the filters that are processed in the system.", 20, 275, 320, 15},
+                          {"Autoload", 10, 50, 250, 75},
+                          {"Agent File:", 10, 17, 75, 15},
+                          {"", 90, 10, 75, 20},
+                          {"Browse", 170, 10, 75, 20},
+                          {"Map File:", 10, 37, 75, 15},
+                          {"", 90, 30, 75, 20},
+                          {"Browse", 170, 30, 75, 20},
+                          {"Package File:", 10, 57, 75, 15},
+                          {"", 90, 50, 75, 20},
+                          {"Browse", 170, 50, 75, 20},
+                          {"Save on E&xit", 10, 230, 150, 20},
+                          {"&Save Settings on Exit", 10, 250, 150, 20},
+                          {"Save &To Do List on Exit", 10, 270, 150, 20},
+                          {ioHelp.c_str(), 165, 150, 200, 100},
+                          {"&Messages On", 10, 30, 150, 20},
+                          {"&Tooltips On", 10, 50, 150, 20},
+                          {"&Emotional Flux On", 10, 70, 150, 20},
+                          {"&Real-Time Map Window", 10, 100, 150, 20},
+                          {"&Large Map Viewer", 10, 130, 150, 20},
+                          {"&Large Scratch Pad", 10, 150, 150, 20},
+                          {"Output Mode in Environment &Window", 10, 200, 200, 20},
+                          {"This tab holds any miscellaneous settings and options in the Quenlor.", 25, 255, 340, 30},
+                          {"Reset", 10, 315, 50, 30},
+                          {"Apply", 235, 315, 50, 30},
+                          {"Save", 285, 315, 50, 30},
+                          {"Close", 335, 315, 50, 30}});
 
   // The start state: the lists filled and disabled, the main window's box
   // disabled, three boxes checked, the "Current" page in front.
@@ -251,8 +251,8 @@ TEST_F(SettingsWindowTest, OpeningPaintsFromTheRunningProgram) {
          a.mapView.focusCode = 40;
        },
        "Physical", "<None>", "IOSentForm"},
-      {"location list",
-       [](App& a, logic::LogicWindow&) { a.mapView.focusCode = 82; }, "<None>", "<None>", "Location List"},
+      {"location list", [](App& a, logic::LogicWindow&) { a.mapView.focusCode = 82; }, "<None>", "<None>",
+       "Location List"},
       // 100: the location list is shown; its position lies beyond the list.
       {"code 100", [](App& a, logic::LogicWindow&) { a.mapView.focusCode = 100; }, "<None>", "<None>", ""},
   };
@@ -266,7 +266,9 @@ TEST_F(SettingsWindowTest, OpeningPaintsFromTheRunningProgram) {
     EXPECT_EQ(chosen(names::kEnvironmentLayerList), c.environment);
     EXPECT_EQ(chosen(names::kLogicLayerList), c.logicLayer);
     EXPECT_EQ(chosen(names::kMapFocusList), c.mapFocus);
-    if (c.mapFocus.empty()) { EXPECT_EQ(toolkit::getIndex(s.id(names::kMapFocusList)), 0); }
+    if (c.mapFocus.empty()) {
+      EXPECT_EQ(toolkit::getIndex(s.id(names::kMapFocusList)), 0);
+    }
     click("Close");
   }
 }
@@ -312,8 +314,8 @@ TEST_F(SettingsWindowTest, BoxesShowTheWindowsFiltersAndViewsAndTheAgentIsNotRel
 TEST_F(SettingsWindowTest, ApplyOpensTheCheckedWindowsNonModalAndCarriesTheFiltersAndPaths) {
   open();
   press(windowBox(names::kDefineInputWindow));
-  press(filterBox(FilterItem::Mimic));        // on at start: off
-  press(filterBox(FilterItem::AllLogics));    // on
+  press(filterBox(FilterItem::Mimic));      // on at start: off
+  press(filterBox(FilterItem::AllLogics));  // on
   type(s.id(names::kAutoloadAgentEdit), "agents/a.qnx");
   click("Apply");
   EXPECT_TRUE(toolkit::isVisible(s.id(names::kDefineInputWindow)));
@@ -388,9 +390,13 @@ TEST_F(SettingsWindowTest, BrowseChoosesInAFolderOfTheProgramFolderAndLeavesTheC
   };
   const Case cases[] = {
       {"browseAgent", names::kAutoloadAgentEdit, "Agents/", {{"Quenlor File [*.qnx]", "*.qnx"}, {"All Files", "*.*"}}},
-      {"browseMap", names::kAutoloadMapEdit, "Documents/Qnm Files/",
+      {"browseMap",
+       names::kAutoloadMapEdit,
+       "Documents/Qnm Files/",
        {{"Automap Files [*.qnm]", "*.qnm"}, {"All Files", "*.*"}}},
-      {"browsePackage", names::kAutoloadPackageEdit, "Documents/Package Files/",
+      {"browsePackage",
+       names::kAutoloadPackageEdit,
+       "Documents/Package Files/",
        {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}}},
   };
   char before[PATH_MAX], after[PATH_MAX];
@@ -421,7 +427,7 @@ TEST_F(SettingsWindowTest, SaveWritesTheWindowAppliesAndCloses) {
   press(windowBox(names::kDefineOutputWindow));
   press(s.id(names::kSaveSettingsOnExitBox));
   press(s.id(names::kSaveToDoListBox));  // off: the list is not written
-  press(s.id(names::kOutputModeBox));     // written, never read
+  press(s.id(names::kOutputModeBox));    // written, never read
   type(s.id(names::kAutoloadPackageEdit), "p.qpk");
   click("Save");
   EXPECT_FALSE(toolkit::isVisible(w->window));

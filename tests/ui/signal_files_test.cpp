@@ -42,7 +42,9 @@ class SignalFilesTest : public ::testing::Test {
   }
   // Chooses the Signal Files layout (a second choice would hide it).
   void showLayout() {
-    if (!env->shows(Layout::SignalFiles)) { ASSERT_TRUE(s.app->call("togshowInputDevices")); }
+    if (!env->shows(Layout::SignalFiles)) {
+      ASSERT_TRUE(s.app->call("togshowInputDevices"));
+    }
     toolkit::processEvents();
   }
   Agent& agent() { return s.app->workbench.agent; }
@@ -193,8 +195,9 @@ TEST_F(SignalFilesTest, SignalBoxExplainsWhereSignalsComeFrom) {
   s.clearLog();
   td::keyDown(key(SignalBox), 'A');
   toolkit::processEvents();
-  EXPECT_EQ(lastMessage(), std::make_pair(std::string("To define a signal, fill out the Planning form in the Logic Window."),
-                                          std::string("No Signals Defined")));
+  EXPECT_EQ(lastMessage(),
+            std::make_pair(std::string("To define a signal, fill out the Planning form in the Logic Window."),
+                           std::string("No Signals Defined")));
   // A first planning signal from the Logic Window brings the chooser.
   logic::LogicWindow* logic = logic::findLogicWindow(*s.app);
   using namespace logic::planning;

@@ -19,8 +19,8 @@ class SignalModel : public ::testing::Test {
   SignalModel() {
     // Planning in the order sent: zebra before alarm.
     agent[TableId::Planning] = L({L({T("zebra"), L({})}), L({T("alarm"), L({})}), L({T("fire"), L({})})});
-    agent[TableId::SignalFiles] = L({L({T("C:\\in\\door.txt"), 5, L({L({3, 3, 1, T("open")})}), 0}),
-                                     L({T("bell.txt"), 0, L({}), 0})});
+    agent[TableId::SignalFiles] =
+        L({L({T("C:\\in\\door.txt"), 5, L({L({3, 3, 1, T("open")})}), 0}), L({T("bell.txt"), 0, L({}), 0})});
   }
   const Value& files() { return agent[TableId::SignalFiles]; }
   Agent agent;
@@ -106,8 +106,8 @@ TEST_F(SignalModel, SendRefusals) {
       {"no toggle", with([](auto& f) { f.toggle = 0; }), manipulate, false},
       {"empty parameters", with([](auto& f) { f.parameters = ""; }), manipulate, false},
       {"signal Planning lost", with([](auto& f) { f.signal = "gone"; }), manipulate, false},
-      {"line no number", with([](auto& f) { f.line = "first"; }),
-       "An error occured while compounding the line number.", false},
+      {"line no number", with([](auto& f) { f.line = "first"; }), "An error occured while compounding the line number.",
+       false},
       {"line 0", with([](auto& f) { f.line = "0"; }), "An error occured while compounding the line number.", false},
   };
   for (const Case& c : cases) {
@@ -155,6 +155,7 @@ TEST_F(SignalModel, LoadChoicesAndStaleLines) {
   LoadSignalResult orphan = loadSignalFileComponent(agent, {0, ""}, {1, "Ln: 3 - fire - Both - open"});
   EXPECT_FALSE(orphan.message || orphan.loaded);
   // Lines that no longer match the table load nothing and change nothing.
+  // clang-format off
   for (auto [recordLine, affectedLine] : {std::pair<ChosenLine, ChosenLine>{{2, "C:\\in\\door.txt    (5)"}, {1, "Ln: 3 - fire - Both - open"}},
                                           {{1, "C:\\in\\door.txt    (5)"}, {1, "Ln: 3 - alarm - Both - open"}},
                                           {{1, "C:\\in\\door.txt    (5)"}, {2, "Ln: 3 - fire - Both - open"}},
@@ -163,6 +164,7 @@ TEST_F(SignalModel, LoadChoicesAndStaleLines) {
     EXPECT_FALSE(r.message || r.loaded);
   }
   EXPECT_EQ(agent[TableId::SignalFiles], before[TableId::SignalFiles]);
+  // clang-format on
   // An affected signal whose signal is gone loads without a chooser item.
   agent[TableId::SignalFiles] = L({L({T("a"), 0, L({L({2, 0, 3, T("y")})}), 0})});
   LoadSignalResult gone = loadSignalFileComponent(agent, {1, "a    (0)"}, {1, "Ln: 2 - (no signal) -  On - y"});
@@ -186,7 +188,9 @@ TEST_F(SignalModel, RemovalsAndTheirMessages) {
     Agent a = agent;
     SignalResult r = removeAffectedSignalAt(a, c.record, c.affected);
     EXPECT_EQ(r.message ? r.message->text : "", c.message);
-    if (r.message) { EXPECT_EQ(r.message->title, "Can't Remove Affected Signal"); }
+    if (r.message) {
+      EXPECT_EQ(r.message->title, "Can't Remove Affected Signal");
+    }
     EXPECT_FALSE(r.changed);
     EXPECT_EQ(a[TableId::SignalFiles], files());
   }
@@ -206,7 +210,8 @@ TEST_F(SignalModel, RemovalsAndTheirMessages) {
 
 TEST(ActiveSignals, LinesAndTheFlipSequence) {
   Value active = L({L({T("fire"), 0}), L({T("bell"), 1})});
-  EXPECT_EQ(activeSignalLines(active), (std::vector<std::string>{"Signal: fire; Toggle: Off", "Signal: bell; Toggle: Both"}));
+  EXPECT_EQ(activeSignalLines(active),
+            (std::vector<std::string>{"Signal: fire; Toggle: Off", "Signal: bell; Toggle: Both"}));
   // A new signal: Off (0), Off (2), On (3), Off (2).
   for (const char* shown : {"Signal: fire; Toggle: Off", "Signal: fire; Toggle: On", "Signal: fire; Toggle: Off"}) {
     EXPECT_TRUE(flipActiveSignal(active, 1));

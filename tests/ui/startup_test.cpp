@@ -12,8 +12,8 @@
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/navigation/navigation.hpp"
-#include "ui/startup/fixed_lists.hpp"
 #include "ui/settings/settings_window.hpp"
+#include "ui/startup/fixed_lists.hpp"
 #include "ui/startup/settings_load.hpp"
 #include "ui/startup/startup_handler.hpp"
 
@@ -61,8 +61,8 @@ std::vector<std::string> items(Id list) {
 
 TEST(Startup, StepsRunInOrderAndEachDoesItsPart) {
   StartedApp s;
-  const std::vector<std::string_view> expected = {"commandLine", "tempFolder",       "embeddedPictures",
-                                                  "tables",      "splash",           "windows",
+  const std::vector<std::string_view> expected = {"commandLine",      "tempFolder",   "embeddedPictures",
+                                                  "tables",           "splash",       "windows",
                                                   "picturesAndFonts", "bindHandlers", "destroySplash"};
   std::vector<StartupStep> steps = startupSteps(*s.app, s.options);
   std::vector<std::string_view> names;
@@ -152,7 +152,8 @@ TEST(Startup, EveryHandlerThisWindowSetBindsResolves) {
     if (!c.clickHandler.empty()) bound.push_back(c.clickHandler);
   }
   for (const WindowEventEntry& e : mainWindowEvents()) bound.push_back(e.handler);
-  for (std::string_view n : {"OKD_DI", "d_pop", "setitbaby", "resetTimer", "SetTimer", "refresh_All"}) bound.push_back(n);
+  for (std::string_view n : {"OKD_DI", "d_pop", "setitbaby", "resetTimer", "SetTimer", "refresh_All"})
+    bound.push_back(n);
   for (const WindowOpener& o : windowOpeners()) bound.push_back(o.handler);
   for (const WindowCloser& c : windowClosers()) bound.push_back(c.handler);
   for (const HelpBox& h : helpBoxes()) bound.push_back(h.handler);
@@ -197,6 +198,7 @@ TEST(Startup, FillsTheFixedListsAndSetsTheirChoices) {
     int selected;
   };
   const ListCase cases[] = {
+      // clang-format off
       {"logicWindow.quantum.percent", 100, {{1, "1%"}, {37, "37%"}, {100, "100%"}}, 0},
       {"createOutputFileWindow.lists", 41, {}, 0},
       {"createOutputFileWindow.components", 20, {}, 0},
@@ -220,6 +222,7 @@ TEST(Startup, FillsTheFixedListsAndSetsTheirChoices) {
       {"ilfWindow.opinions.degree", 3, {}, 0},
       {"logicWindow.quantum.in", 2, {{2, "Title"}}, 2},
       {"logicWindow.quantum.direction", 2, {{1, "Decreasing"}}, 0},
+      // clang-format on
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(std::string(c.list));
@@ -240,10 +243,12 @@ TEST(Startup, FillsTheFixedListsAndSetsTheirChoices) {
   EXPECT_EQ(items(app.id("findLinkWindow.map")), sortedMaps);
 
   const std::pair<std::string_view, std::string_view> fields[] = {
+      // clang-format off
       {"logicWindow.direct.field1", "Equals"},       {"logicWindow.direct.field2", "Doesn't Equal"},
       {"logicWindow.direct.field5", "Equals"},       {"logicWindow.direct.field6", "Is Always"},
       {"logicWindow.comparative.field1", "Has More"}, {"logicWindow.comparative.field4", "Always Has More"},
       {names::kTimerTicksField, "10"},
+      // clang-format on
   };
   for (const auto& [field, text] : fields) EXPECT_EQ(toolkit::getText(app.id(field)), text) << field;
 
@@ -345,8 +350,10 @@ TEST(Startup, SettingsFileMissingOrPresent) {
     writeFile(s.folder.path("bin/settings.ini"),
               "[Windows]\r\nDirect Interaction=1\r\n"
               "[Filters]\r\nMimic             =0\r\nInductive Learning=1\r\nResponsive Logic  = 1\r\n"
-              "[Autoload]\r\nAgent=" + agent + "\r\n"
-              "[System]\r\nTickrate={5,1000}\r\nDianetics=1\r\n");
+              "[Autoload]\r\nAgent=" +
+                  agent +
+                  "\r\n"
+                  "[System]\r\nTickrate={5,1000}\r\nDianetics=1\r\n");
     s.start();
     App& app = *s.app;
     EXPECT_EQ(s.prompter.messageCount(), 0u);
@@ -366,8 +373,9 @@ TEST(Startup, SettingsFileMissingOrPresent) {
 
 TEST(ProfileFile, KeysIgnoreCaseAndBlanks) {
   ProfileFile f;
-  f.loadText("; comment\n[ System ]\r\nTickrate = {10,1000}\r\n[Filters]\nPropositional Logics=1\nMimic             =0\n"
-             "[Autoload]\nAgent=\n");
+  f.loadText(
+      "; comment\n[ System ]\r\nTickrate = {10,1000}\r\n[Filters]\nPropositional Logics=1\nMimic             =0\n"
+      "[Autoload]\nAgent=\n");
   EXPECT_EQ(f.read("system", "TickRate"), "{10,1000}");
   EXPECT_EQ(f.read("Filters", "propositional logics"), "1");
   EXPECT_EQ(f.read("Filters", "Mimic"), "0");

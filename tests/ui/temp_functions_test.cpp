@@ -50,6 +50,7 @@ TEST(TempFunctionsModel, EqualStatementsAreAddedOnce) {
 // The search that skips statements by their opcode and size must keep every
 // answer of the plain search for an equal element.
 TEST(TempFunctionsModel, AddingAgreesWithThePlainSearchForAnEqualElement) {
+  // clang-format off
   const Value payload = L({T("big"), Value(13)});
   const Value held = L({kAddSize, kAddAnimal, Value(7), L({}), L({Value(1069)}), L({L({Value(1069)}), T("animal")}),
                         L({Value(1069), T("animal"), Value(0)}), L({Value(10102), payload, Value(1)}), T("text")});
@@ -60,6 +61,7 @@ TEST(TempFunctionsModel, AddingAgreesWithThePlainSearchForAnEqualElement) {
   const Value lists[] = {held, Value::list(), T("abc"), L({Value(1), Value(2)})};
   for (const Value& list : lists)
     for (const Value& c : candidates) EXPECT_EQ(ilf::addTempFunction(list, c), addUnique(list, c)) << toString(c);
+  // clang-format on
 }
 
 // Lines drawn one at a time read as the engine's whole drawing of the list:

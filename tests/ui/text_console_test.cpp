@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app_fixture.hpp"
-#include "gadget_support.hpp"
 #include "core/print_notation.hpp"
+#include "gadget_support.hpp"
 #include "platform/console_colours.hpp"
 #include "script/engine/script_engine.hpp"
 #include "toolkit/frame_metrics.hpp"
@@ -66,19 +66,18 @@ TEST_F(ConsoleWindowTest, ColouredTextAtSeveralPlaces) {
   auto cellColour = [&](int line, int column) {
     return td::pixelAt(window, (column - 1) * console::kCellWidth + 1, (line - 1) * console::kCellHeight + 1);
   };
-  EXPECT_EQ(cellColour(5, 20), colours[1].rgb);   // blue background
-  EXPECT_EQ(cellColour(5, 40), colours[0].rgb);   // past the text: black
+  EXPECT_EQ(cellColour(5, 20), colours[1].rgb);  // blue background
+  EXPECT_EQ(cellColour(5, 40), colours[0].rgb);  // past the text: black
   // The text of a cell is drawn in its colour: pixels near it (the edges of
   // the glyph are smoothed).
   auto inks = [&](int line, int column, std::int64_t ink) {
     int near = 0;
     for (int y = 0; y < console::kCellHeight; ++y)
       for (int x = 0; x < console::kCellWidth; ++x) {
-        const std::int64_t p = td::pixelAt(window, (column - 1) * console::kCellWidth + x,
-                                           (line - 1) * console::kCellHeight + y);
+        const std::int64_t p =
+            td::pixelAt(window, (column - 1) * console::kCellWidth + x, (line - 1) * console::kCellHeight + y);
         bool close = true;
-        for (int shift : {0, 8, 16})
-          close = close && std::abs(((p >> shift) & 0xFF) - ((ink >> shift) & 0xFF)) < 64;
+        for (int shift : {0, 8, 16}) close = close && std::abs(((p >> shift) & 0xFF) - ((ink >> shift) & 0xFF)) < 64;
         near += close;
       }
     return near;
@@ -158,8 +157,8 @@ TEST_F(ConsoleWindowTest, OsCommandRunsOnTheConsoleWhileTheProgramGoesOn) {
   const std::string result = started.folder.path("result");
   const std::string command = "echo started; i=0; while [ ! -f '" + flag +
                               "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done; "
-                              "read line; echo \"$TERM $line $(ls '" + flag + "')\" > '" + result +
-                              "'; printf 'done\\033[1mX\\033[0m\\n'";
+                              "read line; echo \"$TERM $line $(ls '" +
+                              flag + "')\" > '" + result + "'; printf 'done\\033[1mX\\033[0m\\n'";
   started.app->scripts().lambdaBuffer[0] = Value::text(command);
   later(200, [&] {
     started.app->processes.runCommandLine("touch '" + flag + "'");

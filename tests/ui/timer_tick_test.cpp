@@ -30,9 +30,9 @@ struct TickTest : ::testing::Test {
     return [this, name] { ++calls[name]; };
   }
   void checkAll() {
-    for (FilterItem item : {FilterItem::InductiveLearning, FilterItem::Actions, FilterItem::QuantumLogic,
-                            FilterItem::Planning, FilterItem::OmegaLogic, FilterItem::Emotions,
-                            FilterItem::SignalFiles, FilterItem::Memory})
+    for (FilterItem item :
+         {FilterItem::InductiveLearning, FilterItem::Actions, FilterItem::QuantumLogic, FilterItem::Planning,
+          FilterItem::OmegaLogic, FilterItem::Emotions, FilterItem::SignalFiles, FilterItem::Memory})
       app().session.filters.setChecked(item, true);
   }
   // Every flag and view on, every slot counting its calls.
@@ -80,8 +80,8 @@ TEST_F(TickTest, AShortTickLeavesOutTheDisplayAndSomePeriodicWork) {
                                 "Activate Signal Files\n", "Activate Planning Logics\n", "Activate Omega Logics\n",
                                 "Activate Omega Logics\n", "Clear Keyword - Last Input\n"}));
   EXPECT_EQ(calls["RCRL"], 1) << "a real-time log window is still rewritten";
-  for (const char* slot : {"abaxion", "emotion_display", "refreshTimedActionsList", "clockLabel",
-                           "emotionalFluxCycle", "mapViewRealTime", "RefVSA", "RefVME"})
+  for (const char* slot : {"abaxion", "emotion_display", "refreshTimedActionsList", "clockLabel", "emotionalFluxCycle",
+                           "mapViewRealTime", "RefVSA", "RefVME"})
     EXPECT_EQ(calls[slot], 0) << slot;
   EXPECT_FALSE(fs::exists(rt().crlAutoSaveFile)) << "the log is not saved";
   EXPECT_EQ(rt().clockText, "") << "the clock does not move";
@@ -145,7 +145,7 @@ TEST(ClockStep, TwelveHourDial) {
     int hour, minute, second;
     const char* text;
   };
-  const Case cases[] = {{0, 5, 0, "12:05:00 AM"}, {1, 0, 9, "1:00:09 AM"},  {11, 59, 59, "11:59:59 AM"},
+  const Case cases[] = {{0, 5, 0, "12:05:00 AM"},  {1, 0, 9, "1:00:09 AM"},  {11, 59, 59, "11:59:59 AM"},
                         {12, 5, 7, "12:05:07 PM"}, {13, 5, 0, "1:05:00 PM"}, {21, 5, 7, "9:05:07 PM"}};
   for (const Case& c : cases)
     EXPECT_EQ(clockText(twelveHourTime(DateTime{2004, 5, 1, c.hour, c.minute, c.second})), c.text);

@@ -175,8 +175,9 @@ TEST_F(ToolWindowsTest, ToDoEntriesAreAddedAndRemovedInOrder) {
 
 TEST_F(ToolWindowsTest, WindowsShowTheirControlTables) {
   EXPECT_EQ(toolkit::getText(w->toDo), "To Do List");
-  expectControls(w->toDoIds, {{"", 10, 10, 180, 183}, {"&Remove", 10, 196, 180, 20}, {"", 10, 220, 140, 20},
-                              {"&Add", 150, 220, 40, 20}});
+  expectControls(
+      w->toDoIds,
+      {{"", 10, 10, 180, 183}, {"&Remove", 10, 196, 180, 20}, {"", 10, 220, 140, 20}, {"&Add", 150, 220, 40, 20}});
   grabForReview(w->toDo, "toDoListWindow");
 
   EXPECT_EQ(toolkit::getText(w->calculator), "");

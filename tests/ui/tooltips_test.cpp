@@ -15,8 +15,8 @@ namespace quenlor::ui::testing {
 namespace {
 
 namespace td = toolkit::testdriver;
-using tooltips::hintTable;
 using tooltips::HintRow;
+using tooltips::hintTable;
 using tooltips::hintTarget;
 
 std::string describe(const HintRow& r) {
@@ -108,7 +108,9 @@ TEST(Tooltips, NoControlOutsideTheTableCarriesAHint) {
   for (const HintRow& r : hintTable()) targets.insert(hintTarget(*s.app, r));
   int looked = 0;
   for (Id window : td::existingWindows()) {
-    if (!targets.count(window)) { EXPECT_EQ(td::attachedTooltip(window), "") << toolkit::createdCaption(window); }
+    if (!targets.count(window)) {
+      EXPECT_EQ(td::attachedTooltip(window), "") << toolkit::createdCaption(window);
+    }
     for (Id c : toolkit::controlsOf(window)) {
       if (targets.count(c)) continue;
       ++looked;

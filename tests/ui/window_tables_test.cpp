@@ -54,7 +54,7 @@ TEST(WindowTables, ControlsBindEveryEventColumnAndSitInTheirParentRow) {
     std::string handler;
   };
   const std::vector<Expected> expected = {
-      {1, Event::Click, "go"},      {2, Event::Change, "changed"}, {2, Event::Focus, "focused"},
+      {1, Event::Click, "go"},       {2, Event::Change, "changed"}, {2, Event::Focus, "focused"},
       {2, Event::Message, "chosen"}, {3, Event::Mouse, "mouse"},    {3, Event::KeyPress, "typed"},
   };
   ASSERT_EQ(bindings.size(), expected.size());

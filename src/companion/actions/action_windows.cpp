@@ -24,6 +24,7 @@ constexpr std::string_view kTimedRun = "Timed Internal Functions and Custom Acti
 std::vector<WizardWindow> actionWindowTables() {
   std::vector<WizardWindow> windows;
   windows.push_back(WizardWindow{
+      // clang-format off
       14, kPrograms, kPrograms, 401, 296,
       {
           ControlRow{Kind::EditText, "", 76, 20, 76, 20}.named(n::kTitleField),
@@ -92,6 +93,7 @@ std::vector<WizardWindow> actionWindowTables() {
                    }};
     w.windowHandlers = {{Event::Open, "Window58_onOpen"}};
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }
@@ -160,8 +162,9 @@ void storeTimedRows(Companion& c) {
     if (types[i] == "CF") {
       reference = Value::text("WizardCA" + std::to_string(c.wizardNameCounter));
       Value& actions = c.agent[TableId::CActions];
-      actions = addUnique(std::move(actions),
-                          Value::list({reference, Value::list({Value::list({Value::text("CF"), Value::text(names[i])})})}));
+      actions =
+          addUnique(std::move(actions),
+                    Value::list({reference, Value::list({Value::list({Value::text("CF"), Value::text(names[i])})})}));
     }
     Value& timed = c.agent[TableId::TimedActions];
     timed = addUnique(std::move(timed), Value::list({Value::list({Value::text(""), reference}), rate, 0}));

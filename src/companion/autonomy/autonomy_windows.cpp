@@ -39,6 +39,7 @@ constexpr std::string_view kStoredMessage =
 std::vector<WizardWindow> autonomyWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{22, kTimed, kTimed, 377, 188,
                    {
                        ControlRow{Kind::PushButton, "&Cancel", 8, 124, 88, 28}.named("PushButton231").onClick("PushButton231_onClick"),
@@ -109,6 +110,7 @@ std::vector<WizardWindow> autonomyWindowTables() {
           {Kind::LText, "the Inductive Learning option.  Choosing this will open the window that creates", 4, 68, 396, 20},
           {Kind::LText, "Custom Functions.  You can then load that agent into the wizard.", 4, 88, 384, 20},
       }});
+  // clang-format on
   return windows;
 }
 

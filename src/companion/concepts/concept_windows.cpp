@@ -14,6 +14,7 @@ using toolkit::Kind;
 namespace n = concept_names;
 
 std::vector<WizardWindow> conceptWindowTables() {
+  // clang-format off
   WizardWindow w{
       57, n::kWindow, n::kWindow, 397, 300,
       {
@@ -32,6 +33,7 @@ std::vector<WizardWindow> conceptWindowTables() {
       }};
   w.windowHandlers = {{Event::Open, "Window68_onOpen"}};
   return {std::move(w)};
+  // clang-format on
 }
 
 void storeConceptAssignment(Agent& agent, std::int64_t& counter, const Value& assignment) {
@@ -43,7 +45,8 @@ void storeConceptAssignment(Agent& agent, std::int64_t& counter, const Value& as
   functions = addUnique(std::move(functions),
                         Value::list({function, Value::text(kAssignmentPattern), Value::list({statement})}));
   Value& actions = agent[TableId::CActions];
-  actions = addUnique(std::move(actions), Value::list({action, Value::list({Value::list({Value::text("CF"), function})})}));
+  actions =
+      addUnique(std::move(actions), Value::list({action, Value::list({Value::list({Value::text("CF"), function})})}));
   Value& timed = agent[TableId::TimedActions];
   timed = addUnique(std::move(timed), Value::list({Value::list({Value::text(""), action}), 1, 0}));
   ++counter;

@@ -14,6 +14,7 @@ namespace n = condition_names;
 std::vector<WizardWindow> conditionWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{18, "Condition Wizard", "Condition Wizard", 325, 300,
                    {
                        ControlRow{Kind::PushButton, "&Switch to Custom Response Wizard", 116, 236, 192, 28}
@@ -71,6 +72,7 @@ std::vector<WizardWindow> conditionWindowTables() {
                 .named("PushButton217").onClick("PushButton217_onClick"),
             ControlRow{Kind::LText, "", 104, 168, 272, 20}.named(n::kCurrentCondition),
         }};
+    // clang-format on
     w.windowHandlers = {{Event::Open, "Window21_onOpen"}};
     windows.push_back(std::move(w));
   }
@@ -85,9 +87,7 @@ void listConditionSets(Companion& c) {
   addItemsToList(list, conditionSetTitles(c.agent));
 }
 
-void showCount(Companion& c) {
-  toolkit::setText(c.id(n::kCountLabel), std::to_string(c.pendingConditions.size()));
-}
+void showCount(Companion& c) { toolkit::setText(c.id(n::kCountLabel), std::to_string(c.pendingConditions.size())); }
 
 }  // namespace
 
@@ -122,9 +122,8 @@ void addConditionRoutines(Companion& c) {
     const Value& kinds = conditionKinds();
     for (std::size_t i = 0; i < kinds.size(); ++i) toolkit::addListItem(list, toString(kinds[i]));
   });
-  c.addHandler("List202_onChange", [cp] {
-    toolkit::setText(cp->id(n::kCurrentCondition), selectedItemText(cp->id(n::kKindList)));
-  });
+  c.addHandler("List202_onChange",
+               [cp] { toolkit::setText(cp->id(n::kCurrentCondition), selectedItemText(cp->id(n::kKindList))); });
   c.addHandler("PushButton214_onClick", [cp] {
     Id kinds = cp->id(n::kKindList);
     Id blanks = cp->id(n::kBlanksField);

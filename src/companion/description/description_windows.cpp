@@ -1,16 +1,16 @@
 #include "companion/description/description_windows.hpp"
 
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
 namespace n = description_names;
 
 namespace {
@@ -28,6 +28,7 @@ void fillDegreeList(Id list) {
 std::vector<WizardWindow> descriptionWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{24, kPartWindow, kPartWindow, 400, 300,
                    {
                        ControlRow{Kind::EditText, "Part Title", 8, 196, 72, 20}.named(n::kPartField),
@@ -63,6 +64,7 @@ std::vector<WizardWindow> descriptionWindowTables() {
                    }};
     w.windowHandlers = {{Event::Open, "Window27_onOpen"}};
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }

@@ -23,7 +23,9 @@ std::string vocabularyWord(const Agent& agent, const Value& position) {
 
 std::string numberText(const Value& number) { return number.isNumber() ? valueToText(number) : std::string(); }
 
-std::int64_t selfTitle(const Agent& agent) { return findByKey(agent[TableId::AspectualLogic], Value::text(kSelfTitle)); }
+std::int64_t selfTitle(const Agent& agent) {
+  return findByKey(agent[TableId::AspectualLogic], Value::text(kSelfTitle));
+}
 
 std::int64_t ensureSelfTitle(Agent& agent) {
   if (std::int64_t at = selfTitle(agent)) return at;

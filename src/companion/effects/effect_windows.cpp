@@ -24,6 +24,7 @@ constexpr std::string_view kArrange = "Arrange New Effect Set";
 std::vector<WizardWindow> effectWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{21, kEffects, kEffects, 365, 388,
                    {
                        ControlRow{Kind::List, "", 12, 136, 144, 88}.named(n::kAllActions),
@@ -90,6 +91,7 @@ std::vector<WizardWindow> effectWindowTables() {
                    }};
     w.windowHandlers = {{Event::Open, "Window73_onOpen"}};
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }
@@ -135,7 +137,7 @@ void putBack(Companion& c) {
   if (name.empty() || kind.empty()) return;
   toolkit::removeListItem(names, row);
   toolkit::removeListItem(kinds, row);
-  std::string_view home = kind.find("CAct") != std::string::npos  ? n::kCustomActions
+  std::string_view home = kind.find("CAct") != std::string::npos   ? n::kCustomActions
                           : kind.find("IntF") != std::string::npos ? n::kArrangeFunctions
                                                                    : n::kArrangeActions;
   toolkit::addListItem(c.id(home), name);
@@ -189,8 +191,7 @@ void createEffectSet(Companion& c) {
 void addEffectRoutines(Companion& c) {
   Companion* cp = &c;
   // "Creating Effects"
-  c.addHandler("Window22_onOpen",
-               [cp] { refill(*cp, n::kAllActions, fieldTexts(cp->agent[TableId::Actions], 1)); });
+  c.addHandler("Window22_onOpen", [cp] { refill(*cp, n::kAllActions, fieldTexts(cp->agent[TableId::Actions], 1)); });
   c.addHandler("PushButton395_onClick", [cp] { copySelected(*cp, n::kAllActions, n::kChosenActions); });
   c.addHandler("PushButton401_onClick", [cp] { removeSelected(*cp, n::kChosenActions); });
   c.addHandler("PushButton220_onClick", [cp] { closeAndShowMain(*cp, kEffects); });

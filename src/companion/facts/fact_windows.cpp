@@ -21,6 +21,7 @@ constexpr std::string_view kFuzzyWindow = "Fuzzy Development";
 std::vector<WizardWindow> factWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{13, kClassWindow, kClassWindow, 401, 300,
                    {
                        ControlRow{Kind::EditText, "", 232, 180, 76, 20}.named(n::kUnitField),
@@ -57,6 +58,7 @@ std::vector<WizardWindow> factWindowTables() {
                    }};
     w.windowHandlers = {{Event::Open, "Window16_onOpen"}};
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }
@@ -180,7 +182,8 @@ void addClassRoutines(Companion& c) {
   c.addHandler("PushButton130_onClick", [cp] {
     int unit = toolkit::getIndex(cp->id(n::kClassUnits));
     Value& table = cp->agent[TableId::Classifications];
-    if (cp->currentClass != 0 && unit > 0) setUnits(table, cp->currentClass, clearSeq(unitsOf(table, cp->currentClass), Value(unit)));
+    if (cp->currentClass != 0 && unit > 0)
+      setUnits(table, cp->currentClass, clearSeq(unitsOf(table, cp->currentClass), Value(unit)));
     refreshClassLists(*cp);
   });
   c.addHandler("PushButton132_onClick", [cp] { closeAndShowMain(*cp, kClassWindow); });
@@ -237,7 +240,8 @@ void addFuzzyRoutines(Companion& c) {
   c.addHandler("PushButton153_onClick", [cp] {
     Value& table = cp->agent[TableId::FuzzyLogic];
     std::int64_t f = toolkit::getIndex(cp->id(n::kFieldList));
-    if (f == 0 && cp->currentField != 0 && cp->currentField <= static_cast<std::int64_t>(table.size())) f = cp->currentField;
+    if (f == 0 && cp->currentField != 0 && cp->currentField <= static_cast<std::int64_t>(table.size()))
+      f = cp->currentField;
     int unit = toolkit::getIndex(cp->id(n::kFieldUnits));
     if (f != 0 && unit > 0) setUnits(table, f, clearSeq(unitsOf(table, f), Value(unit)));
     refreshFieldUnits(*cp);

@@ -18,11 +18,13 @@ void add(Agent& agent, TableId table, Value entry) {
 }
 
 void addFunction(Agent& agent, Value name, std::string_view pattern, Value statement) {
-  add(agent, TableId::ILExtensions, Value::list({std::move(name), Value::text(pattern), Value::list({std::move(statement)})}));
+  add(agent, TableId::ILExtensions,
+      Value::list({std::move(name), Value::text(pattern), Value::list({std::move(statement)})}));
 }
 
 void addCustomAction(Agent& agent, Value name, Value function) {
-  add(agent, TableId::CActions, Value::list({std::move(name), Value::list({Value::list({Value::text("CF"), std::move(function)})})}));
+  add(agent, TableId::CActions,
+      Value::list({std::move(name), Value::list({Value::list({Value::text("CF"), std::move(function)})})}));
 }
 
 Value actionReference(Value action) { return Value::list({Value::text(""), std::move(action)}); }
@@ -50,7 +52,8 @@ bool addConditionRun(Agent& agent, std::int64_t n, const std::vector<std::string
 
 FileMode fileModeOf(std::string_view caption, std::string_view tickCount, bool automated) {
   if (caption.find("Timer") != std::string_view::npos && !tickCount.empty()) return FileMode::Timer;
-  if (caption.find("Inpu") != std::string_view::npos) return automated ? FileMode::InputAutomated : FileMode::InputOneTime;
+  if (caption.find("Inpu") != std::string_view::npos)
+    return automated ? FileMode::InputAutomated : FileMode::InputOneTime;
   return FileMode::Condition;
 }
 
@@ -81,9 +84,7 @@ bool storeFileRead(Agent& agent, std::int64_t& counter, FileMode mode, const Val
       addFunction(agent, ile(n + 1), setup.activationInput, startTimedAction(ca(n + 1)));
       counter += 2;
       break;
-    case FileMode::InputOneTime:
-      addFunction(agent, ile(n), setup.activationInput, statement);
-      break;
+    case FileMode::InputOneTime: addFunction(agent, ile(n), setup.activationInput, statement); break;
     case FileMode::Condition:
       addFunction(agent, ile(n), kFileMarkerPattern, statement);
       tookConditions = addConditionRun(agent, n, setup.conditionSets);
@@ -93,15 +94,14 @@ bool storeFileRead(Agent& agent, std::int64_t& counter, FileMode mode, const Val
   return tookConditions;
 }
 
-bool storeFileWrite(Agent& agent, std::int64_t& counter, FileMode mode, const Value& statement, const FileSetup& setup) {
+bool storeFileWrite(Agent& agent, std::int64_t& counter, FileMode mode, const Value& statement,
+                    const FileSetup& setup) {
   const std::int64_t n = counter;
   bool tookConditions = false;
   addFunction(agent, ile(n), kFileMarkerPattern, statement);
   addCustomAction(agent, ca(n), ile(n));
   switch (mode) {
-    case FileMode::Timer:
-      addTimedAction(agent, ca(n), toNumber(Value::text(setup.tickCount)));
-      break;
+    case FileMode::Timer: addTimedAction(agent, ca(n), toNumber(Value::text(setup.tickCount))); break;
     case FileMode::InputAutomated:
       ++counter;
       addFunction(agent, ile(n + 1), setup.activationInput, startTimedAction(ca(n)));
@@ -110,9 +110,7 @@ bool storeFileWrite(Agent& agent, std::int64_t& counter, FileMode mode, const Va
       ++counter;
       addFunction(agent, ile(n + 1), setup.activationInput, statement);
       break;
-    case FileMode::Condition:
-      tookConditions = addConditionRun(agent, n, setup.conditionSets);
-      break;
+    case FileMode::Condition: tookConditions = addConditionRun(agent, n, setup.conditionSets); break;
   }
   ++counter;
   return tookConditions;

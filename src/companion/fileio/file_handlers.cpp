@@ -3,9 +3,9 @@
 #include <string>
 
 #include "companion/concepts/concept_windows.hpp"
+#include "companion/effects/table_texts.hpp"
 #include "companion/fileio/file_entries.hpp"
 #include "companion/fileio/file_windows.hpp"
-#include "companion/effects/table_texts.hpp"
 
 namespace quenlor::companion {
 

@@ -13,6 +13,7 @@ namespace n = file_names;
 namespace {
 
 WizardWindow selfUpgradingInput() {
+  // clang-format off
   WizardWindow w{27, n::kSelfUpgradingInput, n::kSelfUpgradingInput, 401, 180,
                  {
                      {Kind::Radio, "Yes", 136, 36, 148, 20},
@@ -23,9 +24,11 @@ WizardWindow selfUpgradingInput() {
                  }};
   w.checkedAtStart = "Yes";
   return w;
+  // clang-format on
 }
 
 WizardWindow conditionFile() {
+  // clang-format off
   WizardWindow w{28, n::kConditionFile, n::kConditionFile, 402, 179,
                  {
                      {Kind::LText, "Would you like to create the needed Condition Sets now?", 60, 12, 284, 20},
@@ -37,9 +40,11 @@ WizardWindow conditionFile() {
                  }};
   w.checkedAtStart = "Yes";
   return w;
+  // clang-format on
 }
 
 WizardWindow inputFile() {
+  // clang-format off
   WizardWindow w{29, n::kInputFile, n::kInputFile, 349, 268,
                  {
                      ControlRow{Kind::PushButton, "&Cancel", 8, 204, 88, 28}.named("PushButton307").onClick("PushButton307_onClick"),
@@ -55,9 +60,11 @@ WizardWindow inputFile() {
                  }};
   w.checkedAtStart = "Begin Automated Process (Read)";
   return w;
+  // clang-format on
 }
 
 WizardWindow timerFile() {
+  // clang-format off
   WizardWindow w{30, n::kTimerFile, n::kTimerFile, 305, 340,
                  {
                      ControlRow{Kind::PushButton, "&Cancel", 8, 276, 88, 28}.named("PushButton316").onClick("PushButton316_onClick"),
@@ -76,9 +83,11 @@ WizardWindow timerFile() {
                  }};
   w.checkedAtStart = "Read From File ";
   return w;
+  // clang-format on
 }
 
 WizardWindow window39() {
+  // clang-format off
   WizardWindow w{36, n::kWindow39, n::kWindow39, 401, 344,
                  {
                      ControlRow{Kind::List, "", 12, 32, 148, 120}.named(n::kConditionSets),
@@ -99,9 +108,11 @@ WizardWindow window39() {
   w.checkedAtStart = "I would like to read from a file.";
   w.windowHandlers = {{Event::Open, "Window39_onOpen"}};
   return w;
+  // clang-format on
 }
 
 WizardWindow reading() {
+  // clang-format off
   WizardWindow w{55, n::kReading, n::kReading, 409, 408,
                  {
                      {Kind::LText, "Read Line #:", 40, 80, 72, 20},
@@ -127,9 +138,11 @@ WizardWindow reading() {
                  }};
   w.windowHandlers = {{Event::Open, "Window60_onOpen"}};
   return w;
+  // clang-format on
 }
 
 WizardWindow writing() {
+  // clang-format off
   return WizardWindow{56, n::kWriting, n::kWriting, 237, 276,
                       {
                           {Kind::LText, "to Line Number:", 8, 80, 84, 20},
@@ -143,6 +156,7 @@ WizardWindow writing() {
                           ControlRow{Kind::EditText, "#", 8, 100, 48, 20}.named(n::kWriteLine),
                           {Kind::LText, "of File:", 8, 148, 40, 20},
                       }};
+  // clang-format on
 }
 
 }  // namespace

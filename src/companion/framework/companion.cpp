@@ -10,8 +10,7 @@ namespace quenlor::companion {
 
 std::string defaultAgentPath() { return platform::desktopFolder() + "Agent.qnx"; }
 
-Companion::Companion(RandomSource& randomSource)
-    : currentAgentPath(defaultAgentPath()), random(randomSource) {}
+Companion::Companion(RandomSource& randomSource) : currentAgentPath(defaultAgentPath()), random(randomSource) {}
 
 Companion::~Companion() {
   for (auto it = ownWindows_.rbegin(); it != ownWindows_.rend(); ++it) {

@@ -15,8 +15,8 @@
 namespace quenlor::companion {
 
 struct WizardWindow {
-  int order = 0;                  // 1..59, the creation order
-  std::string_view name;          // the caption, unless two windows share one
+  int order = 0;          // 1..59, the creation order
+  std::string_view name;  // the caption, unless two windows share one
   std::string_view caption;
   int width = 0, height = 0;
   // idName: the control's program-wide name (PushButton13); the event
@@ -25,8 +25,8 @@ struct WizardWindow {
   std::string_view checkedAtStart = {};  // the caption of the radio checked at start-up
   // The window's own handlers (Window1_onOpen), bound before its controls'.
   std::vector<std::pair<toolkit::Event, std::string_view>> windowHandlers = {};
-  bool icon = true;                           // "Quantum Logic." keeps the default icon
-  bool standIn = false;                       // a window whose family is not built yet
+  bool icon = true;      // "Quantum Logic." keeps the default icon
+  bool standIn = false;  // a window whose family is not built yet
 };
 
 // The fixed list of the 59 windows: order, name and caption.

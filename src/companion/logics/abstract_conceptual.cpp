@@ -1,15 +1,15 @@
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
 namespace n = logic_names;
 
 namespace {
@@ -23,6 +23,7 @@ constexpr std::string_view kEnvironmentLogics = "Logics that are based on Enviro
 std::vector<WizardWindow> abstractConceptualTables() {
   std::vector<WizardWindow> windows;
   windows.push_back(WizardWindow{
+      // clang-format off
       37, kAbstract, kAbstract, 385, 332,
       {
           {Kind::LText, "When an Environment Object does not have the aspect", 8, 8, 276, 20},
@@ -66,6 +67,7 @@ std::vector<WizardWindow> abstractConceptualTables() {
             {Kind::LText, "Concept Value:", 8, 236, 80, 20},
             ControlRow{Kind::EditText, "Enter Representation", 88, 236, 120, 20}.named(n::kConceptValue),
         }};
+    // clang-format on
     w.windowHandlers = {{Event::Open, "Window41_onOpen"}};
     windows.push_back(std::move(w));
   }
@@ -88,7 +90,8 @@ void addSentence(Companion& c, std::string_view trait, std::string_view aspect, 
   std::string d = toolkit::getText(fields[2]);
   if (!t.empty() && !a.empty() && !d.empty()) {
     Value& table = c.agent[TableId::AbstractLogic];
-    table = addUnique(std::move(table), Value::list({Value::text(t), Value::text(a), Value(kind), toNumber(Value::text(d))}));
+    table = addUnique(std::move(table),
+                      Value::list({Value::text(t), Value::text(a), Value(kind), toNumber(Value::text(d))}));
   }
   for (Id f : fields) toolkit::setText(f, "");
 }

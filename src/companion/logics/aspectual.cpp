@@ -1,19 +1,19 @@
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
+using rows::field;
+using rows::label;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
-using rows::label;
-using rows::field;
 namespace n = logic_names;
 
 namespace {
@@ -26,6 +26,7 @@ constexpr int kOptions = 2;  // the group "Options"
 
 std::vector<WizardWindow> aspectualTables() {
   WizardWindow w{
+      // clang-format off
       48, kAspectual, kAspectual, 505, 408,
       {
           label("When your agent wants to add an object to the environment, it uses this logic to make its job easier.",
@@ -61,6 +62,7 @@ std::vector<WizardWindow> aspectualTables() {
           field("Enter its amount (#)", 4, 136, 108, 20, n::kAspPartDegree).in(kOptions),
           button("&Remove Part", 228, 300, 104, 16, "PushButton792", "PushButton792_onClick"),
       }};
+  // clang-format on
   w.windowHandlers = {{Event::Open, "Window51_onOpen"}};
   return {w};
 }
@@ -240,7 +242,8 @@ void removePartAspect(Companion& c) {
   std::int64_t title = selectedTitle(c);
   std::int64_t part = selectedPart(c, title);
   if (word.empty() || part == 0) return;
-  setPartAspects(c, title, part, removeAspect(c.agent[TableId::Vocabulary], partAspects(c, title, part), Value::text(word)));
+  setPartAspects(c, title, part,
+                 removeAspect(c.agent[TableId::Vocabulary], partAspects(c, title, part), Value::text(word)));
   refreshPartAspects(c);
 }
 

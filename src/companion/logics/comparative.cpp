@@ -1,18 +1,18 @@
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/code_tables.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
 #include "core/weighted.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
+using rows::label;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
-using rows::label;
 namespace n = logic_names;
 
 namespace {
@@ -22,7 +22,9 @@ constexpr std::string_view kComparative = "Comparative Logic";
 ControlRow field(std::string_view caption, int x, int y, int w, std::string_view name) {
   return ControlRow{Kind::EditText, caption, x, y, w, 20}.named(name);
 }
-ControlRow relation(int x, int y, int h, std::string_view name) { return ControlRow{Kind::List, "", x, y, 148, h}.named(name); }
+ControlRow relation(int x, int y, int h, std::string_view name) {
+  return ControlRow{Kind::List, "", x, y, 148, h}.named(name);
+}
 
 constexpr int kTester = 5;      // the group "Tester"
 constexpr int kAbsolutes = 29;  // the group "Absolutes"
@@ -36,6 +38,7 @@ const n::ComparativeRow& absolute = n::kComparativeRows[3];
 
 std::vector<WizardWindow> comparativeTables() {
   WizardWindow w{
+      // clang-format off
       50, kComparative, kComparative, 441, 488,
       {
           button("&Direct Logic", 228, 12, 88, 16, "PushButton898", "PushButton898_onClick"),
@@ -75,6 +78,7 @@ std::vector<WizardWindow> comparativeTables() {
           label("As/Than", 280, 28, 52, 20).in(kAbsolutes),
           field("Object3", 336, 24, 48, absolute.c).in(kAbsolutes),
       }};
+  // clang-format on
   w.windowHandlers = {{Event::Open, "Window53_onOpen"}};
   return {w};
 }

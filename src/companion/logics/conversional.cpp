@@ -1,14 +1,14 @@
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_records.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
 namespace n = logic_names;
 
 namespace {
@@ -18,6 +18,7 @@ constexpr std::string_view kConversional = "Conversional Logic";
 }  // namespace
 
 std::vector<WizardWindow> conversionalTables() {
+  // clang-format off
   WizardWindow w{
       39, kConversional, kConversional, 385, 364,
       {
@@ -48,6 +49,7 @@ std::vector<WizardWindow> conversionalTables() {
       }};
   w.windowHandlers = {{Event::Open, "Window42_onOpen"}};
   return {w};
+  // clang-format on
 }
 
 void addConversionalRoutines(Companion& c) {
@@ -84,7 +86,8 @@ void addConversionalRoutines(Companion& c) {
     std::string v = toolkit::getText(number);
     if (!w.empty() && !v.empty()) {
       Value& table = cp->agent[TableId::ConversionalLogic];
-      table = addConversion(cp->agent[TableId::Vocabulary], std::move(table), Value::list({Value::text(w), Value::text(v)}));
+      table = addConversion(cp->agent[TableId::Vocabulary], std::move(table),
+                            Value::list({Value::text(w), Value::text(v)}));
     }
     toolkit::setText(word, "");
     toolkit::setText(number, "");

@@ -1,23 +1,25 @@
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
+using rows::label;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
-using rows::label;
 namespace n = logic_names;
 
 namespace {
 
 constexpr std::string_view kDirect = "Direct Logic";
 
+// clang-format off
 ControlRow object(int x, int y, std::string_view name) { return ControlRow{Kind::EditText, "Object", x, y, 48, 20}.named(name); }
 ControlRow relation(int x, int y, int w, std::string_view name) { return ControlRow{Kind::List, "", x, y, w, 28}.named(name); }
+// clang-format on
 
 constexpr int kTester = 8;      // the group "Tester"
 constexpr int kAbsolutes = 11;  // the group "Adding Absolutes"
@@ -26,6 +28,7 @@ constexpr int kAbsolutes = 11;  // the group "Adding Absolutes"
 
 std::vector<WizardWindow> directTables() {
   WizardWindow w{
+      // clang-format off
       49, kDirect, kDirect, 421, 524,
       {
           button("Com&parative Logic", 160, 8, 104, 16, "PushButton858", "PushButton858_onClick"),
@@ -66,6 +69,7 @@ std::vector<WizardWindow> directTables() {
           button("&Back", 96, 460, 88, 28, "PushButton854", "PushButton854_onClick"),
           button("Autonomy &Wizard", 288, 460, 116, 28, "PushButton855", "PushButton855_onClick"),
       }};
+  // clang-format on
   w.windowHandlers = {{Event::Open, "Window52_onOpen"}};
   return {w};
 }

@@ -4,8 +4,8 @@ namespace quenlor::companion {
 
 std::vector<WizardWindow> logicWindowTables() {
   std::vector<WizardWindow> windows = abstractConceptualTables();
-  for (auto* more : {&conversionalTables, &planningQuantumTables, &relationalTables, &aspectualTables,
-                       &directTables, &comparativeTables}) {
+  for (auto* more : {&conversionalTables, &planningQuantumTables, &relationalTables, &aspectualTables, &directTables,
+                     &comparativeTables}) {
     for (WizardWindow& w : (*more)()) windows.push_back(std::move(w));
   }
   return windows;

@@ -97,11 +97,11 @@ inline constexpr std::string_view kAspPartAspect = "Window51.partAspect";
 inline constexpr std::string_view kAspPartDegree = "Window51.partDegree";
 // Direct Logic: row 1 the statement ("Tester"), rows 2 to 5 its conditions,
 // row 6 the absolute.
-inline constexpr std::array<std::string_view, 6> kDirectLeft = {
-    "Window52.left1", "Window52.left2", "Window52.left3", "Window52.left4", "Window52.left5", "Window52.left6"};
-inline constexpr std::array<std::string_view, 6> kDirectRelation = {
-    "Window52.relation1", "Window52.relation2", "Window52.relation3",
-    "Window52.relation4", "Window52.relation5", "Window52.relation6"};
+inline constexpr std::array<std::string_view, 6> kDirectLeft = {"Window52.left1", "Window52.left2", "Window52.left3",
+                                                                "Window52.left4", "Window52.left5", "Window52.left6"};
+inline constexpr std::array<std::string_view, 6> kDirectRelation = {"Window52.relation1", "Window52.relation2",
+                                                                    "Window52.relation3", "Window52.relation4",
+                                                                    "Window52.relation5", "Window52.relation6"};
 inline constexpr std::array<std::string_view, 6> kDirectRight = {
     "Window52.right1", "Window52.right2", "Window52.right3", "Window52.right4", "Window52.right5", "Window52.right6"};
 // Comparative Logic: the statement ("Tester"), the two conditions and the

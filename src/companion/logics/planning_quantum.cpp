@@ -1,16 +1,16 @@
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
+using rows::label;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
-using rows::label;
 namespace n = logic_names;
 
 namespace {
@@ -25,6 +25,7 @@ std::vector<WizardWindow> planningQuantumTables() {
   std::vector<WizardWindow> windows;
   {
     WizardWindow w{
+        // clang-format off
         40, kPlanning, kPlanning, 425, 516,
         {
             label("Your agent uses Planning in order to utilize signals.  Signals are toggled on and ", 8, 8, 380, 20),
@@ -104,6 +105,7 @@ std::vector<WizardWindow> planningQuantumTables() {
     w.windowHandlers = {{Event::Open, "Window44_onOpen"}};
     w.icon = false;
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }
@@ -125,8 +127,9 @@ void addPlanningComponent(Companion& c) {
   std::string part = partTitle.empty() ? std::string() : text(c, n::kPlanPart);
   int direction = toolkit::getIndex(c.id(n::kPlanDirection)) == 1 ? 22 : 21;
   if (!signal.empty() && !title.empty() && !aspect.empty() && !amount.empty()) {
-    Value consequence = Value::list({Value::text(title), Value::text(part),
-                                     Value::list({Value::text(aspect), Value(direction), toNumber(Value::text(amount))})});
+    Value consequence =
+        Value::list({Value::text(title), Value::text(part),
+                     Value::list({Value::text(aspect), Value(direction), toNumber(Value::text(amount))})});
     Value name = Value::text(signal);
     Value& planning = c.agent[TableId::Planning];
     planning = addConsequence(std::move(planning), name, consequence);
@@ -138,8 +141,9 @@ void addPlanningComponent(Companion& c) {
 
 void addQuantumEntry(Companion& c) {
   std::string title = text(c, n::kQuantumTitle);
-  Value pair = title.empty() ? Value::list({Value::text(text(c, n::kQuantumPartTitle)), Value::text(text(c, n::kQuantumPart))})
-                             : Value::list({Value::text(title), Value::text("")});
+  Value pair = title.empty()
+                   ? Value::list({Value::text(text(c, n::kQuantumPartTitle)), Value::text(text(c, n::kQuantumPart))})
+                   : Value::list({Value::text(title), Value::text("")});
   std::string aspect = text(c, n::kQuantumAspect);
   std::string amount = text(c, n::kQuantumAmount);
   std::string tickRate = text(c, n::kTickRate);
@@ -148,10 +152,11 @@ void addQuantumEntry(Companion& c) {
   bool complete = !aspect.empty() && pair[0].size() > 0 && toolkit::getIndex(chance) > 0 && direction > 0 &&
                   !amount.empty() && !tickRate.empty();
   if (!complete) return;
-  Value entry = Value::list({Value::text(aspect), pair,
-                             Value::list({toNumber(Value::text(selectedItemText(chance))), Value(direction + 20), Value::text(amount)}),
-                             Value::list({toNumber(Value::text(tickRate)), toNumber(Value::text(text(c, n::kStop))),
-                                          toNumber(Value::text(text(c, n::kReset)))})});
+  Value entry = Value::list(
+      {Value::text(aspect), pair,
+       Value::list({toNumber(Value::text(selectedItemText(chance))), Value(direction + 20), Value::text(amount)}),
+       Value::list({toNumber(Value::text(tickRate)), toNumber(Value::text(text(c, n::kStop))),
+                    toNumber(Value::text(text(c, n::kReset)))})});
   Value& table = c.agent[TableId::QuantumLogic];
   table = addUnique(std::move(table), entry);
   clear(c, {n::kTickRate, n::kQuantumAspect, n::kQuantumTitle, n::kQuantumPart, n::kQuantumPartTitle, n::kQuantumAmount,

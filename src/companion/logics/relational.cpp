@@ -1,18 +1,18 @@
 #include "companion/description/self_description.hpp"
+#include "companion/framework/row_builders.hpp"
 #include "companion/logics/logic_windows.hpp"
 #include "core/code_tables.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
-#include "companion/framework/row_builders.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
+using rows::field;
+using rows::label;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
-using rows::label;
-using rows::field;
 namespace n = logic_names;
 
 namespace {
@@ -25,6 +25,7 @@ constexpr int kGeneral = 15;  // the group "General Descriptions"
 
 std::vector<WizardWindow> relationalTables() {
   WizardWindow w{
+      // clang-format off
       42, kRelational, kRelational, 441, 428,
       {
           label("Relational Logic is used to compare objects.  This is accessed through Condition ", 20, 8, 396, 20),
@@ -56,6 +57,7 @@ std::vector<WizardWindow> relationalTables() {
           label(".", 168, 76, 148, 20).in(kGeneral),
           button("Create A&utonomy For This Logic", 252, 368, 172, 24, "PushButton623", "PushButton623_onClick"),
       }};
+  // clang-format on
   w.windowHandlers = {{Event::Open, "Window45_onOpen"}};
   return {w};
 }

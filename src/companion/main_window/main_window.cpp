@@ -4,11 +4,12 @@
 
 namespace quenlor::companion {
 
-using toolkit::Event;
 using toolkit::ControlRow;
+using toolkit::Event;
 using toolkit::Kind;
 
 std::vector<WizardWindow> mainWindowTables() {
+  // clang-format off
   WizardWindow w{1, kMainWindow, "Vemarok", 401, 299,
                  {
                      {Kind::LText, "Please choose an option below and click Next.", 84, 32, 228, 20},
@@ -31,6 +32,7 @@ std::vector<WizardWindow> mainWindowTables() {
   w.checkedAtStart = "I would like to define a response.";
   w.windowHandlers = {{Event::Open, "Window1_onOpen"}, {Event::Change, "Window1_onChange"}};
   return {w};
+  // clang-format on
 }
 
 const std::vector<ChoiceRow>& mainWindowChoices() {
@@ -62,7 +64,8 @@ void addMainWindowRoutines(Companion& c) {
   Companion* cp = &c;
   c.addHandler("Window1_onOpen", [] {});
   c.addHandler("Window1_onChange", [] {});
-  c.addHandler("PushButton13_onClick", [cp] { leaveMainWindow(*cp, chosenTarget(*cp, kMainWindow, mainWindowChoices())); });
+  c.addHandler("PushButton13_onClick",
+               [cp] { leaveMainWindow(*cp, chosenTarget(*cp, kMainWindow, mainWindowChoices())); });
   c.addHandler("PushButton55_onClick", [cp] {
     std::string chosen = toolkit::chooseSaveFile(cp->id(kMainWindow), cp->currentAgentPath, newAgentFilters());
     if (chosen.empty()) return;

@@ -2,13 +2,14 @@
 
 namespace quenlor::companion {
 
-using toolkit::Event;
 using toolkit::ControlRow;
+using toolkit::Event;
 using toolkit::Kind;
 
 std::vector<WizardWindow> navigationWindowTables() {
   std::vector<WizardWindow> windows;
   {
+    // clang-format off
     WizardWindow w{2, "Choose the Type of Response", "Choose the Type of Response", 400, 234,
                    {
                        {Kind::LText, "There are three kinds of responses that you can choose from:", 52, 20, 296, 20},
@@ -190,12 +191,14 @@ std::vector<WizardWindow> navigationWindowTables() {
                    }};
     w.checkedAtStart = "Create Your System Responses";
     windows.push_back(std::move(w));
+    // clang-format on
   }
   return windows;
 }
 
 const std::vector<NavigationWindow>& navigationWindows() {
   static const std::vector<NavigationWindow> rows = {
+      // clang-format off
       {"Choose the Type of Response", "PushButton21", "PushButton22", "",
        {
            {"Standard responses.  No wildcards are used here.", "Define Your Response Match"},
@@ -293,6 +296,7 @@ const std::vector<NavigationWindow>& navigationWindows() {
            {"Create Initial Concepts", "Conceptual Logic"},
            {"Create Autonomy", "Create Autonomy"},
        }},
+      // clang-format on
   };
   return rows;
 }
@@ -306,7 +310,8 @@ void addNavigationRoutines(Companion& c) {
                  [cp, np] { closeAndOpen(*cp, np->window, chosenTarget(*cp, np->window, np->choices)); });
     c.addHandler(std::string(n.cancel) + "_onClick", [cp, np] { closeAndShowMain(*cp, np->window); });
     if (!n.back.empty()) {
-      c.addHandler(std::string(n.back) + "_onClick", [cp, np] { closeAndOpen(*cp, np->window, "Describing Your Agent"); });
+      c.addHandler(std::string(n.back) + "_onClick",
+                   [cp, np] { closeAndOpen(*cp, np->window, "Describing Your Agent"); });
     }
   }
 }

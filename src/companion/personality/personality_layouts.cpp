@@ -13,6 +13,7 @@ const std::vector<std::string_view> kOverLessThan = {"Over", "The Same As", "Les
 
 const std::vector<PersonalityMember>& personalityMembers() {
   static const std::vector<PersonalityMember> members = {
+      // clang-format off
       {31, "Your Agent's Likes and Dislikes", "Window34", "Window34_onOpen", TableId::Likes, Form::Likes, false, kOverUnder, "Agent Likes ", " when its degree is ", ".Strength: ",
        "PushButton354", "PushButton347", "PushButton329", "PushButton330", "PushButton353", 533, 460,
        {
@@ -158,6 +159,7 @@ const std::vector<PersonalityMember>& personalityMembers() {
           ControlRow{Kind::EditText, "#", 128, 192, 48, 20}.named("Window50.strength"),
           ControlRow{Kind::PushButton, "&Add This Opinion", 252, 172, 128, 64}.named("PushButton745").onClick("PushButton745_onClick"),
        }},
+      // clang-format on
   };
   return members;
 }

@@ -90,7 +90,8 @@ void add(Companion& c, const PersonalityMember& m) {
     first = Value::text(opinion);
   }
   if (complete) {
-    Value inner = Value::list({Value::text(aspect), Value(uosFuncCode(Value(comparison))), toNumber(Value::text(degree))});
+    Value inner =
+        Value::list({Value::text(aspect), Value(uosFuncCode(Value(comparison))), toNumber(Value::text(degree))});
     Value record = m.form == Form::Plain ? Value::list({inner, toNumber(Value::text(strength))})
                                          : Value::list({first, inner, toNumber(Value::text(strength))});
     Value& table = c.agent[m.table];
@@ -120,7 +121,8 @@ void addPersonalityRoutines(Companion& c) {
     c.addHandler(std::string(m->add) + "_onClick", [cp, m] { add(*cp, *m); });
     c.addHandler(std::string(m->remove) + "_onClick", [cp, m] { remove(*cp, *m); });
     c.addHandler(std::string(m->cancel) + "_onClick", [cp, m] { closeAndShowMain(*cp, m->caption); });
-    c.addHandler(std::string(m->back) + "_onClick", [cp, m] { closeAndOpen(*cp, m->caption, "Your Agent's Personality"); });
+    c.addHandler(std::string(m->back) + "_onClick",
+                 [cp, m] { closeAndOpen(*cp, m->caption, "Your Agent's Personality"); });
     if (!m->autonomy.empty()) {
       c.addHandler(std::string(m->autonomy) + "_onClick",
                    [cp, m] { closeAndOpen(*cp, m->caption, "Creating Autonomy Conditions"); });

@@ -17,7 +17,8 @@ const Value& wildcardMark() {
 }  // namespace
 
 Value standardResponseRecord(std::string_view input, std::string_view reply) {
-  return Value::list({makeMappingPart(input, "", "", "", "", "", false), makeMappingPart(reply, "", "", "", "", "", false)});
+  return Value::list(
+      {makeMappingPart(input, "", "", "", "", "", false), makeMappingPart(reply, "", "", "", "", "", false)});
 }
 
 bool teachStandardResponse(Agent& agent, std::string_view input, std::string_view reply) {
@@ -99,9 +100,11 @@ bool storeCustomResponse(Agent& agent, std::int64_t& counter, const std::vector<
   Value effect = Value::text("Wizard_Effect" + n);
   Value respond = Value::list({Value(static_cast<std::int64_t>(kIlfRespond)), Value::list({Value::text(reply)})});
   Value& functions = agent[TableId::ILExtensions];
-  functions = addUnique(std::move(functions), Value::list({function, Value::text(kNeverTypedPattern), Value::list({respond})}));
+  functions =
+      addUnique(std::move(functions), Value::list({function, Value::text(kNeverTypedPattern), Value::list({respond})}));
   Value& effects = agent[TableId::ESets];
-  effects = addUnique(std::move(effects), Value::list({effect, Value::list({Value::list({Value::text("CF"), function})})}));
+  effects =
+      addUnique(std::move(effects), Value::list({effect, Value::list({Value::list({Value::text("CF"), function})})}));
   std::vector<Value> sets;
   for (const std::string& title : titles) sets.push_back(Value::text(title));
   Value& omega = agent[TableId::OmegaLogic];

@@ -63,7 +63,8 @@ void addStandardAndWildcard(Companion& c) {
   c.addHandler("PushButton93_onClick", [cp] {
     Id inputForm = cp->id(n::kInputForm);
     Id outputForm = cp->id(n::kOutputForm);
-    if (!storeWildcardResponse(cp->agent, cp->pendingMatches, toolkit::getText(inputForm), toolkit::getText(outputForm))) {
+    if (!storeWildcardResponse(cp->agent, cp->pendingMatches, toolkit::getText(inputForm),
+                               toolkit::getText(outputForm))) {
       return;
     }
     refreshMatchList(*cp);

@@ -1,15 +1,16 @@
-#include "companion/responses/response_windows.hpp"
 #include "companion/framework/row_builders.hpp"
+#include "companion/responses/response_windows.hpp"
 
 namespace quenlor::companion {
 
+using rows::button;
 using toolkit::ControlRow;
 using toolkit::Event;
 using toolkit::Kind;
-using rows::button;
 namespace n = response_names;
 
 std::vector<WizardWindow> responseWindowTables() {
+  // clang-format off
   std::vector<WizardWindow> windows;
   windows.push_back(WizardWindow{
       5, "Define Your Response Match", "Define Your Response Match", 400, 300,
@@ -109,6 +110,7 @@ std::vector<WizardWindow> responseWindowTables() {
           {Kind::LText, "removed completely.", 12, 236, 148, 20},
       }});
   return windows;
+  // clang-format on
 }
 
 }  // namespace quenlor::companion

@@ -98,9 +98,8 @@ void kindIsPart(KindCall& call) {
     call.appendGated(truth(findByField(titleParts(titles.at1(t)), r1, Value(1)) != 0));
     return;
   }
-  call.appendGated(truth(anyRecord(titles, [&](const Value& title) {
-    return findByField(titleParts(title), r1, Value(1)) != 0;
-  })));
+  call.appendGated(
+      truth(anyRecord(titles, [&](const Value& title) { return findByField(titleParts(title), r1, Value(1)) != 0; })));
 }
 
 void kindIsPartAspect(KindCall& call) {

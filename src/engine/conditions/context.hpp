@@ -41,9 +41,9 @@ struct ConditionState {
 struct ConditionContext {
   Agent& agent;
   const FilterSwitches& filters;
-  const Value& inputBoxText;    // the text now in the Direct Interaction input box
-  MarkerContext& markers;       // last input, last reply, random draws, lastInputUsed
-  ScriptHost* scripts;          // runs "~~~" sets; none: such a set is not met
+  const Value& inputBoxText;  // the text now in the Direct Interaction input box
+  MarkerContext& markers;     // last input, last reply, random draws, lastInputUsed
+  ScriptHost* scripts;        // runs "~~~" sets; none: such a set is not met
   ConditionState& state;
 };
 
@@ -53,9 +53,9 @@ struct KindCall {
   ConditionContext& ctx;
   const ConditionKind& kind;
   std::int64_t code;
-  const Value& set;            // the condition set being evaluated
-  std::int64_t position;       // 1-based place of the condition in the set's list
-  const Value& arguments;      // {{required 1..3}, {optional 1..3}} after marker filling
+  const Value& set;               // the condition set being evaluated
+  std::int64_t position;          // 1-based place of the condition in the set's list
+  const Value& arguments;         // {{required 1..3}, {optional 1..3}} after marker filling
   std::array<Value, 3> required;  // an argument that is missing reads as an empty text
   std::array<Value, 3> optional;
   ResultsList& results;

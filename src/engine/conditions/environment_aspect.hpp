@@ -10,10 +10,10 @@ namespace quenlor {
 
 struct KindCall;
 
-void kindObjectPresent(KindCall& call);             // 28 "Object ___ is present in Environment."
-void kindObjectNotPresent(KindCall& call);          // 29 "Object ___ is not present in Environment."
-void kindDegreeOver(KindCall& call);                // 30 "Degree of Aspect ___ (of Part __) of Title ___ (of Object __) is over __."
-void kindDegreeUnder(KindCall& call);               // 31 "... is under __."
+void kindObjectPresent(KindCall& call);     // 28 "Object ___ is present in Environment."
+void kindObjectNotPresent(KindCall& call);  // 29 "Object ___ is not present in Environment."
+void kindDegreeOver(KindCall& call);   // 30 "Degree of Aspect ___ (of Part __) of Title ___ (of Object __) is over __."
+void kindDegreeUnder(KindCall& call);  // 31 "... is under __."
 void kindIsTitleOfObject(KindCall& call);           // 32 "___ is a Title (and Part  ___) of Object ___."
 void kindIsAspectualTitleOfObject(KindCall& call);  // 33 "___ is an Aspectual Title of Object ___."
 

@@ -5,9 +5,9 @@
 #include "core/logic_records.hpp"
 #include "core/record_list.hpp"
 #include "core/words.hpp"
+#include "engine/conditions/kind_support.hpp"
 #include "engine/conditions/kind_table.hpp"
 #include "engine/script_host.hpp"
-#include "engine/conditions/kind_support.hpp"
 
 namespace quenlor {
 
@@ -70,8 +70,8 @@ bool isScriptSetName(const Value& name) {
   return true;
 }
 
-void evaluateCondition(const Value& condition, const Value& conditionSet, std::int64_t position,
-                       ConditionContext& ctx, ResultsList& results) {
+void evaluateCondition(const Value& condition, const Value& conditionSet, std::int64_t position, ConditionContext& ctx,
+                       ResultsList& results) {
   // Markers are filled for every condition, whatever its code: a "(luser)"
   // marker counts as used even where the code evaluates nothing.
   Value inputWords = convertInput2(ctx.inputBoxText);

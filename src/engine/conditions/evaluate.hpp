@@ -37,8 +37,8 @@ ResultsList conditionResults(const Value& conditionSet, ConditionContext& ctx);
 
 // Evaluates one condition (the one at 1-based position in the set's list)
 // and appends what its kind computes.
-void evaluateCondition(const Value& condition, const Value& conditionSet, std::int64_t position,
-                       ConditionContext& ctx, ResultsList& results);
+void evaluateCondition(const Value& condition, const Value& conditionSet, std::int64_t position, ConditionContext& ctx,
+                       ResultsList& results);
 
 // names: one set name (a text) or a list of names. Names that no CSets entry
 // bears are dropped; 1 when every remaining set holds (and when none is

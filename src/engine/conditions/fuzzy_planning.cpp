@@ -95,9 +95,7 @@ void kindIsFuzzyUnit(KindCall& call) {
 
 void kindInSameField(KindCall& call) {
   UnitPair w = unitWords(call);
-  fieldTest(call, [&](const Value& field) {
-    return truth(unitPosition(field, w.a) && unitPosition(field, w.b));
-  });
+  fieldTest(call, [&](const Value& field) { return truth(unitPosition(field, w.a) && unitPosition(field, w.b)); });
 }
 
 void kindComesBefore(KindCall& call) {

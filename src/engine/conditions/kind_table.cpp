@@ -24,6 +24,7 @@ using F = FilterItem;
 // code, text, switches, evaluator. The texts are shown and printed as they
 // stand here (double blanks and missing periods included).
 const std::array<ConditionKind, kConditionKindRows> kRows = {{
+    // clang-format off
     {1, "___ is an action.", {F::Actions}, kindIsAction},
     {2, "___ is a program path (of action ___).", {F::Actions}, kindIsProgramPath},
     {3, "___ is a Comm. File (of action ___).", {F::Actions}, kindIsCommFile},
@@ -173,6 +174,7 @@ const std::array<ConditionKind, kConditionKindRows> kRows = {{
     {147, "Stress is above ___.", {F::Emotions}, kindEmotionLevel},
     {148, "Stress equals ___.", {F::Emotions}, kindEmotionLevel},
     {149, "Stress is below ___.", {F::Emotions}, kindEmotionLevel},
+    // clang-format on
 }};
 
 }  // namespace

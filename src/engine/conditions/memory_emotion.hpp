@@ -15,7 +15,7 @@ namespace quenlor {
 
 struct KindCall;
 
-void kindIsMemoryUnit(KindCall& call);   // 128 to 133
-void kindEmotionLevel(KindCall& call);   // 135 to 149
+void kindIsMemoryUnit(KindCall& call);  // 128 to 133
+void kindEmotionLevel(KindCall& call);  // 135 to 149
 
 }  // namespace quenlor

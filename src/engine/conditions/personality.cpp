@@ -76,8 +76,8 @@ void kindPersonalityAspect(KindCall& call) {
   Value record = firstBearing(call, kind.list, aspect);
   bool result = record.isList() && flagFits(record, kind.flag);
   if (result && kind.test != Test::Aspect) {
-    Value stored = kind.test == Test::Strength ? field(record, kind.list.strength)
-                                               : field(field(record, kind.list.triple), 3);
+    Value stored =
+        kind.test == Test::Strength ? field(record, kind.list.strength) : field(field(record, kind.list.triple), 3);
     result = numberEquals(stored, toNumber(call.required[0]));
   }
   call.append(truth(result));

@@ -14,11 +14,11 @@ namespace quenlor {
 
 struct KindCall;
 
-void kindIsSignalFile(KindCall& call);          // 102 "___ is a Signal File."
-void kindIsCheckrate(KindCall& call);           // 103 "___ is a checkrate (to Signal File ___)"
-void kindIsSignalParameter(KindCall& call);     // 104 "___ is a Signal File parameter (to Signal File ___)."
-void kindIsAffectedSignal(KindCall& call);      // 105 "___ is Affected Signal (to Signal File ___)."
-void kindIsTimerTicks(KindCall& call);          // 107 "___ is number of timer ticks."
-void kindIsTimerTimeVariant(KindCall& call);    // 108 "___ is timer time variant."
+void kindIsSignalFile(KindCall& call);        // 102 "___ is a Signal File."
+void kindIsCheckrate(KindCall& call);         // 103 "___ is a checkrate (to Signal File ___)"
+void kindIsSignalParameter(KindCall& call);   // 104 "___ is a Signal File parameter (to Signal File ___)."
+void kindIsAffectedSignal(KindCall& call);    // 105 "___ is Affected Signal (to Signal File ___)."
+void kindIsTimerTicks(KindCall& call);        // 107 "___ is number of timer ticks."
+void kindIsTimerTimeVariant(KindCall& call);  // 108 "___ is timer time variant."
 
 }  // namespace quenlor

@@ -27,14 +27,14 @@ std::int64_t strongestSyntaxForm(const Agent& agent, const Value& word);
 // The role of the word's heaviest Semantics record; 0 when none.
 std::int64_t strongestSemanticForm(const Agent& agent, const Value& word);
 
-void kindIsStrongestSyntaxForm(KindCall& call);    // 110 "___ is strongest syntax form to word ___."
-void kindIsStrongestSemanticForm(KindCall& call);  // 111 "___ is strongest semantic form to word ___."
-void kindIsConditionSet(KindCall& call);           // 115 "___ is a Condition Set."
-void kindIsEffectSet(KindCall& call);              // 117 "___ is an Effect Set."
-void kindIsCustomActionName(KindCall& call);       // 119 "___ is a Custom Action."
-void kindIsCustomFunction(KindCall& call);         // 121 "___ is a Custom Function."
-void kindMatchesCustomFunctionInput(KindCall& call);   // 122 "___ Matches Custom Function (___'s) input."
-void kindMatchesInductiveInput(KindCall& call);    // 124 "___ Matches Inductive Learning input."
-void kindIsAssociatedBlock(KindCall& call);        // 126 "Block type ___ parameters ___ is associated (...)."
+void kindIsStrongestSyntaxForm(KindCall& call);       // 110 "___ is strongest syntax form to word ___."
+void kindIsStrongestSemanticForm(KindCall& call);     // 111 "___ is strongest semantic form to word ___."
+void kindIsConditionSet(KindCall& call);              // 115 "___ is a Condition Set."
+void kindIsEffectSet(KindCall& call);                 // 117 "___ is an Effect Set."
+void kindIsCustomActionName(KindCall& call);          // 119 "___ is a Custom Action."
+void kindIsCustomFunction(KindCall& call);            // 121 "___ is a Custom Function."
+void kindMatchesCustomFunctionInput(KindCall& call);  // 122 "___ Matches Custom Function (___'s) input."
+void kindMatchesInductiveInput(KindCall& call);       // 124 "___ Matches Inductive Learning input."
+void kindIsAssociatedBlock(KindCall& call);           // 126 "Block type ___ parameters ___ is associated (...)."
 
 }  // namespace quenlor

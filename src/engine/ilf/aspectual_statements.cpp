@@ -169,8 +169,7 @@ void registerAspectualStatements(OpcodeTable& table) {
             [](const Value& s) { return fieldPairLine("Remove Title Aspect: ", s); });
   table.add(kIlfAddPart, addPart, [](const Value& s) { return fieldPairLine("Add Part: ", s); });
   table.add(kIlfRemovePart, removePart, [](const Value& s) { return fieldPairLine("Remove Part: ", s); });
-  table.add(kIlfAddPartAspect, addPartAspect,
-            [](const Value& s) { return partAspectLine("Add Part Aspect: ", s); });
+  table.add(kIlfAddPartAspect, addPartAspect, [](const Value& s) { return partAspectLine("Add Part Aspect: ", s); });
   table.add(kIlfRemovePartAspect, removePartAspect,
             [](const Value& s) { return partAspectLine("Remove Part Aspect: ", s); });
 }

@@ -7,8 +7,8 @@
 #include "core/logic_records.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
-#include "core/workbench.hpp"
 #include "core/words.hpp"
+#include "core/workbench.hpp"
 #include "engine/ilf/interpreter.hpp"
 #include "engine/ilf/statement_support.hpp"
 
@@ -183,7 +183,8 @@ Value assignConceptLine(const Value& statement) {
 void registerClassStatements(OpcodeTable& table) {
   table.add(kIlfAddClass, addClassTitle, [](const Value& s) { return fieldLine("Add Class: ", s); });
   table.add(kIlfRemoveClass, removeClass, [](const Value& s) { return fieldLine("Remove Class: ", s); });
-  table.add(kIlfAddClassUnit, addClassUnitStatement, [](const Value& s) { return fieldPairLine("Add Class. Unit: ", s); });
+  table.add(kIlfAddClassUnit, addClassUnitStatement,
+            [](const Value& s) { return fieldPairLine("Add Class. Unit: ", s); });
   table.add(kIlfRemoveClassUnit, removeClassUnitStatement,
             [](const Value& s) { return fieldPairLine("Remove Class. Unit: ", s); });
   table.add(
@@ -199,8 +200,7 @@ void registerClassStatements(OpcodeTable& table) {
       kIlfRemoveVariant, [](InternalFunctions& e, const Value& s) { variant(e, s, false); },
       [](const Value& s) { return variantLine("Remove Variant: ", s); });
   table.add(kIlfAddFuzzyField, addFuzzyField, [](const Value& s) { return fieldLine("Add F. Field: ", s); });
-  table.add(kIlfRemoveFuzzyField, removeFuzzyField,
-            [](const Value& s) { return fieldLine("Remove F. Field: ", s); });
+  table.add(kIlfRemoveFuzzyField, removeFuzzyField, [](const Value& s) { return fieldLine("Remove F. Field: ", s); });
   table.add(kIlfAddFuzzyUnit, addFuzzyUnit, fuzzyUnitLine);
   table.add(kIlfRemoveFuzzyUnit, removeFuzzyUnitStatement,
             [](const Value& s) { return fieldPairLine("Remove F. Unit: ", s); });

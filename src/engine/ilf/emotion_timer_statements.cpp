@@ -23,6 +23,7 @@ void setFlux(InternalFunctions& engine, bool on) {
 }
 
 Value* emotionByName(Agent& agent, const Value& name) {
+  // clang-format off
   struct Named {
     std::string_view name;
     Value Agent::*pair;
@@ -32,6 +33,7 @@ Value* emotionByName(Agent& agent, const Value& name) {
   for (const Named& e : emotions)
     if (name == Value::text(e.name)) return &(agent.*e.pair);
   return nullptr;
+  // clang-format on
 }
 
 void changeEmotion(InternalFunctions& engine, const Value& statement) {
@@ -125,8 +127,7 @@ void registerEmotionTimerStatements(OpcodeTable& table) {
       [](InternalFunctions& e, const Value& s) { changeMemory(e, s, TableId::ShortTermMemory, "memorySliders"); },
       changeLine);
   table.add(
-      10135,
-      [](InternalFunctions& e, const Value& s) { changeMemory(e, s, TableId::LongTermMemory, "memorySliders"); },
+      10135, [](InternalFunctions& e, const Value& s) { changeMemory(e, s, TableId::LongTermMemory, "memorySliders"); },
       changeLine);
   table.add(10140, setTimer, setTimerLine);
   table.add(10146, resetTimer, [](const Value&) { return displayLine("Reset Quenlor Timer: Default"); });

@@ -131,8 +131,8 @@ void readFileLine(InternalFunctions& engine, const Value& statement) {
   Value payload = statement[1];
   Value line = readLine(payload[1], toNumber(payload[0]));
   Value title = payload[2];
-  Value record = payload[3] == Value(2) ? Value::list({title, Value(1), toNumber(line)})
-                                        : Value::list({title, Value(0), line});
+  Value record =
+      payload[3] == Value(2) ? Value::list({title, Value(1), toNumber(line)}) : Value::list({title, Value(0), line});
   Value& concepts = engine.agent()[TableId::ConceptualLogic];
   std::int64_t k = findByField(concepts, title, Value(1));
   if (k)

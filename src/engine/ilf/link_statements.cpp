@@ -14,6 +14,7 @@ namespace quenlor {
 namespace {
 
 constexpr std::array<TableId, 32> kLinkMaps{
+    // clang-format off
     TableId::VocSyn,        TableId::VocSentForm,   TableId::VocIQuan,      TableId::VocOQuan,
     TableId::VocResp,       TableId::SynSentForm,   TableId::SynIQuan,      TableId::SynOQuan,
     TableId::SynIPos,       TableId::SynSem,        TableId::SynResp,       TableId::SentFormIQuan,
@@ -22,10 +23,11 @@ constexpr std::array<TableId, 32> kLinkMaps{
     TableId::OQuanSem,      TableId::OQuanResp,     TableId::IPosSem,       TableId::IPosResp,
     TableId::SemResp,       TableId::IOVocabulary,  TableId::IOQuan,        TableId::IOSyntax,
     TableId::IOSentenceForms, TableId::IOIPos,      TableId::IOSem,         TableId::IOSameSent};
+// clang-format on
 
-constexpr std::array<TableId, 9> kBaseMaps{TableId::Vocabulary,   TableId::preSyntax,  TableId::Syntax,
-                                           TableId::SentenceForms, TableId::IQuantities, TableId::OQuantities,
-                                           TableId::InputPositions, TableId::Semantics, TableId::SameSent};
+constexpr std::array<TableId, 9> kBaseMaps{TableId::Vocabulary,     TableId::preSyntax,   TableId::Syntax,
+                                           TableId::SentenceForms,  TableId::IQuantities, TableId::OQuantities,
+                                           TableId::InputPositions, TableId::Semantics,   TableId::SameSent};
 
 std::optional<TableId> baseMapByName(const Value& name) {
   for (TableId id : kBaseMaps)
@@ -109,8 +111,7 @@ void addToBaseMap(Agent& agent, TableId id, const Value& p1, const Value& p2) {
       learn(table, Value::list({Value(w), position}));
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

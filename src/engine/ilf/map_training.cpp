@@ -18,6 +18,7 @@ namespace {
 // The maps Sort Map may reorder: the link maps and the input/output maps.
 // The base maps never move, since the link maps point into them by position.
 constexpr std::array<TableId, 32> kSortableMaps{
+    // clang-format off
     TableId::IPosResp,      TableId::IPosSem,       TableId::IQuanIPos,     TableId::IOQuan,
     TableId::IQuanResp,     TableId::IQuanSem,      TableId::OQuanIPos,     TableId::OQuanResp,
     TableId::OQuanSem,      TableId::SemResp,       TableId::SentFormIPos,  TableId::SentFormIQuan,
@@ -26,6 +27,7 @@ constexpr std::array<TableId, 32> kSortableMaps{
     TableId::SynSentForm,   TableId::VocIQuan,      TableId::VocOQuan,      TableId::VocResp,
     TableId::VocSentForm,   TableId::VocSyn,        TableId::IOVocabulary,  TableId::IOSyntax,
     TableId::IOSentenceForms, TableId::IOIPos,      TableId::IOSem,         TableId::IOSameSent};
+// clang-format on
 
 bool textEquals(const Value& text, std::string_view s) {
   if (!text.isList() || text.size() != s.size()) return false;
@@ -83,8 +85,8 @@ Value respondLine(const Value& statement) {
 }  // namespace
 
 Value mapSentenceRecord(const Value& payload) {
-  Value input = Value::list({payload[0], payload[1], payload[5],
-                             Value::list({payload[2], payload[3], payload[4]}), payload[6]});
+  Value input =
+      Value::list({payload[0], payload[1], payload[5], Value::list({payload[2], payload[3], payload[4]}), payload[6]});
   Value empty = Value::list();
   Value output = Value::list({empty, empty, empty, Value::list({empty, empty, empty}), Value(0)});
   return Value::list({input, output});

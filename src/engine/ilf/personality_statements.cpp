@@ -5,7 +5,6 @@
 #include "core/agent.hpp"
 #include "core/code_tables.hpp"
 #include "core/keyed_index.hpp"
-#include "core/keyed_index.hpp"
 #include "core/logic_entries.hpp"
 #include "core/record_list.hpp"
 #include "engine/ilf/interpreter.hpp"

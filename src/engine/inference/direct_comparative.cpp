@@ -102,7 +102,8 @@ struct CompiledRules {
   }
 
   Rule& open() {
-    rules.push_back({static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
+    rules.push_back(
+        {static_cast<std::uint32_t>(conditions.size()), 0, static_cast<std::uint32_t>(facts.size()), 0, false});
     return rules.back();
   }
   void close(Rule& r) {
@@ -264,7 +265,8 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
   });
   const Value& statement = elem(e, 0, s0);
   if (statement.isList() && statement.size() >= 4) {
-    if (std::int64_t code = RelationTable::bucketOf(statement[0])) out.facts.push_back({code, pending.add(table, statement)});
+    if (std::int64_t code = RelationTable::bucketOf(statement[0]))
+      out.facts.push_back({code, pending.add(table, statement)});
   }
   out.close(rule);
 }
@@ -345,8 +347,8 @@ struct Spare {
       std::unique_ptr<Storage> given(s);
       given->clear();
       if (kept.size() == kKept) {
-        auto smallest =
-            std::min_element(kept.begin(), kept.end(), [](const auto& x, const auto& y) { return x->room() < y->room(); });
+        auto smallest = std::min_element(kept.begin(), kept.end(),
+                                         [](const auto& x, const auto& y) { return x->room() < y->room(); });
         if ((*smallest)->room() >= given->room()) return;
         kept.erase(smallest);
       }
@@ -486,8 +488,8 @@ bool RelationTable::Storage::isClear() const {
 }
 
 std::size_t RelationTable::Storage::room() const {
-  std::size_t bytes = (numbers.capacity() + singles.capacity()) * sizeof(std::uint32_t) +
-                      triples.capacity() * sizeof(TripleSlot);
+  std::size_t bytes =
+      (numbers.capacity() + singles.capacity()) * sizeof(std::uint32_t) + triples.capacity() * sizeof(TripleSlot);
   for (const auto& plane : planes) bytes += plane.capacity() * sizeof(std::uint64_t);
   return bytes;
 }
@@ -521,9 +523,7 @@ std::int64_t RelationTable::bucketOf(const Value& code) {
   return c >= 1 && c <= kLastComparativeCode ? c : 0;
 }
 
-std::uint32_t RelationTable::next() {
-  return s_->count++;
-}
+std::uint32_t RelationTable::next() { return s_->count++; }
 
 namespace {
 

@@ -114,7 +114,8 @@ class RelationTable {
     std::vector<TripleSlot> triples;  // open addressing, a power of two long
     std::size_t tripleCount = 0;
     std::uint32_t count = 0;  // numbers given so far
-    std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1> planes;  // bucket c: bit n set when number n is in it
+    std::array<std::vector<std::uint64_t>, kLastComparativeCode + 1>
+        planes;  // bucket c: bit n set when number n is in it
 
     // Empties it and keeps the room.
     void clear();

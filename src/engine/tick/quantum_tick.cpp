@@ -53,8 +53,9 @@ void activateQuantumLogic(Agent& agent, RandomSource& random) {
   std::uint64_t passed = 0;
   auto settle = [&](std::size_t i) {
     std::uint64_t behind = passed - settledAt[i];
-    if (behind) counters[i] = addNumbers(counters[i].isNumber() ? counters[i] : Value(0),
-                                         Value(static_cast<std::int64_t>(behind)));
+    if (behind)
+      counters[i] =
+          addNumbers(counters[i].isNumber() ? counters[i] : Value(0), Value(static_cast<std::int64_t>(behind)));
     settledAt[i] = passed;
   };
 

@@ -31,7 +31,8 @@ void vocabularyBlock(Writer& w, std::string_view printed, const Value& table) {
 
 void sameSentBlock(Writer& w, std::string_view printed, const Value& table) {
   recordBlock(w, printed, table, [](Writer& w, const Field& r) {
-    listLine(w, "Input #(s): ", r[0], [&](const Field& i) { w.word(i); }, "\n");
+    listLine(
+        w, "Input #(s): ", r[0], [&](const Field& i) { w.word(i); }, "\n");
     weight(w, "Weight of Link: ", r);
   });
 }
@@ -68,7 +69,8 @@ void preSyntaxBlock(Writer& w, std::string_view printed, const Value& table) {
 
 void syntaxBlock(Writer& w, std::string_view printed, const Value& table) {
   recordBlock(w, printed, table, [](Writer& w, const Field& r) {
-    listLine(w, "Syntax Tags: ", r[0], [&](const Field& tag) { w.text(posTagName(tag.v)); }, "\n");
+    listLine(
+        w, "Syntax Tags: ", r[0], [&](const Field& tag) { w.text(posTagName(tag.v)); }, "\n");
     weight(w, "Weight of Field: ", r);
   });
 }
@@ -98,7 +100,8 @@ void sentenceFormsBlock(Writer& w, std::string_view printed, const Value& table)
 void classificationsBlock(Writer& w, std::string_view printed, const Value& table) {
   recordBlock(w, printed, table, [](Writer& w, const Field& r) {
     w.lit("Class: ").text(r[0]).lit("\n");
-    listLine(w, "Units: ", r[1], [&](const Field& i) { w.word(i); }, "\n\n");
+    listLine(
+        w, "Units: ", r[1], [&](const Field& i) { w.word(i); }, "\n\n");
   });
 }
 

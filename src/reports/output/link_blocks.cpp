@@ -110,8 +110,8 @@ void vocSynLinks(Writer& w, std::string_view name, const Field& r) {
 }
 
 constexpr std::array<std::string_view, 11> kVocSyn = {"VocSyn",  "VocSentForm", "VocIQuan", "VocOQuan",
-                                                       "VocResp", "SynSentForm", "SynIQuan", "SynOQuan",
-                                                       "SynIPos", "SynSem",      "SynResp"};
+                                                      "VocResp", "SynSentForm", "SynIQuan", "SynOQuan",
+                                                      "SynIPos", "SynSem",      "SynResp"};
 
 // ---- the other link tables: two ends of one of these kinds ----
 
@@ -123,6 +123,7 @@ struct LinkSpec {
 };
 
 constexpr std::array<LinkSpec, 14> kLinks = {{
+    // clang-format off
     {"SentFormIQuan", End::SentForm, End::IQuan}, {"SentFormOQuan", End::SentForm, End::OQuan},
     {"SentFormIPos", End::SentForm, End::IPos},   {"SentFormSem", End::SentForm, End::Sem},
     {"SentFormResp", End::SentForm, End::Resp},   {"IQuanIPos", End::IQuan, End::IPos},
@@ -130,13 +131,12 @@ constexpr std::array<LinkSpec, 14> kLinks = {{
     {"OQuanIPos", End::OQuan, End::IPos},         {"OQuanSem", End::OQuan, End::Sem},
     {"OQuanResp", End::OQuan, End::Resp},         {"IPosSem", End::IPos, End::Sem},
     {"IPosResp", End::IPos, End::Resp},           {"SemResp", End::Sem, End::Resp},
+    // clang-format on
 }};
 
 void endLine(Writer& w, End end, const Field& value, bool semanticsLabel) {
   switch (end) {
-    case End::Resp:
-      responseLine(w, value);
-      return;
+    case End::Resp: responseLine(w, value); return;
     case End::SentForm:
       w.lit("SentForm #: ").num(value).blanks().lit("( {");
       roleWords(w, w.baseValue(T::SentenceForms, value));
@@ -146,11 +146,11 @@ void endLine(Writer& w, End end, const Field& value, bool semanticsLabel) {
     case End::OQuan:
     case End::IPos:
     case End::Sem: {
-      const T base = end == End::IQuan ? T::IQuantities
+      const T base = end == End::IQuan   ? T::IQuantities
                      : end == End::OQuan ? T::OQuantities
                      : end == End::IPos  ? T::InputPositions
                                          : T::Semantics;
-      const std::string_view label = end == End::IQuan  ? "IQuan #: "
+      const std::string_view label = end == End::IQuan   ? "IQuan #: "
                                      : end == End::OQuan ? "OQuan #: "
                                      : end == End::IPos  ? "IPos #: "
                                      : semanticsLabel    ? "Semantics #: "

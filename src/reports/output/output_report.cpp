@@ -17,7 +17,7 @@ struct BlockRow {
   std::string_view selection;
   std::string_view printed;  // "" when the same as the selection name
   TableId table;
-  BlockFn render;            // nullptr: an I/O or link table, rendered by name
+  BlockFn render;  // nullptr: an I/O or link table, rendered by name
 };
 
 // The blocks in the order the writer tests the names.

@@ -17,7 +17,8 @@ void aspectLines(Writer& w, const Field& triple, const Field& strength) {
 }  // namespace
 
 void personalityBlock(Writer& w, std::string_view printed, const Value& table) {
-  recordBlock(w, printed, table, [](Writer& w, const Field& r) { aspectLines(w, r[0], r[1]); }, "\n\n");
+  recordBlock(
+      w, printed, table, [](Writer& w, const Field& r) { aspectLines(w, r[0], r[1]); }, "\n\n");
 }
 
 void likesBlock(Writer& w, std::string_view printed, const Value& table) {
@@ -41,10 +42,12 @@ void opinionsBlock(Writer& w, std::string_view printed, const Value& table) {
 }
 
 void tickRateBlock(Writer& w, std::string_view printed, const Value& table) {
+  // clang-format off
   const Field rate(table);
   w.lit("Map: ").lit(printed).blanks().lit("Total Fields: N/A\n\n");
   w.lit("Tick Rate: ").num(rate[0]).lit("\n");
   w.lit("Time Variant: ").num(rate[1]).blanks().lit("( ").lit(rate[1].is(60000) ? "Minute )\n\n\n\n" : "Second )\n\n\n\n");
+  // clang-format on
 }
 
 void timedActionsBlock(Writer& w, std::string_view printed, const Value& table) {

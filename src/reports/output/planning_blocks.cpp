@@ -104,8 +104,7 @@ void directLogicBlock(Writer& w, std::string_view printed, const Value& table) {
 void comparativeLogicBlock(Writer& w, std::string_view printed, const Value& table) {
   recordBlock(
       w, printed, table,
-      [](Writer& w, const Field& r) { w.lit("Logic: ").lit(comparativeSentence(w.agent(), r.v)).lit("\n\n"); },
-      "\n\n");
+      [](Writer& w, const Field& r) { w.lit("Logic: ").lit(comparativeSentence(w.agent(), r.v)).lit("\n\n"); }, "\n\n");
 }
 
 }  // namespace quenlor::report

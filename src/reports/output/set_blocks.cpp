@@ -120,8 +120,7 @@ void matchesBlock(Writer& w, std::string_view printed, const Value& table) {
 }
 
 void recursiveWordsBlock(Writer& w, std::string_view printed, const Value& table) {
-  recordBlock(w, printed, table,
-              [](Writer& w, const Field& r) { w.lit("Recursive Word: ").text(r).lit("\n\n"); });
+  recordBlock(w, printed, table, [](Writer& w, const Field& r) { w.lit("Recursive Word: ").text(r).lit("\n\n"); });
 }
 
 void effectSetsBlock(Writer& w, std::string_view printed, const Value& table) {

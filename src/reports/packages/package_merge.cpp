@@ -178,7 +178,7 @@ struct MergedTable {
   EntryList entries;
   FlatIndex firstKey;
   FlatIndex firstWhole;
-  bool keyed = false;  // whole entries are also found by their element 1 (titles, names)
+  bool keyed = false;        // whole entries are also found by their element 1 (titles, names)
   std::size_t expected = 0;  // entries of all packages together: the most there can be
 
   void reserveKeys() {
@@ -191,7 +191,8 @@ struct MergedTable {
   // The first entry whose element 1 equals key; 0 and {} are never found.
   std::int64_t findKey(const Value& key) const { return isGuardedKey(key) ? 0 : keyPosition(key, key.hash()); }
   std::int64_t findWhole(const Value& entry) const {
-    return firstWhole.find(entry.hash(), [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
+    return firstWhole.find(entry.hash(),
+                           [&](std::int64_t p) { return entries[static_cast<std::size_t>(p - 1)] == entry; });
   }
   // Language maps: {key, weight step}, unless an entry has that key already;
   // the position of the entry with that key.
@@ -314,11 +315,13 @@ constexpr std::array<LinkSpec, 31> kLinks = {{
 constexpr std::array<T, 5> kBaseLists = {T::IQuantities, T::OQuantities, T::Syntax, T::SentenceForms, T::Vocabulary};
 
 // Sections whose entries are taken whole.
+// clang-format off
 constexpr std::array<T, 24> kPlain = {
     T::Actions,      T::QuantumLogic, T::AbstractLogic, T::AssociativeLogic, T::ConceptualLogic, T::InductiveLearning,
     T::Personality,  T::Planning,     T::OmegaLogic,    T::TimedActions,     T::Ethics,          T::Motivations,
     T::Fears,        T::Likes,        T::Humor,         T::Opinions,         T::RecursiveWords,  T::ILFunctions,
     T::ESets,        T::CSets,        T::CActions,      T::AExt,             T::ILExt,           T::ILExtensions};
+// clang-format on
 
 // Merged positions of a package's entries (0: dropped), as 32-bit numbers
 // (no list holds more entries) so that the maps of a large package stay in
@@ -378,8 +381,9 @@ class Merger {
       EntryList& entries = merged_[t].entries;
       entries.reserve(static_cast<std::size_t>(std::count(keep.begin(), keep.end(), 1)));
       for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keep[i]) entries.push_back(linkEntry(static_cast<std::int64_t>(keys[i] >> 32),
-                                                 static_cast<std::int64_t>(keys[i] & 0xffffffffULL)));
+        if (keep[i])
+          entries.push_back(
+              linkEntry(static_cast<std::int64_t>(keys[i] >> 32), static_cast<std::int64_t>(keys[i] & 0xffffffffULL)));
       linkKeys_[t] = {};
     }
   }
@@ -500,7 +504,8 @@ class Merger {
     const Value pair = (*p_)[T::AssociationList][static_cast<std::size_t>(i)];
     if (!pair.isList() || pair.size() != 2) return 0;
     const std::int64_t a = voc(pair[0]), b = voc(pair[1]);
-    return a && b ? merged_[static_cast<std::size_t>(T::AssociationList)].findWhole(Value::list({Value(a), Value(b)})) : 0;
+    return a && b ? merged_[static_cast<std::size_t>(T::AssociationList)].findWhole(Value::list({Value(a), Value(b)}))
+                  : 0;
   }
 
   void mergeLanguageMaps();
@@ -545,7 +550,8 @@ class Merger {
 void Merger::turn(const PackageSections& package, BaseMaps& maps) {
   p_ = &package;
   const auto mapOf = [&maps](T t) -> PositionMap&& {
-    return std::move(maps[static_cast<std::size_t>(std::find(kBaseLists.begin(), kBaseLists.end(), t) - kBaseLists.begin())]);
+    return std::move(
+        maps[static_cast<std::size_t>(std::find(kBaseLists.begin(), kBaseLists.end(), t) - kBaseLists.begin())]);
   };
   vocMap_ = mapOf(T::Vocabulary);
   synMap_ = mapOf(T::Syntax);

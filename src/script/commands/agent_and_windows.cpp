@@ -36,7 +36,9 @@ bool needText(ScriptEngine& e, const Value& v, const char* what) {
   return false;
 }
 
-void cmd_respond(ScriptEngine& e, const CommandArgs& a) { service(e, "RESPOND", kAgentRespondRoutine, Value::list({a[0]})); }
+void cmd_respond(ScriptEngine& e, const CommandArgs& a) {
+  service(e, "RESPOND", kAgentRespondRoutine, Value::list({a[0]}));
+}
 
 void cmd_grab_input(ScriptEngine& e, const CommandArgs& a) {
   if (auto v = service(e, "GRAB_INPUT", kGrabInputRoutine, Value::list({toNumber(a[1])}))) e.setVar(a, 0, *v);
@@ -107,6 +109,7 @@ struct MapKey {
 };
 
 constexpr MapKey kMapKeys[] = {
+    // clang-format off
     {"VOC", "", TableId::Vocabulary},          {"PRESYN", "", TableId::preSyntax},
     {"SYNTAX", "", TableId::Syntax},           {"ENTENCEFOR", "", TableId::SentenceForms},
     {"IQUAN", "", TableId::IQuantities},       {"OQUAN", "", TableId::OQuantities},
@@ -139,6 +142,7 @@ constexpr MapKey kMapKeys[] = {
     {"ILFUNCTION", "", TableId::ILFunctions},  {"ESETS", "EFFECTS", TableId::ESets},
     {"CSETS", "CONDITION", TableId::CSets},    {"AEXT", "", TableId::AExt},
     {"ALLSIG", "", TableId::ActiveSignals},
+    // clang-format on
 };
 
 std::optional<TableId> assignMapTable(const std::string& upperName) {
@@ -157,12 +161,9 @@ bool fitsTable(TableId table, const Value& value) {
   if (!value.isList()) return false;
   switch (table) {
     case TableId::LongTermMemory:
-    case TableId::ShortTermMemory:
-      return value.size() == 2 && value[0].isNumber() && value[1].isList();
-    case TableId::TickRate:
-      return value.size() == 2 && value[0].isNumber() && value[1].isNumber();
-    default:
-      return true;
+    case TableId::ShortTermMemory: return value.size() == 2 && value[0].isNumber() && value[1].isList();
+    case TableId::TickRate: return value.size() == 2 && value[0].isNumber() && value[1].isNumber();
+    default: return true;
   }
 }
 

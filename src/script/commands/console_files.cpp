@@ -46,8 +46,10 @@ std::string printable(const Value& v) {
 
 void sleepFor(ScriptEngine& e, std::int64_t milliseconds) {
   if (milliseconds <= 0) return;
-  if (e.services.sleep) e.services.sleep(milliseconds);
-  else std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  if (e.services.sleep)
+    e.services.sleep(milliseconds);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void cmd_PUTS(ScriptEngine& e, const CommandArgs& a) {

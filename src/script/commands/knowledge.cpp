@@ -136,12 +136,8 @@ void cmd_lambdaBuffer(ScriptEngine& e, const CommandArgs& a) {
 }
 
 constexpr ScriptRoutine kRoutines[] = {
-    {"cmd_createKB", cmd_createKB},
-    {"cmd_createMultVec", cmd_createMultVec},
-    {"cmd_query_KB", cmd_query_KB},
-    {"cmd_modifyKB", cmd_modifyKB},
-    {"cmd_destroyKB", cmd_destroyKB},
-    {"cmd_lambdaBuffer", cmd_lambdaBuffer},
+    {"cmd_createKB", cmd_createKB}, {"cmd_createMultVec", cmd_createMultVec}, {"cmd_query_KB", cmd_query_KB},
+    {"cmd_modifyKB", cmd_modifyKB}, {"cmd_destroyKB", cmd_destroyKB},         {"cmd_lambdaBuffer", cmd_lambdaBuffer},
 };
 
 }  // namespace

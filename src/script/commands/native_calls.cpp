@@ -51,8 +51,7 @@ bool typeNumbers(const Value& v, std::vector<std::int64_t>& out) {
 std::int64_t define(NativeServices& s, const CommandArgs& a, const Value& resultType) {
   std::vector<std::int64_t> types;
   std::int64_t library;
-  if (!wholeArgument(a[0], library) || !a[1].isList() || !typeNumbers(a[2], types) || !resultType.isNumber())
-    return -1;
+  if (!wholeArgument(a[0], library) || !a[1].isList() || !typeNumbers(a[2], types) || !resultType.isNumber()) return -1;
   return s.libraries.defineRoutine(library, toString(a[1]), types, resultType.asInt());
 }
 
@@ -157,7 +156,8 @@ std::span<const ScriptRoutine> nativeCallRoutines() { return kRoutines; }
 
 std::vector<ScriptRoutine> nativeRoutines() {
   std::vector<ScriptRoutine> all;
-  for (auto family : {memoryRoutines(), nativeCallRoutines(), neuralRoutines()}) all.insert(all.end(), family.begin(), family.end());
+  for (auto family : {memoryRoutines(), nativeCallRoutines(), neuralRoutines()})
+    all.insert(all.end(), family.begin(), family.end());
   return all;
 }
 

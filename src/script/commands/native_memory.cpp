@@ -52,8 +52,8 @@ void cmd_memcopy(ScriptEngine& e, const CommandArgs& a) {
   NativeServices* s = nativeServices(e);
   std::uint64_t to, from;
   std::int64_t n;
-  if (!s || !addressArgument(e, a[0], to, "MEMCOPY destination") ||
-      !addressArgument(e, a[1], from, "MEMCOPY source") || !count(e, a[2], n, "MEMCOPY count"))
+  if (!s || !addressArgument(e, a[0], to, "MEMCOPY destination") || !addressArgument(e, a[1], from, "MEMCOPY source") ||
+      !count(e, a[2], n, "MEMCOPY count"))
     return;
   if (!s->memory.move(to, from, static_cast<std::size_t>(n))) e.fault("MEMCOPY cannot copy between those addresses");
 }
@@ -192,7 +192,8 @@ void poke(ScriptEngine& e, const CommandArgs& a, std::size_t width, const char* 
   const Value& x = a[1];
   std::string_view packed;
   if (width == 1 && x.bytesView(packed)) {
-    if (!s->memory.write(address, packed.data(), packed.size())) e.fault(std::string(name) + " cannot write that address");
+    if (!s->memory.write(address, packed.data(), packed.size()))
+      e.fault(std::string(name) + " cannot write that address");
     return;
   }
   const std::size_t n = x.isList() ? x.size() : 1;
@@ -258,8 +259,10 @@ void cmd_defshared(ScriptEngine& e, const CommandArgs& a) {
   if (blockName(a[0], name)) {
     std::int64_t size = 0;
     // A name open here already answers its address whatever the size.
-    if (s->shared.find(name)) r = s->shared.create(name, 1);
-    else if (wholeArgument(a[1], size)) r = s->shared.create(name, size);
+    if (s->shared.find(name))
+      r = s->shared.create(name, 1);
+    else if (wholeArgument(a[1], size))
+      r = s->shared.create(name, size);
   }
   registerBlock(*s, r);
   e.setVar(a, 2, Value(r));
@@ -283,8 +286,7 @@ void cmd_allocshared(ScriptEngine& e, const CommandArgs& a) {
   std::int64_t r = s->shared.create(name, static_cast<std::int64_t>(need));
   registerBlock(*s, r);
   // Checked like a POKE: the block may be shorter than its name's object now.
-  if (r > 0 && !s->memory.write(static_cast<std::uint64_t>(r), text.c_str(), need))
-    r = platform::kSharedFailed;
+  if (r > 0 && !s->memory.write(static_cast<std::uint64_t>(r), text.c_str(), need)) r = platform::kSharedFailed;
   e.setVar(a, 2, Value(r));
 }
 
@@ -303,8 +305,10 @@ void cmd_closeshared(ScriptEngine& e, const CommandArgs& a) {
   const platform::SharedMemory::Block* b = nullptr;
   std::string name;
   std::int64_t address = 0;
-  if (blockName(a[0], name)) b = s->shared.find(name);
-  else if (wholeArgument(a[0], address)) b = s->shared.findAddress(static_cast<std::uint64_t>(address));
+  if (blockName(a[0], name))
+    b = s->shared.find(name);
+  else if (wholeArgument(a[0], address))
+    b = s->shared.findAddress(static_cast<std::uint64_t>(address));
   if (!b) return;
   const std::uint64_t at = b->address;
   s->memory.removeMapped(at);

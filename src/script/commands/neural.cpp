@@ -28,7 +28,8 @@ void cmd_createANN(ScriptEngine& e, const CommandArgs& a) {
   }
   // Each weight matrix must stay within what a script may hold.
   for (int L = 0; L < 2; ++L)
-    if (sizes[L + 1] != 0 && static_cast<std::size_t>(sizes[L]) > kMaxScriptListSize / static_cast<std::size_t>(sizes[L + 1])) {
+    if (sizes[L + 1] != 0 &&
+        static_cast<std::size_t>(sizes[L]) > kMaxScriptListSize / static_cast<std::size_t>(sizes[L + 1])) {
       e.fault("list too long");
       return;
     }

@@ -9,12 +9,12 @@
 
 namespace quenlor::script {
 
-std::span<const ScriptRoutine> flowRoutines();          // jumps, conditions, script calls, loops
-std::span<const ScriptRoutine> arithmeticRoutines();    // numbers, comparisons, truth, bits
-std::span<const ScriptRoutine> textAndListRoutines();   // texts, lists, searches, tokenising
-std::span<const ScriptRoutine> knowledgeRoutines();     // knowledge lists, lambda buffer
-std::span<const ScriptRoutine> scriptStorageRoutines(); // effect and condition scripts of the agent
-std::span<const ScriptRoutine> agentAndWindowRoutines(); // the agent, its maps and the windows
+std::span<const ScriptRoutine> flowRoutines();            // jumps, conditions, script calls, loops
+std::span<const ScriptRoutine> arithmeticRoutines();      // numbers, comparisons, truth, bits
+std::span<const ScriptRoutine> textAndListRoutines();     // texts, lists, searches, tokenising
+std::span<const ScriptRoutine> knowledgeRoutines();       // knowledge lists, lambda buffer
+std::span<const ScriptRoutine> scriptStorageRoutines();   // effect and condition scripts of the agent
+std::span<const ScriptRoutine> agentAndWindowRoutines();  // the agent, its maps and the windows
 
 // Families built outside the engine's own set, passed in through
 // ScriptEngine's moreRoutines; the native ones need ScriptEngine::services.native.
@@ -24,7 +24,8 @@ std::span<const ScriptRoutine> neuralRoutines();      // the neural network
 // The three above as one list.
 std::vector<ScriptRoutine> nativeRoutines();
 std::span<const ScriptRoutine> networkRoutines();
-std::span<const ScriptRoutine> consoleRoutines();     // console, text files, waits, MSGWIN (services.console)     // DOWNLOAD, UPLOAD (needs services.downloads)
+std::span<const ScriptRoutine> consoleRoutines();  // console, text files, waits, MSGWIN (services.console)     //
+                                                   // DOWNLOAD, UPLOAD (needs services.downloads)
 
 // Shared argument checks: each reports a fault naming the command's need
 // and answers false when the argument does not fit.

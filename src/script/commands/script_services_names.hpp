@@ -7,15 +7,17 @@
 
 namespace quenlor::script {
 
-inline constexpr std::string_view kAgentRespondRoutine = "agentRespond";          // {text}
-inline constexpr std::string_view kGrabInputRoutine = "grabInput";                // {flag} -> text
-inline constexpr std::string_view kMimicResponseRoutine = "mimicResponse";        // {input} -> answer
-inline constexpr std::string_view kMapWeightedInputRoutine = "mapWeightedInput";  // {mapping record}
+inline constexpr std::string_view kAgentRespondRoutine = "agentRespond";                // {text}
+inline constexpr std::string_view kGrabInputRoutine = "grabInput";                      // {flag} -> text
+inline constexpr std::string_view kMimicResponseRoutine = "mimicResponse";              // {input} -> answer
+inline constexpr std::string_view kMapWeightedInputRoutine = "mapWeightedInput";        // {mapping record}
 inline constexpr std::string_view kCheckLogicConflictsRoutine = "checkLogicConflicts";  // {kind} -> report
-inline constexpr std::string_view kLoadAgentDataRoutine = "loadQuenlorData";     // {file}
-inline constexpr std::string_view kSaveAgentDataRoutine = "saveQuenlorData";     // {file}
-inline constexpr std::string_view kLoadMimicInputRoutine = "loadMimicInputFromScript";  // answers -1 without the menu command
-inline constexpr std::string_view kSaveMimicInputRoutine = "saveMimicInputFromScript";  // answers -1 without the menu command
+inline constexpr std::string_view kLoadAgentDataRoutine = "loadQuenlorData";            // {file}
+inline constexpr std::string_view kSaveAgentDataRoutine = "saveQuenlorData";            // {file}
+inline constexpr std::string_view kLoadMimicInputRoutine =
+    "loadMimicInputFromScript";  // answers -1 without the menu command
+inline constexpr std::string_view kSaveMimicInputRoutine =
+    "saveMimicInputFromScript";                                                   // answers -1 without the menu command
 inline constexpr std::string_view kSaveSessionRoutine = "saveSessionFromScript";  // {file or a number}
 inline constexpr std::string_view kOpenOutputFileRoutine = "openOutputFileWindow";  // answers -1 without the window
 inline constexpr std::string_view kRefreshAllRoutine = "refresh_All";

@@ -113,8 +113,7 @@ void cmd_getElements(ScriptEngine& e, const CommandArgs& a) {
 
 void cmd_editElement(ScriptEngine& e, const CommandArgs& a) {
   std::int64_t i;
-  if (!needList(e, a[0], "EDITELEMENT's list") || !position(e, a[0], a[1], i, "EDITELEMENT") ||
-      !fitsDepth(e, a[2]))
+  if (!needList(e, a[0], "EDITELEMENT's list") || !position(e, a[0], a[1], i, "EDITELEMENT") || !fitsDepth(e, a[2]))
     return;
   Value element = a[2];
   Value list = e.takeForUpdate(a, 0, 3);
@@ -231,8 +230,7 @@ void cmd_sort(ScriptEngine& e, const CommandArgs& a) {
   std::vector<Value> items;
   items.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) items.push_back(list[i]);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Value& x, const Value& y) { return Value::compare(x, y) < 0; });
+  std::stable_sort(items.begin(), items.end(), [](const Value& x, const Value& y) { return Value::compare(x, y) < 0; });
   if (isTrue(a[2])) std::reverse(items.begin(), items.end());
   e.setVar(a, 1, Value::list(std::move(items)));
 }

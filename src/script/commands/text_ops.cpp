@@ -49,7 +49,8 @@ OpError rewrite(const Seq& pattern, const Seq& replacement, const Seq& text, Val
   while (!pending.empty()) {
     result.push_back(pending.back());
     pending.pop_back();
-    if (result.size() >= m && std::equal(result.end() - static_cast<std::ptrdiff_t>(m), result.end(), pattern.begin())) {
+    if (result.size() >= m &&
+        std::equal(result.end() - static_cast<std::ptrdiff_t>(m), result.end(), pattern.begin())) {
       result.resize(result.size() - m);
       pending.insert(pending.end(), replacement.rbegin(), replacement.rend());
       if (++rounds > kMaxReplaceRounds || result.size() + pending.size() > kMaxScriptListSize)

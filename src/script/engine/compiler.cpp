@@ -64,6 +64,7 @@ Value wordForm(std::string_view word) {
 }
 
 bool operatorOf(const Value& w, script::BinaryOp& op) {
+  // clang-format off
   if (!w.isList() || w.size() != 1) return false;
   Value c = w[0];
   if (c == Value('+')) op = script::BinaryOp::Add;
@@ -72,6 +73,7 @@ bool operatorOf(const Value& w, script::BinaryOp& op) {
   else if (c == Value('/')) op = script::BinaryOp::Div;
   else return false;
   return true;
+  // clang-format on
 }
 
 void compileLine(std::string_view line, std::vector<ScriptLineWords>& out) {

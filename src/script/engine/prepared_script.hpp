@@ -16,15 +16,14 @@
 
 namespace quenlor::script {
 
-
 // What a line ran last: the script text (or the stored list and the name it
 // was found under) and the prepared script, reused while they are unchanged.
 // The values are kept, so a list changed since is another list.
 struct RunCache {
-  Value list;      // the stored scripts searched (RUNPROC, FUNCRES)
-  Value key;       // the name searched, or the text run
+  Value list;  // the stored scripts searched (RUNPROC, FUNCRES)
+  Value key;   // the name searched, or the text run
   bool found = false;
-  Value text;      // the text found
+  Value text;  // the text found
   ScriptRef script;
   std::uint64_t generation = 0;  // the engine's compiled scripts it was made with
 };

@@ -104,8 +104,7 @@ class ScriptEngine::NestedRun {
   const PreparedScript* frameScript_;
 };
 
-ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines,
-                           ArgumentPassing passing)
+ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines, ArgumentPassing passing)
     : workbench_(&workbench), passing_(passing) {
   for (Value& cell : lambdaBuffer) cell = Value::list();
   frame_ = &frameAt(0);
@@ -486,7 +485,8 @@ void ScriptEngine::syncTicks() noexcept {
 // Counts down to the next key check, or to the step past the limit when that
 // comes first.
 void ScriptEngine::refillTicks() noexcept {
-  std::uint64_t span = ScriptServices::kInputCheckLines - std::min(linesSinceInputCheck_, ScriptServices::kInputCheckLines - 1);
+  std::uint64_t span =
+      ScriptServices::kInputCheckLines - std::min(linesSinceInputCheck_, ScriptServices::kInputCheckLines - 1);
   if (stepLimit_) span = std::min(span, steps_ < stepLimit_ ? stepLimit_ - steps_ + 1 : 1);
   tickSpan_ = tick_ = static_cast<std::uint32_t>(span);
 }

@@ -76,10 +76,10 @@ inline constexpr std::int32_t kNoSlot = -1;
 
 // What one argument of a prepared line names in its script.
 struct ArgSlot {
-  std::int32_t ref = kNoSlot;                  // slot read by a "$" argument
-  std::int32_t nameSlot = kNoSlot;             // the word as a variable name (not for "$" arguments)
-  bool usualSpelling = false;                  // the word is spelt as its slot's name
-  mutable std::int32_t target = kUnresolved;   // the word as a label: next line to run
+  std::int32_t ref = kNoSlot;                 // slot read by a "$" argument
+  std::int32_t nameSlot = kNoSlot;            // the word as a variable name (not for "$" arguments)
+  bool usualSpelling = false;                 // the word is spelt as its slot's name
+  mutable std::int32_t target = kUnresolved;  // the word as a label: next line to run
 };
 
 struct PreparedLine;
@@ -270,15 +270,15 @@ class ScriptEngine {
   // A frame not in use holds no value.
   struct Frame {
     const script::PreparedScript* script = nullptr;
-    std::vector<Value> values;          // by slot; unset slots read as 0
-    std::vector<std::uint8_t> isSet;    // by slot
-    std::vector<std::int32_t> order;    // first-set order: slot, or ~index into others
+    std::vector<Value> values;        // by slot; unset slots read as 0
+    std::vector<std::uint8_t> isSet;  // by slot
+    std::vector<std::int32_t> order;  // first-set order: slot, or ~index into others
     struct Other {
       Value key, name, value;
     };
     std::vector<Other> others;
     std::unordered_map<Value, std::size_t, ValueHash> otherIndex;  // once others is long
-    std::vector<std::pair<std::int32_t, Value>> spellings;  // slots first set under another spelling
+    std::vector<std::pair<std::int32_t, Value>> spellings;         // slots first set under another spelling
     bool empty() const noexcept { return order.empty(); }
   };
   class NestedRun;

@@ -13,7 +13,7 @@ class Console;
 namespace quenlor::script {
 struct NativeServices;
 class Downloads;
-}
+}  // namespace quenlor::script
 
 namespace quenlor {
 

@@ -56,8 +56,10 @@ void ThreadResolver::resolve(const std::string& host, Done done) {
     int rc = getaddrinfo(host.c_str(), nullptr, &hints, &found);
     int error = platform::socketErrorFromLookup(rc);
     std::uint32_t address = 0;
-    if (rc == 0 && found) address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    else if (rc == 0) error = 11004;
+    if (rc == 0 && found)
+      address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    else if (rc == 0)
+      error = 11004;
     if (found) freeaddrinfo(found);
     std::lock_guard lock(shared->lock);
     if (shared->loop) shared->loop->post([done = std::move(done), error, address] { done(error, address); });
@@ -128,8 +130,8 @@ void Downloads::start(const Value& url, const Value& file) {
     return;
   }
   ref.parts = http::splitUrl(ref.url);
-  ref.request = "GET " + ref.parts.path + " HTTP/1.1\r\nHost: " + ref.parts.host +
-                "\r\nConnection: close\r\nAccept: */*\r\n\r\n";
+  ref.request =
+      "GET " + ref.parts.path + " HTTP/1.1\r\nHost: " + ref.parts.host + "\r\nConnection: close\r\nAccept: */*\r\n\r\n";
   ref.response = std::make_unique<http::ResponseReader>(limits_.maxHeaderBytes, limits_.maxBodyBytes);
   // The file is opened once the header has come: a response that never gets
   // that far touches nothing.
@@ -155,8 +157,9 @@ void Downloads::timedOut(std::uint64_t serial) {
   Transfer* t = find(serial);
   if (!t) return;
   t->timer = 0;
-  transferFailed(*t, t->state == Transfer::State::Receiving || t->state == Transfer::State::Sending ? "no data in time"
-                                                                                           : "timed out connecting");
+  transferFailed(*t, t->state == Transfer::State::Receiving || t->state == Transfer::State::Sending
+                         ? "no data in time"
+                         : "timed out connecting");
 }
 
 void Downloads::resolved(std::uint64_t serial, int error, std::uint32_t address) {
@@ -226,9 +229,8 @@ void Downloads::readable(std::uint64_t serial) {
   }
   armTimer(*t, limits_.idleTimeoutMs);
   Transfer& ref = *t;
-  const char* why = t->response->feed(t->received, [&ref](std::string_view bytes) {
-    return ref.writer && ref.writer->write(bytes);
-  });
+  const char* why =
+      t->response->feed(t->received, [&ref](std::string_view bytes) { return ref.writer && ref.writer->write(bytes); });
   if (why)
     transferFailed(*t, why);
   else if (t->response->complete())

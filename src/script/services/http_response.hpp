@@ -57,8 +57,8 @@ class ResponseReader {
   std::string sizeLine_;
   std::uint64_t chunkLeft_ = 0;
   bool lastChunk_ = false;
-  std::uint64_t framing_ = 0;  // bytes of the lines since the last data
-  std::uint64_t trailer_ = 0;  // bytes after the last chunk
+  std::uint64_t framing_ = 0;     // bytes of the lines since the last data
+  std::uint64_t trailer_ = 0;     // bytes after the last chunk
   bool trailerLineBlank_ = true;  // the trailer line being read is empty so far
   bool trailerDone_ = false;      // the trailer's empty line came
   std::string decoded_;

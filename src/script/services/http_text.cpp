@@ -127,6 +127,7 @@ std::uint64_t chunkSize(std::string_view line, bool* digits) {
   std::uint64_t size = 0;
   bool any = false;
   for (char c : line) {
+    // clang-format off
     int d;
     if (c >= '0' && c <= '9') d = c - '0';
     else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
@@ -135,6 +136,7 @@ std::uint64_t chunkSize(std::string_view line, bool* digits) {
     any = true;
     size = size > (std::numeric_limits<std::uint64_t>::max() >> 4) ? std::numeric_limits<std::uint64_t>::max()
                                                                       : (size << 4) | static_cast<std::uint64_t>(d);
+    // clang-format on
   }
   if (digits) *digits = any;
   return size;

@@ -9,7 +9,7 @@ namespace quenlor::nn {
 
 namespace {
 
-using Layers = std::vector<std::vector<double>>;               // [layer][node]
+using Layers = std::vector<std::vector<double>>;              // [layer][node]
 using Pairs = std::vector<std::vector<std::vector<double>>>;  // [pair][from][to]
 
 enum Field : std::size_t {
@@ -154,9 +154,9 @@ Value createNetwork(std::int64_t inputs, std::int64_t hidden, std::int64_t outpu
     }
     weights.push_back(Value::list(std::move(rows)));
   }
-  return Value::list({Value(0.2), Value(0.7), Value::list({Value(inputs), Value(hidden), Value(outputs)}),
-                      zeroLayers(), Value::list(std::move(biases)), Value::list(std::move(weights)), zeroLayers(),
-                      zeroLayers(), zeroPairs(), zeroPairs(), zeroLayers(), zeroLayers()});
+  return Value::list({Value(0.2), Value(0.7), Value::list({Value(inputs), Value(hidden), Value(outputs)}), zeroLayers(),
+                      Value::list(std::move(biases)), Value::list(std::move(weights)), zeroLayers(), zeroLayers(),
+                      zeroPairs(), zeroPairs(), zeroLayers(), zeroLayers()});
 }
 
 bool looksLikeNetwork(const Value& v) { return v.isList() && v.size() == kFieldCount && v[kSizes].isList(); }
@@ -192,8 +192,7 @@ const char* computeOutputs(Value& network, const Value& inputs) {
 
 const char* adjustWeights(Value& network, const Value& targets) {
   Network net;
-  if (!net.readSizes(network) || !network[kRate].isNumber() || !network[kMomentum].isNumber())
-    return "not a network";
+  if (!net.readSizes(network) || !network[kRate].isNumber() || !network[kMomentum].isNumber()) return "not a network";
   if (!net.readLayers(network[kOutputs], net.outputs) || !net.readLayers(network[kBiases], net.biases) ||
       !net.readPairs(network[kWeights], net.weights) || !net.readLayers(network[kErrors], net.errors) ||
       !net.readLayers(network[kDeltas], net.deltas) || !net.readPairs(network[kWeightGradients], net.weightGradients) ||

@@ -71,9 +71,7 @@ Value storedScriptTitle(ScriptKind kind, const Value& title) {
   return stored;
 }
 
-bool isScriptEntry(const Value& entry) {
-  return entry.isList() && entry.size() >= 1 && beginsWithPrefix(entry[0]);
-}
+bool isScriptEntry(const Value& entry) { return entry.isList() && entry.size() >= 1 && beginsWithPrefix(entry[0]); }
 
 std::size_t findScript(const Value& list, const Value& title) {
   if (!list.isList()) return 0;

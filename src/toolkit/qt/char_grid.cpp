@@ -32,8 +32,7 @@ CharGridWidget::CharGridWidget(Id id, QWidget* parent) : QWidget(parent), id_(id
   for (int i = 0; i < 16; ++i) palette_[static_cast<std::size_t>(i)] = colourOf(start[i]);
 }
 
-void CharGridWidget::setCells(int lines, int columns, std::vector<GridCell> cells, int cursorLine,
-                              int cursorColumn) {
+void CharGridWidget::setCells(int lines, int columns, std::vector<GridCell> cells, int cursorLine, int cursorColumn) {
   lines_ = std::max(0, lines);
   columns_ = std::max(0, columns);
   cells.resize(static_cast<std::size_t>(lines_) * static_cast<std::size_t>(columns_));
@@ -72,8 +71,8 @@ void CharGridWidget::paintEvent(QPaintEvent*) {
   }
   if (cursorLine_ >= 1 && cursorLine_ <= lines_ && cursorColumn_ >= 1 && cursorColumn_ <= columns_) {
     const GridCell& under = cells_[static_cast<std::size_t>((cursorLine_ - 1) * columns_ + cursorColumn_ - 1)];
-    QRectF bar((cursorColumn_ - 1) * cellWidth, cursorLine_ * cellHeight - std::max(2.0, cellHeight / 8),
-               cellWidth, std::max(2.0, cellHeight / 8));
+    QRectF bar((cursorColumn_ - 1) * cellWidth, cursorLine_ * cellHeight - std::max(2.0, cellHeight / 8), cellWidth,
+               std::max(2.0, cellHeight / 8));
     p.fillRect(bar, palette_[under.colours & 0x0F]);
   }
 }

@@ -31,13 +31,10 @@ Qt::WindowFlags windowFlags(unsigned styleBits) {
       // box, which the frame hints alone do not achieve with all of them.
       return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint;
-    case style::kFrameCaption:
-      return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case style::kFrameCaption: return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     case style::kFrameThin:
-    case style::kFrameNone:
-      return Qt::Window | Qt::FramelessWindowHint;
-    default:
-      return Qt::Window;
+    case style::kFrameNone: return Qt::Window | Qt::FramelessWindowHint;
+    default: return Qt::Window;
   }
 }
 
@@ -83,8 +80,7 @@ void registerControlWidget(Control& c, QWidget* w) {
   stopMousePropagation(w);
 }
 
-Id createWindow(std::string_view caption, Id parent, int x, int y, int width, int height,
-                unsigned styleBits) {
+Id createWindow(std::string_view caption, Id parent, int x, int y, int width, int height, unsigned styleBits) {
   QWidget* owner = nullptr;
   if (parent != 0) {
     Control* p = find(parent);
@@ -199,7 +195,8 @@ void onListSelectionChanged(Id id) {
   if (c->style & style::kExtendedSelection) {
     std::fill(c->marks.begin(), c->marks.end(), 0);
     for (const QModelIndex& i : rows) {
-      if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < c->marks.size()) c->marks[static_cast<std::size_t>(i.row())] = 1;
+      if (i.row() >= 0 && static_cast<std::size_t>(i.row()) < c->marks.size())
+        c->marks[static_cast<std::size_t>(i.row())] = 1;
     }
   } else {
     c->selected = rows.isEmpty() ? -1 : rows.first().row();
@@ -272,8 +269,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       return l;
     }
-    case Kind::Group:
-      return new QGroupBox(text, parentWidget);
+    case Kind::Group: return new QGroupBox(text, parentWidget);
     case Kind::EditText: {
       auto* e = new QLineEdit(text, parentWidget);
       e->setCursorPosition(0);  // shows its text from the first letter
@@ -336,8 +332,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
     case Kind::TrackBar: {
       return new TrackBar(id, (c.style & style::kVertical) ? Qt::Vertical : Qt::Horizontal, parentWidget);
     }
-    case Kind::Picture:
-      return new PictureWidget(id, parentWidget);
+    case Kind::Picture: return new PictureWidget(id, parentWidget);
     case Kind::TabControl: {
       auto* t = new TabControlWidget(parentWidget);
       c.tabBar = t->tabBar();
@@ -349,12 +344,9 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       });
       return t;
     }
-    case Kind::BandStrip:
-      return new QWidget(parentWidget);
-    case Kind::CharGrid:
-      return new CharGridWidget(id, parentWidget);
-    default:
-      return nullptr;
+    case Kind::BandStrip: return new QWidget(parentWidget);
+    case Kind::CharGrid: return new CharGridWidget(id, parentWidget);
+    default: return nullptr;
   }
 }
 
@@ -459,8 +451,7 @@ namespace quenlor::toolkit {
 
 using namespace detail;
 
-Id createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int width, int height,
-            unsigned styleBits) {
+Id createEx(Kind kind, std::string_view caption, Id parent, int x, int y, int width, int height, unsigned styleBits) {
   ensureApp();
   width = std::max(0, width);
   height = std::max(0, height);

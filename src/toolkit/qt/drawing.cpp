@@ -83,8 +83,7 @@ Bitmap loadBitmapFromFile(const std::string& path) {
   ensureApp();
   QImage image = readImage(path, "bmp");
   if (image.isNull()) {
-    showMessageBox("LoadImage in loadBitmapFrom File failed.", "Warning",
-                   message_style::kIconExclamation);
+    showMessageBox("LoadImage in loadBitmapFrom File failed.", "Warning", message_style::kIconExclamation);
     return 0;
   }
   bitmaps().push_back(image);
@@ -105,8 +104,7 @@ void blitBitmap(Id id, int x, int y, Bitmap bitmap) {
 
 void setBitmap(Id id, const std::string& path) {
   Control* c = find(id);
-  if (!c || (c->kind != Kind::Picture && c->kind != Kind::PictureButton && c->kind != Kind::PictureKey))
-    return;
+  if (!c || (c->kind != Kind::Picture && c->kind != Kind::PictureButton && c->kind != Kind::PictureKey)) return;
   Bitmap b = loadBitmapFromFile(path);
   c = find(id);
   if (!b || !c || !c->widget) return;

@@ -58,20 +58,12 @@ class InputFilter : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-        return mouse(object, static_cast<QMouseEvent*>(event));
-      case QEvent::KeyPress:
-        return key(object, static_cast<QKeyEvent*>(event));
-      case QEvent::FocusIn:
-        focusIn(object, static_cast<QFocusEvent*>(event));
-        return false;
-      case QEvent::WindowActivate:
-        windowActivated(object);
-        return false;
-      case QEvent::ToolTip:
-        return !tooltipsSwitchedOn;
-      default:
-        return false;
+      case QEvent::MouseMove: return mouse(object, static_cast<QMouseEvent*>(event));
+      case QEvent::KeyPress: return key(object, static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn: focusIn(object, static_cast<QFocusEvent*>(event)); return false;
+      case QEvent::WindowActivate: windowActivated(object); return false;
+      case QEvent::ToolTip: return !tooltipsSwitchedOn;
+      default: return false;
     }
   }
 
@@ -86,13 +78,11 @@ class InputFilter : public QObject {
       case QEvent::Wheel:
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-        break;
+      case QEvent::ShortcutOverride: break;
       case QEvent::Close:
         if (!event->spontaneous()) return false;
         break;
-      default:
-        return false;
+      default: return false;
     }
     if (!object->isWidgetType()) return false;
     Control* c = find(ownerOf(object));
@@ -110,8 +100,7 @@ class InputFilter : public QObject {
     QPoint at = positionIn(*c, object, e);
     QPointer<QObject> alive(object);
     bool list = c->kind == Kind::List;
-    raise(id, Event::Mouse,
-          EventInfo{0, Event::Mouse, code, at.x(), at.y(), shiftMask(e->modifiers()), 0, 0});
+    raise(id, Event::Mouse, EventInfo{0, Event::Mouse, code, at.x(), at.y(), shiftMask(e->modifiers()), 0, 0});
     if (!alive || !find(id)) return true;
     if (list && code == kLeftDoubleClick) {
       raise(id, Event::Message,
@@ -159,10 +148,8 @@ class InputFilter : public QObject {
       case Qt::TabFocusReason:
       case Qt::BacktabFocusReason:
       case Qt::ShortcutFocusReason:
-      case Qt::ActiveWindowFocusReason:
-        break;
-      default:
-        return;  // the program's own setFocus, pop-ups closing
+      case Qt::ActiveWindowFocusReason: break;
+      default: return;  // the program's own setFocus, pop-ups closing
     }
     Id id = surfaceOf(object);
     Control* c = find(id);
@@ -184,9 +171,7 @@ class InputFilter : public QObject {
 
 }  // namespace
 
-void installInputFilter() {
-  qApp->installEventFilter(new InputFilter(qApp));
-}
+void installInputFilter() { qApp->installEventFilter(new InputFilter(qApp)); }
 
 bool tooltipsOn() { return tooltipsSwitchedOn; }
 

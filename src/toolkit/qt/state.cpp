@@ -172,8 +172,7 @@ int virtualKeyCode(int key, const QString& text) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return kKeyF1 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return kKeyEnter;
+    case Qt::Key_Enter: return kKeyEnter;
     case Qt::Key_Backspace: return kKeyBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return kKeyTab;
@@ -221,8 +220,7 @@ int virtualKeyCode(int key, const QString& text) {
     case Qt::Key_BraceRight: return 221;
     case Qt::Key_Apostrophe:
     case Qt::Key_QuoteDbl: return 222;
-    default:
-      break;
+    default: break;
   }
   // Shifted digits and other keys: the key of the unshifted character when Qt
   // names it, else nothing.
@@ -238,8 +236,7 @@ QFont programFont(std::string_view face, int points, int styleBits) {
   QString lower = name.toLower();
   bool bold = (styleBits & 1) != 0;
   QString family = name;
-  if (lower == "arial" || lower == "ms sans serif" || lower == "tahoma" || lower == "verdana" ||
-      lower.isEmpty()) {
+  if (lower == "arial" || lower == "ms sans serif" || lower == "tahoma" || lower == "verdana" || lower.isEmpty()) {
     family = QStringLiteral("Liberation Sans");
   } else if (lower == "arial narrow") {
     family = QStringLiteral("Liberation Sans Narrow");

@@ -71,8 +71,8 @@ struct Control {
   std::vector<std::uint32_t> sortedFrom;
   std::vector<std::string> keptItems;
   std::vector<std::uint32_t> keptFrom;
-  int selected = -1;          // 0-based, single selection
-  std::vector<char> marks;    // extended lists: one flag per item
+  int selected = -1;        // 0-based, single selection
+  std::vector<char> marks;  // extended lists: one flag per item
   ItemModel* model = nullptr;
   Pending pending = Pending::None;
   // Emptied since the view last heard: it shows the new items from the top.

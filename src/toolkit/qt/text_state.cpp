@@ -49,8 +49,7 @@ std::string getText(Id id) {
     case Kind::MleText:
       if (auto* e = qobject_cast<QPlainTextEdit*>(c->widget)) return toBytes(e->toPlainText());
       return {};
-    case Kind::RichEdit:
-      return streamOutRichText(id, PlainText);
+    case Kind::RichEdit: return streamOutRichText(id, PlainText);
     case Kind::List:
     case Kind::Combo: {
       int index = getIndex(id);
@@ -60,12 +59,9 @@ std::string getText(Id id) {
     case Kind::TabControl:
     case Kind::BandStrip:
     case Kind::Picture:
-    case Kind::PopupMenu:
-      return {};
-    case Kind::MenuItem:
-      return c->action && c->action->isSeparator() ? std::string() : c->caption;
-    default:
-      return c->caption;
+    case Kind::PopupMenu: return {};
+    case Kind::MenuItem: return c->action && c->action->isSeparator() ? std::string() : c->caption;
+    default: return c->caption;
   }
 }
 
@@ -137,8 +133,7 @@ void setText(Id id, std::string_view text) {
       c->caption.assign(text);
       if (auto* g = qobject_cast<QGroupBox*>(c->widget)) g->setTitle(q);
       return;
-    default:
-      return;  // lists, combos, track bars, pictures: no text of their own
+    default: return;  // lists, combos, track bars, pictures: no text of their own
   }
 }
 
@@ -170,8 +165,7 @@ void setCheckState(Id id, bool checked) {
       c->action->setCheckable(checked);
       c->action->setChecked(checked);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -183,10 +177,8 @@ bool getCheckState(Id id) {
     case Kind::Radio:
       if (auto* b = qobject_cast<QAbstractButton*>(c->widget)) return b->isChecked();
       return false;
-    case Kind::MenuItem:
-      return c->checked;
-    default:
-      return false;
+    case Kind::MenuItem: return c->checked;
+    default: return false;
   }
 }
 

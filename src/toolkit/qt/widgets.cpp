@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -95,9 +95,7 @@ void TopLevel::paintEvent(QPaintEvent* event) {
 
 // ---- ClientArea ----
 
-ClientArea::ClientArea(Id id, QWidget* parent) : QWidget(parent), id_(id) {
-  setAutoFillBackground(true);
-}
+ClientArea::ClientArea(Id id, QWidget* parent) : QWidget(parent), id_(id) { setAutoFillBackground(true); }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
   Control* c = detail::find(id_);
@@ -110,8 +108,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 void ClientArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Control* c = detail::find(id_);
-  if (c && !c->canvas.isNull() &&
-      (c->canvas.width() < width() || c->canvas.height() < height())) {
+  if (c && !c->canvas.isNull() && (c->canvas.width() < width() || c->canvas.height() < height())) {
     QImage grown(qMax(width(), c->canvas.width()), qMax(height(), c->canvas.height()),
                  QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
@@ -219,8 +216,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
   if (leftReleaseInside(viewport(), event)) detail::raise(id_, Event::Click);
 }
 
-TrackBar::TrackBar(Id id, Qt::Orientation orientation, QWidget* parent)
-    : QSlider(orientation, parent), id_(id) {
+TrackBar::TrackBar(Id id, Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent), id_(id) {
   setRange(1, 100);
 }
 
@@ -269,8 +265,8 @@ void ClassicRows::paint(QPainter* painter, const QStyleOptionViewItem& option, c
   if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
   painter->save();
   painter->setFont(opt.font);
-  painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                : QPalette::Text));
+  painter->setPen(
+      opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
   const QString shown = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, textRect.width());
   painter->drawText(textRect, int(opt.displayAlignment) | Qt::TextSingleLine, shown);
   painter->restore();
@@ -280,9 +276,7 @@ void ClassicRows::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 
 ItemModel::ItemModel(Id id, QObject* parent) : QAbstractListModel(parent), id_(id) {}
 
-int ItemModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : published_;
-}
+int ItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
 
 // The view asks for an index of every row each time it lays the list out;
 // answered here without the base class's round of virtual calls.

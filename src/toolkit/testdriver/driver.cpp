@@ -11,10 +11,10 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QToolTip>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QThread>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -591,8 +591,8 @@ MessageBoxLook messageBoxLook(const MessageRequest& request) {
     QRect inBox(label->mapTo(&box, QPoint(0, 0)), label->size());
     look.label = Rect{inBox.x(), inBox.y(), inBox.width(), inBox.height()};
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), flags,
-                                                   label->text());
+    QRect text =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20), flags, label->text());
     look.textWidth = text.width();
     look.textHeight = text.height();
   }

@@ -139,8 +139,9 @@ std::vector<ItemFit> itemFits(Id control) {
     const int frame = list->frameWidth();
     const int row = detail::listRowHeight(list);
     const bool scrolls = count * row > list->height() - 2 * frame;
-    rowWidth = list->width() - 2 * frame -
-               (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()) : 0);
+    rowWidth =
+        list->width() - 2 * frame -
+        (scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()) : 0);
   } else if (auto* box = qobject_cast<QComboBox*>(w)) {
     // Qt sizes the drop-down list as it opens (at least as wide as the
     // combo, wider for wider items): measured open.
@@ -209,8 +210,7 @@ CaptionFit captionFit(Id control) {
     case Kind::EditText:
       if (auto* e = qobject_cast<QLineEdit*>(w)) return editFit(e);
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -325,8 +325,9 @@ std::string describeMisfit(Id window, const Misfit& m) {
   if (c && c->parent != window && detail::find(c->parent)) {
     out += std::string(" in ") + kindName(kindOf(c->parent)) + " \"" + createdCaption(c->parent) + "\"";
   }
-  if (m.cut) return out + ": shows " + rectText(m.place) + " in a client area of " + std::to_string(m.client.width) +
-                    "x" + std::to_string(m.client.height);
+  if (m.cut)
+    return out + ": shows " + rectText(m.place) + " in a client area of " + std::to_string(m.client.width) + "x" +
+           std::to_string(m.client.height);
   return out + ": its text needs " + std::to_string(m.caption.needWidth) + "x" + std::to_string(m.caption.needHeight) +
          ", has " + std::to_string(m.caption.roomWidth) + "x" + std::to_string(m.caption.roomHeight);
 }

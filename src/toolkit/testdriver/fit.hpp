@@ -59,9 +59,9 @@ std::vector<ItemFit> itemFits(Id control);
 // rectangle) reaches past the client area.
 struct Misfit {
   Id control = 0;
-  bool cut = false;  // true: outside the client area; false: the caption (or item) does not fit
-  Rect place;        // cut: the part that reaches past, in the client area
-  Rect client;       // the client area's size
+  bool cut = false;    // true: outside the client area; false: the caption (or item) does not fit
+  Rect place;          // cut: the part that reaches past, in the client area
+  Rect client;         // the client area's size
   CaptionFit caption;  // the caption's fit, or the item's
   int item = 0;        // the list's or combo's item (1-based) that does not fit; 0: the control's caption
 };

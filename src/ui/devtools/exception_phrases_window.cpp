@@ -65,8 +65,7 @@ void buildExceptionPhrasesWindow(App& app) {
   toolkit::setIcon(window, app.iconPath);
   App* a = &app;
   gadgets::addGadgetHandler(app, kHolder, "PB300_onClick", [a] { addPhrase(*a, kPrePhraseEdit, PhraseList::Pre); });
-  gadgets::addGadgetHandler(app, kHolder, "PB301_onClick",
-                            [a] { addPhrase(*a, kPostPhraseEdit, PhraseList::Post); });
+  gadgets::addGadgetHandler(app, kHolder, "PB301_onClick", [a] { addPhrase(*a, kPostPhraseEdit, PhraseList::Post); });
   gadgets::addGadgetHandler(app, kHolder, "PB302_onClick",
                             [a] { addPhrase(*a, kIgnorePhraseEdit, PhraseList::Ignore); });
   gadgets::addGadgetHandler(app, kHolder, "PB303_onClick", [a] { removeSelected(*a); });
@@ -75,6 +74,8 @@ void buildExceptionPhrasesWindow(App& app) {
 
 void bindExceptionPhrasesWindow(App& app) { gadgets::bindGadget(app, kHolder); }
 
-ExceptionPhrasesWindow* findExceptionPhrasesWindow(App& app) { return gadgets::findGadget<ExceptionPhrasesWindow>(app, kHolder); }
+ExceptionPhrasesWindow* findExceptionPhrasesWindow(App& app) {
+  return gadgets::findGadget<ExceptionPhrasesWindow>(app, kHolder);
+}
 
 }  // namespace quenlor::ui::devtools

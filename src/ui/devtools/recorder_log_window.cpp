@@ -20,7 +20,8 @@ const std::vector<ControlRow>& recorderLogControls() {
       ControlRow{Kind::PushButton, "&Clear Log", 8, 188, 88, 20}.onClick("ClearCRL_onClick"),
       ControlRow{Kind::PushButton, "Save To File", 96, 188, 88, 20}.onClick("SaveCRL_onClick"),
       ControlRow{Kind::PushButton, "&Refresh Now", 196, 188, 88, 20}.onClick("RefreshCRL_onClick"),
-      ControlRow{Kind::PushButton, "&View Real-Time", 284, 188, 88, 20}.named(kRealTimeButton)
+      ControlRow{Kind::PushButton, "&View Real-Time", 284, 188, 88, 20}
+          .named(kRealTimeButton)
           .onClick("ViewRealCRL_onClick"),
   };
   return rows;

@@ -103,9 +103,8 @@ void registerScriptServices(App& app) {
   r.add(kMimicResponseRoutine, Routine([a](const Value& args) {
           return mimicResponse(a->workbench.agent, args[0], a->session.dianeticReversal);
         }));
-  r.add(kMapWeightedInputRoutine, Routine([a](const Value& args) {
-          return Value(mapWeightedInput(a->workbench.agent, args[0]));
-        }));
+  r.add(kMapWeightedInputRoutine,
+        Routine([a](const Value& args) { return Value(mapWeightedInput(a->workbench.agent, args[0])); }));
   r.add(kCheckLogicConflictsRoutine, Routine([a](const Value& args) {
           // Only the numbers 0, 1 and 2 choose a report.
           const Value& kind = args[0];

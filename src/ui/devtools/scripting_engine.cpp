@@ -136,8 +136,7 @@ void ScriptingEngine::add() {
 
 void ScriptingEngine::importFile() {
   app_.workbench.logAction("Import Script File\n");
-  const std::string path =
-      toolkit::chooseOpenFile(app_.id(names::kScriptingEngineWindow), "", scriptFileFilters());
+  const std::string path = toolkit::chooseOpenFile(app_.id(names::kScriptingEngineWindow), "", scriptFileFilters());
   if (path.empty()) return;
   script::ScriptLists l = lists();
   for (const script::ImportedScript& s : script::readScriptFile(readLines(Value::text(path)))) {
@@ -156,17 +155,15 @@ void ScriptingEngine::exportFile() {
   std::string path = toolkit::chooseSaveFile(window, "", scriptFileFilters());
   if (!path.empty()) {
     if (path.find(".qns") == std::string::npos) path += ".qns";
-    const script::ScriptExport choice = toolkit::getCheckState(app_.id(kExportEffectsRadio))
-                                            ? script::ScriptExport::Effects
-                                        : toolkit::getCheckState(app_.id(kExportConditionsRadio))
-                                            ? script::ScriptExport::Conditions
-                                            : script::ScriptExport::All;
+    const script::ScriptExport choice =
+        toolkit::getCheckState(app_.id(kExportEffectsRadio))      ? script::ScriptExport::Effects
+        : toolkit::getCheckState(app_.id(kExportConditionsRadio)) ? script::ScriptExport::Conditions
+                                                                  : script::ScriptExport::All;
     script::ScriptLists l = lists();
     const std::string text = script::writeScriptFile(l.effects, l.conditions, l.functions, l.procedures, choice);
     std::string error;
     if (!text.empty() && !writeFileSafely(path, text, &error)) {
-      app_.workbench.logMessageBox("The script file could not be written to\n" + path + "\n" + error,
-                                   "Export Failed");
+      app_.workbench.logMessageBox("The script file could not be written to\n" + path + "\n" + error, "Export Failed");
     }
   }
   toolkit::requestClose(window);
@@ -180,8 +177,8 @@ void ScriptingEngine::cancelExport() {
 ScriptingEngine& buildScriptingEngine(App& app) {
   auto gadget = std::make_shared<ScriptingEngine>(app);
   ScriptingEngine* g = gadget.get();
-  Id window = app.create(names::kScriptingEngineWindow, Kind::Window, "Scripting Engine", 0,
-                         toolkit::kDefaultPosition, toolkit::kDefaultPosition, 397, 300);
+  Id window = app.create(names::kScriptingEngineWindow, Kind::Window, "Scripting Engine", 0, toolkit::kDefaultPosition,
+                         toolkit::kDefaultPosition, 397, 300);
   g->scriptIds = createControls(app, window, scriptingEngineControls(), g->bindings);
   Id exportWindow = app.create(kExportScriptsWindow, Kind::Window, "Export Scripts", 0, toolkit::kDefaultPosition,
                                toolkit::kDefaultPosition, 189, 132);
@@ -192,11 +189,13 @@ ScriptingEngine& buildScriptingEngine(App& app) {
   toolkit::setIcon(exportWindow, app.iconPath);
 
   const std::pair<std::string_view, void (ScriptingEngine::*)()> handlers[] = {
+      // clang-format off
       {"Radio6_onClick", &ScriptingEngine::conditionChosen},  {"PushButton8_onClick", &ScriptingEngine::testScript},
       {"PushButton17_onClick", &ScriptingEngine::load},       {"PushButton18_onClick", &ScriptingEngine::remove},
       {"PushButton7_onClick", &ScriptingEngine::add},         {"PushButton9_onClick", &ScriptingEngine::importFile},
       {"PushButton10_onClick", &ScriptingEngine::openExport}, {"PushButton15_onClick", &ScriptingEngine::exportFile},
       {"PushButton16_onClick", &ScriptingEngine::cancelExport},
+      // clang-format on
   };
   for (const auto& [name, member] : handlers) {
     gadgets::addGadgetHandler(app, kHolder, name, [g, member] { (g->*member)(); });

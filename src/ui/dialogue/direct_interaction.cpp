@@ -34,12 +34,8 @@ std::vector<MenuEntry> directInteractionMenus() {
   rows.push_back({0, "&Filters"});
   for (const FilterMenuEntry& e : filterMenuTree()) {
     switch (e.kind) {
-      case FilterMenuEntry::Kind::Submenu:
-        rows.push_back({e.depth, e.caption, {}, {}, true});
-        break;
-      case FilterMenuEntry::Kind::Separator:
-        rows.push_back({e.depth, "-"});
-        break;
+      case FilterMenuEntry::Kind::Submenu: rows.push_back({e.depth, e.caption, {}, {}, true}); break;
+      case FilterMenuEntry::Kind::Separator: rows.push_back({e.depth, "-"}); break;
       case FilterMenuEntry::Kind::Item: {
         FilterItem item = *e.item;
         rows.push_back({e.depth, e.caption, filterHandlerName(item), itemNames[static_cast<std::size_t>(item)]});

@@ -132,7 +132,8 @@ void addObject(App& app) {
   Value object = Value::text(name);
   if (s->aeeStepMode) {
     for (const Value& pair : s->pendingElements) {
-      addTemporaryStatement(app, Value::list({Value(kAddEnvironmentElementOpcode), elementInWords(wb.agent, object, pair)}));
+      addTemporaryStatement(app,
+                            Value::list({Value(kAddEnvironmentElementOpcode), elementInWords(wb.agent, object, pair)}));
     }
   } else {
     addPendingToEnvironment(wb.agent, object, s->pendingElements);
@@ -238,12 +239,12 @@ void buildAddElementsWindow(App& app, Id owner) {
     std::string_view name;
     void (*fn)(App&);
   };
-  for (const Row& row : {Row{"AddAEE2", addOne}, Row{"Extract_FAD", extract}, Row{"Remove_EM", removeOne},
-                         Row{"Remove_FAD", removeObject}, Row{"Add_AEE", addObject},
-                         Row{"resetHypEnv", resetComposition}, Row{"Add_EnvElement", openForEnvironment},
-                         Row{"openAddElementsForILF", openForStatement}, Row{"SendILFREO", sendRemoveObject},
-                         Row{"refreshAspectualDuplication", refreshObjects},
-                         Row{"refreshElementalModification", refreshPending}}) {
+  for (const Row& row :
+       {Row{"AddAEE2", addOne}, Row{"Extract_FAD", extract}, Row{"Remove_EM", removeOne},
+        Row{"Remove_FAD", removeObject}, Row{"Add_AEE", addObject}, Row{"resetHypEnv", resetComposition},
+        Row{"Add_EnvElement", openForEnvironment}, Row{"openAddElementsForILF", openForStatement},
+        Row{"SendILFREO", sendRemoveObject}, Row{"refreshAspectualDuplication", refreshObjects},
+        Row{"refreshElementalModification", refreshPending}}) {
     auto fn = row.fn;
     app.addHandler(row.name, [a, fn] { fn(*a); });
   }

@@ -46,8 +46,9 @@ const std::vector<ControlRow>& signalFilesRows() {
       edit("#", 35, 185, 30, 20).named(kSignalLine),
       label("toggles the Signal", 70, 192, 100, 20),
       sorted(170, 187, 75, 23).named(kSignalChooser),
-      ControlRow{Kind::EditText, "<Signal>", 170, 185, 75, 20, st::kReadOnly}.named(kSignalBox).onKeyDown(
-          "signalabout"),
+      ControlRow{Kind::EditText, "<Signal>", 170, 185, 75, 20, st::kReadOnly}
+          .named(kSignalBox)
+          .onKeyDown("signalabout"),
       sorted(10, 208, 50, 23).named(kSignalToggle),
       label("when its input is", 65, 212, 90, 20),
       edit("<Input>", 155, 205, 75, 20).named(kSignalInput),

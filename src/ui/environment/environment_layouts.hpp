@@ -29,28 +29,36 @@ const std::vector<MenuRow>& environmentMenus();
 
 namespace signalfiles {
 enum Key {
+  // clang-format off
   FilesLabel, Files, AffectedLabel, Affected, RemoveFile, Load, RemoveAffected, FileLabel, File, Browse,
   CheckLabel, Rate, TicksLabel, SetRate, LineLabel, Line, TogglesLabel, Signals, SignalBox, Toggle,
   InputLabel, Input, Send, Clear, ViewSignals, Count
+  // clang-format on
 };
 }
 namespace observation {
 enum Key {
+  // clang-format off
   ElementsLabel, Elements, Add, Remove, RefreshNow, RefreshLabel, Never, Every, Period, PeriodTicks, Set,
   Default, Count
+  // clang-format on
 };
 }
 namespace physical {
 enum Key {
+  // clang-format off
   LongTermLabel, LongTerm, ShortTermLabel, ShortTerm, ShortTermPercent, LongTermPercent, ViewMemory,
   EmotionsLabel, Flux, HappyLabel, SadLabel, AngerLabel, FearLabel, StressLabel, HappySlider, SadSlider,
   AngerSlider, FearSlider, StressSlider, DisplayStyle, SelfAspects, Count
+  // clang-format on
 };
 }
 namespace timelayout {
 enum Key {
+  // clang-format off
   TimerGroup, Ticks, TicksPer, Unit, SetTimer, DefaultTimer, TimedActionsLabel, ActionLabel, Action,
   EveryLabel, Rate, TicksLabel, TimedActions, Remove, Add, ToggleRefresh, Count
+  // clang-format on
 };
 }
 

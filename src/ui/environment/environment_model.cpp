@@ -52,7 +52,9 @@ bool appendShortDouble(std::string& out, double d) {
     out.append(text, static_cast<std::size_t>(count - fraction));
     if (fraction > 0) out.append(".").append(text + count - fraction, static_cast<std::size_t>(fraction));
   } else {
-    out.append("0.").append(static_cast<std::size_t>(fraction - count), '0').append(text, static_cast<std::size_t>(count));
+    out.append("0.")
+        .append(static_cast<std::size_t>(fraction - count), '0')
+        .append(text, static_cast<std::size_t>(count));
   }
   return true;
 }

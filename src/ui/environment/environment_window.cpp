@@ -1,11 +1,11 @@
-#include "ui/held_state.hpp"
 #include "ui/environment/environment_window.hpp"
+#include "ui/held_state.hpp"
 
 #include <memory>
 
 #include "core/agent.hpp"
-#include "ui/environment/add_elements_window.hpp"
 #include "ui/environment/active_signals_window.hpp"
+#include "ui/environment/add_elements_window.hpp"
 
 namespace quenlor::ui::environment {
 
@@ -38,7 +38,8 @@ void EnvironmentWindow::toggle(Layout layout) {
 
 void EnvironmentWindow::refreshSectionChecks() {
   for (int i = 0; i < kLayoutCount; ++i) {
-    toolkit::setCheckState(layoutItems[static_cast<std::size_t>(i)], app_.environmentSections[static_cast<std::size_t>(i)]);
+    toolkit::setCheckState(layoutItems[static_cast<std::size_t>(i)],
+                           app_.environmentSections[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -88,8 +89,8 @@ EnvironmentWindow& buildEnvironmentWindow(App& app) {
   auto env = std::make_shared<EnvironmentWindow>(app);
   std::vector<Binding>& bindings = env->bindings;
 
-  Id window = app.create(names::kEnvironmentWindow, Kind::Window, "Environment Window",
-                         app.id(names::kAutoMapWindow), 542, 300, 258, 300, toolkit::style::kFrameDialog);
+  Id window = app.create(names::kEnvironmentWindow, Kind::Window, "Environment Window", app.id(names::kAutoMapWindow),
+                         542, 300, 258, 300, toolkit::style::kFrameDialog);
   env->window = window;
   toolkit::setIcon(window, app.iconPath);
   app.create("", Kind::BandStrip, "", window, 0, 0, 250, 20);
@@ -118,9 +119,7 @@ EnvironmentWindow& buildEnvironmentWindow(App& app) {
   return *env;
 }
 
-EnvironmentWindow* findEnvironmentWindow(App& app) {
-  return findState<EnvironmentWindow>(app, kStateRoutine, kModule);
-}
+EnvironmentWindow* findEnvironmentWindow(App& app) { return findState<EnvironmentWindow>(app, kStateRoutine, kModule); }
 
 void bindEnvironmentWindow(App& app) {
   bindState(app, kStateRoutine, kModule);

@@ -56,13 +56,13 @@ class EnvironmentWindow {
   void toggleFlux();                   // ToggleEflux
 
   // --- Observation ---
-  void refreshElements();  // refreshEnvironmentList on the element list
-  void removeElement();    // Remove_EnvElement
-  void setReference();     // setEnvRef
-  void defaultReference(); // defaultEnvRef
-  void neverClicked();     // ManualRadioO
-  void everyClicked();     // ManualRadioO1
-  void showReference();    // the "environmentReference" step of start-up and refresh_All
+  void refreshElements();   // refreshEnvironmentList on the element list
+  void removeElement();     // Remove_EnvElement
+  void setReference();      // setEnvRef
+  void defaultReference();  // defaultEnvRef
+  void neverClicked();      // ManualRadioO
+  void everyClicked();      // ManualRadioO1
+  void showReference();     // the "environmentReference" step of start-up and refresh_All
 
   // --- Time ---
   void refreshTimedActions();  // refreshTimedActionsList

@@ -43,8 +43,9 @@ const std::vector<ControlRow>& memoryElementsControls() {
       ControlRow{Kind::List, "", 260, 30, 240, 128}.named(kLongTermList),
       ControlRow{Kind::PushButton, "&Remove", 10, 155, 100, 20}.onClick("RemSTM"),
       ControlRow{Kind::PushButton, "Remo&ve", 260, 155, 100, 20}.onClick("RemLTM"),
-      ControlRow{Kind::CheckBox, "&View Real-Time", 10, 187, 115, 20}.named(kRealTimeBox).onClick(
-          "memoryRealTimeCheck"),
+      ControlRow{Kind::CheckBox, "&View Real-Time", 10, 187, 115, 20}
+          .named(kRealTimeBox)
+          .onClick("memoryRealTimeCheck"),
       {Kind::LText, "Sweep Memory every ", 270, 182, 105, 20},
       ControlRow{Kind::EditText, "20", 375, 180, 35, 20}.named(kSweepRateField),
       {Kind::LText, "minutes.", 412, 182, 45, 20},
@@ -59,8 +60,10 @@ void MemoryElements::refresh() {
   toolkit::clearListItems(shortTerm);
   toolkit::clearListItems(longTerm);
   toolkit::setText(app_.id(kSweepRateField), sweepRateText(app_.workbench.agent.stmr));
-  for (const Value& u : app_.workbench.agent[TableId::ShortTermMemory][1]) toolkit::addListItem(shortTerm, memoryUnitLine(u));
-  for (const Value& u : app_.workbench.agent[TableId::LongTermMemory][1]) toolkit::addListItem(longTerm, memoryUnitLine(u));
+  for (const Value& u : app_.workbench.agent[TableId::ShortTermMemory][1])
+    toolkit::addListItem(shortTerm, memoryUnitLine(u));
+  for (const Value& u : app_.workbench.agent[TableId::LongTermMemory][1])
+    toolkit::addListItem(longTerm, memoryUnitLine(u));
 }
 
 void MemoryElements::remove(TableId storeId, std::string_view list, std::string_view logText) {

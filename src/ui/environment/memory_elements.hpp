@@ -33,10 +33,10 @@ struct MemoryElements {
   std::vector<Binding> bindings;
   std::vector<Id> controls;
 
-  void refresh();                    // RefVME
+  void refresh();                                                               // RefVME
   void remove(TableId store, std::string_view list, std::string_view logText);  // RemSTM / RemLTM
-  void resetRate();                  // resetSTMR
-  void closed();                     // ocVME
+  void resetRate();                                                             // resetSTMR
+  void closed();                                                                // ocVME
 };
 
 void buildMemoryElements(App& app);

@@ -61,9 +61,8 @@ void selfAspects(App& app) {
 }  // namespace
 
 void EnvironmentWindow::refreshFluxCaption() {
-  toolkit::setText(control(Layout::Physical, Flux), app_.workbench.runtime.emotionalFluxOn
-                                                        ? "Disable Emotional Flu&x"
-                                                        : "Enable Emotional Flu&x");
+  toolkit::setText(control(Layout::Physical, Flux),
+                   app_.workbench.runtime.emotionalFluxOn ? "Disable Emotional Flu&x" : "Enable Emotional Flu&x");
 }
 
 void EnvironmentWindow::toggleFlux() {
@@ -108,7 +107,8 @@ void EnvironmentWindow::refreshEmotionSliders() {
 void EnvironmentWindow::showEmotionRows() {
   bool physical = shows(Layout::Physical);
   for (std::size_t i = 0; i < kEmotions.size(); ++i) {
-    toolkit::showControl(control(Layout::Physical, kEmotionLabel[i]), physical && styleShowsLabels(emotionDisplayStyle));
+    toolkit::showControl(control(Layout::Physical, kEmotionLabel[i]),
+                         physical && styleShowsLabels(emotionDisplayStyle));
     toolkit::showControl(control(Layout::Physical, kEmotionSlider[i]),
                          physical && styleShowsSliders(emotionDisplayStyle));
   }
@@ -137,9 +137,7 @@ void EnvironmentWindow::drawEmotions() {
     case kBlend:
       for (const Pixel& p : blendPixels(agent, app_.workbench.random())) toolkit::plotPixel(window, p.x, p.y, p.colour);
       break;
-    case kEqualizer:
-      refreshEmotionSliders();
-      break;
+    case kEqualizer: refreshEmotionSliders(); break;
     case kGradiant: {
       Gradient g = emotionGradient(agent, kGradientEnd);
       toolkit::drawGradient(window, g.left, g.top, g.right, g.bottom, g.leftColour, g.rightColour);
@@ -150,8 +148,7 @@ void EnvironmentWindow::drawEmotions() {
         toolkit::plotPixel(window, p.x, p.y, p.colour);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -167,8 +164,10 @@ void registerPhysicalHandlers(App& app, EnvironmentWindow& env) {
   app.addHandler("ToggleEflux", [e] { e->toggleFlux(); });
   for (int i = 0; i < 5; ++i) app.addHandler(kChangeHandlers[i], [e, i] { e->changeEmotion(i); });
   // Every mouse event over a capacity slider changes the capacity.
-  app.addEventHandler("ChangeLTM", [e](const toolkit::EventInfo&) { e->changeCapacity(true); }, 4);
-  app.addEventHandler("ChangeSTM", [e](const toolkit::EventInfo&) { e->changeCapacity(false); }, 4);
+  app.addEventHandler(
+      "ChangeLTM", [e](const toolkit::EventInfo&) { e->changeCapacity(true); }, 4);
+  app.addEventHandler(
+      "ChangeSTM", [e](const toolkit::EventInfo&) { e->changeCapacity(false); }, 4);
   app.addHandler("ToggleEDisplay", [e] { e->toggleDisplay(); });
   app.addHandler("SelfAspects", [a] { selfAspects(*a); });
   app.addTickCallback("emotionalFluxCycle", [e] { e->fluxCycle(); });

@@ -72,8 +72,7 @@ struct SignalFilesForm {
     if (any) toolkit::addItemsToList(id(kChooser), planningSignalNames(planning));
   }
   void clear() const {
-    for (std::string_view field : {kRateField, kLineField, kParametersField, kPathField})
-      toolkit::clearText(id(field));
+    for (std::string_view field : {kRateField, kLineField, kParametersField, kPathField}) toolkit::clearText(id(field));
   }
 
   void setRate() const {
@@ -152,8 +151,7 @@ struct SignalFilesForm {
 
   void removeAffected() const {
     app.workbench.logAction("Remove Affected Signal\n");
-    SignalResult r =
-        removeAffectedSignalAt(agent(), chosenLine(id(kFilesList)), chosenLine(id(kAffectedList)));
+    SignalResult r = removeAffectedSignalAt(agent(), chosenLine(id(kFilesList)), chosenLine(id(kAffectedList)));
     if (r.message) {
       message(r.message);
       return;

@@ -50,9 +50,7 @@ std::int64_t recordForPath(Agent& agent, const std::string& path) {
 
 }  // namespace
 
-std::string signalFileLine(const Value& record) {
-  return shown(record[0]) + "    (" + valueToText(record[1]) + ")";
-}
+std::string signalFileLine(const Value& record) { return shown(record[0]) + "    (" + valueToText(record[1]) + ")"; }
 
 std::vector<std::string> signalFileLines(const Value& signalFiles) {
   std::vector<std::string> lines;
@@ -144,8 +142,9 @@ LoadSignalResult loadSignalFileComponent(Agent& agent, const ChosenLine& record,
     return {std::nullopt, loaded};
   }
   if (record.position <= 0)
-    return {PanelMessage{"You must select a Signal File or Affected Signal to load.", "Can't Load Signal File Component"},
-            std::nullopt};
+    return {
+        PanelMessage{"You must select a Signal File or Affected Signal to load.", "Can't Load Signal File Component"},
+        std::nullopt};
   if (!recordMatches(agent[TableId::SignalFiles], record)) return {};
   const Value r = agent[TableId::SignalFiles][static_cast<std::size_t>(record.position - 1)];
   LoadedSignalFile loaded;

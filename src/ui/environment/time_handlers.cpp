@@ -24,16 +24,10 @@ void EnvironmentWindow::addTimedAction() {
   Id action = control(Layout::Time, Action);
   Id rate = control(Layout::Time, Rate);
   switch (environment::addTimedAction(wb.agent, toolkit::getText(action), toolkit::getText(rate))) {
-    case TimedActionAdd::NoRate:
-      return;
-    case TimedActionAdd::NotDefined:
-      wb.logMessageBox(kActionNotDefinedText, kActionNotDefinedTitle);
-      return;
-    case TimedActionAdd::Exists:
-      wb.logMessageBox(kActionExistsText, kActionExistsTitle);
-      return;
-    case TimedActionAdd::Added:
-      break;
+    case TimedActionAdd::NoRate: return;
+    case TimedActionAdd::NotDefined: wb.logMessageBox(kActionNotDefinedText, kActionNotDefinedTitle); return;
+    case TimedActionAdd::Exists: wb.logMessageBox(kActionExistsText, kActionExistsTitle); return;
+    case TimedActionAdd::Added: break;
   }
   app_.call("refresh_All");
   refreshTimedActions();

@@ -8,7 +8,9 @@ namespace quenlor::ui::environment {
 
 namespace {
 
-bool isCustomForm(const Value& reference) { return reference.isList() && reference[0].isList() && reference.size() >= 2; }
+bool isCustomForm(const Value& reference) {
+  return reference.isList() && reference[0].isList() && reference.size() >= 2;
+}
 
 std::string nameOf(const Value& reference) {
   Value name = isCustomForm(reference) ? reference[1] : reference;

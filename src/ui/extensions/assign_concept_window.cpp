@@ -106,8 +106,8 @@ void AssignConceptWindow::recordVariant() {
     return;
   }
   const double opcode = removingVariant(app_) ? kIlfRemoveVariant : kIlfAddVariant;
-  app_.temporaryFunctions = ilf::addTempFunction(std::move(app_.temporaryFunctions),
-                                                 Value::list({Value(opcode), Value::list({title, Value(type), parameter})}));
+  app_.temporaryFunctions = ilf::addTempFunction(
+      std::move(app_.temporaryFunctions), Value::list({Value(opcode), Value::list({title, Value(type), parameter})}));
   toolkit::setText(app_.id(kVariantTitle), "");
   toolkit::setText(app_.id(kVariantParameter), "");
   app_.call("openTempFunctions");

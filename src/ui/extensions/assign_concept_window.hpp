@@ -30,11 +30,11 @@ class AssignConceptWindow {
   // directAssign: set by the opener just before the window shows.
   bool directAssign = false;
 
-  void open(bool direct);  // openAC (true), openAC_ILF (false)
-  void updateVariants();   // updatel2
-  void screenComponents(); // screenL4
-  void assignNow();        // assignNow
-  void recordVariant();    // IAC
+  void open(bool direct);   // openAC (true), openAC_ILF (false)
+  void updateVariants();    // updatel2
+  void screenComponents();  // screenL4
+  void assignNow();         // assignNow
+  void recordVariant();     // IAC
   // addScreenL4Item: one line of the component list.
   void addScreenL4Item(const std::string& text);
 

@@ -56,6 +56,7 @@ constexpr int kGroups[] = {associatesub::Group1, associatesub::Group2, associate
 
 const std::vector<AssociationKind>& associationKinds() {
   static const std::vector<AssociationKind> rows = {
+      // clang-format off
       {1, ".Qnm File ___", A::F, ".Qnm File", ".Qnm Filename", {}, 1.1},
       {2, ".Qnx File ___", A::F, ".Qnx File", ".Qnx Filename", {}, 1.2},
       {3, ".Qpk File ___", A::F, ".Qpk File", ".Qpk Filename", {}, 1.3},
@@ -119,6 +120,7 @@ const std::vector<AssociationKind>& associationKinds() {
       {47, "Weight of Field ___ in Map ___", A::T, "Weight of Field", "Weight of Field", {"Field", "Map"}, 2.6},
       {48, "Wildcard Match ___", A::O, "Wildcard Match", "Wildcard Match", {"W. Match"}, 3.1},
       {49, "Word", A::O, "Word", "Word", {"Word"}, 3.2},
+      // clang-format on
   };
   return rows;
 }
@@ -223,8 +225,8 @@ void AssociateObjects::add() {
     Value& table = wb.agent[TableId::AExt];
     if (findElement(table, blocks) == 0) table.push(blocks);
   } else {
-    app_.temporaryFunctions = ilf::addTempFunction(std::move(app_.temporaryFunctions),
-                                                   Value::list({Value(kAddAssociativeOpcode), blocks}));
+    app_.temporaryFunctions =
+        ilf::addTempFunction(std::move(app_.temporaryFunctions), Value::list({Value(kAddAssociativeOpcode), blocks}));
     toolkit::requestClose(w.window(kAssociateObjectsWindow));
     toolkit::openWindow(app_.id(ilf::kIlfWindow), toolkit::Normal);
     app_.call("openTempFunctions");

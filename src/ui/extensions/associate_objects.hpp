@@ -21,13 +21,13 @@ namespace quenlor::ui::extensions {
 enum class AssocLayout { None, F, O, T, L, C, P };
 
 struct AssociationKind {
-  int code;                // 1..49, the position in the sorted kind list
-  std::string_view text;   // ".Qnm File ___"
+  int code;               // 1..49, the position in the sorted kind list
+  std::string_view text;  // ".Qnm File ___"
   AssocLayout layout;
   std::string_view caption;       // the sub-window's caption
   std::string_view groupCaption;  // the layout group's caption
   std::array<std::string_view, 3> labels;
-  double itemKind;         // 0 for the kinds without a layout
+  double itemKind;  // 0 for the kinds without a layout
 };
 
 inline constexpr double kAddAssociativeOpcode = 1079;
@@ -46,13 +46,13 @@ class AssociateObjects {
   int assocBlock = 0;  // 1 or 2: the list it was chosen in
 
   bool isAssKind(int n) const { return assocKind == n; }
-  void pick(int block);   // assPop (1), assPop2 (2)
-  void openSub();         // openAssSub
-  void refreshSub();      // refreshAss_Sub
-  void resetSub();        // resetAssSub
-  void done();            // DASB
-  void add();             // addAEXT
-  void closeWindow();     // clsALP
+  void pick(int block);  // assPop (1), assPop2 (2)
+  void openSub();        // openAssSub
+  void refreshSub();     // refreshAss_Sub
+  void resetSub();       // resetAssSub
+  void done();           // DASB
+  void add();            // addAEXT
+  void closeWindow();    // clsALP
 
  private:
   App& app_;

@@ -35,8 +35,8 @@ std::vector<std::string> firstFields(const Value& table) {
 
 // Shown whatever "&Messages On" says, without a log line.
 void showDirectly(App& app, std::string_view text, std::string_view title) {
-  app.workbench.messages.lastAnswer =
-      app.workbench.messageSink().showMessageBox({std::string(text), std::string(title), MessageIcon::Information, true});
+  app.workbench.messages.lastAnswer = app.workbench.messageSink().showMessageBox(
+      {std::string(text), std::string(title), MessageIcon::Information, true});
 }
 
 }  // namespace

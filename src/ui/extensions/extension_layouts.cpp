@@ -134,6 +134,7 @@ const std::vector<ControlRow>& currentConditionsRows() {
 const std::vector<ControlRow>& associateObjectsRows() {
   using namespace associate;
   static const std::vector<ControlRow> rows = {
+      // clang-format off
       group("Associate", 23, 0, 295, 50),
       list(15, 20, 115, 23, st::kSorted).named("associateObjectsWindow.associate.object1").onChange("assPop").in(Group),
       label("with", 135, 25, 25, 20).in(Group),
@@ -141,6 +142,7 @@ const std::vector<ControlRow>& associateObjectsRows() {
       ControlRow{Kind::CText, "<No Association Defined>", 23, 60, 295, 20}.named(kAssociationSummary),
       button("&Add", 10, 85, 155, 20, "addAEXT"),
       button("&Remove", 165, 85, 155, 20, "RemoveAssociative"),
+      // clang-format on
   };
   return rows;
 }
@@ -206,6 +208,7 @@ const std::vector<ControlRow>& assignConceptRows() {
 
 const std::vector<ExtensionWindowRow>& extensionWindows() {
   static const std::vector<ExtensionWindowRow> rows = {
+      // clang-format off
       {logic::kDefineCustomFunctionWindow, "Define Custom Function", "logicWindow", 300, 150, 250, 300,
        st::kFrameDialog, customFunctionRows},
       {kDefineCustomActionWindow, "Define Custom Action", "logicWindow", 500, 50, 250, 400, st::kFrameDialog,
@@ -222,6 +225,7 @@ const std::vector<ExtensionWindowRow>& extensionWindows() {
        "refreshAss_Sub", "resetAssSub"},
       {kAssignConceptWindow, "Assign Concept", "autoMapWindow", 250, 75, 220, 160, st::kFrameSizable,
        assignConceptRows},
+      // clang-format on
   };
   return rows;
 }

@@ -24,30 +24,38 @@ inline constexpr std::string_view kAssociationSummary = "associateObjectsWindow.
 
 namespace customfunction {
 enum Key : int {
+  // clang-format off
   InputLabel, Input, PerformLabel, Category, FunctionLabel, MatchingLabel, Matching, RemoveMatch, TitleLabel, Title,
   Send, Remove, Clear, Count
+  // clang-format on
 };
 }  // namespace customfunction
 
 namespace customaction {
 enum Key : int {
+  // clang-format off
   ActionsLabel, Actions, ViewAction, AddAction, FunctionsLabel, Functions, ViewFunction, AddFunction,
   CustomActionsLabel, CustomActions, LoadCustomAction, AddCustomAction, RemoveCustomAction, NewActionLabel,
   NewAction, RemoveNewAction, NameGroup, Name, AddNamed, Count
+  // clang-format on
 };
 }  // namespace customaction
 
 namespace conditionset {
 enum Key : int {
+  // clang-format off
   SetsLabel, Sets, PartsLabel, Parts, RemoveSet, RemovePart, NameLabel, Name, AddSet, AddCondition, Count
+  // clang-format on
 };
 }  // namespace conditionset
 
 namespace addcondition {
 enum Key : int {
+  // clang-format off
   ChooseForm, Templates, Parameters, Required1Label, Required1, Optional1Label, Optional1, Required2Label, Required2,
   Optional2Label, Optional2, Required3Label, Required3, Optional3Label, Optional3,
   FunctionsLabel, Functions, ActionsLabel, Actions, Add, Count
+  // clang-format on
 };
 // The condition layer is [ChooseForm, Optional3], the effect layer
 // [FunctionsLabel, Actions]; "&Add" serves both.
@@ -63,6 +71,7 @@ enum Key : int { Group, Object1, WithLabel, Object2, Summary, Add, Remove, Count
 
 namespace associatesub {
 enum Key : int {
+  // clang-format off
   Done,
   Group1, Group1Edit, Group1Browse,
   Group2, Group2Label, Group2Edit,
@@ -71,12 +80,15 @@ enum Key : int {
   Group5, Group5Label1, Group5Label2, Group5List1, Group5List2, Group5Label3, Group5Edit1, Group5Label4, Group5Edit2,
   Group6, Group6Label1, Group6Edit1, Group6Label2, Group6Edit2, Group6Of, Group6Label3, Group6Edit3,
   Count
+  // clang-format on
 };
 }  // namespace associatesub
 
 namespace assignconcept {
 enum Key : int {
+  // clang-format off
   ParameterLabel, ParameterKind, VariantLabel, Variant, ToLabel, CategoryLabel, Category, Components, AssignNow, Count
+  // clang-format on
 };
 }  // namespace assignconcept
 

@@ -23,12 +23,11 @@ constexpr std::string_view kModule = "extensions";
 constexpr std::string_view kComposeMap = "composeMapWindow";
 
 constexpr logic::RemoveLogicOpener kRemoveAssociativeOpener{"RemoveAssociative",
-                                                             "Open Remove Window - Associative Logic\n", "Associative"};
+                                                            "Open Remove Window - Associative Logic\n", "Associative"};
 
 bool filled(const Value& blocks, std::size_t i) {
   return blocks.isList() && blocks.size() > i && blocks[i].isList() && blocks[i].size() > 0;
 }
-
 
 }  // namespace
 
@@ -69,8 +68,8 @@ void ExtensionWindows::removeAssociative() {
   logic::RemoveLogicWindow* remover = logic::findRemoveLogicWindow(app_);
   if (remover && remover->assocForStatement) {
     wb.logAction("Add ILF - Remove Associative\n");
-    app_.temporaryFunctions = ilf::addTempFunction(
-        std::move(app_.temporaryFunctions), Value::list({Value(kRemoveAssociativeOpcode), associationBlocks}));
+    app_.temporaryFunctions = ilf::addTempFunction(std::move(app_.temporaryFunctions),
+                                                   Value::list({Value(kRemoveAssociativeOpcode), associationBlocks}));
     toolkit::requestClose(window(kAssociateObjectsWindow));
     toolkit::openWindow(app_.id(ilf::kIlfWindow));
     app_.call("openTempFunctions");
@@ -88,8 +87,8 @@ void buildExtensionWindows(App& app) {
   auto holder = std::make_shared<ExtensionWindows>(app);
   ExtensionWindows* w = holder.get();
   for (const ExtensionWindowRow& row : extensionWindows()) {
-    Id window = app.create(row.name, Kind::Window, row.caption, app.id(row.parent), row.x, row.y, row.width,
-                           row.height, row.style);
+    Id window = app.create(row.name, Kind::Window, row.caption, app.id(row.parent), row.x, row.y, row.width, row.height,
+                           row.style);
     w->windows.push_back(window);
     w->controls.push_back(createControls(app, window, row.controls(), w->bindings));
     if (!row.openHandler.empty()) w->bindings.push_back({window, Event::Open, row.openHandler});
@@ -106,8 +105,8 @@ void buildExtensionWindows(App& app) {
                     associatesub::Group5, associatesub::Group6})
     toolkit::hideControl(w->control(kAssociateObjectsSubWindow, group));
 
-  app.addHandler(kComposeMap, [&app] { app.workbench.routines.callByName(kComposeMap); }, kModule,
-                 toolkit::Visibility::Private);
+  app.addHandler(
+      kComposeMap, [&app] { app.workbench.routines.callByName(kComposeMap); }, kModule, toolkit::Visibility::Private);
   app.addHandler("showAssociationBlocks", [w] { w->showAssociationBlocks(); });
   app.setRenderer("showAssociationBlocks", [w] { w->showAssociationBlocks(); });
   app.addHandler("RemoveAssociative", [w] { w->removeAssociative(); });

@@ -119,13 +119,15 @@ void SetEditor::addSet() {
   const Id name = windows_.control(kDefineConditionSetWindow, conditionset::Name);
   if (!storeSet(wb.agent[setTable(conditionMode)], toolkit::getText(name), current)) {
     if (conditionMode)
-      wb.logMessageBox("You must enter the title of the Condition Set to add,\nand there must be existing Current "
-                       "Conditions.",
-                       "Can't add Condition Set");
+      wb.logMessageBox(
+          "You must enter the title of the Condition Set to add,\nand there must be existing Current "
+          "Conditions.",
+          "Can't add Condition Set");
     else
-      wb.logMessageBox("You must enter the title of the Effect Set to add,\nand there must be existing Current "
-                       "Effects.",
-                       "Can't add Effect Set");
+      wb.logMessageBox(
+          "You must enter the title of the Effect Set to add,\nand there must be existing Current "
+          "Effects.",
+          "Can't add Effect Set");
     return;
   }
   if (!app_.call("refresh_All")) app_.refreshAll();
@@ -194,7 +196,8 @@ void SetEditor::addPart() {
       part = makeEffect("CA", a);
   }
   if (!part.isList()) {
-    wb.logMessageBox("You must select a Current Effect or Condition to add.", "Unable to Add Current Effect or Condition");
+    wb.logMessageBox("You must select a Current Effect or Condition to add.",
+                     "Unable to Add Current Effect or Condition");
     return;
   }
   appendUnlessPresent(current, part);
@@ -210,7 +213,8 @@ void SetEditor::addPart() {
 }
 
 void SetEditor::refreshCurrent() {
-  fill(windows_.control(kCurrentConditionsWindow, currentconditions::Pending), currentPartLines(current, conditionMode));
+  fill(windows_.control(kCurrentConditionsWindow, currentconditions::Pending),
+       currentPartLines(current, conditionMode));
 }
 
 void SetEditor::removeCurrent() {
@@ -246,24 +250,26 @@ void registerSetEditor(App& app, ExtensionWindows& windows) {
   auto holder = std::make_shared<SetEditor>(app, windows);
   SetEditor* e = holder.get();
   const std::pair<std::string_view, void (SetEditor::*)()> handlers[] = {
+      // clang-format off
       {"refresh_DECS", &SetEditor::refreshWindow},   {"refreshSubEC", &SetEditor::refreshParts},
       {"removeECSet", &SetEditor::removeSet},        {"removeECSetPart", &SetEditor::removePart},
       {"addDECS", &SetEditor::addSet},               {"openDECSA", &SetEditor::openAddCondition},
       {"openDecsaAs", &SetEditor::prepareAddCondition}, {"refreshDeCsa", &SetEditor::refreshCustomLists},
       {"Sdesca", &SetEditor::addPart},               {"Rtd", &SetEditor::removeCurrent},
       {"CLOSEDECS", &SetEditor::closeWindow},        {"closeDecsa", &SetEditor::closeAddCondition},
+      // clang-format on
   };
   for (const auto& [name, fn] : handlers) app.addHandler(name, [e, fn] { (e->*fn)(); });
-  app.addHandler("ToggleDecsa", [&windows] {
-    toolkit::setIndex(windows.control(kAddConditionWindow, addcondition::Actions), 0);
-  });
-  app.addHandler("ToggleDecsa2", [&windows] {
-    toolkit::setIndex(windows.control(kAddConditionWindow, addcondition::Functions), 0);
-  });
+  app.addHandler("ToggleDecsa",
+                 [&windows] { toolkit::setIndex(windows.control(kAddConditionWindow, addcondition::Actions), 0); });
+  app.addHandler("ToggleDecsa2",
+                 [&windows] { toolkit::setIndex(windows.control(kAddConditionWindow, addcondition::Functions), 0); });
   const std::pair<std::string_view, void (SetEditor::*)()> renderers[] = {
+      // clang-format off
       {"refresh_DECS", &SetEditor::refreshWindow},         {"refreshECSetLists", &SetEditor::refreshSetList},
       {"refreshSubEC", &SetEditor::refreshParts},          {"refreshCurrentConditions", &SetEditor::refreshCurrent},
       {"refreshDeCsa", &SetEditor::refreshCustomLists},    {"refreshConditionSets", &SetEditor::refreshSetListOnly},
+      // clang-format on
   };
   for (const auto& [name, fn] : renderers) app.setRenderer(name, [e, fn] { (e->*fn)(); });
   gadgets::holdGadget(app, kHolder, std::move(holder));

@@ -3,8 +3,8 @@
 // one editor for CSets (condition mode) and ESets (effect mode). Its
 // handlers and renderers are registered by name with the extension windows.
 
-#include "core/value.hpp"
 #include <vector>
+#include "core/value.hpp"
 
 #include "ui/app.hpp"
 #include "ui/window_tables.hpp"

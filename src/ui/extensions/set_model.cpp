@@ -28,8 +28,9 @@ bool isEffectPart(const Value& part) { return part.isList() && part[0].isList();
 TableId setTable(bool conditionMode) { return conditionMode ? TableId::CSets : TableId::ESets; }
 
 Value makeCondition(std::int64_t kind, const std::array<std::string, 6>& f) {
-  return Value::list({Value(kind), Value::list({Value::list({Value::text(f[0]), Value::text(f[1]), Value::text(f[2])}),
-                                                Value::list({Value::text(f[3]), Value::text(f[4]), Value::text(f[5])})})});
+  return Value::list(
+      {Value(kind), Value::list({Value::list({Value::text(f[0]), Value::text(f[1]), Value::text(f[2])}),
+                                 Value::list({Value::text(f[3]), Value::text(f[4]), Value::text(f[5])})})});
 }
 
 Value makeEffect(std::string_view tag, std::string_view title) {

@@ -12,7 +12,6 @@ namespace quenlor::ui::gadgets {
 
 inline constexpr std::string_view kGadgetModule = "gadgets";
 
-
 // Several gadgets name their handlers alike ("done", "save", "ok"): each
 // registers its own in the module of its own name and binds from there.
 

@@ -25,6 +25,7 @@ struct AspectSender {
 
 const std::vector<AspectSender>& aspectSenders() {
   static const std::vector<AspectSender> senders = {
+      // clang-format off
       {"ILF_AddTitle", "Send ILF - Add Title\n", 1059, {"title"}, {"title"}},
       {"ILF_Remove_Title", "ILF Remove Title\n", 1060, {"title"}, {"title"}},
       {"ILF_AddPart", "Send ILF - Add Part\n", 1064, {"title", "part"}, {"title", "part"}},
@@ -36,6 +37,7 @@ const std::vector<AspectSender>& aspectSenders() {
        {"title", "partAspect", "part", "partDegree"}},
       {"ILF_Remove_Paspect", "Remove ILF Part Aspect\n", 1067, {"title", "part", "partAspect"},
        {"title", "partAspect", "part"}},
+      // clang-format on
   };
   return senders;
 }

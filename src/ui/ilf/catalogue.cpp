@@ -18,10 +18,12 @@ const std::vector<IlfCategory>& ilfCategories() {
       {"Direct", "Direct Functions", {"Add Direct Relation", "Remove Direct Relation"}},
       {"Fuzzy", "Fuzzy Functions", {"Add Fuzzy Field", "Add Fuzzy Unit", "Remove Fuzzy Field", "Remove Fuzzy Unit"}},
       {"Mimic", "Mimic Functions", {"Add Link", "Map Sentence", "Remove Link", "Sort Map"}},
-      {"Observation", "Observation Functions",
+      {"Observation",
+       "Observation Functions",
        {"Add Environment Element", "Remove Environment Element", "Remove Environment Object"}},
       {"Omega", "Omega Functions", {"Add Omega Logic", "Remove Omega Logic", "Run Condition Set"}},
-      {"Personality", "Personality Functions",
+      {"Personality",
+       "Personality Functions",
        {"Add (dis)Like", "Add Ethic", "Add Fear", "Add Humor", "Add Motivation", "Add Opinion",
         "Edit (dis)Like Strength", "Edit Ethic Strength", "Edit Fear Strength", "Edit Humor Strength",
         "Edit Motivation Strength", "Edit Opinion Strength", "Remove (dis)Like", "Remove Ethic", "Remove Fear",
@@ -31,7 +33,8 @@ const std::vector<IlfCategory>& ilfCategories() {
       {"Quantum", "Quantum Functions", {"Add Quantum Logic", "Remove Quantum Logic"}},
       {"Relational", "Relational Functions", {"Add Relational Logic", "Remove Relational Logic"}},
       {"Responsive", "Responsive Functions", {"Add Responsive Logic", "Remove Responsive Logic", "Respond"}},
-      {"Sig. File", "Signal File Functions",
+      {"Sig. File",
+       "Signal File Functions",
        {"Add Affected Signal", "Add Signal File", "Edit Signal File CheckRate", "Remove Affected Signal",
         "Remove Signal File", "Toggle Signal"}},
       {"Time", "Time Functions", {"Add Timed Action", "Change Tick Rate", "Remove Timed Action"}},
@@ -53,20 +56,24 @@ struct Trait {
   std::string_view refresher;
 };
 constexpr Trait kTraits[] = {
+    // clang-format off
     {"likes", "refresh_Likes_List"},         {"ethics", "ILF_refresh_Ethics_List"},
     {"fears", "ILF_refresh_Fears_List"},     {"humor", "ILF_refresh_Humor_List"},
     {"motivations", "ILF_refresh_Motivations_List"}, {"opinions", "ILF_refresh_Opinions_List"},
+    // clang-format on
 };
 
 std::vector<FormEffect> personalityEffects() {
   std::vector<FormEffect> out;
   const auto& forms = ilfCategories()[14].forms;
   for (int i = 0; i < 18; ++i) {
+    // clang-format off
     const Trait& t = kTraits[i % 6];
     std::string_view name = forms[static_cast<std::size_t>(i)];
     if (i < 6) out.push_back({15, i + 1, t.group, name, "&Send", {t.refresher}});
     else if (i < 12) out.push_back({15, i + 1, t.group, name, ""});
     else out.push_back({15, i + 1, t.group, name, "&Remove", {t.refresher}});
+    // clang-format on
   }
   return out;
 }
@@ -77,6 +84,7 @@ const std::vector<FormEffect>& formEffects() {
   static const std::vector<FormEffect> effects = [] {
     using H = Handover;
     std::vector<FormEffect> e = {
+        // clang-format off
         {1, 0, "standardAbstract", "", ""},
         {2, 0, "standardActions", "", "", {"refreshILFActionList"}},
         {3, 0, "standardAspectual", "", "", {"ILF_refresh_Asp_TitleList"}},
@@ -134,6 +142,7 @@ const std::vector<FormEffect>& formEffects() {
         {22, 1, "addTimedAction", "", ""},
         {22, 2, "changeTickRate", "", ""},
         {22, 3, "removeTimedAction", "", ""},
+        // clang-format on
     };
     for (FormEffect& r : rest) e.push_back(std::move(r));
     return e;
@@ -150,8 +159,8 @@ const FormEffect* formEffect(int category, int form) {
 }
 
 const std::vector<std::string_view>& lineRowKeys() {
-  static const std::vector<std::string_view> keys = {"lineLabel", "line",  "togglesLabel", "signal",
-                                                     "toggle",    "whenLabel", "input", "send"};
+  static const std::vector<std::string_view> keys = {"lineLabel", "line",      "togglesLabel", "signal",
+                                                     "toggle",    "whenLabel", "input",        "send"};
   return keys;
 }
 

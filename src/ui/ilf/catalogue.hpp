@@ -26,14 +26,14 @@ enum class Handover { None, AssociateObjects, AddElements, AssignConcept };
 
 struct FormEffect {
   int category;
-  int form;                    // 0: every form of the category not named before
-  std::string_view group;      // key of the group shown; "" for none
-  std::string_view title;      // new caption of the group; "" leaves it
-  std::string_view button;     // new caption of its "send" button; "" leaves it
+  int form;                                    // 0: every form of the category not named before
+  std::string_view group;                      // key of the group shown; "" for none
+  std::string_view title;                      // new caption of the group; "" leaves it
+  std::string_view button;                     // new caption of its "send" button; "" leaves it
   std::vector<std::string_view> refills = {};  // list refreshers run, in order
   Handover handover = Handover::None;
-  bool lineRow = true;          // "Add Affected Signal": the line row shows
-  bool signalFiles = false;     // the group's "files" list gets the signal-file paths
+  bool lineRow = true;       // "Add Affected Signal": the line row shows
+  bool signalFiles = false;  // the group's "files" list gets the signal-file paths
   std::vector<std::pair<std::string_view, std::string_view>> labels = {};  // key -> text set
 };
 

@@ -17,19 +17,19 @@
 namespace quenlor::ui::ilf {
 
 enum class Piece {
-  Label,      // left-aligned text
+  Label,  // left-aligned text
   Centred,
   Right,
-  Edit,       // one-line field; its text is the initial text
-  Picker,     // a one-row list of fixed items
-  List,       // a list showing several entries
+  Edit,    // one-line field; its text is the initial text
+  Picker,  // a one-row list of fixed items
+  List,    // a list showing several entries
   Button,
   Check,
   Radio,
-  Space,      // room of the given size and no control
-  Break,      // ends the row
-  Stack,      // the pieces up to its End stand one under the other
-  Box,        // a nested group box holding the pieces up to its End
+  Space,  // room of the given size and no control
+  Break,  // ends the row
+  Stack,  // the pieces up to its End stand one under the other
+  Box,    // a nested group box holding the pieces up to its End
   End,
 };
 
@@ -48,7 +48,9 @@ struct FlowItem {
 // Row makers, so a group reads like its description.
 namespace flow {
 constexpr FlowItem text(std::string_view t, int w = 0) { return {Piece::Label, t, {}, {}, w}; }
-constexpr FlowItem label(std::string_view t, std::string_view name, int w = 0) { return {Piece::Label, t, name, {}, w}; }
+constexpr FlowItem label(std::string_view t, std::string_view name, int w = 0) {
+  return {Piece::Label, t, name, {}, w};
+}
 constexpr FlowItem centred(std::string_view t, int w = 0) { return {Piece::Centred, t, {}, {}, w}; }
 constexpr FlowItem right(std::string_view t, int w = 0) { return {Piece::Right, t, {}, {}, w}; }
 constexpr FlowItem edit(std::string_view initial, std::string_view name, int w = 0) {
@@ -99,7 +101,6 @@ int labelWidth(std::string_view text);
 // The group's rows: the group box first (parent parentRow), then its pieces
 // placed inside it; parent indexes count from firstRow, the index the group
 // row gets in the window's table. Names are window + "." + key + "." + name.
-std::vector<ControlRow> placeGroup(const FlowGroup& group, std::string_view window, int firstRow,
-                                   int parentRow = -1);
+std::vector<ControlRow> placeGroup(const FlowGroup& group, std::string_view window, int firstRow, int parentRow = -1);
 
 }  // namespace quenlor::ui::ilf

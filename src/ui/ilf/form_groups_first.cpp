@@ -10,6 +10,7 @@ using namespace flow;
 
 std::vector<FlowGroup> firstFormGroups() {
   return {
+      // clang-format off
       {"readFileLine", "Read File Line", 10, 75, 230, 130,
        {text("Read Line"), edit("#", "line"), br(),
         text("from the file"), edit("", "file"), button("&Browse", "BrowseRFCF", "browse"), br(),
@@ -135,6 +136,7 @@ std::vector<FlowGroup> firstFormGroups() {
         text("Fear", 40), tall(edit("", "fear"), 18), br(),
         text("Stress", 40), tall(edit("", "stress"), 18), br(),
         button("&Add", "ILF_addPhy", "send")}},
+      // clang-format on
   };
 }
 

@@ -15,10 +15,9 @@ namespace {
 FlowGroup traitGroup(std::string_view key, std::vector<FlowItem> aspectRows, std::string_view degreeText,
                      std::string_view strengthText, std::string_view handler, std::string_view heading) {
   std::vector<FlowItem> items = std::move(aspectRows);
-  for (const FlowItem& item :
-       {br(), text(degreeText), picker("degree", true, 78), edit("#", "amount", 40), br(),
-        text(strengthText), edit("#", "strength", 40), button("&Send", handler, "send"), br(),
-        text(heading), br(), list("entries", kFill, 80)})
+  for (const FlowItem& item : {br(), text(degreeText), picker("degree", true, 78), edit("#", "amount", 40), br(),
+                               text(strengthText), edit("#", "strength", 40), button("&Send", handler, "send"), br(),
+                               text(heading), br(), list("entries", kFill, 80)})
     items.push_back(item);
   return {key, "", 10, 60, 230, 205, std::move(items)};
 }
@@ -32,6 +31,7 @@ std::vector<FlowItem> directRow(std::string_view left, std::string_view leftName
 }  // namespace
 
 std::vector<FlowGroup> lastFormGroups() {
+  // clang-format off
   std::vector<FlowGroup> groups;
   groups.push_back({"likes", "", 10, 60, 230, 205,
                     {text("Likes:"), br(), list("entries", kFill, 55), br(),
@@ -191,6 +191,7 @@ std::vector<FlowGroup> lastFormGroups() {
                      text("or its degree is higher than"), edit("#", "existsDegree", kFill), br(),
                      text("it is"), edit("<Trait>", "existsTrait", kFill), end()}});
   return groups;
+  // clang-format on
 }
 
 }  // namespace quenlor::ui::ilf

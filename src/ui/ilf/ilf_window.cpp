@@ -1,5 +1,5 @@
-#include "ui/held_state.hpp"
 #include "ui/ilf/ilf_window.hpp"
+#include "ui/held_state.hpp"
 
 #include <memory>
 
@@ -137,11 +137,8 @@ void IlfWindow::chooseForm() {
       toolkit::requestClose(window);
       toolkit::openWindow(app.id(names::kAddElementsWindow), toolkit::Modal);
       return;
-    case Handover::AssignConcept:
-      app.call("openAC_ILF");
-      return;
-    case Handover::None:
-      break;
+    case Handover::AssignConcept: app.call("openAC_ILF"); return;
+    case Handover::None: break;
   }
   if (!e->title.empty()) toolkit::setText(group(e->group), e->title);
   if (!e->button.empty()) toolkit::setText(control(e->group, "send"), e->button);

@@ -72,8 +72,8 @@ void bindIlfWindow(App& app);
 IlfWindow* findIlfWindow(App& app);
 
 // The handler files' registrations.
-void registerListHandlers(App& app, IlfWindow& ilf);     // refreshTAct, stextILF_TaBox, stilf1, stilf2, stifb, ilfBs
-void registerAspectGroup(App& app, IlfWindow& ilf);      // the aspect statements and their four lists
-void registerActionGroup(App& app, IlfWindow& ilf);      // the action statements, refreshILFActionList, clearILFQuantum
+void registerListHandlers(App& app, IlfWindow& ilf);  // refreshTAct, stextILF_TaBox, stilf1, stilf2, stifb, ilfBs
+void registerAspectGroup(App& app, IlfWindow& ilf);   // the aspect statements and their four lists
+void registerActionGroup(App& app, IlfWindow& ilf);   // the action statements, refreshILFActionList, clearILFQuantum
 
 }  // namespace quenlor::ui::ilf

@@ -18,6 +18,7 @@ std::int64_t planningDirection(int position) { return position == 1 ? kPlanningI
 const std::vector<SenderRow>& environmentSenderRows() {
   using namespace slot;
   static const std::vector<SenderRow> rows = {
+      // clang-format off
       {"addTSet", "Send ILF - Set Timer\n", "changeTickRate", {10140},
        list({text("ticks", true), position("unit", true)}),
        {"You must enter a TickRate and select\nthe type of time unit to use."}, {"ticks"}},
@@ -51,6 +52,7 @@ const std::vector<SenderRow>& environmentSenderRows() {
        {"Not all of the required boxes were filled in."}, {}, "clearPlanningFields"},
       {"sendILFREE", "Send ILF - Remove Environment Element\n", "removeEnvironmentElement", {10130},
        list({text("title"), text("part"), text("aspect"), text("degree")}), {}, {"title", "part", "aspect", "degree"}},
+      // clang-format on
   };
   return rows;
 }

@@ -27,8 +27,7 @@ const std::vector<TraitSender>& traitSenders() {
       {Trait::Ethics, "ILF_AddEthic", "Add ILF - Add/ Remove Ethic\n", 2, 8, 10116, 10211, 10117},
       {Trait::Fears, "ILF_AddFear", "Send ILF - Add Fear\n", 3, 9, 10122, 10212, 10123},
       {Trait::Humor, "ILF_AddHumor", "Send ILF - Add Humor\n", 4, 10, 10126, 10213, 10127},
-      {Trait::Motivations, "ILFAddMotivation", "Send ILF - Add/ Edit/ Remove Motivation\n", 5, 11, 10118, 10214,
-       10119},
+      {Trait::Motivations, "ILFAddMotivation", "Send ILF - Add/ Edit/ Remove Motivation\n", 5, 11, 10118, 10214, 10119},
       {Trait::Opinions, "ILFAddOpinion", "Send ILF - Add/ Edit/ Remove Opinion\n", 6, 12, 10124, 10215, 10125},
   };
   return senders;

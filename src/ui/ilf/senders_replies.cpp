@@ -46,7 +46,8 @@ void sendRelational(App& app, const IlfWindow& ilf) {
   bool added = false;
   for (const Part& p : parts) {
     if (p.first.empty() || p.position == 0 || p.pair1.empty() || p.pair2.empty() || p.last.empty()) continue;
-    const Value payload = Value::list({p.first, Value(p.code(Value(p.position))), Value::list({p.pair1, p.pair2}), p.last});
+    const Value payload =
+        Value::list({p.first, Value(p.code(Value(p.position))), Value::list({p.pair1, p.pair2}), p.last});
     Value s = statement(opcode, payload);
     s.push(Value(p.flag));
     addStatement(app, s);
@@ -62,8 +63,7 @@ logic::LogicWindow& logicWindow(App& app) { return *logic::findLogicWindow(app);
 void redrawMatches(App& app, const IlfWindow& ilf, const Value& pending) {
   const Id list = ilf.control("addResponsiveLogic", "matches");
   toolkit::clearListItems(list);
-  app.workbench.routines.callByName("refreshMatchList",
-                                    Value::list({Value(static_cast<std::int64_t>(list)), pending}));
+  app.workbench.routines.callByName("refreshMatchList", Value::list({Value(static_cast<std::int64_t>(list)), pending}));
 }
 
 // ILF_radd: the wildcard words stay texts (no log line).
@@ -105,6 +105,7 @@ const std::vector<SenderRow>& replySenderRows() {
   static const std::vector<SenderRow> rows = {
       // Forms other than the two conversion forms add nothing but still
       // empty the fields.
+      // clang-format off
       {"ILF_SendConv", "Send ILF - Add/ Remove Conversional\n", "addConversion", {0, {{1, 1073}, {3, 1074}}},
        list({list({lower("x", true), lower("y", true)}), list({coded("times", moreLess, true), text("factor", true)}),
              list({coded("plusMinus", plusMinus), text("addend", true)})}),
@@ -128,6 +129,7 @@ const std::vector<SenderRow>& replySenderRows() {
        {}, {{"inputType", 1}}},
       {"SendILFWTCF", "Add ILF - Write To Comm. File\n", "writeFileLine", {10221},
        list({text("text"), text("file"), text("line")}), {}, {"text", "file", "line"}},
+      // clang-format on
   };
   return rows;
 }

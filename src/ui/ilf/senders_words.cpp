@@ -104,8 +104,8 @@ void sendAbstract(App& app, const IlfWindow& ilf, double opcode, std::string_vie
     std::string_view aspect, degree, trait;
   };
   bool added = false;
-  for (const Row& r : {Row{24, "voidAspect", "voidDegree", "voidTrait"},
-                       Row{23, "existsAspect", "existsDegree", "existsTrait"}}) {
+  for (const Row& r :
+       {Row{24, "voidAspect", "voidDegree", "voidTrait"}, Row{23, "existsAspect", "existsDegree", "existsTrait"}}) {
     const std::string aspect = form.text(r.aspect), degree = form.text(r.degree), trait = form.text(r.trait);
     if (aspect.empty() || degree.empty() || trait.empty()) continue;
     addStatement(app, statement(opcode, Value::list({Value(r.kind), word(aspect), word(degree), word(trait)})));
@@ -171,6 +171,7 @@ void sendComparative(App& app, const IlfWindow& ilf) {
 const std::vector<SenderRow>& wordSenderRows() {
   using namespace slot;
   static const std::vector<SenderRow> rows = {
+      // clang-format off
       {"IRCU", "Add ILF - Remove Class. Unit\n", kClasses, {1072},
        list({textOrChosen("newClass", "classes", true), textOrChosen("newUnit", "units", true)}), kNotFilled,
        {"newClass"}},
@@ -184,6 +185,7 @@ const std::vector<SenderRow>& wordSenderRows() {
       {"IARec", "Send ILF - Add Recursive Word\n", "recursiveForm", {1081}, text("word", true), kNotFilled, {"word"}},
       {"IRRec", "Send ILF - Remove Recursive Word\n", "recursiveForm", {1082}, text("word", true), kNotFilled,
        {"word"}},
+      // clang-format on
   };
   return rows;
 }
@@ -200,9 +202,8 @@ void registerWordSenders(App& app, IlfWindow& ilf) {
   app.addHandler("ICSe", [a, i] { sendComparative(*a, *i); });
   // A Direct statement of the absolute form whose choice is 0 takes the
   // relation selected in this group's absolute list when it runs.
-  a->workbench.routines.add(kIlfAbsoluteRelationRoutine, Routine([i](const Value&) {
-                              return word(GroupForm(*i, kDirect).chosen("relation6"));
-                            }));
+  a->workbench.routines.add(kIlfAbsoluteRelationRoutine,
+                            Routine([i](const Value&) { return word(GroupForm(*i, kDirect).chosen("relation6")); }));
 }
 
 }  // namespace quenlor::ui::ilf

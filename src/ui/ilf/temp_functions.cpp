@@ -139,8 +139,8 @@ TemporaryFunctionsWindow& buildTemporaryFunctions(App& app) {
   if (TemporaryFunctionsWindow* built = findTemporaryFunctions(app)) return *built;
   auto holder = std::make_shared<TemporaryFunctionsWindow>(app);
   TemporaryFunctionsWindow* w = holder.get();
-  w->window = app.create(kTemporaryFunctionsWindow, Kind::Window, "Temporary Functions", app.id(kIlfWindow), 300,
-                         150, 300, 300, toolkit::style::kFrameCaption);
+  w->window = app.create(kTemporaryFunctionsWindow, Kind::Window, "Temporary Functions", app.id(kIlfWindow), 300, 150,
+                         300, 300, toolkit::style::kFrameCaption);
   w->ids = createControls(app, w->window, temporaryFunctionsRows(), w->bindings);
 
   auto refresh = [w] { w->refresh(); };

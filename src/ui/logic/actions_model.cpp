@@ -52,9 +52,10 @@ ActionResult sendActions(Agent& agent, ActionFields& f) {
     f.commFile.clear();
     f.title.clear();
     if (!f.combinations.empty()) {
-      r.messages.push_back({"You can only define one action or combination at a time.\nBy default, the Quenlor "
-                            "will save the defined Action.",
-                            "Multiple Field Error"});
+      r.messages.push_back(
+          {"You can only define one action or combination at a time.\nBy default, the Quenlor "
+           "will save the defined Action.",
+           "Multiple Field Error"});
       f.combinations.clear();
     }
   }
@@ -133,9 +134,10 @@ ActionResult ilfSendActions(ActionFields& f, Value& temporaryFunctions) {
     f.commFile.clear();
     f.title.clear();
     if (!f.combinations.empty()) {
-      r.messages.push_back({"You may only define one action or combination at a time.\nBy default, the Quenlor "
-                            "will save the defined Action.",
-                            "Can't Add Temorary Function"});
+      r.messages.push_back(
+          {"You may only define one action or combination at a time.\nBy default, the Quenlor "
+           "will save the defined Action.",
+           "Can't Add Temorary Function"});
       f.combinations.clear();
     }
   }

@@ -36,8 +36,7 @@ void refreshTitleAspects(LogicWindow& logic, Id target, Id titles) {
   std::string title = itemAt(titles, position, found);
   if (!found) return;
   const Agent& agent = agentOf(logic);
-  toolkit::addItemsToList(target,
-                          titleAspectWords(agent[TableId::AspectualLogic], agent[TableId::Vocabulary], title));
+  toolkit::addItemsToList(target, titleAspectWords(agent[TableId::AspectualLogic], agent[TableId::Vocabulary], title));
 }
 
 void refreshPartAspects(LogicWindow& logic, Id target, Id titles, Id parts) {
@@ -130,6 +129,7 @@ void registerAspectRefreshers(App& app, LogicWindow& logic) {
     bool slot;
   };
   const Row rows[] = {
+      // clang-format off
       {"refreshAspTitleAspects", titleAspects, true},
       {"refreshAspPartAspects", partAspects, true},
       {"refreshAspParts", parts, true},
@@ -144,6 +144,7 @@ void registerAspectRefreshers(App& app, LogicWindow& logic) {
       {"refresh_AEETAsp", dupParts, false},
       {"refreshAEEModTitles", modTitles, true},
       {"refAEE_Title", openAee, true},
+      // clang-format on
   };
   for (const Row& row : rows) {
     app.addHandler(row.name, row.fn);

@@ -72,7 +72,7 @@ void applyPlacementRule(const PlacementBoxes& b, Box clicked) {
 
 PlacementBoxes ilfBoxes(const App& app) {
   using namespace lists;
-  return {app.id(kIlfPutFirst), app.id(kIlfPutLast),  app.id(kIlfSameValueAs),
+  return {app.id(kIlfPutFirst),  app.id(kIlfPutLast),  app.id(kIlfSameValueAs),
           app.id(kIlfSameValue), app.id(kIlfBetween1), app.id(kIlfBetween2)};
 }
 
@@ -231,15 +231,16 @@ void clearResponsive(App& app, LogicWindow& l) {
   clearKeys(l, Panel::Responsive, {Input, Output, InputWildcards, OutputWildcards});
   l.pendingMatches = Value::list();
   Id list = l.control(Panel::Responsive, MatchList);
-  app.workbench.routines.callByName("refreshMatchList", Value::list({Value(static_cast<std::int64_t>(list)),
-                                                                     l.pendingMatches}));
+  app.workbench.routines.callByName("refreshMatchList",
+                                    Value::list({Value(static_cast<std::int64_t>(list)), l.pendingMatches}));
 }
 
 void addResponsiveMatch(App& app, LogicWindow& l) {
   using namespace responsive;
   app.workbench.logAction("Add Responsive Logic Component\n");
   auto c = [&](int key) { return l.control(Panel::Responsive, key); };
-  std::optional<Value> match = wildcardMatch(app.workbench.agent, textOf(c(InputWildcards)), textOf(c(OutputWildcards)));
+  std::optional<Value> match =
+      wildcardMatch(app.workbench.agent, textOf(c(InputWildcards)), textOf(c(OutputWildcards)));
   if (!match) {
     app.workbench.logMessageBox(
         "Not all of the parameters were filled out.\nPlease ensure that all Wildcard boxes are filled out.",
@@ -257,9 +258,10 @@ void sendResponsiveEntry(App& app, LogicWindow& l) {
   app.workbench.logAction("Add Responsive Logic\n");
   auto c = [&](int key) { return l.control(Panel::Responsive, key); };
   if (!sendResponsive(app.workbench.agent, textOf(c(Input)), textOf(c(Output)), l.pendingMatches)) {
-    app.workbench.logMessageBox("Not all of the parameters were filled out.\nPlease ensure that Input and Output "
-                                "boxes are filled out,\nand at least one match exists.",
-                                "Fields Left Blank");
+    app.workbench.logMessageBox(
+        "Not all of the parameters were filled out.\nPlease ensure that Input and Output "
+        "boxes are filled out,\nand at least one match exists.",
+        "Fields Left Blank");
     return;
   }
   l.pendingMatches = Value::list();
@@ -282,7 +284,8 @@ void removeMatch(App& app, LogicWindow& l, Id list, Value& pending) {
 // --- conceptual ---
 
 void refreshConcepts(App& app, LogicWindow& l) {
-  refill(l.control(Panel::Conceptual, conceptual::Variants), conceptLines(app.workbench.agent[TableId::ConceptualLogic]));
+  refill(l.control(Panel::Conceptual, conceptual::Variants),
+         conceptLines(app.workbench.agent[TableId::ConceptualLogic]));
 }
 
 void clearConceptual(LogicWindow& l) { clearKeys(l, Panel::Conceptual, {conceptual::Title, conceptual::Parameter}); }
@@ -419,8 +422,8 @@ void registerListEditors(App& app, LogicWindow& logic) {
   app.addHandler("ILF_rsremove", [a, l] { removeMatch(*a, *l, a->id(kIlfMatchList), l->ilfPendingMatches); });
   app.addHandler("clearILFResponsive", [a, l] {
     using namespace lists;
-    for (std::string_view name : {kIlfResponsiveInput, kIlfResponsiveOutput, kIlfResponsiveInputWildcards,
-                                  kIlfResponsiveOutputWildcards})
+    for (std::string_view name :
+         {kIlfResponsiveInput, kIlfResponsiveOutput, kIlfResponsiveInputWildcards, kIlfResponsiveOutputWildcards})
       toolkit::clearText(a->id(name));
     l->ilfPendingMatches = Value::list();
     Id list = a->id(kIlfMatchList);

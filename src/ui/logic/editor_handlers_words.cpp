@@ -24,9 +24,9 @@ void sendDirectLogic(App& app, LogicWindow& l) {
   bool blank = sendDirect(app.workbench.agent, relations, words);
   // Shown directly, only while messages are on, without a log line.
   if (blank && app.workbench.messages.messagesOn) {
-    app.workbench.messages.lastAnswer = app.workbench.messageSink().showMessageBox(
-        {"The required fields for this logic \n        are not filled out.", "Fields are blank", MessageIcon::Stop,
-         true});
+    app.workbench.messages.lastAnswer =
+        app.workbench.messageSink().showMessageBox({"The required fields for this logic \n        are not filled out.",
+                                                    "Fields are blank", MessageIcon::Stop, true});
   }
   clearDirectWords(l);
   composeMap(app);
@@ -147,8 +147,7 @@ void registerWordEditors(App& app, LogicWindow& logic) {
   app.addHandler("ClearRelational", [l] { clearRelational(*l); });
   app.addHandler("SendConv", [a, l] { sendConversionalLogic(*a, *l); });
   app.addHandler("ClearConversional", [l] { clearConversional(*l); });
-  app.addHandler("RemoveRelationalLog",
-                 [a, l] { openRemoveLogic(*a, *l, "Remove Relational Logic\n", "Relational"); });
+  app.addHandler("RemoveRelationalLog", [a, l] { openRemoveLogic(*a, *l, "Remove Relational Logic\n", "Relational"); });
   app.addHandler("RemoveAbstract", [a, l] { openRemoveLogic(*a, *l, "Remove Abstract Logic\n", "Abstract"); });
   app.addHandler("ClearPlan", [l] {
     using namespace planning;

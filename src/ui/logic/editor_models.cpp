@@ -82,36 +82,37 @@ std::optional<Refusal> sendComparative(Agent& agent, const std::array<std::array
 }
 
 std::optional<Refusal> sendRelational(Agent& agent, const RelationalForm& f) {
-  bool aspectKept = !f.aspect.empty() && f.degreeChoice != 0 && !f.rAspect.empty() && !f.atDegree.empty() &&
-                    !f.number.empty();
-  bool descriptionKept = !f.description.empty() && f.comparison != 0 && !f.xAspect.empty() && !f.yAspect.empty() &&
-                         !f.by.empty();
+  bool aspectKept =
+      !f.aspect.empty() && f.degreeChoice != 0 && !f.rAspect.empty() && !f.atDegree.empty() && !f.number.empty();
+  bool descriptionKept =
+      !f.description.empty() && f.comparison != 0 && !f.xAspect.empty() && !f.yAspect.empty() && !f.by.empty();
   if (!aspectKept && !descriptionKept) return kNecessaryFields;
   Value& vocabulary = agent[TableId::Vocabulary];
   Value& table = agent[TableId::RelationalLogic];
   if (aspectKept) {
-    Value payload = Value::list({text(f.aspect), Value(uosFuncCode(Value(f.degreeChoice))),
-                                 Value::list({toLowerCase(text(f.rAspect)), toLowerCase(text(f.atDegree))}),
-                                 text(f.number)});
+    Value payload =
+        Value::list({text(f.aspect), Value(uosFuncCode(Value(f.degreeChoice))),
+                     Value::list({toLowerCase(text(f.rAspect)), toLowerCase(text(f.atDegree))}), text(f.number)});
     if (auto entry = relationalEntry(vocabulary, payload, true)) addUniqueElement(table, *entry);
   }
   if (descriptionKept) {
-    Value payload = Value::list({text(f.description), Value(relFuncCode(Value(f.comparison))),
-                                 Value::list({toLowerCase(text(f.xAspect)), toLowerCase(text(f.yAspect))}),
-                                 text(f.by)});
+    Value payload =
+        Value::list({text(f.description), Value(relFuncCode(Value(f.comparison))),
+                     Value::list({toLowerCase(text(f.xAspect)), toLowerCase(text(f.yAspect))}), text(f.by)});
     if (auto entry = relationalEntry(vocabulary, payload, false)) addUniqueElement(table, *entry);
   }
   return std::nullopt;
 }
 
 std::optional<Refusal> sendConversional(Agent& agent, const ConversionalForm& f) {
-  bool conversionKept = !f.x.empty() && !f.y.empty() && f.moreLess != 0 && f.minusPlus != 0 && !f.times.empty() &&
-                        !f.amount.empty();
+  bool conversionKept =
+      !f.x.empty() && !f.y.empty() && f.moreLess != 0 && f.minusPlus != 0 && !f.times.empty() && !f.amount.empty();
   bool equalityKept = !f.equalX.empty() && !f.equalNumber.empty();
   if (!conversionKept && !equalityKept)
-    return Refusal{"Not all of the parameters were filled out.\nPlease make sure that all lists are selected,\nand "
-                   "all boxes are filled out.",
-                   "Fields Left Blank"};
+    return Refusal{
+        "Not all of the parameters were filled out.\nPlease make sure that all lists are selected,\nand "
+        "all boxes are filled out.",
+        "Fields Left Blank"};
   Value& vocabulary = agent[TableId::Vocabulary];
   Value& table = agent[TableId::ConversionalLogic];
   if (conversionKept) {

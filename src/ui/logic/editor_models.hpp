@@ -104,8 +104,7 @@ void removeFuzzyUnitLine(Agent& agent, const std::string& field, const std::stri
 // --- Responsive ---
 // {input words, output words} with every word but "*" learned and replaced
 // by its position; nothing when either text gives no word.
-std::optional<Value> wildcardMatch(Agent& agent, const std::string& inputWildcards,
-                                   const std::string& outputWildcards);
+std::optional<Value> wildcardMatch(Agent& agent, const std::string& inputWildcards, const std::string& outputWildcards);
 // Appends the match to pending unless an equal match is there.
 void addPendingMatch(Value& pending, const Value& match);
 // Stores the entry with the pending matches; false (nothing stored) when the

@@ -198,12 +198,14 @@ std::vector<std::string> matchLines(const Value& vocabulary, const Value& pendin
 
 std::optional<Refusal> sendConcept(Agent& agent, const std::string& title, int typeChoice,
                                    const std::string& parameter) {
-  std::optional<Value> record =
-      title.empty() || parameter.empty() ? std::nullopt : variantRecord(text(title), Value(typeChoice), text(parameter));
+  std::optional<Value> record = title.empty() || parameter.empty()
+                                    ? std::nullopt
+                                    : variantRecord(text(title), Value(typeChoice), text(parameter));
   if (!record)
-    return Refusal{"Not all of the parameters were filled out.\nPlease ensure that Input and Output boxes are filled "
-                   "out,\nand all of the required lists are selected.",
-                   "Fields Left Blank"};
+    return Refusal{
+        "Not all of the parameters were filled out.\nPlease ensure that Input and Output boxes are filled "
+        "out,\nand all of the required lists are selected.",
+        "Fields Left Blank"};
   addUniqueElement(agent[TableId::ConceptualLogic], *record);
   return std::nullopt;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/logic/logic_window.hpp"
 #include "ui/logic/editor_models.hpp"
+#include "ui/logic/logic_window.hpp"
 
 namespace quenlor::ui::logic::support {
 

@@ -138,9 +138,7 @@ void newFuzzyField(App& app) {
 
 }  // namespace
 
-void refreshInductiveList(App& app) {
-  renderInto(app, panelControl(app, inductive::Matching), TableId::ILFunctions);
-}
+void refreshInductiveList(App& app) { renderInto(app, panelControl(app, inductive::Matching), TableId::ILFunctions); }
 
 void refreshCustomFunctionList(App& app) { renderInto(app, app.id(kCustomFunctionMatching), TableId::ILExt); }
 

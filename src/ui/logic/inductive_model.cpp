@@ -28,8 +28,7 @@ std::optional<Refusal> sendInductiveRule(Agent& agent, const std::string& patter
 }
 
 std::optional<Refusal> sendCustomFunction(Agent& agent, const std::string& title, const std::string& pattern) {
-  Value function =
-      Value::list({Value::text(title), Value::text(pattern), pendingList(agent, TableId::ILExt)});
+  Value function = Value::list({Value::text(title), Value::text(pattern), pendingList(agent, TableId::ILExt)});
   for (const Value& field : function)
     if (blank(field)) return kBlankRuleRefusal;
   agent[TableId::ILExtensions] = addUnique(agent[TableId::ILExtensions], function);

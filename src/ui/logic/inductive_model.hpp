@@ -14,8 +14,8 @@
 
 namespace quenlor::ui::logic {
 
-inline constexpr Refusal kBlankRuleRefusal{"Some Fields were left blank, or no functions \n were associatied with input.",
-                                           "Can't Add I. Learning Data"};
+inline constexpr Refusal kBlankRuleRefusal{
+    "Some Fields were left blank, or no functions \n were associatied with input.", "Can't Add I. Learning Data"};
 inline constexpr Refusal kNoMatchingFunctionRefusal{"You must select a Matching Function to remove.",
                                                     "Can't Remove Matching Function"};
 inline constexpr Refusal kIlfFieldsRefusal{"Not all of the nessisary fields were filled out or selected.",

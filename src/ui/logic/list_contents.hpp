@@ -35,8 +35,7 @@ std::vector<std::string> fuzzyUnitLines(const Value& fuzzyLogic, const Value& vo
 // The same lines of one fuzzy field record.
 std::vector<std::string> fuzzyRecordUnitLines(const Value& fieldRecord, const Value& vocabulary);
 // The aspect words of the first title of that name.
-std::vector<std::string> titleAspectWords(const Value& aspectualLogic, const Value& vocabulary,
-                                          std::string_view title);
+std::vector<std::string> titleAspectWords(const Value& aspectualLogic, const Value& vocabulary, std::string_view title);
 // The aspect words of the first part of that name within the first title.
 std::vector<std::string> partAspectWords(const Value& aspectualLogic, const Value& vocabulary, std::string_view title,
                                          std::string_view part);

@@ -61,7 +61,8 @@ void registerFillers(App& app, LogicWindow& logic) {
   slot("refreshILFRemoveFieldList",
        [=] { fillTitleList(*l, a->id(lists::kIlfRemoveFuzzyFields), (*agent)[TableId::FuzzyLogic]); });
   slot("refreshClassList", [=] { fillTitleList(*l, classes(), (*agent)[TableId::Classifications]); });
-  slot("refreshILFClassList", [=] { fillTitleList(*l, a->id(lists::kIlfClasses), (*agent)[TableId::Classifications]); });
+  slot("refreshILFClassList",
+       [=] { fillTitleList(*l, a->id(lists::kIlfClasses), (*agent)[TableId::Classifications]); });
   slot("refreshCUnits",
        [=] { fillClassUnitList(*l, classes(), l->control(Panel::Classifications, classifications::Units)); });
   slot("refreshCUnits2", [=] { fillClassUnitList(*l, a->id(lists::kIlfClasses), a->id(lists::kIlfClassUnits)); });

@@ -1,5 +1,5 @@
-#include "ui/held_state.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/held_state.hpp"
 
 #include <memory>
 
@@ -96,8 +96,8 @@ LogicWindow& buildLogicWindow(App& app) {
   auto logic = std::make_shared<LogicWindow>(app);
   std::vector<Binding>& bindings = logic->bindings;
 
-  Id window = app.create(names::kLogicWindow, Kind::Window, "Logic Window", app.id(names::kAutoMapWindow), 542, 0,
-                         258, 300, toolkit::style::kFrameDialog);
+  Id window = app.create(names::kLogicWindow, Kind::Window, "Logic Window", app.id(names::kAutoMapWindow), 542, 0, 258,
+                         300, toolkit::style::kFrameDialog);
   logic->window = window;
   toolkit::setIcon(window, app.iconPath);
   app.create("", Kind::BandStrip, "", window, 0, 0, 250, 20);

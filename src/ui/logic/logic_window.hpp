@@ -84,8 +84,8 @@ class LogicWindow {
   void paintPersonality();
   // TogEthics .. TogOpinions: a tab changes the page and repaints.
   void choosePersonalityTab(int tab);
-  void toggleMotivations();  // toggle_EM
-  void toggleHumor();        // toggle_Humor
+  void toggleMotivations();   // toggle_EM
+  void toggleHumor();         // toggle_Humor
   void refreshPanelChecks();  // refreshLogicPanelChecks
 
   // The titles of a table, read once per repaint for all the lists that

@@ -48,12 +48,14 @@ void LogicWindow::toggle(Panel panel) {
 
 void LogicWindow::refreshPanelChecks() {
   // The order the items are set in.
+  // clang-format off
   static const Panel order[] = {Panel::Classifications, Panel::Direct,     Panel::Fuzzy,      Panel::Associative,
                                 Panel::Comparative,     Panel::Actions,    Panel::Aspectual,  Panel::Relational,
                                 Panel::Conversional,    Panel::Quantum,    Panel::Responsive, Panel::Abstract,
                                 Panel::Inductive,       Panel::Personality, Panel::Planning,  Panel::Omega,
                                 Panel::Conceptual};
   for (Panel p : order) toolkit::setCheckState(panelItems[static_cast<std::size_t>(p)], flag(p));
+  // clang-format on
 }
 
 void LogicWindow::showPanel(Panel panel, bool shown) {
@@ -84,9 +86,7 @@ void LogicWindow::showPanel(Panel panel, bool shown) {
       showKeys(*this, panel, {planning::Part, planning::OfLabel2, planning::PartTitle}, planningPartForm);
       toolkit::showControl(control(panel, planning::Title), !planningPartForm);
       break;
-    case Panel::Personality:
-      showRange(*this, panel, personality::EthicsTab, personality::OpinionsTab, true);
-      break;
+    case Panel::Personality: showRange(*this, panel, personality::EthicsTab, personality::OpinionsTab, true); break;
     case Panel::Omega:
       fillTitles(control(panel, omega::EffectSets),
                  titleShare.titles(app_.workbench.agent[TableId::ESets], TitleRule::EveryRecord));
@@ -94,8 +94,7 @@ void LogicWindow::showPanel(Panel panel, bool shown) {
                  titleShare.titles(app_.workbench.agent[TableId::CSets], TitleRule::EveryRecord));
       app_.runRenderer("refreshOmegaSetLists");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -103,10 +103,9 @@ void registerAspectual(const Panels& p) {
   });
   app.addHandler("Add_Paspect", [p] {
     p.wb().logAction("Add Aspectual Part Aspect\n");
-    AspectualResult r = addPartAspectFields(p.agent(), selected(p.aspectual(aspectual::Titles)),
-                                            selected(p.aspectual(aspectual::Parts)),
-                                            toolkit::getText(p.aspectual(aspectual::NewPartAspect)),
-                                            toolkit::getText(p.aspectual(aspectual::PartDegree)));
+    AspectualResult r = addPartAspectFields(
+        p.agent(), selected(p.aspectual(aspectual::Titles)), selected(p.aspectual(aspectual::Parts)),
+        toolkit::getText(p.aspectual(aspectual::NewPartAspect)), toolkit::getText(p.aspectual(aspectual::PartDegree)));
     if (p.show(r.message) || !r.changed) return;
     toolkit::setText(p.aspectual(aspectual::NewPartAspect), "");
     toolkit::setText(p.aspectual(aspectual::PartDegree), "");

@@ -26,8 +26,8 @@ std::string_view keep(std::string text) {
   return *kept.back();
 }
 
-PickRows pick(std::string_view prefix, int row, int fx, int fy, int fw, int fh, int ax, int ay, int lx, int ly,
-              int lw, int lh, std::string_view show, std::string_view showKey, std::string_view update,
+PickRows pick(std::string_view prefix, int row, int fx, int fy, int fw, int fh, int ax, int ay, int lx, int ly, int lw,
+              int lh, std::string_view show, std::string_view showKey, std::string_view update,
               std::string_view message) {
   std::string n = std::to_string(row);
   std::string p(prefix);
@@ -52,28 +52,34 @@ const std::vector<ControlRow>& directRows() {
     const std::string_view d = "logicWindow.direct";
     std::vector<ControlRow> r;
     r.push_back(edit("A", 30, 30, 30, 22));
-    add(r, pick(d, 1, 65, 30, 60, 21, 124, 30, 65, 51, 81, 51, "show_Lab_list", "showLab", "updateLablist", "onchange_Lablist"));
+    add(r, pick(d, 1, 65, 30, 60, 21, 124, 30, 65, 51, 81, 51, "show_Lab_list", "showLab", "updateLablist",
+                "onchange_Lablist"));
     r.push_back(edit("B", 150, 30, 30, 22));
     r.push_back(button("...", 180, 36, 15, 15, "showPeriod"));
     r.push_back(label("When", 200, 38, 30, 20));
     r.push_back(label("And...", 200, 62, 30, 20));
     r.push_back(edit("C", 30, 55, 30, 22));
-    add(r, pick(d, 2, 65, 55, 60, 21, 124, 55, 65, 76, 81, 51, "show_Lcd_list", "showLcd", "updateLcdlist", "onchange_Lcdlist"));
+    add(r, pick(d, 2, 65, 55, 60, 21, 124, 55, 65, 76, 81, 51, "show_Lcd_list", "showLcd", "updateLcdlist",
+                "onchange_Lcdlist"));
     r.push_back(edit("D", 150, 55, 30, 22));
     r.push_back(button("...", 180, 61, 15, 15, "showPeriod"));
     r.push_back(edit("", 30, 80, 30, 22));
-    add(r, pick(d, 3, 65, 80, 60, 21, 124, 80, 65, 101, 81, 51, "show_Lef_list", "showLef", "updateLeflist", "onchange_Leflist"));
+    add(r, pick(d, 3, 65, 80, 60, 21, 124, 80, 65, 101, 81, 51, "show_Lef_list", "showLef", "updateLeflist",
+                "onchange_Leflist"));
     r.push_back(edit("", 150, 80, 30, 22));
     r.push_back(button("...", 180, 86, 15, 15, "showEFPeriod"));
     r.push_back(edit("", 30, 105, 30, 22));
-    add(r, pick(d, 4, 65, 105, 60, 21, 124, 105, 65, 126, 81, 51, "show_Lgh_list", "showLgh", "updateLghlist", "onchange_Lghlist"));
+    add(r, pick(d, 4, 65, 105, 60, 21, 124, 105, 65, 126, 81, 51, "show_Lgh_list", "showLgh", "updateLghlist",
+                "onchange_Lghlist"));
     r.push_back(edit("", 150, 105, 30, 22));
     r.push_back(edit("", 30, 130, 30, 22));
-    add(r, pick(d, 5, 65, 130, 60, 21, 124, 130, 65, 151, 81, 51, "show_Lij_list", "showLij", "updateLijlist", "onchange_Lijlist"));
+    add(r, pick(d, 5, 65, 130, 60, 21, 124, 130, 65, 151, 81, 51, "show_Lij_list", "showLij", "updateLijlist",
+                "onchange_Lijlist"));
     r.push_back(edit("", 150, 130, 30, 22));
     r.push_back(label("And/Or", 30, 158, 35, 21));
     r.push_back(edit("A", 30, 180, 30, 22));
-    add(r, pick(d, 6, 65, 180, 60, 21, 124, 180, 65, 201, 81, 27, "show_listAa", "showAa", "updatelistAa", "onchange_listAa"));
+    add(r, pick(d, 6, 65, 180, 60, 21, 124, 180, 65, 201, 81, 27, "show_listAa", "showAa", "updatelistAa",
+                "onchange_listAa"));
     r.push_back(edit("B", 150, 180, 30, 22));
     r.push_back(button("&Send", 38, 230, 45, 20, "SENDdirect"));
     r.push_back(button("&Remove", 83, 230, 45, 20, "RemoveDirectLog"));
@@ -198,25 +204,29 @@ const std::vector<ControlRow>& comparativeRows() {
     const std::string_view c = "logicWindow.comparative";
     std::vector<ControlRow> r;
     r.push_back(edit("A", 10, 10, 30, 20));
-    add(r, pick(c, 1, 50, 10, 80, 20, 129, 10, 50, 30, 100, 51, "show_ABC_list", "showABC", "updateABClist", "onchange_ABClist"));
+    add(r, pick(c, 1, 50, 10, 80, 20, 129, 10, 50, 30, 100, 51, "show_ABC_list", "showABC", "updateABClist",
+                "onchange_ABClist"));
     r.push_back(edit("B", 155, 10, 30, 20));
     r.push_back(label("as/than", 55, 42, 40, 20));
     r.push_back(edit("C", 100, 35, 30, 20));
     r.push_back(label("when:", 135, 42, 35, 20));
     r.push_back(edit("D", 10, 65, 30, 20));
-    add(r, pick(c, 2, 50, 65, 80, 20, 129, 65, 50, 85, 100, 51, "show_DEF_list", "showDEF", "updateDEFlist", "onchange_DEFlist"));
+    add(r, pick(c, 2, 50, 65, 80, 20, 129, 65, 50, 85, 100, 51, "show_DEF_list", "showDEF", "updateDEFlist",
+                "onchange_DEFlist"));
     r.push_back(edit("E", 155, 65, 30, 20));
     r.push_back(label("as/than", 55, 97, 40, 20));
     r.push_back(edit("F", 100, 90, 30, 20));
     r.push_back(label("and", 135, 97, 35, 20));
     r.push_back(edit("G", 10, 120, 30, 20));
-    add(r, pick(c, 3, 50, 120, 80, 20, 129, 120, 50, 140, 100, 51, "show_GHI_list", "showGHI", "updateGHIList", "onchange_GHIList"));
+    add(r, pick(c, 3, 50, 120, 80, 20, 129, 120, 50, 140, 100, 51, "show_GHI_list", "showGHI", "updateGHIList",
+                "onchange_GHIList"));
     r.push_back(edit("H", 155, 120, 30, 20));
     r.push_back(label("as/than", 55, 153, 40, 20));
     r.push_back(edit("I", 100, 145, 30, 20));
     r.push_back(label("and/or", 135, 153, 35, 20));
     r.push_back(edit("A", 10, 180, 30, 20));
-    add(r, pick(c, 4, 50, 180, 100, 20, 149, 180, 50, 200, 120, 48, "show_JKL_list", "showJKL", "updateJKLlist", "onchange_JKLlist"));
+    add(r, pick(c, 4, 50, 180, 100, 20, 149, 180, 50, 200, 120, 48, "show_JKL_list", "showJKL", "updateJKLlist",
+                "onchange_JKLlist"));
     r.push_back(edit("B", 175, 180, 30, 20));
     r.push_back(label("as/than", 55, 213, 40, 20));
     r.push_back(edit("C", 100, 205, 30, 20));

@@ -20,9 +20,12 @@ PageKeys pageKeys(Trait trait) {
   switch (trait) {
     case Trait::Likes:
       return {pk::LikesKind, -1, pk::LikesAspect, pk::LikesDegree, pk::LikesNumber, pk::LikesStrength, pk::LikesList};
-    case Trait::Humor: return {-1, -1, pk::HumorAspect, pk::HumorDegree, pk::HumorNumber, pk::HumorStrength, pk::HumorList};
-    case Trait::Fears: return {-1, -1, pk::FearsAspect, pk::FearsDegree, pk::FearsNumber, pk::FearsStrength, pk::FearsList};
+    case Trait::Humor:
+      return {-1, -1, pk::HumorAspect, pk::HumorDegree, pk::HumorNumber, pk::HumorStrength, pk::HumorList};
+    case Trait::Fears:
+      return {-1, -1, pk::FearsAspect, pk::FearsDegree, pk::FearsNumber, pk::FearsStrength, pk::FearsList};
     case Trait::Motivations:
+      // clang-format off
       return {-1, -1, pk::MotivationsAspect, pk::MotivationsDegree, pk::MotivationsNumber, pk::MotivationsStrength,
               pk::MotivationsList};
     case Trait::Ethics:
@@ -30,6 +33,7 @@ PageKeys pageKeys(Trait trait) {
     case Trait::Opinions:
       return {-1, pk::OpinionsOpinion, pk::OpinionsAspect, pk::OpinionsDegree, pk::OpinionsNumber,
               pk::OpinionsStrength, pk::OpinionsList};
+      // clang-format on
   }
   return {};
 }
@@ -46,9 +50,7 @@ struct Pages {
 
   Id key(int k) const { return logic.control(Panel::Personality, k); }
   Id pageList(Trait trait) const { return key(pageKeys(trait).list); }
-  Id ilfList(Trait trait) const {
-    return app.id("ilfWindow." + std::string(traitInfo(trait).key) + ".entries");
-  }
+  Id ilfList(Trait trait) const { return app.id("ilfWindow." + std::string(traitInfo(trait).key) + ".entries"); }
   // The page's own list, through the renderer the other windows call too.
   void redrawPage(Trait trait) const {
     if (trait == Trait::Likes) {

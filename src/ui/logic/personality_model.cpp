@@ -31,17 +31,15 @@ bool isZero(const Value& v) {
 
 const std::vector<TraitInfo>& traitTable() {
   static const std::vector<TraitInfo> table = {
-      {Trait::Likes, TableId::Likes, "likes", "AddLike", "RemoveLike", "Add Like\n", "Remove Like\n",
-       "Can't Add Like", "You must select a Like or Dislike to remove.", "Can't Remove Like", "refresh_Likes_List",
-       "refresh_Likes_List"},
+      {Trait::Likes, TableId::Likes, "likes", "AddLike", "RemoveLike", "Add Like\n", "Remove Like\n", "Can't Add Like",
+       "You must select a Like or Dislike to remove.", "Can't Remove Like", "refresh_Likes_List", "refresh_Likes_List"},
       {Trait::Humor, TableId::Humor, "humor", "AddHumor", "RemoveHumor", "Add Humor\n", "Remove Humor\n",
        "Can't Add Humor", "You must select a Humor to remove.", "Can't Remove Humor", "refresh_Humor_List",
        "ILF_refresh_Humor_List"},
-      {Trait::Fears, TableId::Fears, "fears", "AddFear", "RemoveFear", "Add Fear\n", "Remove Fear\n",
-       "Can't Add Fear", "You must select a Fear to remove.", "Can't Remove Fear", "refresh_Fears_List",
-       "ILF_refresh_Fears_List"},
-      {Trait::Motivations, TableId::Motivations, "motivations", "AddMotivation", "RemoveMotivation",
-       "Add Motivation\n", "Remove Motivation\n", "Can't Add Motivation", "You must select a Motivation to remove.",
+      {Trait::Fears, TableId::Fears, "fears", "AddFear", "RemoveFear", "Add Fear\n", "Remove Fear\n", "Can't Add Fear",
+       "You must select a Fear to remove.", "Can't Remove Fear", "refresh_Fears_List", "ILF_refresh_Fears_List"},
+      {Trait::Motivations, TableId::Motivations, "motivations", "AddMotivation", "RemoveMotivation", "Add Motivation\n",
+       "Remove Motivation\n", "Can't Add Motivation", "You must select a Motivation to remove.",
        "Can't Remove Motivation", "refresh_Motivations_List", "ILF_refresh_Motivations_List"},
       {Trait::Ethics, TableId::Ethics, "ethics", "AddEthic", "RemoveEthic", "Add Ethic\n", "Remove Ethic\n",
        "Can't Add Ethic", "You must select an Ethic to remove.", "Can't Remove Ethic", "refresh_Ethics_List",
@@ -94,10 +92,9 @@ std::vector<std::string> traitSentences(Trait trait, const Value& table) {
 std::optional<Value> traitEntry(Trait trait, const TraitForm& form) {
   if (trait == Trait::Likes && form.likeChoice == 0) return std::nullopt;
   if (trait == Trait::Opinions && form.opinion.empty()) return std::nullopt;
-  if (form.aspect.empty() || form.uosPosition == 0 || form.degree.empty() || form.strength.empty())
-    return std::nullopt;
-  const Value test = Value::list({Value::text(form.aspect), Value(uosFuncCode(Value(form.uosPosition))),
-                                  toNumber(Value::text(form.degree))});
+  if (form.aspect.empty() || form.uosPosition == 0 || form.degree.empty() || form.strength.empty()) return std::nullopt;
+  const Value test = Value::list(
+      {Value::text(form.aspect), Value(uosFuncCode(Value(form.uosPosition))), toNumber(Value::text(form.degree))});
   const Value strength = toNumber(Value::text(form.strength));
   switch (trait) {
     case Trait::Likes: return Value::list({Value(form.likeChoice == 2 ? 0 : 1), test, strength});

@@ -22,13 +22,13 @@ enum class Trait { Likes, Humor, Fears, Motivations, Ethics, Opinions };
 struct TraitInfo {
   Trait trait;
   TableId table;
-  std::string_view key;            // the trait's name in control names ("likes", ...)
+  std::string_view key;  // the trait's name in control names ("likes", ...)
   std::string_view addHandler, removeHandler;
   std::string_view addLog, removeLog;
   std::string_view addRefusalTitle;
   std::string_view removeMessage, removeTitle;
-  std::string_view renderer;       // the Logic Window page's list
-  std::string_view ilfRenderer;    // the ILF window group's list
+  std::string_view renderer;     // the Logic Window page's list
+  std::string_view ilfRenderer;  // the ILF window group's list
 };
 
 const std::vector<TraitInfo>& traitTable();
@@ -44,10 +44,10 @@ std::vector<std::string> traitSentences(Trait trait, const Value& table);
 // What a page's form holds: texts as typed, pick lists as chosen positions
 // (0: nothing chosen).
 struct TraitForm {
-  int likeChoice = 0;  // Likes: 1 "Likes", 2 "Dislikes"
-  std::string opinion; // Opinions only
+  int likeChoice = 0;   // Likes: 1 "Likes", 2 "Dislikes"
+  std::string opinion;  // Opinions only
   std::string aspect;
-  int uosPosition = 0; // "Over", "The Same As", "Under" in that order
+  int uosPosition = 0;  // "Over", "The Same As", "Under" in that order
   std::string degree;
   std::string strength;
 };

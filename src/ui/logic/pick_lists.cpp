@@ -57,6 +57,7 @@ void close(LogicWindow& logic, const PickListInfo& info) {
 const std::vector<PickListInfo>& pickListInfos() {
   using C = comparative::Key;
   static const std::vector<PickListInfo> infos = {
+      // clang-format off
       {PickList::Lab, false, Panel::Direct, Field1, Arrow1, List1, {List2, Field2, Arrow2, Field3, Arrow3},
        "show_Lab_list", "showLab", "updateLablist", "onchange_Lablist"},
       {PickList::Lcd, false, Panel::Direct, Field2, Arrow2, List2,
@@ -80,6 +81,7 @@ const std::vector<PickListInfo>& pickListInfos() {
        "onchange_GHIList"},
       {PickList::JKL, true, Panel::Comparative, C::Field4, C::Arrow4, C::List4, {C::AsThan4, C::WordL},
        "show_JKL_list", "showJKL", "updateJKLlist", "onchange_JKLlist"},
+      // clang-format on
   };
   return infos;
 }
@@ -129,6 +131,7 @@ void hidePickList(LogicWindow& logic, PickList list) {
     for (int k : keys) toolkit::showControl(logic.control(d, k), true);
   };
   switch (list) {
+    // clang-format off
     case PickList::Lab: hide({List1, List2, List3}); show({Field2, Arrow2, Field3, Arrow3}); break;
     case PickList::Lcd: hide({List2, List3}); show({Field3, Arrow3, Field4, Arrow4}); break;
     case PickList::Aa:
@@ -140,6 +143,7 @@ void hidePickList(LogicWindow& logic, PickList list) {
     case PickList::Lgh: hide({List4, List5}); show({Field5, Arrow5}); break;
     case PickList::Lij: hide({List5}); show({Field6, Arrow6}); break;
     default: toolkit::hideControl(logic.control(Panel::Comparative, pickListInfo(list).box)); break;
+      // clang-format on
   }
 }
 
@@ -148,7 +152,8 @@ void registerPickLists(App& app, LogicWindow& logic) {
   for (const PickListInfo& info : pickListInfos()) {
     PickList p = info.list;
     app.addHandler(info.show, [l, p] { pressArrow(*l, p); });
-    app.addEventHandler(info.showKey, [l, p](const toolkit::EventInfo&) { pressArrow(*l, p); }, 2);
+    app.addEventHandler(
+        info.showKey, [l, p](const toolkit::EventInfo&) { pressArrow(*l, p); }, 2);
     app.addHandler(info.update, [l, p] { pickListChanged(*l, p); });
     app.addEventHandler(
         info.message, [l, p](const toolkit::EventInfo& e) { pickListMessage(*l, p, e.code, e.wParam); }, 3);

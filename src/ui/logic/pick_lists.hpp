@@ -17,8 +17,8 @@ struct PickListInfo {
   PickList list;
   bool relationVariant;
   Panel panel;
-  int field, arrow, box;    // keys of the panel's table
-  std::vector<int> covers;  // keys hidden while the list is open
+  int field, arrow, box;                            // keys of the panel's table
+  std::vector<int> covers;                          // keys hidden while the list is open
   std::string_view show, showKey, update, message;  // handler names
 };
 

@@ -30,8 +30,7 @@ bool signalMatches(const Value& planning, const ChosenLine& signal) {
 bool consequenceMatches(const Value& planning, const ChosenLine& signal, const ChosenLine& consequence) {
   if (!signalMatches(planning, signal)) return false;
   Value consequences = consequencesOf(planning, signal.position);
-  if (consequence.position <= 0 || static_cast<std::size_t>(consequence.position) > consequences.size())
-    return false;
+  if (consequence.position <= 0 || static_cast<std::size_t>(consequence.position) > consequences.size()) return false;
   return consequenceLine(consequences[static_cast<std::size_t>(consequence.position - 1)]) == consequence.text;
 }
 
@@ -101,9 +100,9 @@ PlanningResult removeConsequenceAt(Agent& agent, const ChosenLine& signal, const
 
 LoadResult loadConsequenceAt(const Agent& agent, const ChosenLine& signal, const ChosenLine& consequence) {
   if (signal.position <= 0 || consequence.position <= 0)
-    return {PanelMessage{"You must select a Consequence to load,\nand a Signal to load from.",
-                         "Can't Load Consequence"},
-            std::nullopt};
+    return {
+        PanelMessage{"You must select a Consequence to load,\nand a Signal to load from.", "Can't Load Consequence"},
+        std::nullopt};
   const Value& planning = agent[TableId::Planning];
   if (!consequenceMatches(planning, signal, consequence)) return {};
   const Value c = consequencesOf(planning, signal.position)[static_cast<std::size_t>(consequence.position - 1)];

@@ -22,8 +22,8 @@ inline constexpr std::int64_t kPlanningDecrease = 21;
 struct PlanningFields {
   std::string signal;
   std::string aspect;
-  std::string title;  // the title field of the form in use
-  std::string part;   // "" in the title form
+  std::string title;       // the title field of the form in use
+  std::string part;        // "" in the title form
   int directionIndex = 1;  // 1 "Increases", anything else decreases
   std::string amount;
 };

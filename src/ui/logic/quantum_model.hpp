@@ -12,8 +12,8 @@ namespace quenlor {
 
 struct QuantumFields {
   std::string aspect;
-  std::string title;  // the title field of the mode in use
-  std::string part;   // "" in title mode
+  std::string title;                       // the title field of the mode in use
+  std::string part;                        // "" in title mode
   std::optional<std::string> percentItem;  // the selected "Has a(n)" item, e.g. "37%"
   int directionIndex = 0;                  // 1 "Decreasing", 2 "Increasing", 0 none
   std::string amount, ticks, stop, reset;

@@ -290,8 +290,7 @@ Value describeLogicEntry(const Agent& agent, const RemoveLogicKind& kind, std::i
                          const LogicDescribers& describers) {
   const Value entry = agent[kind.table].at1(position);
   switch (kind.table) {
-    case TableId::DirectLogic:
-      return describers.direct ? describers.direct(agent, position) : printed(entry);
+    case TableId::DirectLogic: return describers.direct ? describers.direct(agent, position) : printed(entry);
     case TableId::ComparativeLogic:
       return describers.comparative ? describers.comparative(agent, position) : printed(entry);
     case TableId::RelationalLogic: return relationalLine(agent, entry);

@@ -17,7 +17,7 @@
 namespace quenlor {
 
 struct RemoveLogicKind {
-  std::string_view name;           // removeLogicKind, compared exactly
+  std::string_view name;  // removeLogicKind, compared exactly
   TableId table;
   std::string_view sequenceLabel;  // the "Logic Sequence:" label's text
 };

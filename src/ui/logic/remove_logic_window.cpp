@@ -1,5 +1,5 @@
-#include "ui/held_state.hpp"
 #include "ui/logic/remove_logic_window.hpp"
+#include "ui/held_state.hpp"
 
 #include <memory>
 
@@ -84,12 +84,9 @@ void RemoveLogicWindow::removeSelected() {
     case RemoveLogicOutcome::NoSelection:
       wb.logMessageBox("You must select a Logic to Remove.", "No Logic Selected");
       break;
-    case RemoveLogicOutcome::StatementAdded:
-      app.call("openTempFunctions");
-      break;
+    case RemoveLogicOutcome::StatementAdded: app.call("openTempFunctions"); break;
     case RemoveLogicOutcome::Removed:
-    case RemoveLogicOutcome::Nothing:
-      break;
+    case RemoveLogicOutcome::Nothing: break;
   }
   app.call("close_LrWin");
   app.runRenderer("refreshActionList");
@@ -113,8 +110,8 @@ void RemoveLogicWindow::open(const RemoveLogicOpener& opener) {
 RemoveLogicWindow& buildRemoveLogicWindow(App& app) {
   if (RemoveLogicWindow* built = findRemoveLogicWindow(app)) return *built;
   auto w = std::make_shared<RemoveLogicWindow>(app);
-  w->window = app.create(names::kRemoveLogicWindow, Kind::Window, "Remove Logic", app.id(names::kLogicWindow), 20,
-                         100, 750, 400, toolkit::style::kFrameDialog);
+  w->window = app.create(names::kRemoveLogicWindow, Kind::Window, "Remove Logic", app.id(names::kLogicWindow), 20, 100,
+                         750, 400, toolkit::style::kFrameDialog);
   w->ids = createControls(app, w->window, removeLogicRows(), w->bindings);
   // Direct and Comparative entries read as the logic checks' sentences.
   w->describers.direct = [](const Agent& a, std::int64_t p) { return Value::text(describeDirect(a, p)); };
@@ -134,9 +131,7 @@ RemoveLogicWindow& buildRemoveLogicWindow(App& app) {
   return *w;
 }
 
-RemoveLogicWindow* findRemoveLogicWindow(App& app) {
-  return findState<RemoveLogicWindow>(app, kStateRoutine, kModule);
-}
+RemoveLogicWindow* findRemoveLogicWindow(App& app) { return findState<RemoveLogicWindow>(app, kStateRoutine, kModule); }
 
 void bindRemoveLogicWindow(App& app) { bindState(app, kStateRoutine, kModule); }
 

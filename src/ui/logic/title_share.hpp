@@ -10,8 +10,8 @@
 // otherwise ask the system for fresh pages for tens of thousands of titles
 // every time.
 
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +21,8 @@
 namespace quenlor::ui::logic {
 
 enum class TitleRule {
-  EveryRecord,     // field 1 of every record, "" for a record without one
-  NonEmptyLists,   // field 1 of every entry that is a non-empty list
+  EveryRecord,    // field 1 of every record, "" for a record without one
+  NonEmptyLists,  // field 1 of every entry that is a non-empty list
 };
 
 class TitleShare {
@@ -56,8 +56,8 @@ class TitleShare {
     std::vector<std::string> titles;
   };
   void release();
-  std::deque<Entry> entries_;  // references stay valid as entries are added
-  std::size_t used_ = 0;       // entries_[0, used_) hold tables
+  std::deque<Entry> entries_;       // references stay valid as entries are added
+  std::size_t used_ = 0;            // entries_[0, used_) hold tables
   std::vector<std::string> loose_;  // titles read outside a scope
   int depth_ = 0;
 };

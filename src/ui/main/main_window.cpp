@@ -98,8 +98,8 @@ const std::vector<WindowEventEntry>& mainWindowEvents() {
 }
 
 void buildMainWindow(App& app) {
-  Id window = app.create(names::kAutoMapWindow, Kind::Window, "Quenlor", 0, 267, 0, 275, 180,
-                         toolkit::style::kFrameSizable);
+  Id window =
+      app.create(names::kAutoMapWindow, Kind::Window, "Quenlor", 0, 267, 0, 275, 180, toolkit::style::kFrameSizable);
   createMenuEntries(app, window, mainWindowMenus());
   Id popup = app.create(names::kAutoMapPopup, Kind::PopupMenu, "", window, 0, 0, 0, 0);
   createMenuEntries(app, popup, mainWindowPopup());

@@ -70,7 +70,8 @@ void registerSystemTimerHandlers(App& app) {
   App* a = &app;
   app.addHandler("resetTimer", [a] { resetTimer(*a); });
   app.addHandler("SetTimer", [a] { SetTimer(*a); });
-  app.addEventHandler("TimerActions", [a](const toolkit::EventInfo&) { TimerActions(*a); }, 1);
+  app.addEventHandler(
+      "TimerActions", [a](const toolkit::EventInfo&) { TimerActions(*a); }, 1);
   app.addHandler("performOPTION", [a] { performOPTION(*a); });
 }
 

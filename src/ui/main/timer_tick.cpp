@@ -167,8 +167,8 @@ const std::vector<TickStep>& tickSteps() {
 }
 
 const std::vector<std::string_view>& tickSlotNames() {
-  static const std::vector<std::string_view> names = {"clockLabel", "emotionalFluxCycle", "mapViewRealTime",
-                                                      "RefVSA", "RefVME"};
+  static const std::vector<std::string_view> names = {"clockLabel", "emotionalFluxCycle", "mapViewRealTime", "RefVSA",
+                                                      "RefVME"};
   return names;
 }
 

@@ -143,8 +143,8 @@ void beginMapping(App& app) {
 void buildDefineWindows(App& app) {
   auto held = std::make_shared<Held>();
   for (const DefineWindow& w : defineWindows()) {
-    Id window = app.create(w.name, Kind::Window, w.caption, app.id(names::kAutoMapWindow), w.x, w.y, w.width,
-                           w.height, toolkit::style::kFrameDialog);
+    Id window = app.create(w.name, Kind::Window, w.caption, app.id(names::kAutoMapWindow), w.x, w.y, w.width, w.height,
+                           toolkit::style::kFrameDialog);
     createControls(app, window, *w.controls, held->bindings);
     const std::vector<MenuRow> menu = {{0, "&Close Window", "", true}, {1, "&Close Window", w.closeHandler}};
     createMenus(app, window, menu, held->bindings);
@@ -161,8 +161,9 @@ void buildDefineWindows(App& app) {
   });
   app.addHandler("clearMleDinSem", [a] { clearSemantics(*a, kInput); });
   app.addHandler("clearMleDoutSem", [a] { clearSemantics(*a, kOutput); });
-  app.routines.add(kBindRoutine, kModule, toolkit::Visibility::Private,
-                   [held, a](const toolkit::EventInfo&) { bindAll(*a, held->bindings); }, 0);
+  app.routines.add(
+      kBindRoutine, kModule, toolkit::Visibility::Private,
+      [held, a](const toolkit::EventInfo&) { bindAll(*a, held->bindings); }, 0);
 }
 
 void bindDefineWindows(App& app) { app.routines.call(app.routines.routineId(kBindRoutine, kModule)); }

@@ -140,23 +140,26 @@ const std::vector<ControlRow>& findLinkControls() {
 
 void buildFindLinkWindow(App& app) {
   auto f = std::make_shared<FindLink>(app);
-  Id window = app.create(names::kFindLinkWindow, Kind::Window, "Find Link", app.id(names::kAutoMapWindow), 25, 25,
-                         200, 150, toolkit::style::kFrameDialog);
+  Id window = app.create(names::kFindLinkWindow, Kind::Window, "Find Link", app.id(names::kAutoMapWindow), 25, 25, 200,
+                         150, toolkit::style::kFrameDialog);
   createControls(app, window, findLinkControls(), f->bindings);
   toolkit::hideControl(app.id(kFindLinkList));
   f->bindings.push_back({window, toolkit::Event::Open, "hide_list"});
 
   app.addHandler("show_list", [f] { f->pressArrow(); });
-  app.addEventHandler("show", [f](const toolkit::EventInfo&) { f->pressArrow(); }, 2);
+  app.addEventHandler(
+      "show", [f](const toolkit::EventInfo&) { f->pressArrow(); }, 2);
   app.addHandler("updatelist", [f] { (void)f->copySelection(); });
-  app.addEventHandler("onchange_list", [f](const toolkit::EventInfo& e) { f->listMessage(e.code, e.wParam); }, 3);
+  app.addEventHandler(
+      "onchange_list", [f](const toolkit::EventInfo& e) { f->listMessage(e.code, e.wParam); }, 3);
   app.addHandler("hide_list", [f] { f->opened(); });
   app.addHandler("onClickBS", [f] { f->act(); });
   app.addHandler("addopt", [f] { f->openFor(LinkMode::Add, "Add Weighted Link\n"); });
   app.addHandler("removeParamopt", [f] { f->openFor(LinkMode::Remove, "Remove Weighted Link\n"); });
   app.addHandler("viewllist", [f] { f->openFor(LinkMode::LocationList, "Compose Location List\n"); });
-  app.routines.add(kBindRoutine, kModule, toolkit::Visibility::Private,
-                   [f](const toolkit::EventInfo&) { bindAll(f->app, f->bindings); }, 0);
+  app.routines.add(
+      kBindRoutine, kModule, toolkit::Visibility::Private,
+      [f](const toolkit::EventInfo&) { bindAll(f->app, f->bindings); }, 0);
 }
 
 void bindFindLinkWindow(App& app) { app.routines.call(app.routines.routineId(kBindRoutine, kModule)); }

@@ -44,14 +44,14 @@ void appendWord(std::string& line, const Value& vocabulary, const Value& positio
 // "Pronoun" .. "Unknown" for the tags 1..25, the empty text otherwise.
 std::string_view tagName(const Value& tag);
 
-void renderInputPositions(std::string& line, const ViewInput& in, std::size_t k);   // 1
-void renderQuantities(std::string& line, const ViewInput& in, std::size_t k);       // 2, 3
-void renderPreSyntax(std::string& line, const ViewInput& in, std::size_t k);        // 4
-void renderSemantics(std::string& line, const ViewInput& in, std::size_t k);        // 6
-void renderSentenceForms(std::string& line, const ViewInput& in, std::size_t k);    // 7
-void renderSyntax(std::string& line, const ViewInput& in, std::size_t k);           // 8
-void renderVocabulary(std::string& line, const ViewInput& in, std::size_t k);       // 9
-void renderSameSent(std::string& line, const ViewInput& in, std::size_t k);         // 43
+void renderInputPositions(std::string& line, const ViewInput& in, std::size_t k);  // 1
+void renderQuantities(std::string& line, const ViewInput& in, std::size_t k);      // 2, 3
+void renderPreSyntax(std::string& line, const ViewInput& in, std::size_t k);       // 4
+void renderSemantics(std::string& line, const ViewInput& in, std::size_t k);       // 6
+void renderSentenceForms(std::string& line, const ViewInput& in, std::size_t k);   // 7
+void renderSyntax(std::string& line, const ViewInput& in, std::size_t k);          // 8
+void renderVocabulary(std::string& line, const ViewInput& in, std::size_t k);      // 9
+void renderSameSent(std::string& line, const ViewInput& in, std::size_t k);        // 43
 // The 32 link and I/O tables.
 void renderLink(std::string& line, const ViewInput& in, std::size_t k);
 // The seven tables whose second field is the response-expected flag.

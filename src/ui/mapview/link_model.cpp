@@ -10,8 +10,9 @@ namespace quenlor::ui::mapview {
 
 namespace {
 
-constexpr std::string_view kInitialLists[] = {"Vocabulary", "preSyntax",      "Syntax",    "SentenceForms", "IQuantities",
-                                              "OQuantities", "InputPositions", "Semantics", "SameSent"};
+constexpr std::string_view kInitialLists[] = {"Vocabulary",     "preSyntax",   "Syntax",
+                                              "SentenceForms",  "IQuantities", "OQuantities",
+                                              "InputPositions", "Semantics",   "SameSent"};
 
 bool listHolds(const Value& names, std::string_view name) {
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -117,8 +118,7 @@ Value* findMapByName(Agent& agent, std::string_view name) {
 
 LinkResult applyLinkRequest(Agent& agent, MapViewState& state, const LinkRequest& r) {
   switch (r.mode) {
-    case LinkMode::None:
-      return {{}, RefusalPath::Logged, false};
+    case LinkMode::None: return {{}, RefusalPath::Logged, false};
     case LinkMode::LocationList: {
       if (isInitialListName(r.map)) {
         return {{"       Location Lists cannot be \nextracted from initial or empty lists.", "Can't Extract List"},

@@ -24,8 +24,8 @@ struct LinkRequest {
 };
 
 enum class RefusalPath {
-  Logged,     // through the logged message box
-  DirectOnly, // shown directly while "&Messages On" is set, not logged
+  Logged,      // through the logged message box
+  DirectOnly,  // shown directly while "&Messages On" is set, not logged
 };
 
 struct LinkResult {

@@ -113,6 +113,7 @@ Description mapDescription(int code) {
   }();
   const std::string r = n + std::string(kRecords);
   switch (code) {
+    // clang-format off
     case kNoMapCode:
       return {"No map is currently being displayed.\nTo view information on a map,\nfirst select it in the 'Maps' Menu.",
               "No Map Selected"};
@@ -186,6 +187,7 @@ Description mapDescription(int code) {
       return {join({"To view information on the Environment, Logics,\n", "and their components, refer to the readme\n",
                     "file (under the 'Help' Menu in the Automap Window)."}),
               "Logics and Components"};
+      // clang-format on
   }
 }
 

@@ -43,9 +43,9 @@ struct RemoveResult {
 RemoveResult removeSelectedField(Agent& agent, int focusCode, int selectedLine);
 
 enum class SortOutcome {
-  Nothing,          // no map shown: not even a recomposition
-  InitialRefused,   // "Cannot Sort an Initial List." (shown only while messages are on)
-  Recompose,        // sorted, or a view that is never sorted
+  Nothing,         // no map shown: not even a recomposition
+  InitialRefused,  // "Cannot Sort an Initial List." (shown only while messages are on)
+  Recompose,       // sorted, or a view that is never sorted
 };
 // sortCurrentMap with order 1 (ascending) or 2 (descending).
 SortOutcome sortShownMap(Agent& agent, MapViewState& state, int order);

@@ -187,8 +187,8 @@ MapViewer& buildMapViewer(App& app) {
   auto viewer = std::make_shared<MapViewer>(app);
   std::vector<Binding>& bindings = viewer->bindings;
 
-  Id window = app.create(names::kMapViewerWindow, Kind::Window, "Map Viewer", app.id(names::kAutoMapWindow), 0, 0,
-                         267, 180, toolkit::style::kFrameDialog);
+  Id window = app.create(names::kMapViewerWindow, Kind::Window, "Map Viewer", app.id(names::kAutoMapWindow), 0, 0, 267,
+                         180, toolkit::style::kFrameDialog);
   toolkit::setIcon(window, app.iconPath);
   createControls(app, window, mapViewerControls(), bindings);
   createMenus(app, window, mapViewerMenus(), bindings);

@@ -158,12 +158,8 @@ const std::vector<MenuRow>& mapViewerMenus() {
 
 const std::vector<MenuRow>& mapViewerPopupMenu() {
   static const std::vector<MenuRow> rows = {
-      {0, "Map Description", "whatsthis"},
-      {0, "-", ""},
-      {0, "Add Link", "addopt"},
-      {0, "Remove Link", "removeopt"},
-      {0, "-", ""},
-      {0, "Location List", "viewllist"},
+      {0, "Map Description", "whatsthis"}, {0, "-", ""}, {0, "Add Link", "addopt"},
+      {0, "Remove Link", "removeopt"},     {0, "-", ""}, {0, "Location List", "viewllist"},
   };
   return rows;
 }

@@ -27,8 +27,7 @@ void saveMimicInputToggle(App& app) {
   if (mimic.recording) {
     stopMimicRecording(mimic);
   } else {
-    std::string chosen =
-        toolkit::chooseSaveFile(app.id(names::kMapViewerWindow), mimic.path, mimicFileFilters());
+    std::string chosen = toolkit::chooseSaveFile(app.id(names::kMapViewerWindow), mimic.path, mimicFileFilters());
     if (!chosen.empty()) startMimicRecording(mimic, chosen, wb.recorder());
   }
   toolkit::setCheckState(app.id(kSaveMimicInputItem), mimic.recording);

@@ -53,8 +53,7 @@ void joinedVerbatim(std::string& line, const Value& list) {
 bool isScriptName(const Value& name) {
   std::string_view bytes;
   if (name.bytesView(bytes)) return bytes.starts_with("~~~");
-  return name.isList() && name.size() >= 3 && name[0] == Value(126) && name[1] == Value(126) &&
-         name[2] == Value(126);
+  return name.isList() && name.size() >= 3 && name[0] == Value(126) && name[1] == Value(126) && name[2] == Value(126);
 }
 
 enum class SetKind { CustomActions, ConditionSets, EffectSets };

@@ -69,15 +69,19 @@ std::vector<MapView> buildViews() {
             "DirectLogic", renderDirectLogic),
       logic(47, {"{ClassTitle, {Voc[x],..n}}"}, "Classifications", renderClassifications),
       logic(48, {"{Field, {{Voc[x], flag},..n}}"}, "Fuzzy Logic", renderFuzzyLogic),
-      logic(49, {"{{Type (1),Title,Path,(CommFile)}", "{Type (0), Title, Action, Action,..n}}"}, "Actions", renderActions),
-      logic(50, {"{{Func, {Voc[x],..n},{...},{...}}, {{Func, {Voc[x],..n},{...},{...}}, {...}}}"},
-            "Comparative Logic", renderComparative),
-      logic(51, {"{Title,  {{Voc[x], Degree},..n}, {{Part1, {{Voc[x], Degree},..n}},..n}}"}, "Aspectual Logic", renderAspectual),
+      logic(49, {"{{Type (1),Title,Path,(CommFile)}", "{Type (0), Title, Action, Action,..n}}"}, "Actions",
+            renderActions),
+      logic(50, {"{{Func, {Voc[x],..n},{...},{...}}, {{Func, {Voc[x],..n},{...},{...}}, {...}}}"}, "Comparative Logic",
+            renderComparative),
+      logic(51, {"{Title,  {{Voc[x], Degree},..n}, {{Part1, {{Voc[x], Degree},..n}},..n}}"}, "Aspectual Logic",
+            renderAspectual),
       logic(52,
             {"{Description, RelFunc, {Voc[x], Voc[y]}, Parameter}", "{Aspect, RelFunc, {Voc[x], Degree}, Parameter}"},
             "Relational Logic", renderRelational),
-      logic(53, {"{{Voc[X], Voc[Y]}, {MLFunc, #}, {PMFunc, #}}", "{Voc[X], Value}"}, "Conversional Logic", renderConversional),
-      logic(54, {"{Aspect, {Title, Part}, {%, Direction, #}, {TickRate, StopVal, ResetVal}}"}, "Quantum Logic", renderQuantum),
+      logic(53, {"{{Voc[X], Voc[Y]}, {MLFunc, #}, {PMFunc, #}}", "{Voc[X], Value}"}, "Conversional Logic",
+            renderConversional),
+      logic(54, {"{Aspect, {Title, Part}, {%, Direction, #}, {TickRate, StopVal, ResetVal}}"}, "Quantum Logic",
+            renderQuantum),
       logic(55, {"{Statements[i], Statements[o], {Matches[x],..n}}"}, "Responsive Logic", renderWhole),
       logic(56, {"{Voc[x],..n}, {Voc[x],..n}"}, "Matches", renderWhole),
       logic(57, {"{Voc[x], *, ..n}"}, "Statements", renderStatements),
@@ -92,7 +96,8 @@ std::vector<MapView> buildViews() {
       logic(66, {"{{Aspect, UOSFunc, Parameter}, Strength}"}, "Ethics", renderPersonality),
       logic(67, {"{Opinion, {Aspect, UOSFunc, Parameter}, Strength}"}, "Opinions", renderOpinions),
       logic(68, {"{Title, Type, (Value)}"}, "Conceptual Logic", renderConceptual),
-      logic(69, {"{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}"}, "Signal Files", renderSignalFiles),
+      logic(69, {"{Path, CheckRate, {{Line#, A-Signal, Toggle, Parameters},..n}, Refresh}"}, "Signal Files",
+            renderSignalFiles),
       logic(70, {"Word"}, "RecursiveWords", renderWord),
       logic(71, {"{Word, Word}"}, "Associative Logic", renderWordPair),
       logic(72, {"{Title, {{Type, Name},..n}}"}, "Custom Actions", renderCustomActions),
@@ -125,8 +130,8 @@ const std::vector<MapView>& mapViews() {
 
 const MapView* mapViewFor(int code) {
   const auto& views = mapViews();
-  auto it = std::lower_bound(views.begin(), views.end(), code,
-                             [](const MapView& view, int c) { return view.code < c; });
+  auto it =
+      std::lower_bound(views.begin(), views.end(), code, [](const MapView& view, int c) { return view.code < c; });
   return it != views.end() && it->code == code ? &*it : nullptr;
 }
 

@@ -25,7 +25,7 @@ class NumberCache;
 // What a view reads while it prints one entry.
 struct ViewInput {
   const Agent& agent;
-  const Value& shown;  // the counted list of the view
+  const Value& shown;              // the counted list of the view
   NumberCache* numbers = nullptr;  // kept for one composition; may be absent
 };
 

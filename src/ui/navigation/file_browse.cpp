@@ -17,8 +17,7 @@ const std::vector<toolkit::FileFilter>& browseFilters(BrowseFilter filter) {
   static const std::vector<toolkit::FileFilter> commFile = {{"Quenlor Comm Files [*.qcf]", "*.qcf"},
                                                             {"All Files", "*.*"}};
   static const std::vector<toolkit::FileFilter> package = {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}};
-  static const std::vector<toolkit::FileFilter> signalFile = {{"Signal Files [*.qsg]", "*.qsg"},
-                                                              {"All Files", "*.*"}};
+  static const std::vector<toolkit::FileFilter> signalFile = {{"Signal Files [*.qsg]", "*.qsg"}, {"All Files", "*.*"}};
   // The ILF window's own buttons name their filters without the pattern.
   static const std::vector<toolkit::FileFilter> ilfProgram = {
       {"Executable Files", "*.exe"}, {"Com Files", "*.com"}, {"Batch Files", "*.bat"}, {"All Files", "*.*"}};
@@ -69,6 +68,7 @@ constexpr std::string_view kBrowseModule = "fileBrowse";
 void registerFileBrowseHandlers(App& app) {
   App* a = &app;
   for (const BrowseButton& b : browseButtons()) {
+    // clang-format off
     app.addHandler(b.routine, [a, b] {
       const Id field = a->id(b.target);
       if (field == 0) return;
@@ -88,6 +88,7 @@ void registerFileBrowseHandlers(App& app) {
       if (!path.empty() && path.find(extension) == std::string::npos) path += extension;
       toolkit::setText(field, path);
     }, kBrowseModule);
+    // clang-format on
   }
 }
 

@@ -12,13 +12,15 @@
 namespace quenlor::ui {
 
 enum class BrowseFilter {
+  // clang-format off
   Program, CommFile, Package, SignalFile, IlfProgram, IlfCommFile, IlfSignalFile, PackageOutput, ReportOutput
+  // clang-format on
 };
 
 struct BrowseButton {
   std::string_view routine;
-  bool save;                // save dialog (asks before overwriting), else open
-  std::string_view owner;   // the window that owns the dialog
+  bool save;               // save dialog (asks before overwriting), else open
+  std::string_view owner;  // the window that owns the dialog
   BrowseFilter filter;
   std::string_view target;  // the edit field that receives the path
   // The Create Output File window's button: the window's mode chooses the

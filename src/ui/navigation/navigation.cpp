@@ -85,10 +85,8 @@ const std::vector<HelpBox>& helpBoxes() {
 
 const std::vector<PopupHandler>& popupHandlers() {
   static const std::vector<PopupHandler> rows = {
-      {"AM_pop", names::kAutoMapPopup},
-      {"MW_pop", names::kMapViewerPopup},
-      {"sp_pop", names::kScratchPadPopup},
-      {"d_pop", names::kDirectInteractionPopup},
+      {"AM_pop", names::kAutoMapPopup},    {"MW_pop", names::kMapViewerPopup},
+      {"sp_pop", names::kScratchPadPopup}, {"d_pop", names::kDirectInteractionPopup},
       {"Logic_pop", names::kLogicPopup},
   };
   return rows;
@@ -112,8 +110,8 @@ void open_MapWin1(App& app) {
 
 void openAll(App& app) {
   app.workbench.logAction("Open All Main Windows\n");
-  for (std::string_view opener : {"open_MapWindow", "open_scratchPad", "open_LogicWindow", "open_DirectInteraction",
-                                  "open_Test"}) {
+  for (std::string_view opener :
+       {"open_MapWindow", "open_scratchPad", "open_LogicWindow", "open_DirectInteraction", "open_Test"}) {
     app.call(opener);
   }
   toolkit::setFocus(app.id(names::kAutoMapWindow));

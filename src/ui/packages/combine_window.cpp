@@ -88,8 +88,7 @@ const std::vector<ControlRow>& combinePackageFilesControls() {
   return rows;
 }
 
-bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output,
-                     std::string* error) {
+bool combinePackages(App& app, const std::vector<std::string>& files, const std::string& output, std::string* error) {
   Workbench& wb = app.workbench;
   bool written = false;
   if (error) {
@@ -107,6 +106,7 @@ bool combinePackages(App& app, const std::vector<std::string>& files, const std:
 }
 
 void buildCombinePackageFilesWindow(App& app) {
+  // clang-format off
   auto holder = std::make_shared<CombinePackageFilesWindow>(app);
   CombinePackageFilesWindow* w = holder.get();
   w->window = app.create(names::kCombinePackageFilesWindow, Kind::Window, "Combine Package Files",
@@ -125,6 +125,7 @@ void buildCombinePackageFilesWindow(App& app) {
     gadgets::addGadgetHandler(app, kHolder, h.name, [w, fn] { fn(*w); });
   }
   gadgets::holdGadget(app, kHolder, std::move(holder));
+  // clang-format on
 }
 
 void bindCombinePackageFilesWindow(App& app) { gadgets::bindGadget(app, kHolder); }

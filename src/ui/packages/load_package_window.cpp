@@ -44,14 +44,13 @@ bool loadPackageCombining(App& app, const std::string& path) {
   if (path.empty()) return false;
   // The combiner hands its reason back: Beginl1's one box names the file
   // and the reason.
-  const bool loaded = Beginl1(app.workbench, path,
-                              [&app](const std::vector<std::string>& files, const std::string& out,
-                                     std::string* error) {
-                                std::string reason;
-                                const bool written = combinePackages(app, files, out, &reason);
-                                if (error) *error = reason;
-                                return written;
-                              });
+  const bool loaded = Beginl1(
+      app.workbench, path, [&app](const std::vector<std::string>& files, const std::string& out, std::string* error) {
+        std::string reason;
+        const bool written = combinePackages(app, files, out, &reason);
+        if (error) *error = reason;
+        return written;
+      });
   if (loaded) agentReplaced(app);
   return loaded;
 }

@@ -25,8 +25,10 @@ constexpr std::string_view kPadRoutine = "ScratchPad";
 
 const std::vector<toolkit::FileFilter>& openFilters() {
   static const std::vector<toolkit::FileFilter> filters = {
+      // clang-format off
       {"Text File [*.txt]", "*.txt"},     {"Rich Text File [*.rtf]", "*.rtf"}, {"Output File [*.qof]", "*.qof"},
       {"Package File [*.qpk]", "*.qpk"}, {"All Files", "*.*"},
+      // clang-format on
   };
   return filters;
 }
@@ -121,12 +123,11 @@ void ScratchPad::openFile() {
   // A file that fails to open leaves the pad, the caption and the file name
   // as they were: a later Save must go to the file the pad came from.
   switch (readForUpdate(chosen, bytes)) {
-    case ReadOutcome::Read:
-      break;
-    case ReadOutcome::Failed:
-      return;
+    case ReadOutcome::Read: break;
+    case ReadOutcome::Failed: return;
     case ReadOutcome::NotPlain:
-      app_.workbench.logMessageBox("The Scratch Pad could not open\n" + chosen + "\nit is not a plain file", "Open Failed");
+      app_.workbench.logMessageBox("The Scratch Pad could not open\n" + chosen + "\nit is not a plain file",
+                                   "Open Failed");
       return;
   }
   fileName = chosen;
@@ -192,8 +193,8 @@ ScratchPad& buildScratchPad(App& app) {
   auto pad = std::make_shared<ScratchPad>(app);
   std::vector<Binding>& bindings = pad->bindings;
 
-  Id window = app.create(names::kScratchPadWindow, Kind::Window, "Scratch Pad", app.id(names::kAutoMapWindow), 0,
-                         410, 542, 190, toolkit::style::kFrameDialog);
+  Id window = app.create(names::kScratchPadWindow, Kind::Window, "Scratch Pad", app.id(names::kAutoMapWindow), 0, 410,
+                         542, 190, toolkit::style::kFrameDialog);
   toolkit::setIcon(window, app.iconPath);
   createControls(app, window, scratchPadControls(), bindings);
   createMenus(app, window, scratchPadMenus(), bindings);

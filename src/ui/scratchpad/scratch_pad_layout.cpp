@@ -47,10 +47,7 @@ const std::vector<MenuRow>& scratchPadMenus() {
 
 const std::vector<MenuRow>& scratchPadPopupMenu() {
   static const std::vector<MenuRow> rows = {
-      {0, "Cut", "Cut_ScratchBox"},
-      {0, "Copy", "Copy_ScratchBox"},
-      {0, "Paste", "Paste_ScratchBox"},
-      {0, "-", ""},
+      {0, "Cut", "Cut_ScratchBox"},   {0, "Copy", "Copy_ScratchBox"}, {0, "Paste", "Paste_ScratchBox"}, {0, "-", ""},
       {0, "Undo", "Undo_ScratchBox"},
   };
   return rows;

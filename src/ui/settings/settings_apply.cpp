@@ -182,7 +182,8 @@ void browseAutoload(App& app, AutoloadRow row) {
   static const Row rows[] = {
       {"Agents/", {{"Quenlor File [*.qnx]", "*.qnx"}, {"All Files", "*.*"}}, names::kAutoloadAgentEdit},
       {"Documents/Qnm Files/", {{"Automap Files [*.qnm]", "*.qnm"}, {"All Files", "*.*"}}, names::kAutoloadMapEdit},
-      {"Documents/Package Files/", {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}},
+      {"Documents/Package Files/",
+       {{"Package Files [*.qpk]", "*.qpk"}, {"All Files", "*.*"}},
        names::kAutoloadPackageEdit},
   };
   const Row& r = rows[static_cast<std::size_t>(row)];

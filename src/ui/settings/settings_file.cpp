@@ -63,14 +63,17 @@ const std::vector<std::string_view>& envLayerNames() {
 
 const std::vector<std::string_view>& logicLayerNames() {
   static const std::vector<std::string_view> n = {
+      // clang-format off
       "<None>",      "Abstract", "Actions", "Aspectual",          "Associative", "Classifications",
       "Comparative", "Conceptual", "Conversional", "Direct",      "Ethics",      "Fears",
       "Fuzzy",       "Humor",    "Inductive Learning", "Likes", "Modivations", "Omega",
       "Opinions",    "Planning", "Quantum", "Relational",         "Responsive"};
+  // clang-format on
   return n;
 }
 
 const std::vector<std::string_view>& mapFocusNames() {
+  // clang-format off
   static const std::vector<std::string_view> n = {
       "<None>", "Input Positions", "IQuantities", "OQuantities", "preSyntax", "~", "Semantics", "Sentence Forms",
       "Syntax", "Vocabulary", "IPosResp", "IPosSem", "IQuanIPos", "IOQuan", "IQuanResp", "IQuanSem", "OQuanIPos",
@@ -84,6 +87,7 @@ const std::vector<std::string_view>& mapFocusNames() {
       "RecursiveWords", "AssociativeLogic", "CActions", "AExt", "CSets", "ESets", "ILExtension", "OmegaLogic",
       "InductiveLearning", "AllSig", "Short-term Memory", "Long-term Memory", "Location List"};
   return n;
+  // clang-format on
 }
 
 int mapFocusPosition(int c) {
@@ -143,13 +147,15 @@ bool isTimerSetting(const Value& v) {
 
 void writeSettingsKeys(ProfileFile& f, const SettingsState& s) {
   auto put = [&f](std::string_view section, std::string key, const Value& v) { writeIniValue(f, section, key, v); };
-  for (std::size_t i = 0; i < kSettingsWindowCount; ++i) put("Windows", filled(settingsWindowKeys()[i].key), check(s.windows[i]));
+  for (std::size_t i = 0; i < kSettingsWindowCount; ++i)
+    put("Windows", filled(settingsWindowKeys()[i].key), check(s.windows[i]));
   put("Focus", filled("Environment Window"), Value::text(s.environmentLayer));
   put("Focus", filled("Logic Window"), Value::text(s.logicLayer));
   std::string_view item = s.mapFocusItem.empty() ? mapFocusItemAt(mapFocusPosition(s.mapFocusCode)) : s.mapFocusItem;
   if (item.empty()) item = mapFocusItemAt(1);  // nothing selected reads as the first item
   put("Focus", filled("Map Viewer"), Value::text(std::to_string(s.mapFocusCode) + "-" + std::string(item)));
-  for (std::size_t i = 0; i < kSettingsFilterCount; ++i) put("Filters", filled(settingsFilterKeys()[i].key), check(s.filters[i]));
+  for (std::size_t i = 0; i < kSettingsFilterCount; ++i)
+    put("Filters", filled(settingsFilterKeys()[i].key), check(s.filters[i]));
   put("Autoload", "Agent", Value::text(s.autoload[0]));
   put("Autoload", "Map", Value::text(s.autoload[1]));
   put("Autoload", "Package", Value::text(s.autoload[2]));
@@ -170,12 +176,14 @@ void writeSettingsKeys(ProfileFile& f, const SettingsState& s) {
 
 SettingsState readSettingsKeys(const ProfileFile& f) {
   SettingsState s;
-  for (std::size_t i = 1; i < kSettingsWindowCount; ++i) s.windows[i] = readCheck(f, "Windows", settingsWindowKeys()[i].key);
+  for (std::size_t i = 1; i < kSettingsWindowCount; ++i)
+    s.windows[i] = readCheck(f, "Windows", settingsWindowKeys()[i].key);
   s.environmentLayer = readText(f, "Focus", "Environment Window");
   s.logicLayer = readText(f, "Focus", "Logic Window");
   s.mapFocusCode = static_cast<int>(toNumber(Value::text(readText(f, "Focus", "Map Viewer"))).asInt());
   s.normalMode = readText(f, "Mode", "Environment") == "Normal";
-  for (std::size_t i = 0; i < kSettingsFilterCount; ++i) s.filters[i] = readCheck(f, "Filters", settingsFilterKeys()[i].key);
+  for (std::size_t i = 0; i < kSettingsFilterCount; ++i)
+    s.filters[i] = readCheck(f, "Filters", settingsFilterKeys()[i].key);
   const char* autoloadKeys[] = {"Agent", "Map", "Package"};
   for (std::size_t i = 0; i < 3; ++i) {
     std::string path = readText(f, "Autoload", autoloadKeys[i]);

@@ -76,6 +76,7 @@ SettingsState liveSettings(App& app) {
   }
   // The layer the Environment Window shows, tested Physical, Time, Signal
   // Files, Observation.
+  // clang-format off
   const auto& env = app.environmentSections;
   s.environmentLayer = env[2] ? "Physical" : env[3] ? "Time" : env[0] ? "Signal Files" : env[1] ? "Observational" : "<None>";
   if (logic::LogicWindow* w = logic::findLogicWindow(app)) s.logicLayer = std::string(logicLayerOf(*w));
@@ -84,6 +85,7 @@ SettingsState liveSettings(App& app) {
     if (auto item = filterItemByCaption(settingsFilterKeys()[i].caption)) s.filters[i] = app.session.filters.isChecked(*item);
   }
   s.autoload = app.autoloadPaths;
+  // clang-format on
   // The exit options and these two boxes are their own state (the toggles
   // keep them in step with their options; a loaded file sets the boxes only).
   s.saveOnExit = toolkit::getCheckState(app.id(names::kSaveOnExitBox));

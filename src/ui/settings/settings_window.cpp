@@ -120,8 +120,7 @@ const std::vector<ControlRow>& settingsWindowControls() {
       box("&Large Map Viewer", 10, 130, 150, kMisc).named(names::kLargeMapBox),
       box("&Large Scratch Pad", 10, 150, 150, kMisc).named(names::kLargeScratchPadBox),
       box("Output Mode in Environment &Window", 10, 200, 200, kMisc).named(names::kOutputModeBox),
-      ControlRow{Kind::LText, "This tab holds any miscellaneous settings and options in the Quenlor.", 25, 255, 340,
-                 30}
+      ControlRow{Kind::LText, "This tab holds any miscellaneous settings and options in the Quenlor.", 25, 255, 340, 30}
           .in(kMisc),
       // Below the tabs
       ControlRow{Kind::PushButton, "Reset", 10, 315, 50, 30}.onClick("paintVSW"),

@@ -33,10 +33,12 @@ const std::vector<std::string>& assignmentTargets() { return conceptCategoryText
 
 const std::vector<std::string_view>& arrowButtons() {
   static const std::vector<std::string_view> buttons = {
+      // clang-format off
       "findLinkWindow.arrow",        "logicWindow.direct.arrow1",      "logicWindow.direct.arrow2",
       "logicWindow.direct.arrow6",   "logicWindow.direct.arrow3",      "logicWindow.direct.arrow4",
       "logicWindow.direct.arrow5",   "logicWindow.comparative.arrow1", "logicWindow.comparative.arrow2",
       "logicWindow.comparative.arrow3", "logicWindow.comparative.arrow4",
+      // clang-format on
   };
   return buttons;
 }
@@ -46,6 +48,7 @@ const std::vector<FixedListRow>& firstFixedLists() {
     std::vector<std::string> components = texts({&componentNames()});
     components.insert(components.end(), {"AExtension", "Actions Ext.", "ILExtension"});
     return std::vector<FixedListRow>{
+        // clang-format off
         {"4", percentages(),
          {{"logicWindow.quantum.percent", kUnsorted}, {"ilfWindow.addQuantumLogic.percent", kUnsorted}}},
         {"5.1", allMapNames(), {{"createOutputFileWindow.lists", kSorted}}},
@@ -71,6 +74,7 @@ const std::vector<FixedListRow>& firstFixedLists() {
          "environmentWindow.signalFiles.toggle", 1},
         {"5.12", {"Second", "Minute"},
          {{"environmentWindow.setTimer.unit", kUnsorted}, {"ilfWindow.changeTickRate.unit", kUnsorted}}},
+        // clang-format on
     };
   }();
   return rows;
@@ -79,14 +83,15 @@ const std::vector<FixedListRow>& firstFixedLists() {
 const std::vector<FixedListRow>& nextFixedLists() {
   static const std::vector<FixedListRow> rows = [] {
     std::vector<ListTarget> directRelations;
-    for (std::string_view n : {"logicWindow.direct.relation1", "logicWindow.direct.relation2",
-                               "logicWindow.direct.relation3", "logicWindow.direct.relation4",
-                               "logicWindow.direct.relation5", "ilfWindow.addDirectRelation.relation1",
-                               "ilfWindow.addDirectRelation.relation2", "ilfWindow.addDirectRelation.relation3",
-                               "ilfWindow.addDirectRelation.relation4", "ilfWindow.addDirectRelation.relation5"}) {
+    for (std::string_view n :
+         {"logicWindow.direct.relation1", "logicWindow.direct.relation2", "logicWindow.direct.relation3",
+          "logicWindow.direct.relation4", "logicWindow.direct.relation5", "ilfWindow.addDirectRelation.relation1",
+          "ilfWindow.addDirectRelation.relation2", "ilfWindow.addDirectRelation.relation3",
+          "ilfWindow.addDirectRelation.relation4", "ilfWindow.addDirectRelation.relation5"}) {
       directRelations.push_back({n, kSorted});
     }
     return std::vector<FixedListRow>{
+        // clang-format off
         {"7.1", texts({&fieldTemplates()}),
          {{"associateObjectsWindow.associate.object1", kSorted}, {"associateObjectsWindow.associate.object2", kSorted}}},
         {"7.2", allMapNames(),
@@ -114,6 +119,7 @@ const std::vector<FixedListRow>& nextFixedLists() {
          {{"logicWindow.direct.field6", "Is Always"}}},
         {"10", {}, {}, "logicWindow.direct.relation1", 1},
         {"10", {}, {}, "findLinkWindow.map", 1},
+        // clang-format on
     };
   }();
   return rows;
@@ -126,13 +132,14 @@ const std::vector<FixedListRow>& lastFixedLists() {
     for (std::string_view name :
          {"logicWindow.personality.likes.degree", "logicWindow.personality.humor.degree",
           "logicWindow.personality.fears.degree", "logicWindow.personality.motivations.degree",
-          "logicWindow.personality.ethics.degree", "logicWindow.personality.opinions.degree",
-          "ilfWindow.likes.degree", "ilfWindow.humor.degree", "ilfWindow.fears.degree",
-          "ilfWindow.motivations.degree", "ilfWindow.ethics.degree", "ilfWindow.opinions.degree"}) {
+          "logicWindow.personality.ethics.degree", "logicWindow.personality.opinions.degree", "ilfWindow.likes.degree",
+          "ilfWindow.humor.degree", "ilfWindow.fears.degree", "ilfWindow.motivations.degree", "ilfWindow.ethics.degree",
+          "ilfWindow.opinions.degree"}) {
       degree.push_back({name, kSorted});
     }
     degree.push_back({"ilfWindow.addRelationalLogic.anythingWith", kSorted});
     return std::vector<FixedListRow>{
+        // clang-format off
         {"12.1", has,
          {{"logicWindow.comparative.relation1", kSorted},
           {"logicWindow.comparative.relation2", kSorted},
@@ -159,6 +166,7 @@ const std::vector<FixedListRow>& lastFixedLists() {
         {"12.7", {"Title", "Part"}, {{"logicWindow.quantum.in", kSorted}}, "logicWindow.quantum.in", 2},
         {"12.8", {"Increasing", "Decreasing"},
          {{"logicWindow.quantum.direction", kSorted}, {"ilfWindow.addQuantumLogic.direction", kSorted}}},
+        // clang-format on
     };
   }();
   return rows;

@@ -55,6 +55,7 @@ bool showCarriedPicture(App& app, Id control, std::string_view name, const resou
 
 const std::vector<std::string_view>& iconWindows() {
   static const std::vector<std::string_view> windows = {
+      // clang-format off
       names::kScriptingEngineWindow, "exportScriptsWindow", names::kAboutWindow, names::kDefineInputWindow,
       names::kDefineInputSemanticsWindow, names::kDefineOutputSemanticsWindow, names::kDefineOutputWindow,
       names::kFindLinkWindow, "associateObjectsSubWindow", names::kScratchPadWindow, names::kMapViewerWindow,
@@ -63,6 +64,7 @@ const std::vector<std::string_view>& iconWindows() {
       "associateObjectsWindow", "defineCustomActionWindow", "defineConditionSetWindow", "addConditionWindow",
       names::kCombinePackageFilesWindow, names::kLoadPackageFileWindow, "ilfWindow", names::kActiveSignalsWindow,
       names::kMemoryElementsWindow, "assignConceptWindow",
+      // clang-format on
   };
   return windows;
 }

@@ -21,7 +21,8 @@ inline constexpr std::string_view kNoValue = kProfileNoValue;
 // no folder).
 std::string programFolderOf(std::string_view programPath);
 
-// Reads settings.ini in the program folder and applies it; a file that cannot be read shows "Error Loading Settings.ini"
+// Reads settings.ini in the program folder and applies it; a file that cannot be read shows "Error Loading
+// Settings.ini"
 // ("Can't Load Settings") and changes nothing.
 void loadSettings(App& app);
 

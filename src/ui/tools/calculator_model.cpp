@@ -60,8 +60,9 @@ Calculator::Message Calculator::function(Function f) {
   if (f == Function::Squared) {
     r = combine(script::BinaryOp::Mul, v, v);
   } else {
-    const script::UnaryOp op =
-        f == Function::Sin ? script::UnaryOp::Sin : f == Function::Cos ? script::UnaryOp::Cos : script::UnaryOp::Tan;
+    const script::UnaryOp op = f == Function::Sin   ? script::UnaryOp::Sin
+                               : f == Function::Cos ? script::UnaryOp::Cos
+                                                    : script::UnaryOp::Tan;
     Value out;
     if (script::unaryOp(op, v, out) == nullptr) r = out;
   }

@@ -28,9 +28,9 @@ class Calculator {
   const std::string& storedOperand() const { return stored_; }
   Operation pending() const { return pending_; }
 
-  void digit(int d);        // "0" only after something else
-  void append(char c);      // "{", "}", ",", "."
-  void recallAnswer();      // "&Ans"
+  void digit(int d);    // "0" only after something else
+  void append(char c);  // "{", "}", ",", "."
+  void recallAnswer();  // "&Ans"
   Message function(Function f);
   void absolute();
   Message squareRoot() { return positiveOnly(true); }

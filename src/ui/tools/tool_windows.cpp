@@ -68,6 +68,7 @@ struct CalculatorKey {
 
 const std::vector<CalculatorKey>& calculatorKeys() {
   static const std::vector<CalculatorKey> keys = {
+      // clang-format off
       {"pressedb1", [](ToolWindows& w) { w.calc.append('{'); showDisplay(w); }},
       {"pressedb2", [](ToolWindows& w) { w.calc.append('}'); showDisplay(w); }},
       {"pressedComma", [](ToolWindows& w) { w.calc.append(','); showDisplay(w); }},
@@ -94,6 +95,7 @@ const std::vector<CalculatorKey>& calculatorKeys() {
       {"clearCalc", [](ToolWindows& w) { w.calc.reset(); showDisplay(w); }},
       {"refresh_CalcDisplay", showDisplay},
       {"resetCalc", [](ToolWindows& w) { w.calc.reset(); }},
+      // clang-format on
   };
   return keys;
 }
@@ -183,8 +185,8 @@ void buildToolWindows(App& app) {
   w->toDoIds = createControls(app, w->toDo, toDoListControls(), w->bindings);
   w->bindings.push_back({w->toDo, toolkit::Event::Open, "refresh_TD_List"});
 
-  w->calculator = app.create(names::kCalculatorWindow, Kind::Window, "", owner, 200, 100, 350, 200,
-                             toolkit::style::kFrameNone);
+  w->calculator =
+      app.create(names::kCalculatorWindow, Kind::Window, "", owner, 200, 100, 350, 200, toolkit::style::kFrameNone);
   w->calculatorIds = createControls(app, w->calculator, calculatorControls(), w->bindings);
   w->bindings.push_back({w->calculator, toolkit::Event::Open, "refresh_CalcDisplay"});
   w->bindings.push_back({w->calculator, toolkit::Event::Close, "resetCalc"});

@@ -25,8 +25,7 @@ void registerToolsCommands(App& app) {
     a->workbench.logAction("System Prompt\n");
     if (platform::startTerminalEmulator() > 0) return;
     const char* chosen = std::getenv("TERMINAL");
-    a->workbench.logMessageBox(noTerminalMessage(platform::terminalEmulators(chosen ? chosen : "")),
-                               kPromptTitle);
+    a->workbench.logMessageBox(noTerminalMessage(platform::terminalEmulators(chosen ? chosen : "")), kPromptTitle);
   });
   // A missing help file, or a desktop that takes no file to open, is said
   // in a box; what the opened program shows after that is its own.

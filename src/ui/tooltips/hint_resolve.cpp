@@ -8,17 +8,12 @@ using toolkit::Kind;
 
 bool isSort(Kind kind, Sort sort) {
   switch (sort) {
-    case Sort::Window:
-      return kind == Kind::Window;
+    case Sort::Window: return kind == Kind::Window;
     case Sort::Button:
-      return kind == Kind::PushButton || kind == Kind::CheckBox || kind == Kind::Radio ||
-             kind == Kind::PictureButton;
-    case Sort::Field:
-      return kind == Kind::EditText || kind == Kind::MleText || kind == Kind::RichEdit;
-    case Sort::List:
-      return kind == Kind::List || kind == Kind::Combo;
-    case Sort::Bar:
-      return kind == Kind::TrackBar;
+      return kind == Kind::PushButton || kind == Kind::CheckBox || kind == Kind::Radio || kind == Kind::PictureButton;
+    case Sort::Field: return kind == Kind::EditText || kind == Kind::MleText || kind == Kind::RichEdit;
+    case Sort::List: return kind == Kind::List || kind == Kind::Combo;
+    case Sort::Bar: return kind == Kind::TrackBar;
   }
   return false;
 }

@@ -19,7 +19,7 @@ namespace quenlor::ui::tooltips {
 enum class Sort { Window, Button, Field, List, Bar };
 
 struct HintRow {
-  std::string_view window;   // the window's registered name
+  std::string_view window;  // the window's registered name
   Sort sort;
   std::string_view caption;  // as created, "&" included; "" for edits and lists without one
   int occurrence;            // 1-based among the window's controls of this sort and caption

@@ -77,8 +77,8 @@ void ActiveMath::browseInput() {
 }
 
 void ActiveMath::browseOutput() {
-  std::string chosen = toolkit::chooseSaveFile(app_.id(kWindow), "",
-                                               {{"Tallivor Math Files [*.wme]", "*.wme"}, {"All Files", "*.*"}});
+  std::string chosen =
+      toolkit::chooseSaveFile(app_.id(kWindow), "", {{"Tallivor Math Files [*.wme]", "*.wme"}, {"All Files", "*.*"}});
   if (!chosen.empty()) toolkit::setText(app_.id(kOutputField), chosen);
 }
 

@@ -8,16 +8,15 @@ namespace {
 bool isText(const Value& v) { return v.isList() && v.isByteString(); }
 }  // namespace
 
-Value buildClockAction(std::string_view path, std::string_view hour, std::string_view minute,
-                       std::string_view second, int position, std::string_view meridiem) {
-  std::string timeText = std::string(hour) + ":" + std::string(minute) + ":" + std::string(second) + " " +
-                         std::string(meridiem);
-  return Value::list({Value::text(path),
-                      Value::list({toNumber(Value::text(hour)), toNumber(Value::text(minute)),
-                                   toNumber(Value::text(second))}),
-                      Value::text(timeText),
-                      Value::list({Value::text(hour), Value::text(minute), Value::text(second), Value(position)}),
-                      Value(0)});
+Value buildClockAction(std::string_view path, std::string_view hour, std::string_view minute, std::string_view second,
+                       int position, std::string_view meridiem) {
+  std::string timeText =
+      std::string(hour) + ":" + std::string(minute) + ":" + std::string(second) + " " + std::string(meridiem);
+  return Value::list(
+      {Value::text(path),
+       Value::list({toNumber(Value::text(hour)), toNumber(Value::text(minute)), toNumber(Value::text(second))}),
+       Value::text(timeText),
+       Value::list({Value::text(hour), Value::text(minute), Value::text(second), Value(position)}), Value(0)});
 }
 
 bool isClockAction(const Value& v) {

@@ -14,8 +14,8 @@ namespace quenlor::ui::clock {
 
 // The record that the Add Timed Action form's fields give; meridiem is the
 // chosen item's text ("AM" / "PM") and position its place in the list.
-Value buildClockAction(std::string_view path, std::string_view hour, std::string_view minute,
-                       std::string_view second, int position, std::string_view meridiem);
+Value buildClockAction(std::string_view path, std::string_view hour, std::string_view minute, std::string_view second,
+                       int position, std::string_view meridiem);
 // True for a record of the clock action's shape.
 bool isClockAction(const Value& v);
 // The list line: program path + " - " + time text.

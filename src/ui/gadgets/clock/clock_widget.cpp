@@ -15,8 +15,7 @@ using toolkit::Kind;
 namespace {
 
 constexpr std::string_view kHolder = "Clock";
-const std::vector<toolkit::FileFilter> kClockFilters = {{"morvane Clock Files [*.wgc]", "*.wgc"},
-                                                        {"All Files", "*.*"}};
+const std::vector<toolkit::FileFilter> kClockFilters = {{"morvane Clock Files [*.wgc]", "*.wgc"}, {"All Files", "*.*"}};
 
 }  // namespace
 
@@ -167,11 +166,13 @@ ClockWidget& buildClock(App& app) {
   gadgets::setCarriedIcon(app, "Clock.ico", {window, addWindow});
 
   const std::pair<std::string_view, void (ClockWidget::*)()> handlers[] = {
+      // clang-format off
       {"add", &ClockWidget::add},           {"remove", &ClockWidget::remove},
       {"browse", &ClockWidget::browse},     {"compact", &ClockWidget::compact},
       {"full", &ClockWidget::full},         {"addtimed", &ClockWidget::addTimed},
       {"savewidget", &ClockWidget::save},   {"savewidgetas", &ClockWidget::saveAs},
       {"loadwidget", &ClockWidget::load},
+      // clang-format on
   };
   for (const auto& [name, fn] : handlers) gadgets::addGadgetHandler(app, kHolder, name, [g, fn = fn] { (g->*fn)(); });
   App* a = &app;

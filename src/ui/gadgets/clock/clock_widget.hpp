@@ -48,9 +48,9 @@ class ClockWidget {
   void compact();
   void full();
   void addTimed();
-  void save();    // savewidget
-  void saveAs();  // savewidgetas
-  void load();    // loadwidget
+  void save();         // savewidget
+  void saveAs();       // savewidgetas
+  void load();         // loadwidget
   void refreshList();  // refreshTimedActionList
 
   std::vector<Binding> bindings;

@@ -88,8 +88,9 @@ const std::vector<MenuRow>& fluxMenus() {
 
 const std::string& fluxHelpText() {
   static const std::string text =
-      std::string("Layout:\n[List1] has a [List2] chance of\n[List3] by [Edit1]\n[List4] Every [List5] milliseconds\n"
-                  "[List6] [List7] [Edit2]\n\n\n") +
+      std::string(
+          "Layout:\n[List1] has a [List2] chance of\n[List3] by [Edit1]\n[List4] Every [List5] milliseconds\n"
+          "[List6] [List7] [Edit2]\n\n\n") +
       "list1:\n     Objects: Happy,Sad,Anger,Fear,Stress\n     Use: To choose emotion to be affected.\n\n" +
       "list2:\n     Objects: 1-100%\n     Use: To choose the percentage chance of calculation.\n\n" +
       "list3:\n     Objects: Increasing,Decreasing\n     Use: To choose calculation direction.\n\n" +
@@ -269,8 +270,7 @@ EmoFlux& buildEmoFlux(App& app) {
   };
   for (const auto& [name, fn] : handlers) gadgets::addGadgetHandler(app, kHolder, name, fn);
   app.addEventHandler(
-      "emotionalFluxTimer", [g](const toolkit::EventInfo&) { g->step(); }, 1, kHolder,
-      toolkit::Visibility::Private);
+      "emotionalFluxTimer", [g](const toolkit::EventInfo&) { g->step(); }, 1, kHolder, toolkit::Visibility::Private);
   g->bindings.push_back(Binding{window, toolkit::Event::Open, "openerup"});
   g->bindings.push_back(Binding{window, toolkit::Event::Timer, "emotionalFluxTimer"});
   app.addHandler("openemoflux", [a] { toolkit::openWindow(a->id(kWindow)); });

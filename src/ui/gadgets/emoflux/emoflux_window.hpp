@@ -58,17 +58,17 @@ class EmoFlux {
   App& app() const { return app_; }
   FluxState state;
 
-  void step();  // emotion_display
+  void step();           // emotion_display
   void fillPickLists();  // openerup
   void filterInactive();
   void add();
   void remove();
   void changeSlider(int emotion);  // ChangeHappy .. ChangeStress (1..5)
-  void toggle();  // toggleEmo
-  void newFile();  // newwidget
-  void save();     // savewidget
-  void load();     // loadwidget
-  void writeToggle();  // writewidget
+  void toggle();                   // toggleEmo
+  void newFile();                  // newwidget
+  void save();                     // savewidget
+  void load();                     // loadwidget
+  void writeToggle();              // writewidget
   void refreshFluxList();
 
   std::vector<Binding> bindings;

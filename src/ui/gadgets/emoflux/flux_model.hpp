@@ -24,9 +24,9 @@ namespace quenlor::ui::emoflux {
 
 struct FluxState {
   Value objects = Value::list();
-  bool on = false;         // fluxOn
-  bool fileOn = false;     // emotionFileOn
-  std::string file;        // emotionFile
+  bool on = false;      // fluxOn
+  bool fileOn = false;  // emotionFileOn
+  std::string file;     // emotionFile
 };
 
 // One step; false (and nothing changed) while the flux is off.

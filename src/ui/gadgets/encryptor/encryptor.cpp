@@ -22,8 +22,7 @@ constexpr std::string_view kDecryptTitle = "Can't Decrypt File";
 constexpr std::string_view kDefaultEncryptionFile = "Default.wge";
 
 const std::vector<toolkit::FileFilter>& wgeFilters() {
-  static const std::vector<toolkit::FileFilter> f = {{"Widget Encrytion Files [*.wge]", "*.wge"},
-                                                     {"All Files", "*.*"}};
+  static const std::vector<toolkit::FileFilter> f = {{"Widget Encrytion Files [*.wge]", "*.wge"}, {"All Files", "*.*"}};
   return f;
 }
 
@@ -80,8 +79,7 @@ void Encryptor::applyMode(bool decrypt) {
   toolkit::setCheckState(app_.id(kEncryptItem), !decrypt);
   toolkit::setCheckState(app_.id(kDecryptItem), decrypt);
   toolkit::setText(app_.id(kModeLabel), decrypt ? "Decrypt File: " : "Encrypt File: ");
-  gadgets::setCarriedIcon(app_, decrypt ? "Decrypt.ico" : "Encrypt.ico",
-                          {app_.id(kWindow), app_.id(kVerifyWindow)});
+  gadgets::setCarriedIcon(app_, decrypt ? "Decrypt.ico" : "Encrypt.ico", {app_.id(kWindow), app_.id(kVerifyWindow)});
   toolkit::setText(app_.id(kWindow), decrypt ? "Decryptor" : "ENCMAIN");
   clearFields();
 }
@@ -199,11 +197,13 @@ Encryptor& buildEncryptor(App& app) {
   gadgets::setCarriedIcon(app, "Encrypt.ico", {window, verify});
 
   const std::pair<std::string_view, void (Encryptor::*)()> handlers[] = {
+      // clang-format off
       {"setDecrypt", &Encryptor::setDecrypt}, {"setEncrypt", &Encryptor::setEncrypt},
       {"shutdown", &Encryptor::shutdown},     {"begin", &Encryptor::begin},
       {"Browse1", &Encryptor::browseSource},  {"Browse2", &Encryptor::browseDestination},
       {"pv_cancel", &Encryptor::cancelVerify}, {"closePV", &Encryptor::openVerify},
       {"ok", &Encryptor::ok},
+      // clang-format on
   };
   for (const auto& [name, member] : handlers) {
     gadgets::addGadgetHandler(app, kHolder, name, [g, member] { (g->*member)(); });

@@ -147,12 +147,14 @@ FileEdit& buildFileEditWidget(App& app) {
   gadgets::setCarriedIcon(app, "Modify.ico", {modify});
 
   const std::pair<std::string_view, void (FileEdit::*)()> handlers[] = {
+      // clang-format off
       {"new", &FileEdit::newFile},    {"openf", &FileEdit::open},       {"save", &FileEdit::save},
       {"saveas", &FileEdit::saveAs},  {"exitwdgt", &FileEdit::exit},    {"Ecut", &FileEdit::cut},
       {"Ecopy", &FileEdit::copy},     {"Epaste", &FileEdit::paste},     {"insertE", &FileEdit::insert},
       {"deleteE", &FileEdit::remove}, {"modify", &FileEdit::modify},    {"closeM", &FileEdit::modifyDone},
       {"cutC", &FileEdit::clipCut},   {"copyC", &FileEdit::clipCopy},   {"pasteC", &FileEdit::clipPaste},
       {"deleteC", &FileEdit::clipRemove},
+      // clang-format on
   };
   for (const auto& [name, member] : handlers) {
     gadgets::addGadgetHandler(app, kHolder, name, [g, member] { (g->*member)(); });

@@ -8,25 +8,13 @@ using toolkit::Kind;
 
 const std::vector<MenuRow>& fileEditMenus() {
   static const std::vector<MenuRow> rows = {
-      {0, "&File", "", true},
-      {1, "&New", "new"},
-      {1, "&Open", "openf"},
-      {1, "&Close", "new"},
-      {1, "-", ""},
-      {1, "&Save", "save"},
-      {1, "Save &As", "saveas"},
-      {1, "-", ""},
-      {1, "E&xit", "exitwdgt"},
+      {0, "&File", "", true},        {1, "&New", "new"},  {1, "&Open", "openf"},
+      {1, "&Close", "new"},          {1, "-", ""},        {1, "&Save", "save"},
+      {1, "Save &As", "saveas"},     {1, "-", ""},        {1, "E&xit", "exitwdgt"},
 
-      {0, "&Edit", "", true},
-      {1, "Cu&t", "Ecut"},
-      {1, "&Copy", "Ecopy"},
-      {1, "&Paste", "Epaste"},
-      {1, "-", ""},
-      {1, "&Insert", "insertE"},
-      {1, "&Delete", "deleteE"},
-      {1, "-", ""},
-      {1, "Clip &Board", "openC"},
+      {0, "&Edit", "", true},        {1, "Cu&t", "Ecut"}, {1, "&Copy", "Ecopy"},
+      {1, "&Paste", "Epaste"},       {1, "-", ""},        {1, "&Insert", "insertE"},
+      {1, "&Delete", "deleteE"},     {1, "-", ""},        {1, "Clip &Board", "openC"},
       {1, "&Modify Line", "modify"},
   };
   return rows;
@@ -42,15 +30,10 @@ const std::vector<ControlRow>& fileEditControls() {
 
 const std::vector<MenuRow>& clipboardMenus() {
   static const std::vector<MenuRow> rows = {
-      {0, "&Edit", "", true},
-      {1, "Cu&t", "cutC"},
-      {1, "&Copy", "copyC"},
-      {1, "&Paste", "pasteC"},
-      {1, "-", ""},
+      {0, "&Edit", "", true},    {1, "Cu&t", "cutC"},     {1, "&Copy", "copyC"}, {1, "&Paste", "pasteC"}, {1, "-", ""},
       {1, "&Delete", "deleteC"},
 
-      {0, "&Close", "", true},
-      {1, "&Close", "closeC"},
+      {0, "&Close", "", true},   {1, "&Close", "closeC"},
   };
   return rows;
 }
