@@ -9,9 +9,9 @@ scripts/setup-deps.sh
 
 scripts/check_layers.py
 echo "layers checked"
-# The format check: skipped by default until the tree has been formatted
-# once; QUENLOR_CHECK_FORMAT=1 runs it.
-if [ "${QUENLOR_CHECK_FORMAT:-0}" != 0 ]; then
+# The format check: every C++ file as clang-format with .clang-format leaves
+# it. QUENLOR_CHECK_FORMAT=0 skips it.
+if [ "${QUENLOR_CHECK_FORMAT:-1}" != 0 ]; then
   scripts/check_format.sh
   echo "format checked"
 fi
