@@ -64,12 +64,12 @@ inline void placeAt(ListRep* r, std::size_t i, Value&& v) noexcept {
 // Destruction is iterative so that a deeply nested list cannot overflow the
 // stack when it is freed. The pending list is never destroyed: static Values
 // are freed at exit after thread-local objects are gone.
-thread_local std::vector<ListRep*>* g_pendingList = nullptr;
-thread_local bool g_draining = false;
+thread_local std::vector<ListRep*>* t_pendingList = nullptr;
+thread_local bool t_draining = false;
 
 std::vector<ListRep*>& pendingList() {
-  if (!g_pendingList) g_pendingList = new std::vector<ListRep*>();
-  return *g_pendingList;
+  if (!t_pendingList) t_pendingList = new std::vector<ListRep*>();
+  return *t_pendingList;
 }
 
 // A double that holds an exact int64 value, as that int64.
@@ -409,25 +409,25 @@ void ListRep::freeStorage(ListRep* r) noexcept {
 }
 
 void ListRep::destroy(ListRep* root) noexcept {
-  std::vector<ListRep*>& g_pending = pendingList();
-  g_pending.push_back(root);
-  if (g_draining) return;
-  g_draining = true;
-  while (!g_pending.empty()) {
-    ListRep* r = g_pending.back();
-    g_pending.pop_back();
+  std::vector<ListRep*>& pending = pendingList();
+  pending.push_back(root);
+  if (t_draining) return;
+  t_draining = true;
+  while (!pending.empty()) {
+    ListRep* r = pending.back();
+    pending.pop_back();
     if (r->form == Form::General) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
         if (v[i].kind_ == Value::Kind::List) {
           ListRep* c = v[i].p_;
-          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) g_pending.push_back(c);
+          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) pending.push_back(c);
         }
       }
     }
     freeStorage(r);
   }
-  g_draining = false;
+  t_draining = false;
 }
 
 namespace {

@@ -15,9 +15,9 @@ struct CleanHolds {
   std::array<Value, kTableCount> held;
 };
 
-thread_local CleanHolds g_holds;
+thread_local CleanHolds t_holds;
 
-Value& holdOf(TableId id) { return g_holds.held[static_cast<std::size_t>(id)]; }
+Value& holdOf(TableId id) { return t_holds.held[static_cast<std::size_t>(id)]; }
 
 bool knownClean(const Agent& agent, TableId id) {
   const Value& table = agent[id];
@@ -99,7 +99,7 @@ void holdCleanLinkTable(const Agent& agent, TableId id) {
 }
 
 void forgetCleanLinkTables() {
-  for (Value& v : g_holds.held) v = Value();
+  for (Value& v : t_holds.held) v = Value();
 }
 
 }  // namespace quenlor

@@ -18,7 +18,7 @@ namespace {
 using T = TableId;
 
 // The values one update gathers; kept to save an allocation per update.
-thread_local std::vector<Value> g_pending;
+thread_local std::vector<Value> t_pending;
 
 // "Non-empty" as the maps mean it: a list with at least one element. A number
 // standing where a word or text belongs counts as empty.
@@ -213,7 +213,7 @@ enum class MapCode : std::int64_t {
 class Update {
  public:
   Update(Agent& agent, T table, bool skipNullLinks, LookupMemo* memo, bool plain)
-      : a_(agent), maps_(agent, memo, plain), table_(table), skip_(skipNullLinks), plain_(plain), pending_(g_pending) {
+      : a_(agent), maps_(agent, memo, plain), table_(table), skip_(skipNullLinks), plain_(plain), pending_(t_pending) {
     pending_.clear();
   }
 
@@ -253,7 +253,7 @@ class Update {
   T table_;
   bool skip_;
   bool plain_;
-  std::vector<Value>& pending_;  // g_pending: updates do not nest
+  std::vector<Value>& pending_;  // t_pending: updates do not nest
 };
 
 // Each group of maps learns in its own way: the base maps values of their

@@ -416,22 +416,22 @@ struct Spare {
 };
 
 // Readable until the thread ends (nothing to destroy), unlike the holder.
-thread_local bool tSpareGone = false;
+thread_local bool t_spareGone = false;
 struct SpareHolder {
   Spare* spare = nullptr;
   ~SpareHolder() {
     delete spare;
     spare = nullptr;
-    tSpareGone = true;
+    t_spareGone = true;
   }
 };
-thread_local SpareHolder tSpare;
+thread_local SpareHolder t_spare;
 
 // nullptr once the thread's own objects are being destroyed.
 Spare* spare() {
-  if (tSpareGone) return nullptr;
-  if (!tSpare.spare) tSpare.spare = new Spare;
-  return tSpare.spare;
+  if (t_spareGone) return nullptr;
+  if (!t_spare.spare) t_spare.spare = new Spare;
+  return t_spare.spare;
 }
 
 // The compile buffers of the thread, emptied, or buf when they are taken.
