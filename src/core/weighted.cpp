@@ -266,6 +266,8 @@ std::vector<std::uint32_t> exchangeOrder(const std::vector<double>& w) {
   {
     std::size_t cap = 16;
     while (cap < 2 * n) cap *= 2;
+    // An open-address table of the weights met so far, by their bits: one
+    // sort's own, gone when it ends, so none of the indexes kept beside tables.
     std::vector<std::uint32_t> slotOf(cap, 0);  // 1 + index of a distinct weight; 0 empty
     std::vector<double> distinct;
     auto bitsOf = [](double x) {

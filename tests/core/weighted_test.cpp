@@ -226,6 +226,9 @@ TEST(Weighted, SortByWeightKeepsTheExchangeOrderOfTies) {
   EXPECT_VALUE(sortByWeight(L({rec(T("p"), 3), rec(T("q"), 1), rec(T("r"), 2)}), 1),
                L({rec(T("q"), 1), rec(T("r"), 2), rec(T("p"), 3)}));
   EXPECT_VALUE(sortByWeight(L({x, y, z}), 2), L({x, y, z}));  // equal weights never exchange directly
+  // The example worked through beside exchangeOrder: weights 2, 1, 2, 1 leave b d c a.
+  EXPECT_VALUE(sortByWeight(L({rec(T("a"), 2), rec(T("b"), 1), rec(T("c"), 2), rec(T("d"), 1)}), 1),
+               L({rec(T("b"), 1), rec(T("d"), 1), rec(T("c"), 2), rec(T("a"), 2)}));
   for (const Value& mode : {Value(0), Value(3), Value(1.5), T("1")})
     EXPECT_VALUE(sortByWeight(L({c, a}), mode), L({c, a}));
   EXPECT_VALUE(sortByWeight(L({a}), 1), L({a}));
@@ -258,6 +261,9 @@ TEST(Weighted, SortIndicesByWeightKeepsTheExchangeOrderOfTies) {
       {table({3, 1, 2}), 1, L({Value(2), Value(3), Value(1)})},
       {table({3, 1, 2}), 7, p123},
   };
+  // The example worked through beside sortIndicesByWeight: 2, 1, 2, 1 leave positions 2 4 3 1.
+  EXPECT_VALUE(sortIndicesByWeight(table({2, 1, 2, 1}), L({Value(1), Value(2), Value(3), Value(4)}), 1),
+               L({Value(2), Value(4), Value(3), Value(1)}));
   for (const Case& c : cases) {
     SCOPED_TRACE(show(c.table) + " mode " + show(c.mode));
     Value before = c.table;
