@@ -263,7 +263,7 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
   std::printf("%-22s %-11s %11s %11s %8s %13s %15s\n", "shape", "order", "20,000", "80,000", "80k/20k", "flat peer 20k",
               "indices 10,000");
   bench::Verdict verdict;
-  // The rows above, when they ran (the summary runs alone with a filter).
+  // The rows above; a row left out by a filter misses its goal ("not run").
   const struct {
     const char* goal;
     const char* row;
@@ -272,8 +272,7 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
       {"compose Statements 100,000 into the window", "BM_ComposeStatements100k"},
       {"compose LongTermMemory 100,000 into the window", "BM_ComposeLongTermMemory100k"},
   };
-  for (const auto& c : composed)
-    if (ran.seconds(c.row) >= 0) verdict.millisAtMost(ran, c.goal, c.row, 100);
+  for (const auto& c : composed) verdict.millisAtMost(ran, c.goal, c.row, 100);
   // Mostly the weight step: long runs of ties, whose order only the exchange
   // loop itself gives.
   const Value mostlyStep = linkTable(20000, true);
