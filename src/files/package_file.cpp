@@ -142,9 +142,16 @@ constexpr std::size_t kScanChunkBytes = 64 * 1024;
 
 }  // namespace
 
-bool holdsPackageBlock(const std::string& path, std::string* error) {
+namespace {
+
+// Whether the file holds a line that is a block keyword the package writer
+// writes (the writer names, "AExtension", "Actions Ext." and ILExtensions),
+// read as the agent file reader sees lines.
+enum class BlockScan { Found, NoBlock, Unreadable };
+
+BlockScan scanForPackageBlock(const std::string& path, std::string* error) {
   FileReadStream in;
-  if (!in.open(path, error)) return false;
+  if (!in.open(path, error)) return BlockScan::Unreadable;
   const auto& keywords = packageBlockKeywords();
   bool found = false;
   LineStream lines([&](std::string_view line) { found = found || keywords.contains(line); });
@@ -152,21 +159,24 @@ bool holdsPackageBlock(const std::string& path, std::string* error) {
   // A package starts with a keyword line: the first piece usually decides.
   while (!found && !lines.ended()) {
     const long n = in.read(buffer.data(), buffer.size(), error);
-    if (n < 0) return false;
+    if (n < 0) return BlockScan::Unreadable;
     if (n == 0) break;
     lines.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
   if (!found) lines.finish();
-  if (!found && error) *error = std::string(kNotAPackageFile);
-  return found;
+  if (found) return BlockScan::Found;
+  if (error) *error = std::string(kNotAPackageFile);
+  return BlockScan::NoBlock;
 }
+
+}  // namespace
 
 PackageLoadResult loadPackageAbsolute(Agent& agent, const std::string& path) {
   PackageLoadResult result;
   if (path.empty()) return result;
   std::string reason;
-  if (!holdsPackageBlock(path, &reason)) {
-    result.status = reason == kNotAPackageFile ? PackageLoadStatus::NotAPackage : PackageLoadStatus::CannotOpen;
+  if (const BlockScan scan = scanForPackageBlock(path, &reason); scan != BlockScan::Found) {
+    result.status = scan == BlockScan::NoBlock ? PackageLoadStatus::NotAPackage : PackageLoadStatus::CannotOpen;
     result.error = std::move(reason);
     return result;
   }

@@ -42,12 +42,6 @@ using CombinePackagesFn =
 // of a package.
 inline constexpr std::string_view kNotAPackageFile = "it holds none of the package file's blocks";
 
-// True when the file holds a line that is a block keyword the package writer
-// writes (the writer names, "AExtension", "Actions Ext." and ILExtensions),
-// read as the agent file reader sees lines. False, with the reason, when it
-// holds none or cannot be read.
-bool holdsPackageBlock(const std::string& path, std::string* error = nullptr);
-
 enum class PackageLoadStatus {
   Loaded,
   Nothing,         // an empty path: nothing to do
