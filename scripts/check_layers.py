@@ -41,9 +41,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # <QtCore>), a module folder (<QtCore/qstring.h>, <QtTest/QTest>), Qt's own
 # folder (<qt6/QtCore/QString>, which the system's include folder reaches),
 # or a lowercase file header of a module folder on the include path
-# (<qglobal.h>, <qstring.h>). The standard library's names are lowercase and
-# never end in .h at the top (<queue>); the one top-level q*.h of the
-# compiler's own is quadmath's.
+# (<qglobal.h>, <qstring.h>). The standard library's one q-name, <queue>,
+# has no .h; the system's own q*.h headers sit in folders (<sys/queue.h>),
+# but for the compiler's quadmath, which sits at the top.
 QT_HEADER = re.compile(r"^(Q\w*(/.*)?|qt\d*/.*|q\w*\.h)$")
 NOT_QT = re.compile(r"^quadmath\w*\.h$")
 LAYER_NAME = re.compile(r"\bquenlor_(" + "|".join(LAYERS) + r")\b")
