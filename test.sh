@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 scripts/setup-deps.sh
 
 scripts/check_layers.py
+scripts/check_layers_test.py
 echo "layers checked"
 # The format check: every C++ file as clang-format with .clang-format leaves
 # it. QUENLOR_CHECK_FORMAT=0 skips it.

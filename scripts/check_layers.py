@@ -10,10 +10,15 @@ The layers, lowest first (docs/architecture.md says what each holds):
 It refuses:
   - an include that points up a layer: a file in src/<layer>/ includes only
     its own layer and the layers below it. ui and companion are two programs'
-    windows on the same footing: neither includes the other;
+    windows on the same footing: neither includes the other. A layer's header
+    is the same header written "layer/x.hpp" or <layer/x.hpp>;
+  - an include of ours that is in no layer, or that climbs with . or .. (a
+    path from src/, written straight, is the only form the checks can read);
   - Qt anywhere but the toolkit's own Qt code (src/toolkit/qt/) and its test
     driver (src/toolkit/testdriver/), and those two folders' headers outside
-    src/toolkit;
+    src/toolkit. A Qt header is any of <QWidget>, <QtCore>, <QtCore/qstring.h>,
+    <QtWidgets/QWidget>, <qstring.h>, <qt6/QtCore/QString>; <queue>,
+    <quadmath.h> and <sys/queue.h> are not Qt's;
   - a layer (or program under app/) whose CMakeLists.txt does not name what
     it includes: every layer it includes must be one it names or one that a
     named layer brings (its DEPS, followed down), and every layer it names
@@ -32,8 +37,15 @@ RANK["companion"] = RANK["ui"]
 QT_FOLDERS = ("src/toolkit/qt/", "src/toolkit/testdriver/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-# Qt's headers: <QWidget>, <QtTest/QTest>, <qglobal.h>.
-QT_HEADER = re.compile(r"^(Q\w*(/\w+)?|q\w+\.h)$")
+# Qt's headers, by their first part: a class or module header (<QWidget>,
+# <QtCore>), a module folder (<QtCore/qstring.h>, <QtTest/QTest>), Qt's own
+# folder (<qt6/QtCore/QString>, which the system's include folder reaches),
+# or a lowercase file header of a module folder on the include path
+# (<qglobal.h>, <qstring.h>). The standard library's one q-name, <queue>,
+# has no .h; the system's own q*.h headers sit in folders (<sys/queue.h>),
+# but for the compiler's quadmath, which sits at the top.
+QT_HEADER = re.compile(r"^(Q\w*(/.*)?|qt\d*/.*|q\w*\.h)$")
+NOT_QT = re.compile(r"^quadmath\w*\.h$")
 LAYER_NAME = re.compile(r"\bquenlor_(" + "|".join(LAYERS) + r")\b")
 
 root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -65,6 +77,40 @@ def named_layers(cmake_file, own):
     return {m.group(1) for m in LAYER_NAME.finditer(text)} - {own}
 
 
+def is_qt(header):
+    return bool(QT_HEADER.match(header)) and not NOT_QT.match(header)
+
+
+def include_verdict(path, own, rank, kind, header):
+    """The verdict on one include line of path, a file of layer own (rank its
+    place in the order) or, own None, of a program above every layer.
+
+    Answers (problems, layer): each problem as (code, text) and the layer the
+    line includes for the DEPS check (None for its own layer, the standard
+    library and Qt)."""
+    shown = f"<{header}>" if kind == "<" else f'"{header}"'
+    parts = header.split("/")
+    if "." in parts or ".." in parts:
+        return [("relative", f"includes {shown}, a path through . or ..; write the path from src/")], None
+    if kind == "<" and is_qt(header):
+        if path.startswith(QT_FOLDERS):
+            return [], None
+        return [("qt", f"includes Qt ({shown}) outside {' and '.join(QT_FOLDERS)}")], None
+    layer = parts[0]
+    if kind == "<" and (layer not in RANK or len(parts) == 1):
+        return [], None  # the standard library or the system's
+    if layer not in RANK:
+        return [("no-layer", f"includes {shown}, which is in no layer (write the path from src/)")], None
+    problems = []
+    if header.startswith(("toolkit/qt/", "toolkit/testdriver/")) and own != "toolkit":
+        problems.append(("toolkit-qt", f"includes {shown} outside src/toolkit (Qt stays inside the toolkit)"))
+    if layer == own:
+        return problems, None
+    if RANK[layer] >= rank:
+        problems.append(("up", f"{own} includes {shown} from {layer}, which is not below it"))
+    return problems, layer
+
+
 def check_unit(folder, own, rank):
     """Checks one layer (own, rank) or program folder (own None, above every layer).
 
@@ -73,21 +119,10 @@ def check_unit(folder, own, rank):
     for path in source_files(folder):
         for line, kind, header in includes(path):
             where = f"{path}:{line}"
-            if kind == "<":
-                if QT_HEADER.match(header) and not path.startswith(QT_FOLDERS):
-                    problems.append(f"{where}: includes Qt (<{header}>) outside {' and '.join(QT_FOLDERS)}")
-                continue
-            layer = header.split("/", 1)[0]
-            if layer not in RANK:
-                problems.append(f'{where}: includes "{header}", which is in no layer (write the path from src/)')
-                continue
-            if header.startswith(("toolkit/qt/", "toolkit/testdriver/")) and own != "toolkit":
-                problems.append(f'{where}: includes "{header}" outside src/toolkit (Qt stays inside the toolkit)')
-            if layer == own:
-                continue
-            if RANK[layer] >= rank:
-                problems.append(f'{where}: {own} includes "{header}" from {layer}, which is not below it')
-            used.setdefault(layer, where)
+            found, layer = include_verdict(path, own, rank, kind, header)
+            problems.extend(f"{where}: {text}" for _, text in found)
+            if layer is not None:
+                used.setdefault(layer, where)
     return used
 
 

@@ -3,7 +3,9 @@
 #   scripts/fuzz.sh            every target, 30 s each
 #   scripts/fuzz.sh 60 parse_value binary_value
 #   scripts/fuzz.sh --build-only
-# Seeds: fuzz/corpus/<target>/ (small real files); findings: fuzz-corpus/.
+# Seeds: fuzz/corpus/<target>/ (small real files); inputs found:
+# fuzz-corpus/<target>/; the input of a crash, leak, time-out or memory
+# overrun: fuzz-corpus/artifacts/<target>/.
 # QUENLOR_FUZZ_JOBS limits the build's parallel jobs (default: every core);
 # QUENLOR_WERROR=ON makes compiler warnings errors (./test.sh sets it).
 set -euo pipefail
@@ -36,11 +38,13 @@ max_len() {
 seconds=${1:-30}
 mkdir -p fuzz-corpus
 for t in $targets; do
-  mkdir -p "fuzz-corpus/$t"
+  mkdir -p "fuzz-corpus/$t" "fuzz-corpus/artifacts/$t"
   # New findings go to fuzz-corpus/<target>; the committed seeds start it off.
+  # The input that failed goes beside them, out of the corpus (which would
+  # replay it first on the next run) and out of the tree's root.
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   echo "== fuzz_$t for ${seconds}s, inputs up to $(max_len "$t") bytes"
   "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -len_control=0 -timeout=10 \
-    -rss_limit_mb=2048 "fuzz-corpus/$t" "${seeds[@]}"
+    -rss_limit_mb=2048 -artifact_prefix="fuzz-corpus/artifacts/$t/" "fuzz-corpus/$t" "${seeds[@]}"
 done

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/check.hpp"
 #include "core/identity_cache.hpp"
 #include "core/record_list.hpp"
 #include "value_support.hpp"
@@ -170,7 +171,7 @@ TEST(IdentityCache, HoldsEachTableUnchangedAndLetsTheOldestUsedGo) {
   EXPECT_EQ(cache.find(u), nullptr);
 }
 
-#if defined(QUENLOR_CHECKS)
+#if QUENLOR_CHECKS_ON
 // In checked builds an index that was not told of a change to its table stops
 // the program where it is held again, rather than answering for a table it no
 // longer describes.

@@ -1,0 +1,9 @@
+// QUENLOR_CHECK as a build with -DQUENLOR_CHECKS=0 has it.
+#undef QUENLOR_CHECKS
+#define QUENLOR_CHECKS 0
+
+#include "core/check_settings/seen_here.hpp"
+
+namespace quenlor::check_settings {
+Seen setToZero() { return seenHere(); }
+}  // namespace quenlor::check_settings
