@@ -147,7 +147,11 @@ constexpr std::size_t kScanChunkBytes = 64 * 1024;
 class KeywordLineScan {
  public:
   explicit KeywordLineScan(const std::unordered_set<std::string_view>& keywords) : keywords_(keywords) {
-    for (std::string_view k : keywords) longest_ = std::max(longest_, k.size());
+    shortest_ = keywords.empty() ? 0 : keywords.begin()->size();
+    for (std::string_view k : keywords) {
+      shortest_ = std::min(shortest_, k.size());
+      longest_ = std::max(longest_, k.size());
+    }
     line_.reserve(longest_);
   }
 
@@ -161,9 +165,19 @@ class KeywordLineScan {
     for (;;) {
       const std::size_t lf = bytes.find('\n');
       if (lf == std::string_view::npos) break;
-      keep(bytes.substr(0, lf));
-      if (lineEnds()) return true;
+      std::string_view line = bytes.substr(0, lf);
       bytes.remove_prefix(lf + 1);
+      // The usual line, whole in these bytes, with at most a CR before its
+      // LF, is looked at where it stands.
+      if (line_.empty() && !tooLong_) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find('\r') == std::string_view::npos) {
+          if (isKeyword(line)) return true;
+          continue;
+        }
+      }
+      keep(line);
+      if (lineEnds()) return true;
     }
     keep(bytes);
     return false;
@@ -187,15 +201,19 @@ class KeywordLineScan {
     }
   }
 
+  bool isKeyword(std::string_view line) const {
+    return line.size() >= shortest_ && line.size() <= longest_ && keywords_.contains(line);
+  }
+
   bool lineEnds() {
-    const bool hit = !tooLong_ && keywords_.contains(line_);
+    const bool hit = !tooLong_ && isKeyword(line_);
     line_.clear();
     tooLong_ = false;
     return hit;
   }
 
   const std::unordered_set<std::string_view>& keywords_;
-  std::size_t longest_ = 0;
+  std::size_t shortest_ = 0, longest_ = 0;
   std::string line_;      // the line so far without its CRs, at most longest_ bytes
   bool tooLong_ = false;  // the line has more bytes than any keyword
   bool ended_ = false;
