@@ -194,10 +194,7 @@ TEST_F(RawMemory, AReadOrWriteThatRunsPastTheEndOfItsBlockFaultsTheLine) {
       if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
       if (*c.fault) {
         run(blocks + "PEEK $LO ~V64 P\r\nPEEK $HI ~V64 Q");
-        std::string sevens = "{7";
-        for (int k = 1; k < 64; ++k) sevens += ",7";
-        sevens += "}";
-        if (shown("P") != sevens || shown("Q") != sevens) wrong += " the blocks changed;";
+        if (shown("P") != repeatedByte(7, 64) || shown("Q") != repeatedByte(7, 64)) wrong += " the blocks changed;";
       }
       run(blocks +
           "FREEMEM $LO\r\nFREEMEM $HI\r\nFREEMEM $X\r\nFREEMEM $Z\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\n"

@@ -169,7 +169,7 @@ TEST_F(SharedBlocks, AReadOrWriteThatRunsPastTheEndOfABlockFaultsTheLine) {
     EXPECT_EQ(shown("AFTER"), c.works ? "1" : "0") << c.line << ": " << fault();
     if (!c.works) {
       runNamed("& $P EDGE N\r\nDEFSHARED $N ~V64 S\r\nPEEK $S ~V64 R");
-      EXPECT_EQ(var("R"), T(std::string(64, '\7'))) << c.line << ": the block changed";
+      EXPECT_EQ(shown("R"), repeatedByte(7, 64)) << c.line << ": the block changed";
     }
     runNamed("& $P EDGE N\r\nCLOSESHARED $N");
   }
