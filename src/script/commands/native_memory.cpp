@@ -2,9 +2,12 @@
 // PEEKSIGNED, PEEKUN, POKE, POKE4) and named shared memory (DEFSHARED,
 // ALLOCSHARED, OPENSHARED, CLOSESHARED).
 //
-// Inside a block of the registry (ALLOCMEM blocks, mapped shared blocks)
-// these are plain memory operations; any other address is tried through the
-// kernel, and one that cannot be read or written faults the line.
+// Inside an ALLOCMEM block these are plain memory operations; any other
+// address, a mapped shared block's included, is tried through the kernel,
+// and one that cannot be read or written faults the line. So does a range
+// that starts inside a block of the registry (ALLOCMEM blocks, mapped shared
+// blocks) and runs past its end: staying inside is the script's duty, but a
+// count off by a few must not break the heap beside the block.
 
 #include <cstring>
 #include <iterator>
