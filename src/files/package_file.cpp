@@ -11,7 +11,6 @@
 
 #include "files/agent_file.hpp"
 #include "files/safe_write.hpp"
-#include "files/text_lines.hpp"
 
 namespace quenlor {
 
@@ -140,30 +139,104 @@ const std::unordered_set<std::string_view>& packageBlockKeywords() {
 
 constexpr std::size_t kScanChunkBytes = 64 * 1024;
 
-}  // namespace
+// Whether some line is one of the keywords, the lines read as the agent file
+// reader sees them (every CR dropped, a byte 26 ends the text, split at LF).
+// A keyword is short: of each line only as many bytes are kept as the
+// longest keyword has, so a file without line ends costs no more memory than
+// one with them.
+class KeywordLineScan {
+ public:
+  explicit KeywordLineScan(const std::unordered_set<std::string_view>& keywords) : keywords_(keywords) {
+    shortest_ = keywords.empty() ? 0 : keywords.begin()->size();
+    for (std::string_view k : keywords) {
+      shortest_ = std::min(shortest_, k.size());
+      longest_ = std::max(longest_, k.size());
+    }
+    line_.reserve(longest_);
+  }
 
-namespace {
+  // The next bytes of the file; true once a keyword line was seen.
+  bool feed(std::string_view bytes) {
+    if (ended_) return false;
+    if (const std::size_t eof = bytes.find('\x1a'); eof != std::string_view::npos) {
+      bytes = bytes.substr(0, eof);
+      ended_ = true;
+    }
+    for (;;) {
+      const std::size_t lf = bytes.find('\n');
+      if (lf == std::string_view::npos) break;
+      std::string_view line = bytes.substr(0, lf);
+      bytes.remove_prefix(lf + 1);
+      // The usual line, whole in these bytes, with at most a CR before its
+      // LF, is looked at where it stands.
+      if (line_.empty() && !tooLong_) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.find('\r') == std::string_view::npos) {
+          if (isKeyword(line)) return true;
+          continue;
+        }
+      }
+      keep(line);
+      if (lineEnds()) return true;
+    }
+    keep(bytes);
+    return false;
+  }
+
+  // The last line, when the text did not end with a line end. A tail of
+  // CRs only is no line.
+  bool finish() { return !line_.empty() && lineEnds(); }
+
+  // True once a byte 26 was seen: nothing after it counts.
+  bool ended() const { return ended_; }
+
+ private:
+  void keep(std::string_view bytes) {
+    for (std::size_t k = 0; k < bytes.size() && !tooLong_; ++k) {
+      if (bytes[k] == '\r') continue;
+      if (line_.size() == longest_)
+        tooLong_ = true;
+      else
+        line_.push_back(bytes[k]);
+    }
+  }
+
+  bool isKeyword(std::string_view line) const {
+    return line.size() >= shortest_ && line.size() <= longest_ && keywords_.contains(line);
+  }
+
+  bool lineEnds() {
+    const bool hit = !tooLong_ && isKeyword(line_);
+    line_.clear();
+    tooLong_ = false;
+    return hit;
+  }
+
+  const std::unordered_set<std::string_view>& keywords_;
+  std::size_t shortest_ = 0, longest_ = 0;
+  std::string line_;      // the line so far without its CRs, at most longest_ bytes
+  bool tooLong_ = false;  // the line has more bytes than any keyword
+  bool ended_ = false;
+};
 
 // Whether the file holds a line that is a block keyword the package writer
-// writes (the writer names, "AExtension", "Actions Ext." and ILExtensions),
-// read as the agent file reader sees lines.
+// writes (the writer names, "AExtension", "Actions Ext." and ILExtensions).
 enum class BlockScan { Found, NoBlock, Unreadable };
 
 BlockScan scanForPackageBlock(const std::string& path, std::string* error) {
   FileReadStream in;
   if (!in.open(path, error)) return BlockScan::Unreadable;
-  const auto& keywords = packageBlockKeywords();
+  KeywordLineScan lines(packageBlockKeywords());
   bool found = false;
-  LineStream lines([&](std::string_view line) { found = found || keywords.contains(line); });
   std::vector<char> buffer(kScanChunkBytes);
   // A package starts with a keyword line: the first piece usually decides.
   while (!found && !lines.ended()) {
     const long n = in.read(buffer.data(), buffer.size(), error);
     if (n < 0) return BlockScan::Unreadable;
     if (n == 0) break;
-    lines.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+    found = lines.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
   }
-  if (!found) lines.finish();
+  if (!found) found = lines.finish();
   if (found) return BlockScan::Found;
   if (error) *error = std::string(kNotAPackageFile);
   return BlockScan::NoBlock;

@@ -152,7 +152,26 @@ unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) con
   return reinterpret_cast<unsigned char*>(address);
 }
 
+bool MemoryBlocks::overruns(std::uint64_t address, std::size_t n) const {
+  auto it = blocks_.upper_bound(address);
+  if (it == blocks_.begin()) return false;
+  --it;
+  const std::uint64_t offset = address - it->first;
+  const std::size_t size = it->second.size;
+  // A block of no bytes still owns its address.
+  if (offset >= size && offset != 0) return false;
+  return n > size - offset;
+}
+
 bool MemoryBlocks::read(std::uint64_t address, void* out, std::size_t n) const {
+  return (inside(address, n) || !overruns(address, n)) && readAt(address, out, n);
+}
+
+bool MemoryBlocks::write(std::uint64_t address, const void* data, std::size_t n) {
+  return (inside(address, n) || !overruns(address, n)) && writeAt(address, data, n);
+}
+
+bool MemoryBlocks::readAt(std::uint64_t address, void* out, std::size_t n) const {
   if (unsigned char* p = inside(address, n)) {
     std::memcpy(out, p, n);
     return true;
@@ -160,12 +179,26 @@ bool MemoryBlocks::read(std::uint64_t address, void* out, std::size_t n) const {
   return readProcessMemory(address, out, n);
 }
 
-bool MemoryBlocks::write(std::uint64_t address, const void* data, std::size_t n) {
+bool MemoryBlocks::writeAt(std::uint64_t address, const void* data, std::size_t n) {
   if (unsigned char* p = inside(address, n)) {
     std::memcpy(p, data, n);
     return true;
   }
   return writeProcessMemory(address, data, n);
+}
+
+bool MemoryBlocks::readable(std::uint64_t address, std::size_t n) const {
+  if (inside(address, n) || n == 0) return true;
+  if (wraps(address, n) || overruns(address, n)) return false;
+  const std::size_t piece = std::min(n, kPieceBytes);
+  std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[piece]);
+  if (!scratch) return false;
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t len = std::min(piece, n - done);
+    if (!readProcessMemory(address + done, scratch.get(), len)) return false;
+    done += len;
+  }
+  return true;
 }
 
 bool MemoryBlocks::move(std::uint64_t destination, std::uint64_t source, std::size_t n) {
@@ -176,7 +209,7 @@ bool MemoryBlocks::move(std::uint64_t destination, std::uint64_t source, std::si
     std::memmove(d, s, n);
     return true;
   }
-  if (wraps(source, n) || wraps(destination, n)) return false;
+  if (wraps(source, n) || wraps(destination, n) || overruns(destination, n) || overruns(source, n)) return false;
   const std::size_t piece = std::min(n, kPieceBytes);
   std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;
@@ -186,7 +219,7 @@ bool MemoryBlocks::move(std::uint64_t destination, std::uint64_t source, std::si
   for (std::size_t done = 0; done < n;) {
     const std::size_t len = std::min(piece, n - done);
     const std::size_t at = fromTheEnd ? n - done - len : done;
-    if (!read(source + at, buffer.get(), len) || !write(destination + at, buffer.get(), len)) return false;
+    if (!readAt(source + at, buffer.get(), len) || !writeAt(destination + at, buffer.get(), len)) return false;
     done += len;
   }
   return true;
@@ -198,7 +231,7 @@ bool MemoryBlocks::fill(std::uint64_t address, unsigned char byte, std::size_t n
     return true;
   }
   if (n == 0) return true;
-  if (wraps(address, n)) return false;
+  if (wraps(address, n) || overruns(address, n)) return false;
   const std::size_t piece = std::min(n, kPieceBytes);
   std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;

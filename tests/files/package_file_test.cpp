@@ -1,6 +1,11 @@
 #include "files/package_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "core/print_notation.hpp"
 #include "file_test_support.hpp"
@@ -219,6 +224,72 @@ TEST(PackageFile, AbsoluteLoadRefusesAFileWithoutAnyPackageBlock) {
     }
     EXPECT_EQ(agent[TableId::Likes], l.name == "whole.qnx" ? source[TableId::Likes] : emptyList()) << l.name;
   }
+}
+
+// The block scan sees lines as the agent file reader does: every CR dropped
+// wherever it stands, a byte 26 ends the text, a line is what lies between
+// line ends; only a line that is a keyword whole counts.
+TEST(PackageFile, TheBlockScanSeesLinesAsTheAgentFileReaderDoes) {
+  ScratchDir dir;
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool package;
+  } cases[] = {
+      {"the keyword", "Humor\r\n", true},
+      {"the keyword without a line end", "Humor", true},
+      {"the keyword with LF only", "Humor\n", true},
+      {"a CR inside the keyword", "Hu\rmor\r\n", true},
+      {"CRs before the line end", "Humor\r\r\r\n", true},
+      {"a hundred thousand CRs before the keyword", std::string(100000, '\r') + "Humor\n", true},
+      {"the keyword after a long line", std::string(100000, 'x') + "\nHumor", true},
+      {"a byte 26 after the keyword", "Humor\x1a\r\nnot read", true},
+      {"a byte 26 inside the keyword", "Hu\x1amor\r\n", false},
+      {"a byte 26 before the keyword", "\x1a\r\nHumor\r\n", false},
+      {"the keyword and more", "Humorx\r\n", false},
+      {"more and the keyword", "xHumor\r\n", false},
+      {"the keyword at the end of a long line", std::string(100000, 'x') + "Humor", false},
+      {"the keyword cut short", "Humo\r\n", false},
+      {"CRs only", "\r\r\r", false},
+  };
+  for (const auto& c : cases) {
+    spit(dir.file("scan.qpk"), c.bytes);
+    Agent agent;
+    const PackageLoadResult r = loadPackageAbsolute(agent, dir.file("scan.qpk"));
+    EXPECT_EQ(r.status, c.package ? PackageLoadStatus::Loaded : PackageLoadStatus::NotAPackage) << c.name;
+  }
+}
+
+// Refusing a file without a line end holds no more of it than the longest
+// keyword: a 300 MB file used to cost 528 MB. Measured in a child, whose
+// peak is its own; the file is sparse, so it costs no disk.
+TEST(PackageFile, RefusingAFileWithoutALineEndNeedsNoMemoryOfItsSize) {
+  ScratchDir dir;
+  const std::string path = dir.file("one line.qpk");
+  { std::ofstream(path) << ""; }
+  ASSERT_EQ(::truncate(path.c_str(), off_t{128} << 20), 0);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    Agent agent;
+    const PackageLoadResult r = loadPackageAbsolute(agent, path);
+    ::getrusage(RUSAGE_SELF, &after);
+    const long report[2] = {r.status == PackageLoadStatus::NotAPackage ? 1L : 0L, after.ru_maxrss - before.ru_maxrss};
+    ::_exit(::write(out[1], report, sizeof report) == sizeof report ? 0 : 3);
+  }
+  ::close(out[1]);
+  long report[2] = {-1, -1};
+  const ssize_t got = ::read(out[0], report, sizeof report);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_EQ(got, static_cast<ssize_t>(sizeof report));
+  EXPECT_EQ(report[0], 1) << "not refused";
+  EXPECT_LT(report[1], 8 * 1024) << "the peak grew by " << report[1] << " kB";
 }
 
 class CombinedLoad : public ::testing::Test {

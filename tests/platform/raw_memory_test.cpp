@@ -111,6 +111,73 @@ void fillPattern(unsigned char* p, std::size_t n, std::uint32_t seed) {
 
 constexpr std::size_t kPiece = MemoryBlocks::kPieceBytes;
 
+// A range that starts inside a registered block and ends past it is refused
+// whole, nothing read or written, though the memory beyond is mapped (here
+// the rest of the mapping the blocks were cut from, as the heap is beside an
+// allocation). A range that starts outside every block goes through the
+// kernel as before, whatever blocks it crosses.
+TEST(MemoryBlocks, ARangeThatRunsPastTheEndOfItsBlockIsRefusedWhole) {
+  enum class Op { Write, Read, Readable, Fill, CopyTo, CopyFrom, CopyDown };
+  constexpr std::size_t kEmptyBlock = ~std::size_t{0};  // the offset that stands for a block of no bytes
+  struct Case {
+    const char* name;
+    Op op;
+    std::size_t offset;  // into the mapping; CopyTo/CopyFrom copy to/from there from/to offset 4000
+    std::size_t n;
+    bool done;
+  };
+  const Case cases[] = {
+      // Two blocks side by side: [8, 108) and [108, 208).
+      {"write one byte past the end", Op::Write, 104, 5, false},
+      {"write up to the end", Op::Write, 104, 4, true},
+      {"write from one block into the next", Op::Write, 100, 16, false},
+      {"read one byte past the end", Op::Read, 8, 101, false},
+      {"read up to the end", Op::Read, 8, 100, true},
+      {"readable one byte past the end", Op::Readable, 8, 101, false},
+      {"readable up to the end", Op::Readable, 8, 100, true},
+      {"fill one byte past the end", Op::Fill, 58, 51, false},
+      {"fill up to the end", Op::Fill, 58, 50, true},
+      {"copy onto a destination past the end", Op::CopyTo, 200, 9, false},
+      {"copy from a source past the end", Op::CopyFrom, 200, 9, false},
+      {"copy from one block into the next", Op::CopyFrom, 50, 100, false},
+      {"copy down inside a block, a byte too many", Op::CopyDown, 8, 100, false},
+      {"copy down inside a block", Op::CopyDown, 8, 99, true},
+      {"write at a block of no bytes", Op::Write, kEmptyBlock, 1, false},
+      {"read at a block of no bytes", Op::Read, kEmptyBlock, 1, false},
+      {"nothing at a block of no bytes", Op::Write, kEmptyBlock, 0, true},
+      // From before the first block: through the kernel, across both.
+      {"write from outside across the blocks", Op::Write, 0, 300, true},
+      {"fill from outside across the blocks", Op::Fill, 0, 300, true},
+  };
+  Mapping memory(2 * 4096);
+  ASSERT_NE(memory.bytes(), nullptr);
+  MemoryBlocks blocks;
+  blocks.addMapped(memory.at(8), 100);
+  blocks.addMapped(memory.at(108), 100);
+  const std::uint64_t empty = blocks.allocate(0);
+  ASSERT_NE(empty, 0u);
+  unsigned char scratch[300] = {};
+  for (const Case& c : cases) {
+    fillPattern(memory.bytes(), memory.size(), 3);
+    const std::vector<unsigned char> old(memory.bytes(), memory.bytes() + memory.size());
+    const std::uint64_t at = c.offset == kEmptyBlock ? empty : memory.at(c.offset);
+    bool done = false;
+    switch (c.op) {
+      case Op::Write: done = blocks.write(at, scratch, c.n); break;
+      case Op::Read: done = blocks.read(at, scratch, c.n); break;
+      case Op::Readable: done = blocks.readable(at, c.n); break;
+      case Op::Fill: done = blocks.fill(at, 1, c.n); break;
+      case Op::CopyTo: done = blocks.move(at, memory.at(4000), c.n); break;
+      case Op::CopyFrom: done = blocks.move(memory.at(4000), at, c.n); break;
+      case Op::CopyDown: done = blocks.move(at, at + 1, c.n); break;
+    }
+    EXPECT_EQ(done, c.done) << c.name;
+    if (!c.done) {
+      EXPECT_EQ(std::memcmp(memory.bytes(), old.data(), memory.size()), 0) << c.name << ": bytes changed";
+    }
+  }
+}
+
 TEST(MemoryBlocks, CopiesAndFillsInPiecesGiveWhatOnePlainOperationGives) {
   struct Case {
     const char* name;
@@ -211,6 +278,38 @@ TEST(MemoryBlocks, TheFirstPieceThatCannotBeReachedFailsTheWork) {
     if (c.work == Work::CopyIntoBadPage) {
       EXPECT_EQ(std::memcmp(to.bytes(), from.bytes(), c.badPage), 0) << c.name;
     }
+  }
+}
+
+// A copy up onto its overlapping source goes from the end: when a piece in
+// the middle fails, the pieces above it are written, those below it are not,
+// and of the failing piece nothing at or above the page that failed.
+TEST(MemoryBlocks, AFailingCopyUpOntoItsSourceLeavesThePiecesAboveWritten) {
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t size = 4 * kPiece;
+  const std::size_t shift = 3;  // the copy: [0, size - 3) to [3, size)
+  // The page lies inside the piece whose destination is [2 pieces, 3 pieces).
+  const std::size_t badPage = 2 * kPiece + 3 * page;
+  for (const bool unreadable : {false, true}) {
+    SCOPED_TRACE(unreadable ? "a page that cannot be read" : "a page that cannot be written");
+    Mapping memory(size);
+    ASSERT_NE(memory.bytes(), nullptr);
+    fillPattern(memory.bytes(), size, 11);
+    const std::vector<unsigned char> old(memory.bytes(), memory.bytes() + size);
+    std::vector<unsigned char> copied = old;
+    std::memmove(copied.data() + shift, copied.data(), size - shift);
+    MemoryBlocks blocks;
+    blocks.addMapped(memory.at(0), size);
+    ASSERT_EQ(::mprotect(memory.bytes() + badPage, page, unreadable ? PROT_NONE : PROT_READ), 0);
+    EXPECT_FALSE(blocks.move(memory.at(shift), memory.at(0), size - shift));
+    ASSERT_EQ(::mprotect(memory.bytes() + badPage, page, PROT_READ | PROT_WRITE), 0);
+    EXPECT_EQ(std::memcmp(memory.bytes() + 3 * kPiece, copied.data() + 3 * kPiece, kPiece), 0) << "above";
+    EXPECT_EQ(std::memcmp(memory.bytes(), old.data(), 2 * kPiece), 0) << "below";
+    // The failing piece: an unreadable source writes none of it; an
+    // unwritable destination stops the kernel at the page.
+    const std::size_t untouchedFrom = unreadable ? 2 * kPiece : badPage;
+    EXPECT_EQ(std::memcmp(memory.bytes() + untouchedFrom, old.data() + untouchedFrom, 3 * kPiece - untouchedFrom), 0)
+        << "the failing piece";
   }
 }
 

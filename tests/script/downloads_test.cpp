@@ -2,6 +2,8 @@
 // script starts the transfers and ends; the test runs the loop until they
 // are over and compares the files.
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -178,17 +180,75 @@ TEST_F(Downloads, CannedResponses) {
 }
 
 // A download aimed at a named pipe (or a device) fails: the pipe stays a
-// pipe, and no plain file takes its place.
+// pipe, and no plain file takes its place. The log says why the target
+// could not be written, in the writer's words.
 TEST_F(Downloads, ATargetThatIsNoPlainFileIsNotReplaced) {
   LoopbackServer server({{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}});
   const std::string pipe = file("pipe");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string url = server.url("/doc");
   download({{url, pipe}});
-  EXPECT_TRUE(logHas("Download failed: " + url + " (the target file cannot be written)"));
+  EXPECT_TRUE(logHas("Download failed: " + url +
+                     " (the target file cannot be written: it is a named pipe, not a plain file)\n"))
+      << bench.log.text();
   EXPECT_FALSE(logHas("Download saved: "));
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A limit on the size of the files this process writes, with the signal
+// that would end it ignored, while it lives (none for 0).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    if (bytes == 0) return;
+    set_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_;
+    small.rlim_cur = bytes;
+    EXPECT_TRUE(set_ && ::setrlimit(RLIMIT_FSIZE, &small) == 0);
+  }
+  ~FileSizeLimit() {
+    if (!set_) return;
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  bool set_ = false;
+  struct rlimit old_ {};
+  sighandler_t oldHandler_ = SIG_DFL;
+};
+
+// Every way the target file fails ends in the same log line with the
+// writer's reason after it: when the file is opened, and part way through
+// the body (a file-size limit, as a full disk would).
+TEST_F(Downloads, TheFailureLogSaysWhyTheTargetCannotBeWritten) {
+  const std::string body(100000, 'b');
+  struct Case {
+    std::string target;
+    rlim_t sizeLimit;  // 0: none
+    std::string reason;
+  };
+  const Case cases[] = {
+      {file("no-folder/out.txt"), 0, "the target file cannot be written: No such file or directory"},
+      {"", 0, "the target file cannot be written: no file name was given"},
+      {file("big.txt"), 4096, "the body cannot be written: File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    LoopbackServer server({{"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + body}});
+    const std::string url = server.url("/doc");
+    {
+      FileSizeLimit limit(c.sizeLimit);
+      download({{url, c.target}});
+    }
+    EXPECT_TRUE(logHas("Download failed: " + url + " (" + c.reason + ")\n")) << bench.log.text();
+    EXPECT_FALSE(logHas("Download saved: "));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 0);
+  }
 }
 
 TEST_F(Downloads, TheRequestHasFiveLinesAndTheHostAlone) {

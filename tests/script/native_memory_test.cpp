@@ -2,12 +2,56 @@
 // memory; other addresses go through the kernel and fault the line when they
 // cannot be reached, and the program goes on.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
 #include "native_test_support.hpp"
 
 namespace quenlor::testing {
 namespace {
 
-class RawMemory : public NativeScriptTest {};
+class RawMemory : public NativeScriptTest {
+ protected:
+  // Runs work in a child process of its own and gives what it reported:
+  // a wrong write may break the heap, and only a process that still runs
+  // and allocates afterwards shows that it did not.
+  static std::string inChild(const std::function<std::string()>& work) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no child";
+    if (pid == 0) {
+      ::close(out[0]);
+      const std::string report = work();
+      const bool sent = ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+      ::_exit(sent ? 0 : 3);
+    }
+    ::close(out[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+      report.append(buffer, static_cast<std::size_t>(got));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return report + " [the child died of signal " + std::to_string(WTERMSIG(status)) + "]";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return report + " [the child failed]";
+    return report;
+  }
+
+  // The growth of this process's peak resident memory in kB while work runs.
+  static long peakGrowthKb(const std::function<void()>& work) {
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    work();
+    ::getrusage(RUSAGE_SELF, &after);
+    return after.ru_maxrss - before.ru_maxrss;
+  }
+};
 
 struct MemoryCase {
   const char* script;  // runs after "ALLOCMEM ~V64 A"
@@ -83,6 +127,114 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
   }
   // Freeing twice faulted on the second FREEMEM, after the first freed.
   EXPECT_EQ(native.memory.blockCount(), 5u);
+}
+
+// A read or write that starts inside a block and runs past its end faults
+// its line, with nothing read or written, also where the kernel would let
+// it through (the heap beside the block); the last bytes of a block are
+// still reached. Each line runs in a child that must then free its blocks
+// and go on allocating: a write past a heap block used to break the heap
+// and end the program at a later allocation.
+TEST_F(RawMemory, AReadOrWriteThatRunsPastTheEndOfItsBlockFaultsTheLine) {
+  struct Case {
+    const char* line;   // LO, HI: two blocks of 64 bytes (LO the lower), E = LO + 60,
+                        // X: a block of 4096, Z: a block of no bytes, {REACH}: HI - LO + 4
+    const char* fault;  // "": the line works
+  };
+  const Case cases[] = {
+      // One byte past the end, and far past it.
+      {"MEMSET $LO ~V0 ~V65", "MEMSET cannot write that address"},
+      {"MEMSET $LO ~V0 ~V4096", "MEMSET cannot write that address"},
+      {"POKE $E ~V{1,2,3,4,5}", "POKE cannot write that address"},
+      {"POKE $E ABCDE", "POKE cannot write that address"},
+      {"POKE4 $E ~V{1,2}", "POKE4 cannot write that address"},
+      {"POKE4 $E ~V{1,2,3,4,5,6,7,8}", "POKE4 cannot write that address"},
+      {"POKE $Z ~V1", "POKE cannot write that address"},
+      {"MEMCOPY $E $X ~V5", "MEMCOPY cannot copy between those addresses"},
+      {"MEMCOPY $HI $LO ~V4096", "MEMCOPY cannot copy between those addresses"},
+      {"MEMCOPY $X $E ~V5", "MEMCOPY cannot copy between those addresses"},
+      {"PEEK $E ~V5 R", "PEEK cannot read that address"},
+      {"PEEK $LO ~V4096 R", "PEEK cannot read that address"},
+      {"PEEK $Z ~V1 R", "PEEK cannot read that address"},
+      {"PEEKUN $E ~V2 R", "PEEKUN cannot read that address"},
+      {"PEEKSIGNED $E ~V2 R", "PEEKSIGNED cannot read that address"},
+      // From one block into the next, either side of a copy.
+      {"MEMCOPY $LO $X ~V{REACH}", "MEMCOPY cannot copy between those addresses"},
+      {"MEMCOPY $X $LO ~V{REACH}", "MEMCOPY cannot copy between those addresses"},
+      // The last byte exactly at the end.
+      {"MEMSET $LO ~V0 ~V64", ""},
+      {"POKE $E ~V{1,2,3,4}", ""},
+      {"POKE $E ABCD", ""},
+      {"POKE4 $E ~V{7}", ""},
+      {"MEMCOPY $E $X ~V4", ""},
+      {"MEMCOPY $X $E ~V4", ""},
+      {"MEMCOPY $HI $LO ~V64", ""},
+      {"PEEK $E ~V4 R", ""},
+      {"PEEK $LO ~V64 R", ""},
+      {"PEEKUN $E ~V1 R", ""},
+      {"PEEKSIGNED $E ~V1 R", ""},
+      {"POKE $Z ~V{}", ""},
+  };
+  for (const Case& c : cases) {
+    const std::string report = inChild([&]() -> std::string {
+      run("ALLOCMEM ~V64 A\r\nALLOCMEM ~V64 B\r\nALLOCMEM ~V4096 X\r\nALLOCMEM ~V0 Z\r\nMEMSET $A ~V7 ~V64\r\n"
+          "MEMSET $B ~V7 ~V64");
+      const std::int64_t a = var("A").asInt(), b = var("B").asInt();
+      const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
+      std::string line = c.line;
+      if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
+        line.replace(at, 7, std::to_string(hi - lo + 4));
+      const std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
+                                 "\r\nSTORE X ~V" + std::to_string(var("X").asInt()) + "\r\nSTORE Z ~V" +
+                                 std::to_string(var("Z").asInt()) + "\r\n";
+      run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
+      std::string wrong;
+      if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
+        wrong += " the fault was \"" + fault() + "\";";
+      if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
+      if (*c.fault) {
+        run(blocks + "PEEK $LO ~V64 P\r\nPEEK $HI ~V64 Q");
+        if (shown("P") != repeatedByte(7, 64) || shown("Q") != repeatedByte(7, 64)) wrong += " the blocks changed;";
+      }
+      run(blocks +
+          "FREEMEM $LO\r\nFREEMEM $HI\r\nFREEMEM $X\r\nFREEMEM $Z\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\n"
+          "STORE FREED ~V1");
+      if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
+      for (int round = 0; round < 200; ++round) {
+        void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
+        void* q = std::calloc(1, 64);
+        std::free(p);
+        std::free(q);
+      }
+      return wrong;
+    });
+    EXPECT_EQ(report, "") << c.line;
+  }
+}
+
+// A read that cannot be done faults before a buffer of its size is made:
+// PEEK and PEEKUN of 16 million at an address that cannot be read used to
+// take 16 and 64 MB first. Measured in a child, whose peak is its own.
+TEST_F(RawMemory, AReadThatCannotBeDoneFaultsBeforeItsBufferIsMade) {
+  const struct {
+    const char* script;
+    const char* fault;
+  } cases[] = {
+      {"PEEK ~V16 ~V16000000 R", "PEEK cannot read that address"},
+      {"PEEKUN ~V16 ~V16000000 R", "PEEKUN cannot read that address"},
+      {"PEEKSIGNED ~V16 ~V16000000 R", "PEEKSIGNED cannot read that address"},
+      {"ALLOCMEM ~V64 A\r\nPEEKUN $A ~V16000000 R", "PEEKUN cannot read that address"},
+  };
+  for (const auto& c : cases) {
+    const std::string report = inChild([&]() -> std::string {
+      const long grew = peakGrowthKb([&] { run(c.script); });
+      std::string wrong;
+      if (fault().find(c.fault) == std::string::npos) wrong += " the fault was \"" + fault() + "\";";
+      if (grew >= 8 * 1024) wrong += " the peak grew by " + std::to_string(grew) + " kB;";
+      return wrong;
+    });
+    EXPECT_EQ(report, "") << c.script;
+  }
 }
 
 // More than ALLOCMEM hands out is memory that cannot be had: the address 0,

@@ -149,6 +149,32 @@ TEST_F(SharedBlocks, ABlockCutShortByAnotherProgramFaultsPastItsNewEnd) {
   }
 }
 
+// A shared block is registered with its size like an allocation: a read or
+// write that starts inside it and runs past its end faults the line, though
+// the rest of its last page is mapped; up to its last byte works.
+TEST_F(SharedBlocks, AReadOrWriteThatRunsPastTheEndOfABlockFaultsTheLine) {
+  const struct {
+    const char* line;  // S: a shared block of 64 bytes, E = S + 60
+    bool works;
+  } cases[] = {
+      {"MEMSET $S ~V1 ~V65", false}, {"MEMSET $S ~V1 ~V64", true}, {"POKE $E ~V{1,2,3,4,5}", false},
+      {"POKE $E ~V{1,2,3,4}", true}, {"POKE4 $E ~V{1,2}", false},  {"POKE4 $E ~V1", true},
+      {"PEEK $E ~V5 R", false},      {"PEEK $E ~V4 R", true},      {"PEEKUN $E ~V2 R", false},
+      {"PEEKUN $E ~V1 R", true},     {"MEMCOPY $E $S ~V5", false}, {"MEMCOPY $E $S ~V4", true},
+      {"MEMCOPY $S $E ~V5", false},  {"MEMCOPY $S $E ~V4", true},
+  };
+  for (const auto& c : cases) {
+    runNamed("& $P EDGE N\r\nDEFSHARED $N ~V64 S\r\nADD $S ~V60 E\r\nMEMSET $S ~V7 ~V64\r\n" + std::string(c.line) +
+             "\r\nSTORE AFTER ~V1");
+    EXPECT_EQ(shown("AFTER"), c.works ? "1" : "0") << c.line << ": " << fault();
+    if (!c.works) {
+      runNamed("& $P EDGE N\r\nDEFSHARED $N ~V64 S\r\nPEEK $S ~V64 R");
+      EXPECT_EQ(shown("R"), repeatedByte(7, 64)) << c.line << ": the block changed";
+    }
+    runNamed("& $P EDGE N\r\nCLOSESHARED $N");
+  }
+}
+
 // MEMSET and MEMCOPY on a block of several megabytes: the bytes are those of
 // one plain memset or memmove, overlapping copies included; once another
 // program has cut the block short, a MEMSET over all of it faults its line

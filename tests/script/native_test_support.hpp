@@ -38,6 +38,13 @@ class NativeScriptTest : public ::testing::Test {
   ScriptEngine engine;
 };
 
+// What PEEK of n bytes that all hold byte shows: "{7,7,7}".
+inline std::string repeatedByte(int byte, int n) {
+  std::string shown = "{";
+  for (int k = 0; k < n; ++k) shown += (k ? "," : "") + std::to_string(byte);
+  return shown + "}";
+}
+
 // A block-name prefix of this process: "qtest<pid>_".
 inline std::string blockPrefix() { return "qtest" + std::to_string(getpid()) + "_"; }
 

@@ -2,9 +2,12 @@
 // PEEKSIGNED, PEEKUN, POKE, POKE4) and named shared memory (DEFSHARED,
 // ALLOCSHARED, OPENSHARED, CLOSESHARED).
 //
-// Inside a block of the registry (ALLOCMEM blocks, mapped shared blocks)
-// these are plain memory operations; any other address is tried through the
-// kernel, and one that cannot be read or written faults the line.
+// Inside an ALLOCMEM block these are plain memory operations; any other
+// address, a mapped shared block's included, is tried through the kernel,
+// and one that cannot be read or written faults the line. So does a range
+// that starts inside a block of the registry (ALLOCMEM blocks, mapped shared
+// blocks) and runs past its end: staying inside is the script's duty, but a
+// count off by a few must not break the heap beside the block.
 
 #include <cstring>
 #include <iterator>
@@ -91,17 +94,24 @@ class Bytes {
   std::size_t n_ = 0;
 };
 
-// count * width bytes at address; faults the line when they cannot be read.
-bool readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::size_t width, const char* name,
-               Bytes& bytes, std::size_t& n) {
+// count * width bytes at address, in place inside an allocation, else read
+// into bytes; faults the line when they cannot be read. The range is looked
+// at before any buffer of its size is made.
+const unsigned char* readBytes(ScriptEngine& e, NativeServices& s, const CommandArgs& a, std::size_t width,
+                               const char* name, Bytes& bytes, std::size_t& n) {
   std::uint64_t address;
   std::int64_t count_;
-  if (!addressArgument(e, a[0], address, name) || !count(e, a[1], count_, name)) return false;
-  if (!fitsList(e, static_cast<std::size_t>(count_))) return false;
+  if (!addressArgument(e, a[0], address, name) || !count(e, a[1], count_, name)) return nullptr;
+  if (!fitsList(e, static_cast<std::size_t>(count_))) return nullptr;
   n = static_cast<std::size_t>(count_);
-  if (bytes.resize(n * width) && s.memory.read(address, bytes.data(), bytes.size())) return true;
+  const std::size_t size = n * width;
+  if (const unsigned char* p = s.memory.inside(address, size)) return p;
+  // A read of a piece or less goes straight into its buffer.
+  if ((size <= platform::MemoryBlocks::kPieceBytes || s.memory.readable(address, size)) && bytes.resize(size) &&
+      s.memory.read(address, bytes.data(), size))
+    return bytes.data();
   e.fault(std::string(name) + " cannot read that address");
-  return false;
+  return nullptr;
 }
 
 // The bytes of a read that lies inside one allocation, in place; nullptr
@@ -129,8 +139,9 @@ void cmd_peek(ScriptEngine& e, const CommandArgs& a) {
   if (!s) return;
   Bytes bytes;
   std::size_t n;
-  if (!readBytes(e, *s, a, 1, "PEEK", bytes, n)) return;
-  e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(bytes.data()), n)));
+  const unsigned char* p = readBytes(e, *s, a, 1, "PEEK", bytes, n);
+  if (!p) return;
+  e.setVar(a, 2, Value::text(std::string_view(reinterpret_cast<const char*>(p), n)));
 }
 
 std::uint32_t wordAt(const unsigned char* b) {
@@ -176,8 +187,9 @@ void peekWords(ScriptEngine& e, const CommandArgs& a, const char* name) {
   if (!s) return;
   Bytes bytes;
   std::size_t n;
-  if (!readBytes(e, *s, a, 4, name, bytes, n)) return;
-  e.setVar(a, 2, wordList(bytes.data(), n, isSigned));
+  const unsigned char* p = readBytes(e, *s, a, 4, name, bytes, n);
+  if (!p) return;
+  e.setVar(a, 2, wordList(p, n, isSigned));
 }
 
 void cmd_peeksigned(ScriptEngine& e, const CommandArgs& a) { peekWords<true>(e, a, "PEEKSIGNED"); }

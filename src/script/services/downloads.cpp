@@ -97,6 +97,7 @@ struct Downloads::Transfer {
   std::string received;  // the bytes of the last read
   std::unique_ptr<http::ResponseReader> response;
   std::unique_ptr<SafeFileWriter> writer;
+  std::string writeFailure;  // why the target file cannot be written, with the writer's reason
 };
 
 Downloads::Downloads(Workbench& workbench, platform::EventLoop& loop, HostResolver* resolver, DownloadLimits limits)
@@ -137,7 +138,9 @@ void Downloads::start(const Value& url, const Value& file) {
   // that far touches nothing.
   ref.response->onHeader = [&ref]() -> const char* {
     ref.writer = std::make_unique<SafeFileWriter>(ref.downloadTargetFile);
-    return ref.downloadTargetFile.empty() || !ref.writer->ok() ? "the target file cannot be written" : nullptr;
+    if (ref.writer->ok()) return nullptr;
+    ref.writeFailure = "the target file cannot be written: " + ref.writer->error();
+    return ref.writeFailure.c_str();
   };
   armTimer(ref, limits_.connectTimeoutMs);
   std::uint64_t serial = ref.serial;
@@ -231,7 +234,9 @@ void Downloads::readable(std::uint64_t serial) {
   Transfer& ref = *t;
   const char* why =
       t->response->feed(t->received, [&ref](std::string_view bytes) { return ref.writer && ref.writer->write(bytes); });
-  if (why)
+  if (why && ref.writeFailure.empty() && ref.writer && !ref.writer->ok())
+    transferFailed(*t, std::string(why) + ": " + ref.writer->error());  // the body's write failed
+  else if (why)
     transferFailed(*t, why);
   else if (t->response->complete())
     finishTransfer(*t);  // a server may keep the connection open after the body
