@@ -42,6 +42,9 @@ if [ -z "$display" ]; then
   cat "$dir/server.log" >&2
   exit 1
 fi
+# Nothing is left behind should the run be killed (ctest's timeout kills
+# the test and the server with it).
+rm -rf "$dir"
 
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
