@@ -22,6 +22,11 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENC
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+# The window tests once more on a real X server, as a desktop runs them: each
+# test on a fresh Xvfb of its own (an empty clipboard, nobody else's focus),
+# see scripts/window-test.sh.
+QUENLOR_TEST_PLATFORM=xcb ctest --test-dir "$build" -L window --output-on-failure -j"$(nproc)" --timeout 300
+echo "window tests passed under X"
 
 # The fuzz targets must keep compiling (running them is scripts/fuzz.sh).
 # Quiet unless it fails.

@@ -40,6 +40,14 @@ function(quenlor_tests name)
   target_compile_definitions(test_${name} PRIVATE
     QUENLOR_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     QUENLOR_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if("quenlor_toolkit_testdriver" IN_LIST ARG_DEPS)
+    # A program that drives windows: its tests carry the label "window" and
+    # run on the window platform that QUENLOR_TEST_PLATFORM names (offscreen
+    # unless it says xcb, see scripts/window-test.sh).
+    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/scripts/window-test.sh")
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS window)
+  else()
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
 endfunction()

@@ -417,6 +417,7 @@ TEST_F(ControlState, FocusEventsComeFromTheUserNotFromCode) {
   });
   openWindow(w, Normal);
   td::processEvents();
+  td::waitUntil([&] { return log.count(w, Event::Focus) > 0; });  // a desktop activates it a moment later
   EXPECT_EQ(log.count(w, Event::Focus), 1);
   EXPECT_EQ(getFocus(), second);
   EXPECT_EQ(log.count(second, Event::Focus), 0);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "toolkit/testdriver/window_system.hpp"
+
 namespace quenlor::toolkit::testing {
 namespace {
 
@@ -70,6 +72,8 @@ Id ToolkitTest::window(const std::string& caption, int x, int y, int width, int 
   if (open) {
     openWindow(id, Normal);
     testdriver::processEvents();
+    // A desktop activates the window a moment later.
+    testdriver::waitUntil([id] { return testdriver::isActive(id); });
   }
   return id;
 }

@@ -47,7 +47,8 @@ class EventLog {
 class ToolkitTest : public ::testing::Test {
  protected:
   void TearDown() override;
-  // A window of the given outer rectangle, opened (normal) unless told not.
+  // A window of the given outer rectangle, opened (normal) and active unless
+  // told not.
   Id window(const std::string& caption = "Test", int x = 60, int y = 60, int width = 320, int height = 240,
             unsigned styleBits = style::kFrameDialog, bool open = true);
   testdriver::ScriptedPrompter prompter;

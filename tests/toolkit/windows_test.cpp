@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+
+#include "toolkit/testdriver/window_system.hpp"
 
 #include "toolkit_test_support.hpp"
 
@@ -27,6 +30,35 @@ TEST_F(Windows, OpenHandlerRunsBeforeTheWindowShowsEveryTime) {
   EXPECT_EQ(td::shownItems(list), std::vector<std::string>{"filled on open"});
   openWindow(w, Normal);  // already shown: the handler still runs
   EXPECT_EQ(visibleInHandler, (std::vector<bool>{false, true}));
+}
+
+// A desktop puts a shown window on screen a moment later; the window the
+// program activated last is the active one all the same.
+TEST_F(Windows, TheWindowAskedForLastIsActiveOnceTheWindowsOpenedBeforeItAreOnScreen) {
+  Id main = window("Main", 10, 10, 200, 100);
+  Id button = createEx(Kind::PushButton, "&Ok", main, 10, 10, 80, 25);
+  std::vector<Id> others;
+  for (int i = 0; i < 3; ++i) others.push_back(window("Other", 250 + 40 * i, 60, 200, 100, style::kFrameDialog, false));
+  auto allOnScreen = [&] { return std::all_of(others.begin(), others.end(), [](Id w) { return td::onScreen(w); }); };
+  for (Id w : others) openWindow(w, Normal);
+  setFocus(main);
+  EXPECT_TRUE(td::waitUntil(allOnScreen));
+  td::processEvents();
+  EXPECT_TRUE(getFocus() == main || getFocus() == button) << getFocus();
+
+  // The same when the program gives the focus to a control of the window
+  // that is active already.
+  for (Id w : others) requestClose(w);
+  for (Id w : others) openWindow(w, Normal);
+  setFocus(button);
+  EXPECT_TRUE(td::waitUntil(allOnScreen));
+  td::processEvents();
+  EXPECT_EQ(getFocus(), button);
+
+  // A window opened on its own is active once it is on screen.
+  requestClose(others[0]);
+  openWindow(others[0], Normal);
+  EXPECT_TRUE(td::waitUntil([&] { return getFocus() == others[0]; }));
 }
 
 TEST_F(Windows, CloseRunsTheHandlerThenHidesFromCodeAndFromTheCloseBox) {

@@ -41,7 +41,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000) {
 }
 
 TEST(CompanionOpener, StartsTheCarriedCompanionBesideTheWorkbench) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   StartedApp s;
   s.runStartup();
   App& app = *s.app;

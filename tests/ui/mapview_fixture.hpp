@@ -40,6 +40,9 @@ class MapViewerWindow : public ::testing::Test {
     list = app.id(names::kMapViewerList);
     toolkit::openWindow(window);
     td::processEvents();
+    // Opening the window gives it the focus, which composes it; a real
+    // desktop hands the focus over a moment later.
+    td::waitUntil([&] { return logCount("Compose Map Viewer Display") > 0; });
     Agent& agent = app.workbench.agent;
     agent[TableId::Vocabulary] = L({L({T("the"), kWeightStep}), L({T("cat"), 3 * kWeightStep})});
     agent[TableId::InputPositions] = L({L({L({2, 2}), kWeightStep}), L({L({1, 1}), kWeightStep})});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/prompter.hpp"
+#include "toolkit/testdriver/window_system.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/main/main_window.hpp"
 #include "ui/navigation/navigation.hpp"
@@ -86,10 +87,10 @@ TEST_F(NavigationTest, AllWindowsOpensTheFiveMainWindowsInOrder) {
   for (std::string_view name : {names::kLogicWindow, names::kEnvironmentWindow}) window(name);
   app().call("openAll");
   toolkit::processEvents();
-  for (std::string_view name : {names::kMapViewerWindow, names::kScratchPadWindow, names::kLogicWindow,
-                                names::kDirectInteractionWindow, names::kEnvironmentWindow}) {
-    EXPECT_TRUE(toolkit::isVisible(app().id(name))) << name;
-  }
+  const std::vector<Id> five = {app().id(names::kMapViewerWindow), app().id(names::kScratchPadWindow),
+                                app().id(names::kLogicWindow), app().id(names::kDirectInteractionWindow),
+                                app().id(names::kEnvironmentWindow)};
+  for (Id w : five) EXPECT_TRUE(toolkit::isVisible(w)) << toolkit::getText(w);
   const std::vector<std::string> openers = {
       "Open All Main Windows\n", "Open Map Viewer Window - Normal Size\n", "Open ScratchPad\n",
       "Open Logic Window\n",     "Open Direct Interaction Window\n",       "Open Environment Window\n"};
@@ -100,7 +101,11 @@ TEST_F(NavigationTest, AllWindowsOpensTheFiveMainWindowsInOrder) {
   EXPECT_EQ(seen, openers);
   // Newest first: the log begins with the last opener's line.
   EXPECT_EQ(s.log().find("Open Environment Window\n") < s.log().find("Open All Main Windows\n"), true);
-  // The main window is active again: the focus is on it or one of its buttons.
+  // The main window is active again: the focus is on it or one of its buttons,
+  // also once the five windows are on screen (a desktop maps them a moment
+  // after they were shown).
+  EXPECT_TRUE(td::waitUntil([&] { return std::all_of(five.begin(), five.end(), td::onScreen); }));
+  td::processEvents();
   std::vector<Id> mainControls = {s.mainWindow(), s.id(kDefineInputButton), s.id(kDefineOutputButton),
                                   s.id(kBeginMappingButton)};
   EXPECT_NE(std::find(mainControls.begin(), mainControls.end(), toolkit::getFocus()), mainControls.end());

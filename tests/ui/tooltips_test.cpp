@@ -8,6 +8,7 @@
 
 #include "app_fixture.hpp"
 #include "toolkit/testdriver/driver.hpp"
+#include "toolkit/testdriver/window_system.hpp"
 #include "ui/settings/settings_window.hpp"
 #include "ui/tooltips/hint_table.hpp"
 
@@ -71,6 +72,9 @@ TEST(Tooltips, TheBoxSwitchesEveryHintOffAndOnKeepingBoxAndFlagEqual) {
 
   Id todo = s.id(names::kToDoListWindow);
   toolkit::openWindow(todo);
+  // Hints show in the active window only; a desktop activates it a moment
+  // after it opens.
+  EXPECT_TRUE(td::waitUntil([&] { return td::isActive(todo); }));
   Id add = hintTarget(*s.app, {"toDoListWindow", tooltips::Sort::Button, "&Add", 1, ""});
   EXPECT_EQ(td::hoverTooltip(add), "Click here to add item to list.");
 

@@ -62,6 +62,7 @@ class InputFilter : public QObject {
       case QEvent::KeyPress: return key(object, static_cast<QKeyEvent*>(event));
       case QEvent::FocusIn: focusIn(object, static_cast<QFocusEvent*>(event)); return false;
       case QEvent::WindowActivate: windowActivated(object); return false;
+      case QEvent::Expose: windowExposed(object); return false;
       case QEvent::ToolTip: return !tooltipsSwitchedOn;
       default: return false;
     }

@@ -169,6 +169,15 @@ bool nestedWaitActive();
 
 // The app-wide filter that turns Qt input into the program's events.
 void installInputFilter();
+// Makes a window active, the one asked for last winning. A window shown a
+// moment ago is not on screen yet (X maps it later): it is activated once it
+// is, unless another window was asked for since. Qt itself would activate it
+// then, after any window the program activated meanwhile.
+void activateTopLevel(QWidget* top, bool justShown);
+// The active window stays active: no window opened before takes it over.
+void keepActive(QWidget* top);
+// The filter tells of each window that comes on screen.
+void windowExposed(QObject* window);
 bool tooltipsOn();
 // While a FocusByCode lives, focus changes are the program's own doing and
 // raise no focus event.

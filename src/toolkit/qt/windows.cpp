@@ -1,9 +1,11 @@
 // Opening and closing windows, the message loop, focus and pop-up menus.
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -32,7 +34,41 @@ std::map<std::pair<int, bool>, QSocketNotifier*>& watches() {
   return w;
 }
 
+// The window asked to be active that is not on screen yet; and whether a
+// window was opened since the last activation the program asked for. A
+// platform may activate a window it shows by itself: at once (offscreen) or
+// once the window is on screen (X, which Qt then asks for the activation).
+QPointer<QWidget> pendingActive;
+bool openedSinceActivation = false;
+
 }  // namespace
+
+void detail::activateTopLevel(QWidget* top, bool justShown) {
+  top->raise();
+  QWindow* handle = top->windowHandle();
+  // Just shown, a window is not on screen, whatever Qt still says of it.
+  if (justShown || top == pendingActive || (handle && !handle->isExposed())) {
+    pendingActive = top;
+    return;
+  }
+  pendingActive = nullptr;
+  openedSinceActivation = false;
+  top->activateWindow();
+}
+
+void detail::keepActive(QWidget* top) {
+  if (!openedSinceActivation && (!pendingActive || pendingActive == top)) return;
+  pendingActive = nullptr;
+  openedSinceActivation = false;
+  top->activateWindow();
+}
+
+void detail::windowExposed(QObject* window) {
+  QWidget* top = pendingActive;
+  if (!top || top->windowHandle() != window || !top->windowHandle()->isExposed()) return;
+  pendingActive = nullptr;
+  top->activateWindow();
+}
 
 void detail::windowDestroyed(Id window) {
   if (window == loopWindow && loopRunning) QCoreApplication::exit(0);
@@ -193,9 +229,10 @@ void openWindow(Id window, OpenMode mode) {
   }
   c->modal = mode == Modal;
   flushAllLists();
+  const bool shown = w->isVisible();
   w->show();
-  w->raise();
-  w->activateWindow();
+  activateTopLevel(w, !shown);
+  openedSinceActivation = true;
 }
 
 void requestClose(Id window) {
@@ -252,10 +289,13 @@ void setFocus(Id id) {
   QWidget* top = target->window();
   // A control of an inactive window takes the focus only once its window is
   // active; the platform activates asynchronously, so tell Qt at once too.
+  // An active window stays so: a window opened before, still to come on
+  // screen, does not take it over.
   if (top->isVisible() && !top->isActiveWindow()) {
-    top->raise();
-    top->activateWindow();
+    activateTopLevel(top, false);
     QApplication::setActiveWindow(top);
+  } else if (top->isVisible()) {
+    keepActive(top);
   }
   if (c->kind != Kind::Window) target->setFocus(Qt::OtherFocusReason);
 }
