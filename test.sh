@@ -21,7 +21,7 @@ build=${QUENLOR_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENLOR_BENCH=ON -DQUENLOR_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+QUENLOR_TEST_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
 # The window tests once more on a real X server, as a desktop runs them: each
 # test on a fresh Xvfb of its own (an empty clipboard, nobody else's focus),
 # see scripts/window-test.sh.

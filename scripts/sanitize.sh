@@ -22,6 +22,8 @@ cmake --build "$build" -j"$jobs"
 
 here=$(pwd)
 export QT_QPA_PLATFORM=offscreen
+# The window tests run offscreen here, whatever the caller chose (scripts/window-test.sh).
+export QUENLOR_TEST_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/.ci/lsan.supp:print_suppressions=0"
