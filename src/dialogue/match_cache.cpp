@@ -59,11 +59,11 @@ MatchCache& MatchCache::local() {
 }
 
 template <class T, class Build>
-const T& MatchCache::get(Cached<T>& kind, const Value& table, Build build) {
-  if (!table.identity()) return kind.loose = build(table);
-  if (auto* entry = kind.cache.find(table)) return entry->index.data;
+const T& MatchCache::get(Cached<T>& cached, const Value& table, Build build) {
+  if (!table.identity()) return cached.loose = build(table);
+  if (auto* entry = cached.cache.find(table)) return entry->index.data;
   // Neither entry holds this table: the one used longer ago makes way.
-  return kind.cache.add(table, Built<T>{build(table), table.size()}).index.data;
+  return cached.cache.add(table, Built<T>{build(table), table.size()}).index.data;
 }
 
 const AssociationIndex& MatchCache::associations(const Agent& agent) {

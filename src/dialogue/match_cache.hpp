@@ -73,7 +73,7 @@ class MatchCache {
     }
   };
   template <class T, class Build>
-  static const T& get(Cached<T>& kind, const Value& table, Build build);
+  static const T& get(Cached<T>& cached, const Value& table, Build build);
 
   // Not in an IdentityCache: an association index follows two tables, and
   // is brought up to date as Vocabulary grows in place rather than rebuilt
