@@ -1,6 +1,6 @@
 #include "dialogue/link_cleaning.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -10,8 +10,8 @@ namespace {
 
 enum class Cleaning : unsigned char { None, NullRecords, NullLinks };
 
-// How dCL cleans each table, by table: the learner asks for the table of
-// every update.
+// How dCL cleans each table, looked up by the table: the learner asks it of
+// the table of every update.
 constexpr std::array<Cleaning, kTableCount> kCleaningOf = [] {
   std::array<Cleaning, kTableCount> of{};
   for (TableId id : kNullRecordTables) of[static_cast<std::size_t>(id)] = Cleaning::NullRecords;
@@ -119,9 +119,9 @@ void rescanLinkTables(Agent& agent) {
 bool releaseCleanLinkTable(const Agent& agent, TableId id) {
   if (!isCleanedLinkTable(id)) return false;
   Value& held = holdOf(id);
-  const bool clean = held.sameList(agent[id]);
+  const bool wasClean = held.sameList(agent[id]);
   held = Value();
-  return clean;
+  return wasClean;
 }
 
 void holdCleanLinkTable(const Agent& agent, TableId id) {
