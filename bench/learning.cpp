@@ -8,6 +8,7 @@
 // run, and eight runs in one process (the later ones must not slow down),
 // in five fresh processes.
 //   bench_learning --benchmark_filter=NONE   the comparison and the summary
+//   bench_learning --benchmark_filter=RE     those rows alone, no goal
 //   bench_learning --run N SEED              one run (used by the summary)
 //   bench_learning --eight                   the eight runs in one process alone
 //   bench_learning --tables N                the sizes of the maps N pairs learn
@@ -31,6 +32,7 @@
 #include "dialogue/map_update.hpp"
 #include "dialogue/mapping.hpp"
 #include "host_memory.hpp"
+#include "interleaved.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -253,10 +255,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::string(argv[1]) == "--eight") return eightRuns() <= 1.10 ? 0 : 1;
-  bool filtered = false;  // a filter that leaves out BM_Learn leaves out its goal
+  // Both read before the benchmark library takes its flags: rows picked by a
+  // filter measure no goal, and the summary alone (`--benchmark_filter=NONE`)
+  // leaves out the goal of the rows it did not run.
+  const bool summaryWanted = bench::summaryWanted(argc, argv);
+  bool filtered = false;
   for (int i = 1; i < argc; ++i) filtered = filtered || std::strncmp(argv[i], "--benchmark_filter=", 19) == 0;
   bench::Rows rows;
   if (!bench::runBenchmarks(argc, argv, rows, 5)) return 1;
+  if (!summaryWanted) return bench::Verdict().print();
   bench::Verdict verdict;
   const double a = rows.seconds("BM_Learn/5000/iterations:1"), b = rows.seconds("BM_Learn/20000/iterations:1");
   if (a > 0 && b > 0) {

@@ -1,6 +1,6 @@
 #include "dialogue/link_cleaning.hpp"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -8,33 +8,50 @@ namespace quenlor {
 
 namespace {
 
-// The storage each table had when it was last found clean (see the header).
-// One slot per table: an agent whose table is another storage is simply
-// cleaned again.
-struct CleanHolds {
-  std::array<Value, kTableCount> held;
-};
+enum class Cleaning : unsigned char { None, NullRecords, NullLinks };
 
-thread_local CleanHolds t_holds;
+// How dCL cleans each table, looked up by the table: the learner asks it of
+// the table of every update.
+constexpr std::array<Cleaning, kTableCount> kCleaningOf = [] {
+  std::array<Cleaning, kTableCount> of{};
+  for (TableId id : kNullRecordTables) of[static_cast<std::size_t>(id)] = Cleaning::NullRecords;
+  for (TableId id : kResponseTables) of[static_cast<std::size_t>(id)] = Cleaning::NullLinks;
+  return of;
+}();
 
-Value& holdOf(TableId id) { return t_holds.held[static_cast<std::size_t>(id)]; }
+Cleaning cleaningOf(TableId id) { return kCleaningOf[static_cast<std::size_t>(id)]; }
 
-bool knownClean(const Agent& agent, TableId id) {
-  const Value& table = agent[id];
-  const Value& held = holdOf(id);
-  return table.isList() && held.isList() && held.sameList(table);
-}
+// The storage each table had when it was last found clean (see the header),
+// one slot per table: an agent whose table is another storage is simply
+// cleaned again. A slot holds a list or nothing (the number 0), so that
+// held.sameList(table) alone tells a table still known clean.
+//
+// Not an IdentityCache: that cache looks a storage up among its entries and
+// keeps an index beside it, while this keeps no index and asks of a known
+// table whether it is still the one held. dCL asks that of thirty tables
+// after every map update, where a slot per table answers with one
+// comparison and a search through the held storages would cost thirty; and
+// a short table kept inside its value (no storage of its own, which
+// IdentityCache never answers for) is held here by its bits, as sameList
+// tells.
+thread_local std::array<Value, kTableCount> t_holds;
+
+Value& holdOf(TableId id) { return t_holds[static_cast<std::size_t>(id)]; }
 
 bool isNumberZero(const Value& v) { return v.isNumber() && v == Value(0); }
 
-bool nullRecord(const Value& record) { return record.isList() && !record.empty() && isNumberZero(record[0]); }
+// Function objects rather than functions, so that each cleaning loop is
+// compiled with its test in it.
+constexpr auto nullRecord = [](const Value& record) {
+  return record.isList() && !record.empty() && isNumberZero(record[0]);
+};
 
-bool nullLink(const Value& record) {
+constexpr auto nullLink = [](const Value& record) {
   if (!record.isList() || record.empty()) return false;
   Value first = record[0];
   if (first.isList()) return !first.empty() && isNumberZero(first[0]);
   return isNumberZero(first);
-}
+};
 
 // The list without the records that drop says to remove; the same list (same
 // storage) when there is none, so that an unchanged table keeps its identity.
@@ -53,45 +70,58 @@ Value without(const Value& list, Drop drop) {
   return Value::list(std::move(kept));
 }
 
-// holds: a table held as clean is skipped, and a table found clean is held.
 template <class Drop>
-void cleanTable(Agent& agent, TableId id, Drop drop, bool holds) {
-  if (holds && knownClean(agent, id)) return;
-  Value& table = agent[id];
+void clean(Value& table, Drop drop) {
   Value cleaned = without(table, drop);
   if (!cleaned.sameList(table)) table = std::move(cleaned);
-  if (holds && table.isList()) holdOf(id) = table;
 }
 
-void cleanLinkTables(Agent& agent, bool holds) {
-  for (TableId id : kNullRecordTables) cleanTable(agent, id, nullRecord, holds);
-  for (TableId id : kResponseTables) cleanTable(agent, id, nullLink, holds);
+// A table that is not the one held: cleaned, and held as clean. Kept out of
+// dCL's loop, which after a map update almost never gets here (the learner
+// holds the table it changed again).
+template <class Drop>
+[[gnu::noinline]] void cleanAndHold(Value& table, Value& held, Drop drop) {
+  clean(table, drop);
+  if (table.isList()) held = table;
+}
+
+// holds is t_holds, looked up once by the caller rather than for every table.
+template <std::size_t N, class Drop>
+void cleanUnheld(Agent& agent, std::array<Value, kTableCount>& holds, const std::array<TableId, N>& ids, Drop drop) {
+  for (TableId id : ids) {
+    Value& table = agent[id];
+    Value& held = holds[static_cast<std::size_t>(id)];
+    if (!held.sameList(table)) cleanAndHold(table, held, drop);
+  }
 }
 
 }  // namespace
 
-bool isResponseTable(TableId id) {
-  return std::find(kResponseTables.begin(), kResponseTables.end(), id) != kResponseTables.end();
-}
+bool isResponseTable(TableId id) { return cleaningOf(id) == Cleaning::NullLinks; }
 
-bool isCleanedLinkTable(TableId id) {
-  return isResponseTable(id) ||
-         std::find(kNullRecordTables.begin(), kNullRecordTables.end(), id) != kNullRecordTables.end();
-}
+bool isCleanedLinkTable(TableId id) { return cleaningOf(id) != Cleaning::None; }
 
 Value dropNullRecords(const Value& list) { return without(list, nullRecord); }
 
 Value dropNullLinks(const Value& list) { return without(list, nullLink); }
 
-void dCL(Agent& agent) { cleanLinkTables(agent, true); }
+void dCL(Agent& agent) {
+  std::array<Value, kTableCount>& holds = t_holds;
+  cleanUnheld(agent, holds, kNullRecordTables, nullRecord);
+  cleanUnheld(agent, holds, kResponseTables, nullLink);
+}
 
-void rescanLinkTables(Agent& agent) { cleanLinkTables(agent, false); }
+void rescanLinkTables(Agent& agent) {
+  for (TableId id : kNullRecordTables) clean(agent[id], nullRecord);
+  for (TableId id : kResponseTables) clean(agent[id], nullLink);
+}
 
 bool releaseCleanLinkTable(const Agent& agent, TableId id) {
   if (!isCleanedLinkTable(id)) return false;
-  bool clean = knownClean(agent, id);
-  holdOf(id) = Value();
-  return clean;
+  Value& held = holdOf(id);
+  const bool wasClean = held.sameList(agent[id]);
+  held = Value();
+  return wasClean;
 }
 
 void holdCleanLinkTable(const Agent& agent, TableId id) {
@@ -99,7 +129,7 @@ void holdCleanLinkTable(const Agent& agent, TableId id) {
 }
 
 void forgetCleanLinkTables() {
-  for (Value& v : t_holds.held) v = Value();
+  for (Value& v : t_holds) v = Value();
 }
 
 }  // namespace quenlor

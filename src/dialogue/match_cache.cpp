@@ -8,11 +8,6 @@ namespace quenlor {
 
 namespace {
 
-bool sameTable(const Value& a, const Value& b) {
-  if (a.identity() || b.identity()) return a.identity() == b.identity();
-  return a == b;
-}
-
 std::vector<Value> elementsOf(const Value& list) {
   std::vector<Value> out;
   out.reserve(list.size());
@@ -64,21 +59,11 @@ MatchCache& MatchCache::local() {
 }
 
 template <class T, class Build>
-const T& MatchCache::get(Entry<T>& e, const Value& table, Build build) {
-  for (int k = 0; k < 2; ++k) {
-    auto& s = e.slots[k];
-    if (s.built && sameTable(s.snapshot, table)) {
-      e.recent = k;
-      return s.data;
-    }
-  }
-  // Neither holds this table: the one used longer ago makes way.
-  e.recent = 1 - e.recent;
-  auto& s = e.slots[e.recent];
-  s.data = build(table);
-  s.snapshot = table;
-  s.built = true;
-  return s.data;
+const T& MatchCache::get(Cached<T>& cached, const Value& table, Build build) {
+  if (!table.identity()) return cached.loose = build(table);
+  if (auto* entry = cached.cache.find(table)) return entry->index.data;
+  // Neither entry holds this table: the one used longer ago makes way.
+  return cached.cache.add(table, Built<T>{build(table), table.size()}).index.data;
 }
 
 const AssociationIndex& MatchCache::associations(const Agent& agent) {
@@ -129,7 +114,16 @@ const PositionsByKey& MatchCache::linksByInput(const Value& table) {
   return get(links_, table, [](const Value& t) { return positionsBy(t, true); });
 }
 
-void MatchCache::clear() { *this = MatchCache(); }
+void MatchCache::clear() {
+  for (AssociationIndex& a : assoc_) a = AssociationIndex();
+  recentAssoc_ = 0;
+  statements_.clear();
+  matches_.clear();
+  rules_.clear();
+  functions_.clear();
+  records_.clear();
+  links_.clear();
+}
 
 void dropDialogueCaches() { MatchCache::local().clear(); }
 

@@ -7,10 +7,12 @@
 // The cache is per thread, like the table indexes of the weighted tables, and
 // holds the tables of two agents at a time.
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "core/identity_cache.hpp"
 #include "core/value.hpp"
 #include "dialogue/pattern_index.hpp"
 
@@ -46,29 +48,44 @@ class MatchCache {
   void clear();
 
  private:
-  // Two tables per kind, so that two agents used in turn (or an agent and a
-  // copy of it) do not rebuild each other's indexes on every sentence.
+  // An index built whole from its table. It is never brought up to date: a
+  // table changed after it was built is another storage (the entry holds the
+  // table, so the change copies it), which is built anew.
   template <class T>
-  struct Entry {
-    struct Slot {
-      Value snapshot;
-      bool built = false;
-      T data;
-    };
-    Slot slots[2];
-    int recent = 0;  // the slot used last
+  struct Built {
+    T data;
+    std::size_t records = 0;
+    bool describes(const Value& table) const { return table.size() == records; }
+  };
+  // Two tables per kind, so that two agents used in turn (or an agent and a
+  // copy of it) do not rebuild each other's indexes on every sentence. A
+  // table with no storage of its own (a number, or a few numbers kept
+  // inside the value: no records) is built into loose each time instead,
+  // since the cache finds no entry for it and one added would only push
+  // out the other agent's.
+  template <class T>
+  struct Cached {
+    IdentityCache<Built<T>, 2> cache;
+    T loose;
+    void clear() {
+      cache.clear();
+      loose = T();
+    }
   };
   template <class T, class Build>
-  const T& get(Entry<T>& e, const Value& table, Build build);
+  static const T& get(Cached<T>& cached, const Value& table, Build build);
 
+  // Not in an IdentityCache: an association index follows two tables, and
+  // is brought up to date as Vocabulary grows in place rather than rebuilt
+  // (AssociationIndex::refresh), so it keeps its own snapshots.
   AssociationIndex assoc_[2];
   int recentAssoc_ = 0;
-  Entry<PatternIndex> statements_;
-  Entry<PatternIndex> matches_;
-  Entry<RuleSet> rules_;
-  Entry<RuleSet> functions_;
-  Entry<PositionsByKey> records_;
-  Entry<PositionsByKey> links_;
+  Cached<PatternIndex> statements_;
+  Cached<PatternIndex> matches_;
+  Cached<RuleSet> rules_;
+  Cached<RuleSet> functions_;
+  Cached<PositionsByKey> records_;
+  Cached<PositionsByKey> links_;
 };
 
 void dropDialogueCaches();
