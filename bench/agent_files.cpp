@@ -180,7 +180,7 @@ int measure(const std::string& op, const std::string& file) {
   bool ok = false;
   const std::string out = file + ".measure";
   auto t0 = std::chrono::steady_clock::now();
-  if (op == "load-text") ok = readAgentFile(agent, file);
+  if (op == "load-text") ok = readAgentFile(agent, file).status == AgentFileRead::Status::Loaded;
   if (op == "load-binary") ok = readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded;
   rapidjson::Document json;
   if (op == "load-json") {
@@ -221,7 +221,8 @@ int measure(const std::string& op, const std::string& file) {
 int openAndEnd(const std::string& file, const std::string& end) {
   Agent agent;
   const bool binary = file.size() > 4 && file.compare(file.size() - 4, 4, ".qnb") == 0;
-  const bool ok = binary ? readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded : readAgentFile(agent, file);
+  const bool ok = binary ? readBinaryAgentFile(agent, file) == BinaryAgentStatus::Loaded
+                         : readAgentFile(agent, file).status == AgentFileRead::Status::Loaded;
   if (end == "exit") leaveTablesToProcessEnd(agent);
   return ok ? 0 : 1;
 }

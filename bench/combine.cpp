@@ -98,8 +98,8 @@ void BM_PlainReadAndWrite(benchmark::State& state) {
   const std::string out = scratch("plain.qnx");
   for (auto _ : state) {
     Agent a, b;
-    bench::must(readAgentFile(a, f.a), "reading a package");
-    bench::must(readAgentFile(b, f.b), "reading a package");
+    bench::must(readAgentFile(a, f.a).status == AgentFileRead::Status::Loaded, "reading a package");
+    bench::must(readAgentFile(b, f.b).status == AgentFileRead::Status::Loaded, "reading a package");
     bench::must(writeAgentFile(a, out), "writing an agent file");
     bench::must(writeAgentFile(b, out), "writing an agent file");
   }

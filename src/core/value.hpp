@@ -403,6 +403,19 @@ bool forEachElement(const Value& list, F&& f) {
   return true;
 }
 
+// Element i (counted from 0) of a list, read without copying it or raising
+// its count: the element in place when the list keeps its elements as
+// values; otherwise (a packed list, whose elements are numbers, a short list
+// kept inside the value, a number, or i out of range) list[i] copied into
+// room, which is what is returned. Either way the result is equal to list[i]:
+// 0 when i is out of range. It lasts while list is unchanged and room is not
+// used again.
+[[gnu::always_inline]] inline const Value& elementRef(const Value& list, std::size_t i, Value& room) noexcept {
+  if (const Value* d = list.elementsData(); d && i < list.size()) return d[i];
+  room = list[i];
+  return room;
+}
+
 // A stack on which readers collect the elements of the lists they build,
 // bottom-up. `takeList` moves the top elements into a new list and drops
 // them without destroying anything (they own nothing after the move).

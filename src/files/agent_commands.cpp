@@ -17,17 +17,22 @@ std::string couldNot(std::string_view what, const std::string& path, const std::
 
 }  // namespace
 
-bool readAgentFile(Workbench& wb, const std::string& path) {
+bool readAgentFileWithMessages(Workbench& wb, const std::string& path) {
   std::string reason;
   AgentFileSkips skips;
-  if (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock, &skips)) {
-    // The agent is loaded as the file allows; the user learns what it lacks
-    // before a save writes the gaps over what could still be mended by hand.
-    if (!skips.empty()) wb.logMessageBox(skippedLinesMessage(path, skips), kAgentFileDamaged);
-    return true;
+  switch (readAgentFile(wb.agent, path, &reason, AgentFileCheck::NeedsABlock, &skips).status) {
+    case AgentFileRead::Status::Loaded:
+      // The agent is loaded as the file allows; the user learns what it lacks
+      // before a save writes the gaps over what could still be mended by hand.
+      if (!skips.empty()) wb.logMessageBox(skippedLinesMessage(path, skips), kAgentFileDamaged);
+      return true;
+    case AgentFileRead::Status::CannotOpen:
+      wb.logMessageBox(couldNot("open the agent file", path, reason), kCantLoadAgent);
+      return false;
+    case AgentFileRead::Status::NoBlock:
+      wb.logMessageBox(couldNot("load the agent file", path, reason), kCantLoadAgent);
+      return false;
   }
-  wb.logMessageBox(couldNot(reason == kNotAnAgentFile ? "load the agent file" : "open the agent file", path, reason),
-                   kCantLoadAgent);
   return false;
 }
 
@@ -38,7 +43,9 @@ bool writeAgentFile(Workbench& wb, const std::string& path) {
   return false;
 }
 
-bool reloadAgentFile(Workbench& wb, const AgentFileState& state) { return readAgentFile(wb, state.currentAgentPath); }
+bool reloadAgentFile(Workbench& wb, const AgentFileState& state) {
+  return readAgentFileWithMessages(wb, state.currentAgentPath);
+}
 
 void resetAllMaps(Workbench& wb) {
   wb.logAction("Reset/ Clear All Maps\n");
@@ -64,7 +71,7 @@ bool newAgentFile(Workbench& wb, AgentFileState& state, const std::string& chose
 
 bool loadAgentFile(Workbench& wb, AgentFileState& state, const std::string& chosenPath) {
   if (chosenPath.empty()) return false;
-  if (!readAgentFile(wb, chosenPath)) return false;
+  if (!readAgentFileWithMessages(wb, chosenPath)) return false;
   state.currentAgentPath = chosenPath;
   return true;
 }

@@ -26,12 +26,13 @@ struct AgentFileState {
 
 // The agent file reader and writer with failure reporting. An empty path
 // reads nothing (true). These are what start-up (command-line agents),
-// LOADQUENLORDATA and the autoload call. A file that loads but had lines
-// that are not values shows one logged message naming the file and how
-// many lines of which blocks were skipped.
-bool readAgentFile(Workbench& wb, const std::string& path);
+// LOADQUENLORDATA and the autoload call. The reader refuses a file that holds
+// no block keyword; a file that loads but had lines that are not values
+// shows one logged message naming the file and how many lines of which
+// blocks were skipped.
+bool readAgentFileWithMessages(Workbench& wb, const std::string& path);
 bool writeAgentFile(Workbench& wb, const std::string& path);
-// readAgentFile at the current agent path.
+// readAgentFileWithMessages at the current agent path.
 bool reloadAgentFile(Workbench& wb, const AgentFileState& state);
 
 // "Reset/ Clear All Maps": logs its line and gives every table its start

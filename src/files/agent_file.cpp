@@ -316,22 +316,23 @@ std::string skippedLinesMessage(const std::string& path, const AgentFileSkips& s
          ". Saving the agent now writes these blocks without them; mend the file first to keep them.";
 }
 
-bool readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check,
-                   AgentFileSkips* skips) {
+AgentFileRead readAgentFile(Agent& agent, const std::string& path, std::string* error, AgentFileCheck check,
+                            AgentFileSkips* skips) {
+  using Status = AgentFileRead::Status;
   if (skips) skips->clear();
-  if (path.empty()) return true;
+  if (path.empty()) return {Status::Loaded};
   SectionScanner scanner(readerNames());
   LineStream lines([&scanner](std::string_view line) { scanner.line(line); });
   if (!readFileChunks(
           path, [&lines](std::string_view chunk) { lines.feed(chunk); }, error, kReadChunkBytes))
-    return false;
+    return {Status::CannotOpen};
   lines.finish();
   if (check == AgentFileCheck::NeedsABlock && !scanner.foundAny()) {
     if (error) *error = std::string(kNotAnAgentFile);
-    return false;
+    return {Status::NoBlock};
   }
   applySections(agent, scanner, skips);
-  return true;
+  return {Status::Loaded};
 }
 
 }  // namespace quenlor

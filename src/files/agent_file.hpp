@@ -77,11 +77,24 @@ enum class AgentFileCheck {
 // The reason readAgentFile gives for a file that holds no block keyword.
 inline constexpr std::string_view kNotAnAgentFile = "it holds none of the agent file's blocks";
 
-// The same from a file. An empty path does nothing (true). A path that cannot
-// be opened or read gives false with the reason, and the agent is unchanged;
-// so does, with NeedsABlock, a file that holds no block keyword (random
-// bytes, an empty file), which would otherwise empty the agent.
-[[nodiscard]] bool readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
-                                 AgentFileCheck check = AgentFileCheck::Any, AgentFileSkips* skips = nullptr);
+// How a read of an agent file ended. It tests true when the agent was
+// filled, for the callers that need to know no more.
+struct AgentFileRead {
+  enum class Status {
+    Loaded,      // the agent holds what the file gives (an empty path: nothing read)
+    CannotOpen,  // the path could not be opened or read
+    NoBlock,     // NeedsABlock, and the file holds no block keyword
+  };
+  Status status = Status::Loaded;
+  explicit operator bool() const noexcept { return status == Status::Loaded; }
+};
+
+// The same from a file. An empty path does nothing (Loaded). A path that
+// cannot be opened or read gives CannotOpen with the reason, and the agent
+// is unchanged; so does, with NeedsABlock, a file that holds no block keyword
+// (random bytes, an empty file), which would otherwise empty the agent:
+// NoBlock, with kNotAnAgentFile as the reason.
+[[nodiscard]] AgentFileRead readAgentFile(Agent& agent, const std::string& path, std::string* error = nullptr,
+                                          AgentFileCheck check = AgentFileCheck::Any, AgentFileSkips* skips = nullptr);
 
 }  // namespace quenlor

@@ -157,12 +157,6 @@ void fetch(const Value& v) {
   asm volatile("");
 }
 
-// Element i of v in place, when v's storage holds Values and has one.
-const Value* elementAt(const Value& v, std::size_t i) {
-  const Value* elements = v.elementsData();
-  return elements && i < v.size() ? elements + i : nullptr;
-}
-
 // Starts loading the lists `depth` levels below v (the first few elements
 // of each level), when the levels above are in the cache already.
 void fetchLevel(const Value& v, int depth) {
@@ -190,14 +184,14 @@ std::vector<ComparativeInfo> comparativeInfos(const Agent& agent, const PairPosi
   out.reserve(table.size());
   const Value* entries = table.elementsData();  // nullptr when packed: numbers have nothing to fetch
   const std::size_t ahead = entries ? table.size() : 0;
+  Value rowRoom, wordsRoom;  // a packed element read here is a number: fetching it does nothing
   forEachElement(table, [&](std::size_t k, const Value& entry) {
     if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
-    if (k + 2 * kAhead < ahead)
-      if (const Value* row = elementAt(entries[k + 2 * kAhead], 0)) fetch(*row);
-    if (k + kAhead < ahead)
-      if (const Value* row = elementAt(entries[k + kAhead], 0))
-        for (std::size_t f = 1; f <= 3; ++f)
-          if (const Value* words = elementAt(*row, f)) fetch(*words);
+    if (k + 2 * kAhead < ahead) fetch(elementRef(entries[k + 2 * kAhead], 0, rowRoom));
+    if (k + kAhead < ahead) {
+      const Value& row = elementRef(entries[k + kAhead], 0, rowRoom);
+      for (std::size_t f = 1; f <= 3; ++f) fetch(elementRef(row, f, wordsRoom));
+    }
     out.push_back(comparativeInfo(entry, pairs));
   });
   return out;
@@ -264,24 +258,24 @@ void readDirect(const Agent& agent, DirectTables& direct) {
   std::uint32_t nextKey = static_cast<std::uint32_t>(direct.plainKeys);
   const Value* entries = table.elementsData();
   const std::size_t ahead = entries ? n : 0;
-  auto leadingRow = [](const Value& entry) -> const Value* {
-    const Value* first = elementAt(entry, 0);
-    if (!first || entry.size() != 2) return first;
-    return elementAt(*first, 0);
+  // An entry's first element, or for a full entry {statements, conditions}
+  // the first statement. An element not kept in place is read into a room
+  // (a number, which is no row and fetches nothing).
+  Value firstRoom, rowRoom, indexesRoom;
+  auto leadingRow = [&firstRoom, &rowRoom](const Value& entry) -> const Value& {
+    const Value& first = elementRef(entry, 0, firstRoom);
+    return entry.size() == 2 ? elementRef(first, 0, rowRoom) : first;
   };
   forEachElement(table, [&](std::size_t k, const Value& entry) {
     if (k + 3 * kAhead < ahead) fetch(entries[k + 3 * kAhead]);
-    if (k + 2 * kAhead < ahead)
-      if (const Value* first = elementAt(entries[k + 2 * kAhead], 0)) fetch(*first);
-    if (k + kAhead < ahead)
-      if (const Value* row = leadingRow(entries[k + kAhead]))
-        if (const Value* indexes = elementAt(*row, 1)) fetch(*indexes);
+    if (k + 2 * kAhead < ahead) fetch(elementRef(entries[k + 2 * kAhead], 0, firstRoom));
+    if (k + kAhead < ahead) fetch(elementRef(leadingRow(entries[k + kAhead]), 1, indexesRoom));
     direct.start.push_back(static_cast<std::uint32_t>(direct.keys.size()));
     if (!entry.isList()) return;
     const bool full = entry.size() == 2;
-    const Value* row = leadingRow(entry);
-    const Value* fields = row ? row->elementsData() : nullptr;
-    if (!fields || row->size() < 2 || !fields[0].isNumber() || !fields[1].isList()) {
+    const Value& row = leadingRow(entry);
+    const Value* fields = row.elementsData();
+    if (!fields || row.size() < 2 || !fields[0].isNumber() || !fields[1].isList()) {
       direct.shape[k] = full ? DirectTables::kFull : 0;
       return;
     }
@@ -540,8 +534,7 @@ class Sentences {
       }
       const std::uint32_t k = which[q];
       for (; next <= k; ++next) from_[next] = text_.size();
-      if (!entries) room = table[k];
-      const Value& entry = entries && k < table.size() ? entries[k] : room;
+      const Value& entry = elementRef(table, k, room);
       if (table_ == TableId::DirectLogic)
         appendDirectSentence(text_, agent_, entry);
       else

@@ -12,32 +12,18 @@ namespace {
 // count of owners), which keeps a large table's cache lines clean when the
 // conflict check renders thousands of entries.
 
-// Element i of a list: in place when the list holds Values, else (a packed
-// list of numbers, a number, i out of range) as a number kept in room.
-const Value& elementOf(const Value& list, std::size_t i, Value& room) {
-  if (const Value* d = list.elementsData(); d && i < list.size()) return d[i];
-  room = list[i];
-  return room;
-}
-
-// Element i of a list, read in place; nullptr when the list is no list, is
-// packed (numbers only) or has no element i.
-const Value* elementRef(const Value& list, std::size_t i) {
-  const Value* d = list.elementsData();
-  return d && i < list.size() ? d + i : nullptr;
-}
-
 void appendWord(std::string& out, const Agent& agent, std::int64_t v) {
   const Value& vocabulary = agent[TableId::Vocabulary];
   if (v < 1) return;
-  const Value* record = elementRef(vocabulary, static_cast<std::size_t>(v - 1));
-  const Value* word = record ? elementRef(*record, 0) : nullptr;
-  if (!word || !word->isList()) return;
+  Value recordRoom, wordRoom;
+  const Value& record = elementRef(vocabulary, static_cast<std::size_t>(v - 1), recordRoom);
+  const Value& word = elementRef(record, 0, wordRoom);
+  if (!word.isList()) return;
   std::string_view bytes;
-  if (word->bytesView(bytes))
+  if (word.bytesView(bytes))
     out.append(bytes);
   else
-    out += toString(*word);
+    out += toString(word);
 }
 
 void appendWord(std::string& out, const Agent& agent, const Value& position) {
@@ -71,12 +57,12 @@ std::string_view comparativePhrase(const Value& code) {
 void appendComparativeClause(std::string& out, const Agent& agent, const Value& row) {
   Value room;
   out += '(';
-  appendComparativeList(out, agent, elementOf(row, 1, room), ") ");
-  out += comparativePhrase(elementOf(row, 0, room));
+  appendComparativeList(out, agent, elementRef(row, 1, room), ") ");
+  out += comparativePhrase(elementRef(row, 0, room));
   out += '(';
-  appendComparativeList(out, agent, elementOf(row, 2, room), ") as/than ");
+  appendComparativeList(out, agent, elementRef(row, 2, room), ") as/than ");
   out += '(';
-  appendComparativeList(out, agent, elementOf(row, 3, room), ")");
+  appendComparativeList(out, agent, elementRef(row, 3, room), ")");
 }
 
 // The Vocabulary positions of one side (0 left, 1 right) of the association
@@ -84,12 +70,12 @@ void appendComparativeClause(std::string& out, const Agent& agent, const Value& 
 void sidePositions(const Agent& agent, const Value& row, std::size_t side, std::vector<std::int64_t>& out) {
   const Value& associations = agent[TableId::AssociationList];
   out.clear();
-  const Value* indexes = elementRef(row, 1);
-  if (!indexes || !indexes->isList()) return;
-  for (std::size_t k = 0; k < indexes->size(); ++k) {
-    const std::int64_t a = indexes->intAt(k);  // a list element reads as 0
-    const Value* pair = a >= 1 ? elementRef(associations, static_cast<std::size_t>(a - 1)) : nullptr;
-    const std::int64_t v = pair ? pair->intAt(side) : 0;
+  Value indexesRoom, pairRoom;
+  const Value& indexes = elementRef(row, 1, indexesRoom);
+  if (!indexes.isList()) return;
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    const std::int64_t a = indexes.intAt(k);  // a list element reads as 0
+    const std::int64_t v = a >= 1 ? elementRef(associations, static_cast<std::size_t>(a - 1), pairRoom).intAt(side) : 0;
     if (std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
   }
 }
@@ -126,7 +112,7 @@ void appendTwoPartRow(std::string& out, const Agent& agent, const Value& row) {
   Value room;
   appendDirectSide(out, agent, row, 0);
   out += ')';
-  out += twoPartPhrase(elementOf(row, 0, room));
+  out += twoPartPhrase(elementRef(row, 0, room));
   appendDirectSide(out, agent, row, 1);
   out += ')';
 }
@@ -139,7 +125,7 @@ const Value& entryAt(const Agent& agent, TableId table, std::int64_t index, Valu
     room = Value();
     return room;
   }
-  return elementOf(list, static_cast<std::size_t>(index - 1), room);
+  return elementRef(list, static_cast<std::size_t>(index - 1), room);
 }
 
 }  // namespace
@@ -152,8 +138,8 @@ std::string vocabularyWord(const Agent& agent, const Value& position) {
 
 void appendComparativeSentence(std::string& out, const Agent& agent, const Value& entry) {
   Value room;
-  appendComparativeClause(out, agent, elementOf(entry, 0, room));
-  const Value& conditions = elementOf(entry, 1, room);
+  appendComparativeClause(out, agent, elementRef(entry, 0, room));
+  const Value& conditions = elementRef(entry, 1, room);
   if (conditions.isNumber() || conditions.empty()) {
     out += '.';
     return;
@@ -162,7 +148,7 @@ void appendComparativeSentence(std::string& out, const Agent& agent, const Value
   Value conditionRoom;
   for (std::size_t i = 0; i < conditions.size(); ++i) {
     if (i) out += " and ";
-    appendComparativeClause(out, agent, elementOf(conditions, i, conditionRoom));
+    appendComparativeClause(out, agent, elementRef(conditions, i, conditionRoom));
   }
   out += '.';
 }
@@ -172,25 +158,25 @@ void appendDirectSentence(std::string& out, const Agent& agent, const Value& ent
   Value room;
   if (entry.size() == 2) {
     Value rowRoom;
-    const Value& statements = elementOf(entry, 0, room);
+    const Value& statements = elementRef(entry, 0, room);
     const std::size_t ns = statements.isList() ? statements.size() : 0;
     for (std::size_t i = 0; i < ns; ++i) {
-      appendTwoPartRow(out, agent, elementOf(statements, i, rowRoom));
+      appendTwoPartRow(out, agent, elementRef(statements, i, rowRoom));
       out += i + 1 < ns ? " and (" : " when (";
     }
-    const Value& conditions = elementOf(entry, 1, room);
+    const Value& conditions = elementRef(entry, 1, room);
     const std::size_t nc = conditions.isList() ? conditions.size() : 0;
     for (std::size_t i = 0; i < nc; ++i) {
-      appendTwoPartRow(out, agent, elementOf(conditions, i, rowRoom));
+      appendTwoPartRow(out, agent, elementRef(conditions, i, rowRoom));
       out += i + 1 < nc ? " and (" : ".";
     }
     return;
   }
-  const Value& row = elementOf(entry, 0, room);
+  const Value& row = elementRef(entry, 0, room);
   Value codeRoom;
   appendDirectSide(out, agent, row, 0);
   out += ") ";
-  out += absolutePhrase(elementOf(row, 0, codeRoom));
+  out += absolutePhrase(elementRef(row, 0, codeRoom));
   appendDirectSide(out, agent, row, 1);
   out += ").";
 }

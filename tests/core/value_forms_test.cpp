@@ -255,6 +255,58 @@ TEST(ValueForms, ForEachElementHandsEveryElementInOrderInEveryForm) {
   EXPECT_EQ(calls, 0u);
 }
 
+TEST(ValueForms, ElementRefReadsInPlaceOrIntoItsRoom) {
+  // Counted from 0. A list of whole values hands out its own element; any
+  // other form, a number, or a position past the end gives a copy in room,
+  // equal to what [] gives: the number, or 0.
+  const Value general = Value::list({Value::text("abcdefghij"), Value(0.5), Value(7), Value::text("xy")});
+  const Value bytes = Value::text("abcdefghij");                         // storage of its own
+  const Value int32 = Value::list({Value(70000), Value(-1), Value(2)});  // storage of its own
+  const std::int32_t indexPair[2] = {70000, -3};
+  const Value shortPair = Value::listOfInt32(indexPair, 2);  // inside the value
+  const Value shortText = Value::text("ab");                 // inside the value
+  const Value empty = Value::list(), number = Value(5);
+  struct Case {
+    const char* name;
+    const Value& list;
+    std::size_t i;
+    bool inPlace;
+    Value want;
+  } cases[] = {
+      {"general, first", general, 0, true, Value::text("abcdefghij")},
+      {"general, a double", general, 1, true, Value(0.5)},
+      {"general, last", general, 3, true, Value::text("xy")},
+      {"general, past the end", general, 4, false, Value(0)},
+      {"bytes", bytes, 2, false, Value(99)},
+      {"bytes, past the end", bytes, 10, false, Value(0)},
+      {"32-bit", int32, 1, false, Value(-1)},
+      {"32-bit, past the end", int32, 3, false, Value(0)},
+      {"short pair", shortPair, 1, false, Value(-3)},
+      {"short pair, past the end", shortPair, 2, false, Value(0)},
+      {"short text", shortText, 0, false, Value(97)},
+      {"empty list", empty, 0, false, Value(0)},
+      {"a number", number, 0, false, Value(0)},
+  };
+  ASSERT_NE(general.elementsData(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Value room = Value::text("was here before");
+    const Value& e = elementRef(c.list, c.i, room);
+    EXPECT_TRUE(sameElement(e, c.want)) << valueToText(e);
+    if (c.inPlace) {
+      EXPECT_EQ(&e, c.list.elementsData() + c.i);
+      EXPECT_EQ(room, Value::text("was here before"));
+    } else {
+      EXPECT_EQ(&e, &room);
+    }
+  }
+  // The room may be the list read from, as when a row is read out of an
+  // element that was itself read into it.
+  Value room = Value::text("xy");
+  EXPECT_TRUE(sameElement(elementRef(room, 1, room), Value(121)));
+  EXPECT_TRUE(sameElement(elementRef(room, 0, room), Value(0)));
+}
+
 TEST(ValueForms, ListsTakeTheNarrowestFormWhenBuilt) {
   struct Case {
     std::vector<Value> elems;

@@ -69,17 +69,17 @@ TEST_F(AgentCommands, LoadingAPathThatCannotBeOpenedChangesNothing) {
   for (const std::string& bad : {dir.file("missing.qnx"), dir.path().string()}) {
     EXPECT_FALSE(loadAgentFile(wb, state, bad)) << bad;
     EXPECT_EQ(lastTitle(), "Can't Load Agent");
-    EXPECT_NE(lastMessage().find(bad), std::string::npos);
+    EXPECT_EQ(lastMessage().rfind("Could not open the agent file \"" + bad + "\": ", 0), 0u) << lastMessage();
     EXPECT_EQ(state.currentAgentPath, dir.file("current.qnx"));
     expectSameSlots(populatedAgent(), wb.agent, allRows());
   }
   // Reload of a current path that has gone, and the reader as start-up and
   // LOADQUENLORDATA call it.
   EXPECT_FALSE(reloadAgentFile(wb, state));
-  EXPECT_FALSE(readAgentFile(wb, dir.file("missing.qnx")));
+  EXPECT_FALSE(readAgentFileWithMessages(wb, dir.file("missing.qnx")));
   expectSameSlots(populatedAgent(), wb.agent, allRows());
   EXPECT_EQ(sink.shown.size(), 4u);
-  EXPECT_TRUE(readAgentFile(wb, ""));  // nothing to read, nothing said
+  EXPECT_TRUE(readAgentFileWithMessages(wb, ""));  // nothing to read, nothing said
   EXPECT_EQ(sink.shown.size(), 4u);
 }
 
@@ -97,14 +97,15 @@ TEST_F(AgentCommands, AFileWithoutAnyAgentBlockIsRefusedAndATruncatedAgentLoads)
     EXPECT_FALSE(loadAgentFile(wb, state, dir.file(name))) << name;
     EXPECT_EQ(sink.shown.size(), ++shown) << name;
     EXPECT_EQ(lastTitle(), "Can't Load Agent");
-    EXPECT_NE(lastMessage().find(dir.file(name)), std::string::npos) << lastMessage();
+    EXPECT_EQ(lastMessage(),
+              "Could not load the agent file \"" + dir.file(name) + "\": it holds none of the agent file's blocks.");
     EXPECT_EQ(state.currentAgentPath, dir.file("current.qnx"));
     expectSameSlots(populatedAgent(), wb.agent, allRows());
   }
   // Reload and start-up take the same rule.
   state.currentAgentPath = dir.file("noise.qnx");
   EXPECT_FALSE(reloadAgentFile(wb, state));
-  EXPECT_FALSE(readAgentFile(wb, dir.file("empty.qnx")));
+  EXPECT_FALSE(readAgentFileWithMessages(wb, dir.file("empty.qnx")));
   expectSameSlots(populatedAgent(), wb.agent, allRows());
 
   // A New Agent file loads; so does the first part of a written agent.
@@ -157,7 +158,7 @@ TEST_F(AgentCommands, ADamagedFileLoadsAndSaysWhichLinesWereSkipped) {
                                "now writes these blocks without them; mend the file first to keep them.");
   EXPECT_NE(wb.log.text().find("Message Box"), std::string::npos);
   // Start-up and LOADQUENLORDATA read through the same path and say the same.
-  EXPECT_TRUE(readAgentFile(wb, dir.file("damaged.qnx")));
+  EXPECT_TRUE(readAgentFileWithMessages(wb, dir.file("damaged.qnx")));
   EXPECT_EQ(sink.shown.size(), 2u);
 }
 

@@ -303,6 +303,49 @@ TEST(AgentFile, UnreadablePathLeavesTheAgentUnchanged) {
   expectSameSlots(before, agent, allRows());
 }
 
+TEST(AgentFile, ReadSaysHowItEnded) {
+  // Whether the agent was filled, and if not whether the file could not be
+  // read or held no block: the callers word their messages by it.
+  using S = AgentFileRead::Status;
+  ScratchDir dir;
+  spit(dir.file("words.qnx"), "no keyword here\r\n\r\n{1}\r\n");
+  spit(dir.file("empty.qnx"), "");
+  ASSERT_TRUE(writeAgentFile(Agent(), dir.file("new.qnx")));
+  struct Case {
+    const char* name;
+    std::string path;
+    AgentFileCheck check;
+    S status;
+    bool emptied;  // the agent's tables now hold what the file gives: nothing
+  } cases[] = {
+      {"missing", dir.file("missing.qnx"), AgentFileCheck::NeedsABlock, S::CannotOpen, false},
+      {"a folder", dir.path().string(), AgentFileCheck::Any, S::CannotOpen, false},
+      {"no block, needing one", dir.file("words.qnx"), AgentFileCheck::NeedsABlock, S::NoBlock, false},
+      {"empty, needing a block", dir.file("empty.qnx"), AgentFileCheck::NeedsABlock, S::NoBlock, false},
+      {"no block, taken as it is", dir.file("words.qnx"), AgentFileCheck::Any, S::Loaded, true},
+      {"a new agent, needing a block", dir.file("new.qnx"), AgentFileCheck::NeedsABlock, S::Loaded, true},
+      {"no path", "", AgentFileCheck::NeedsABlock, S::Loaded, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Agent agent = populatedAgent();
+    std::string error;
+    const AgentFileRead read = readAgentFile(agent, c.path, &error, c.check);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(static_cast<bool>(read), c.status == S::Loaded);
+    switch (c.status) {
+      case S::Loaded: EXPECT_EQ(error, ""); break;
+      case S::CannotOpen: EXPECT_FALSE(error.empty()); break;
+      case S::NoBlock: EXPECT_EQ(error, "it holds none of the agent file's blocks"); break;
+    }
+    if (c.emptied) {
+      EXPECT_EQ(valueToText(agent[TableId::Vocabulary]), "{}");
+    } else {
+      expectSameSlots(populatedAgent(), agent, allRows());
+    }
+  }
+}
+
 TEST(AgentFile, FailedWriteKeepsTheOldFile) {
   ScratchDir dir;
   const std::string path = dir.file("agent.qnx");

@@ -38,20 +38,10 @@ void forEachEntry(const Value& table, F&& f) {
   });
 }
 
-// Element i without touching its reference count when the list keeps its
-// elements as values (the tables are large, and each count is a write to
-// memory); a number of a packed list, or a missing element, goes into slot.
-const Value& elem(const Value& list, std::size_t i, Value& slot) {
-  const Value* d = list.elementsData();
-  if (d && i < list.size()) return d[i];
-  slot = list[i];
-  return slot;
-}
-
 // A row {code, ...} as opposed to a list of rows {{code, ...}, ...}.
 bool isRow(const Value& v) {
   Value s0;
-  return v.isList() && !v.empty() && elem(v, 0, s0).isNumber();
+  return v.isList() && !v.empty() && elementRef(v, 0, s0).isNumber();
 }
 
 bool isBlankValue(const Value& v) { return !v.isList() || v.empty(); }
@@ -185,7 +175,7 @@ void directFacts(const Value& row, RelationTable& table, CompiledRules& out) {
   if (!isRow(row)) return;
   std::int64_t code = RelationTable::bucketOf(row[0]);
   Value s1;
-  const Value& values = elem(row, 1, s1);
+  const Value& values = elementRef(row, 1, s1);
   if (!code || !values.isList()) return;
   forEachElement(values, [&](const Value& v) { out.facts.push_back({code, table.number(v)}); });
 }
@@ -194,13 +184,13 @@ void directFacts(const Value& row, RelationTable& table, CompiledRules& out) {
 // readsOther is set when a condition row asks a comparative bucket.
 void compileDirectRule(const Value& e, RelationTable& table, CompiledRules& out, bool& readsOther) {
   Value s0, s1;
-  const Value& statements = elem(e, 0, s0);
-  const Value& conditions = elem(e, 1, s1);
+  const Value& statements = elementRef(e, 0, s0);
+  const Value& conditions = elementRef(e, 1, s1);
   if (!statements.isList() || !conditions.isList()) return;
   CompiledRules::Rule& rule = out.open();
   forEachElement(conditions, [&](const Value& row) {
     Value slot;
-    const Value& values = elem(row, 1, slot);
+    const Value& values = elementRef(row, 1, slot);
     if (!values.isList()) {
       rule.never = true;
       return;
@@ -234,7 +224,7 @@ struct PendingTriples {
 
   std::uint32_t add(RelationTable& table, const Value& row) {
     Value a, b, c;
-    parts.push_back(table.numberParts(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c)));
+    parts.push_back(table.numberParts(elementRef(row, 1, a), elementRef(row, 2, b), elementRef(row, 3, c)));
     return kPending | static_cast<std::uint32_t>(parts.size() - 1);
   }
   void number(RelationTable& table) { table.numberTriples(parts, numbers); }
@@ -251,7 +241,7 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
                             PendingTriples& pending) {
   CompiledRules::Rule& rule = out.open();
   Value s0, s1;
-  forEachElement(elem(e, 1, s1), [&](const Value& row) {
+  forEachElement(elementRef(e, 1, s1), [&](const Value& row) {
     // A row shorter than {code, A, B, C} never holds.
     std::int64_t code = row.isList() && row.size() >= 4 ? RelationTable::bucketOf(row[0]) : 0;
     if (!code) {
@@ -263,7 +253,7 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
     out.ids.push_back(row.size() == 4 ? pending.add(table, row) : table.number(row.slice(1, row.size())));
     out.condition(code, begin);
   });
-  const Value& statement = elem(e, 0, s0);
+  const Value& statement = elementRef(e, 0, s0);
   if (statement.isList() && statement.size() >= 4) {
     if (std::int64_t code = RelationTable::bucketOf(statement[0]))
       out.facts.push_back({code, pending.add(table, statement)});
@@ -273,19 +263,19 @@ void compileComparativeRule(const Value& e, RelationTable& table, CompiledRules&
 
 bool isAbsoluteEntry(const Value& e) {
   Value s0;
-  return e.isList() && e.size() == 1 && isRow(elem(e, 0, s0));
+  return e.isList() && e.size() == 1 && isRow(elementRef(e, 0, s0));
 }
 bool isFullEntry(const Value& e) { return e.isList() && e.size() == 2; }
 bool isUnconditional(const Value& e) {
   Value s1;
-  return e.isList() && isBlankValue(elem(e, 1, s1));
+  return e.isList() && isBlankValue(elementRef(e, 1, s1));
 }
 
 // Is Always also seeds Equals, Is Never also Doesn't Equal.
 void seedDirect(const Value& e, RelationTable& table) {
   Value s0, s1;
-  const Value& row = elem(e, 0, s0);
-  const Value& values = elem(row, 1, s1);
+  const Value& row = elementRef(e, 0, s0);
+  const Value& values = elementRef(row, 1, s1);
   std::int64_t code = RelationTable::bucketOf(row[0]);
   std::int64_t also = code == 4 ? 1 : code == 5 ? 2 : 0;
   if (!also || !values.isList()) return;
@@ -298,11 +288,11 @@ void seedDirect(const Value& e, RelationTable& table) {
 
 void seedComparative(const Value& e, RelationTable& table) {
   Value s0, a, b, c;
-  const Value& row = elem(e, 0, s0);
+  const Value& row = elementRef(e, 0, s0);
   if (!row.isList() || row.size() < 4) return;
   std::int64_t code = RelationTable::bucketOf(row[0]);
   if (code >= kFirstComparativeCode)
-    table.addNumber(code, table.numberTriple(elem(row, 1, a), elem(row, 2, b), elem(row, 3, c)));
+    table.addNumber(code, table.numberTriple(elementRef(row, 1, a), elementRef(row, 2, b), elementRef(row, 3, c)));
 }
 
 std::int64_t directAnswer(const Agent& agent, std::int64_t code, const Value& words, const RelationTable& table,
@@ -760,7 +750,7 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
   forEachEntry(agent[TableId::ComparativeLogic], [&](const Value& e) {
     if (isUnconditional(e)) {
       Value s0;
-      const Value& row = elem(e, 0, s0);
+      const Value& row = elementRef(e, 0, s0);
       if (!row.isList() || row.size() < 4) return;
       std::int64_t code = RelationTable::bucketOf(row[0]);
       if (code >= kFirstComparativeCode) seeds.push_back({code, pending.add(table, row)});
@@ -840,7 +830,7 @@ std::int64_t InferenceCache::associationPosition(const Value& associationList, s
       ++pos;
       Value s0, s1;
       std::uint64_t key;
-      if (pair.isList() && pair.size() == 2 && pairKey(elem(pair, 0, s0), elem(pair, 1, s1), key)) {
+      if (pair.isList() && pair.size() == 2 && pairKey(elementRef(pair, 0, s0), elementRef(pair, 1, s1), key)) {
         std::size_t i = pairSlot(pairKeys_, key);
         if (pairKeys_[i] == 0) pairKeys_[i] = key, pairPositions_[i] = static_cast<std::uint32_t>(pos);
       } else {

@@ -115,7 +115,7 @@ void registerScriptServices(App& app) {
           return Value::text(checkLogicConflicts(a->workbench.agent, k));
         }));
   r.add(kLoadAgentDataRoutine, Routine([a](const Value& args) {
-          const bool read = readAgentFile(a->workbench, toString(args[0]));
+          const bool read = readAgentFileWithMessages(a->workbench, toString(args[0]));
           if (read) agentReplaced(*a);
           return Value(read ? 1 : 0);
         }));

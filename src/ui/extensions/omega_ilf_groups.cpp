@@ -8,6 +8,7 @@
 #include "ui/gadgets/gadget_holder.hpp"
 #include "ui/ilf/ilf_window.hpp"
 #include "ui/ilf/temp_functions.hpp"
+#include "ui/logic/omega_pending.hpp"
 
 namespace quenlor::ui::extensions {
 
@@ -18,33 +19,19 @@ constexpr std::string_view kBlankFields =
     "Not all of the nessisary fields were filled out.\nPlease check to see that all lists are selected\nand that "
     "there are no empty boxes.";
 
-struct Holder {
-  App& app_;
-  logic::PendingOmegaSets pending;
-  std::vector<Binding> bindings;
-  App& app() const { return app_; }
-};
-
-void fillTexts(Id list, const Value& texts) {
-  std::vector<std::string> items;
-  for (const Value& t : texts) items.push_back(toString(t));
-  toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, items);
-}
-
 }  // namespace
 
 void registerIlfOmegaGroups(App& app) {
   if (findIlfOmegaPending(app)) return;
-  auto holder = std::make_shared<Holder>(Holder{app, {}, {}});
+  auto holder = std::make_shared<logic::PendingOmegaHolder>(logic::PendingOmegaHolder{app, {}, {}});
   logic::PendingOmegaSets* p = &holder->pending;
   App* a = &app;
   auto omega = [a](std::string_view key) { return a->id(ilf::controlName(kAddOmegaGroup, key)); };
   auto run = [a](std::string_view key) { return a->id(ilf::controlName(kRunConditionSetGroup, key)); };
 
   auto refresh = [p, omega] {
-    fillTexts(omega("effects"), p->effects);
-    fillTexts(omega("conditions"), p->conditions);
+    logic::fillTexts(omega("effects"), p->effects);
+    logic::fillTexts(omega("conditions"), p->conditions);
     toolkit::setText(omega("set1"), "");
     toolkit::setText(omega("set2"), "");
   };
@@ -137,9 +124,6 @@ void registerIlfOmegaGroups(App& app) {
   gadgets::holdGadget(app, kHolder, std::move(holder));
 }
 
-logic::PendingOmegaSets* findIlfOmegaPending(App& app) {
-  Holder* h = gadgets::findGadget<Holder>(app, kHolder);
-  return h ? &h->pending : nullptr;
-}
+logic::PendingOmegaSets* findIlfOmegaPending(App& app) { return logic::findPendingOmega(app, kHolder); }
 
 }  // namespace quenlor::ui::extensions

@@ -7,9 +7,11 @@
 #include "ui/extensions/extension_windows.hpp"
 #include "ui/extensions/set_editor.hpp"
 #include "ui/gadgets/gadget_holder.hpp"
+#include "ui/logic/editor_support.hpp"
 #include "ui/logic/inductive_editors.hpp"
 #include "ui/logic/list_contents.hpp"
 #include "ui/logic/logic_window.hpp"
+#include "ui/logic/omega_pending.hpp"
 #include "ui/logic/remove_logic_window.hpp"
 
 namespace quenlor::ui::logic {
@@ -18,28 +20,9 @@ namespace {
 
 constexpr std::string_view kHolder = "OmegaPanel";
 
-struct Holder {
-  App& app_;
-  PendingOmegaSets pending;
-  std::vector<Binding> bindings;
-  App& app() const { return app_; }
-};
-
-void fillTexts(Id list, const Value& texts) {
-  std::vector<std::string> items;
-  for (const Value& t : texts) items.push_back(toString(t));
-  toolkit::clearListItems(list);
-  toolkit::addItemsToList(list, items);
-}
-
 void fillItems(Id list, const std::vector<std::string>& items) {
   toolkit::clearListItems(list);
   toolkit::addItemsToList(list, items);
-}
-
-std::string chosenText(Id list) {
-  const int index = toolkit::getIndex(list);
-  return index > 0 ? toolkit::getItem(list, index) : std::string();
 }
 
 // RunExtensions: the sorted list's position opens its window.
@@ -65,7 +48,7 @@ void runExtensions(App& app, int position) {
 
 void registerOmegaPanel(App& app, LogicWindow& logic) {
   if (findOmegaPending(app)) return;
-  auto holder = std::make_shared<Holder>(Holder{app, {}, {}});
+  auto holder = std::make_shared<PendingOmegaHolder>(PendingOmegaHolder{app, {}, {}});
   PendingOmegaSets* p = &holder->pending;
   App* a = &app;
   LogicWindow* l = &logic;
@@ -100,7 +83,7 @@ void registerOmegaPanel(App& app, LogicWindow& logic) {
   for (const Adder& d : adders) {
     app.addHandler(d.handler, [a, p, c, refresh, &d] {
       a->workbench.logAction(d.log);
-      const std::string title = chosenText(c(d.list));
+      const std::string title = support::chosenText(c(d.list));
       if (title.empty()) {
         a->workbench.logMessageBox(d.message, d.title);
         return;
@@ -143,9 +126,6 @@ void registerOmegaPanel(App& app, LogicWindow& logic) {
   gadgets::holdGadget(app, kHolder, std::move(holder));
 }
 
-PendingOmegaSets* findOmegaPending(App& app) {
-  Holder* h = gadgets::findGadget<Holder>(app, kHolder);
-  return h ? &h->pending : nullptr;
-}
+PendingOmegaSets* findOmegaPending(App& app) { return findPendingOmega(app, kHolder); }
 
 }  // namespace quenlor::ui::logic

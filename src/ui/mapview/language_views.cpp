@@ -42,15 +42,6 @@ const TagNames& tagNames() {
   return names;
 }
 
-// Element i of a list by reference where the list keeps Values, so that a
-// view of half a million entries touches no reference counts; a packed list
-// (numbers 0..255 only) or a position out of range gives its copy in scratch.
-[[gnu::always_inline]] inline const Value& elementAt(const Value& list, std::size_t i, Value& scratch) {
-  if (const Value* d = list.elementsData(); d && i < list.size()) return d[i];
-  scratch = list[i];
-  return scratch;
-}
-
 // An entry {value, weight} taken apart without copying.
 struct Entry {
   Value s0, s1, s2;
@@ -58,7 +49,7 @@ struct Entry {
   const Value& value;
   const Value& weight;
   Entry(const Value& list, std::size_t k)
-      : entry(elementAt(list, k, s0)), value(elementAt(entry, 0, s1)), weight(elementAt(entry, 1, s2)) {}
+      : entry(elementRef(list, k, s0)), value(elementRef(entry, 0, s1)), weight(elementRef(entry, 1, s2)) {}
 };
 
 }  // namespace
@@ -117,7 +108,7 @@ void appendWord(std::string& line, const Value& vocabulary, const Value& positio
     return;
   }
   Value s0, s1;
-  appendVerbatim(line, elementAt(elementAt(vocabulary, static_cast<std::size_t>(i - 1), s0), 0, s1));
+  appendVerbatim(line, elementRef(elementRef(vocabulary, static_cast<std::size_t>(i - 1), s0), 0, s1));
 }
 
 std::string_view tagName(const Value& tag) {
@@ -130,9 +121,9 @@ void renderInputPositions(std::string& line, const ViewInput& in, std::size_t k)
   Entry e(in.shown, k);
   Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
+  appendWord(line, in.agent[TableId::Vocabulary], elementRef(e.value, 0, s));
   line += ',';  // no blank here, unlike every other view
-  appendPrinted(line, elementAt(e.value, 1, s), in.numbers);
+  appendPrinted(line, elementRef(e.value, 1, s), in.numbers);
   line += "}, ";
   appendPrinted(line, e.weight, in.numbers);
   line += '}';
@@ -151,9 +142,9 @@ void renderPreSyntax(std::string& line, const ViewInput& in, std::size_t k) {
   Entry e(in.shown, k);
   Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
+  appendWord(line, in.agent[TableId::Vocabulary], elementRef(e.value, 0, s));
   line += ", ";
-  line += tagName(elementAt(e.value, 1, s));
+  line += tagName(elementRef(e.value, 1, s));
   line += "}, ";
   appendPrinted(line, e.weight, in.numbers);
   line += '}';
@@ -163,9 +154,9 @@ void renderSemantics(std::string& line, const ViewInput& in, std::size_t k) {
   Entry e(in.shown, k);
   Value s;
   line += "{{";
-  appendWord(line, in.agent[TableId::Vocabulary], elementAt(e.value, 0, s));
+  appendWord(line, in.agent[TableId::Vocabulary], elementRef(e.value, 0, s));
   line += ", ";
-  std::string_view use = roleName(elementAt(e.value, 1, s));
+  std::string_view use = roleName(elementRef(e.value, 1, s));
   line += use.empty() ? std::string_view("Unknown") : use;
   line += "}, ";
   appendPrinted(line, e.weight, in.numbers);
@@ -180,7 +171,7 @@ void renderSentenceForms(std::string& line, const ViewInput& in, std::size_t k) 
   line += "{{";
   for (std::size_t i = 0; i < n; ++i) {
     // A role other than 1, 2 or 3 prints nothing, not even its separator.
-    std::string_view name = roleName(elementAt(roles, i, s));
+    std::string_view name = roleName(elementRef(roles, i, s));
     line += name;
     if (!name.empty() && i + 1 < n) line += ", ";
   }
@@ -197,7 +188,7 @@ void renderSyntax(std::string& line, const ViewInput& in, std::size_t k) {
   line += "{{";
   // The closing "}, " comes with the last tag, so an empty tag list has none.
   for (std::size_t i = 0; i < n; ++i) {
-    line += tagName(elementAt(tags, i, s));
+    line += tagName(elementRef(tags, i, s));
     line += i + 1 < n ? ", " : "}, ";
   }
   appendPrinted(line, e.weight, in.numbers);
@@ -221,7 +212,7 @@ void renderSameSent(std::string& line, const ViewInput& in, std::size_t k) {
   Value s;
   line += "{{";
   for (std::size_t i = 0; i < n; ++i) {
-    const Value& v = elementAt(words, i, s);
+    const Value& v = elementRef(words, i, s);
     if (v.isNumber() && !(v.asDouble() > 0)) {
       line += '0';
     } else {
@@ -238,9 +229,9 @@ void renderLink(std::string& line, const ViewInput& in, std::size_t k) {
   Entry e(in.shown, k);
   Value s;
   line += "{{";
-  appendPrinted(line, elementAt(e.value, 0, s), in.numbers);
+  appendPrinted(line, elementRef(e.value, 0, s), in.numbers);
   line += ", ";
-  appendPrinted(line, elementAt(e.value, 1, s), in.numbers);
+  appendPrinted(line, elementRef(e.value, 1, s), in.numbers);
   line += "}, ";
   appendPrinted(line, e.weight, in.numbers);
   line += '}';
@@ -250,9 +241,9 @@ void renderResponseLink(std::string& line, const ViewInput& in, std::size_t k) {
   Entry e(in.shown, k);
   Value s;
   line += "{{";
-  appendPrinted(line, elementAt(e.value, 0, s), in.numbers);
+  appendPrinted(line, elementRef(e.value, 0, s), in.numbers);
   line += ", ";
-  const Value& flag = elementAt(e.value, 1, s);
+  const Value& flag = elementRef(e.value, 1, s);
   if (flag.isNumber()) {
     line += flag.asDouble() != 0 ? "Yes" : "No";
   } else {

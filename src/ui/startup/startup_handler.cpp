@@ -70,7 +70,7 @@ void startup(App& app) {
 
   // The current agent path stays what start-up or the settings chose.
   bool replaced = false;
-  for (const std::string& file : commandLineAgentFiles(app)) replaced = readAgentFile(wb, file) || replaced;
+  for (const std::string& file : commandLineAgentFiles(app)) replaced = readAgentFileWithMessages(wb, file) || replaced;
   if (replaced) agentReplaced(app);
 
   app.refreshAll();
