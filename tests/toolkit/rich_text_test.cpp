@@ -2,6 +2,7 @@
 // rich-edit box streaming both ways.
 
 #include "toolkit/rich_text.hpp"
+#include "toolkit/testdriver/clipboard.hpp"
 
 #include "toolkit_test_support.hpp"
 
@@ -167,6 +168,68 @@ TEST_F(RichEditBox, CutCopyPasteAndUndoWorkOnEditsAndRichEdits) {
   EXPECT_EQ(getText(pad), "hellohello");
   undoText(pad);
   EXPECT_EQ(getText(pad), "hello");
+}
+
+// Every way a user pastes into a text box. The middle button pastes the
+// primary selection where the desktop keeps one (X); elsewhere it pastes
+// nothing.
+enum class PasteBy { Menu, ControlV, ShiftInsert, MiddleButton };
+
+void pasteBy(Id box, PasteBy how) {
+  switch (how) {
+    case PasteBy::Menu: pasteText(box); break;
+    case PasteBy::ControlV: td::keyDown(box, 'V', kControlMask); break;
+    case PasteBy::ShiftInsert: td::keyDown(box, kKeyInsert, kShiftMask); break;
+    case PasteBy::MiddleButton:
+      td::mouse(box, kMiddleDown, 5, 5);
+      td::mouse(box, kMiddleUp, 5, 5);
+      break;
+  }
+}
+
+TEST_F(RichEditBox, APasteWithAnEmptyClipboardChangesNothingAndTextIsPastedAsBefore) {
+  Id w = window("Paste", 60, 60, 320, 400);
+  const std::vector<std::pair<Kind, const char*>> kinds = {
+      {Kind::EditText, "edit"}, {Kind::MleText, "multi-line edit"}, {Kind::RichEdit, "rich edit"}};
+  const std::vector<std::pair<PasteBy, const char*>> ways = {{PasteBy::Menu, "Edit > Paste"},
+                                                             {PasteBy::ControlV, "Ctrl+V"},
+                                                             {PasteBy::ShiftInsert, "Shift+Insert"},
+                                                             {PasteBy::MiddleButton, "middle button"}};
+  int y = 10;
+  for (auto [kind, kindName] : kinds) {
+    Id box = createEx(kind, "", w, 10, y, 280, kind == Kind::EditText ? 22 : 60);
+    y += 80;
+    td::typeText(box, "keep");
+    for (auto [how, wayName] : ways) {
+      SCOPED_TRACE(std::string(kindName) + ", " + wayName);
+      td::keyDown(box, kKeyHome, kShiftMask);  // "keep" selected: an empty paste leaves it there
+      td::emptyClipboard();
+      pasteBy(box, how);
+      EXPECT_EQ(getText(box), "keep");
+      td::keyDown(box, kKeyEnd);
+    }
+    // With text on the clipboard each paste replaces the selection, and undo
+    // takes it back.
+    for (PasteBy how : {PasteBy::Menu, PasteBy::ControlV, PasteBy::ShiftInsert}) {
+      SCOPED_TRACE(kindName);
+      td::keyDown(box, kKeyHome, kShiftMask);
+      td::setClipboard("pasted");
+      pasteBy(box, how);
+      EXPECT_EQ(getText(box), "pasted");
+      undoText(box);
+      EXPECT_EQ(getText(box), "keep");
+      td::keyDown(box, kKeyEnd);
+    }
+  }
+  // A rich edit takes the formatted form of what was copied; the other edits
+  // its text.
+  Id rich = createEx(Kind::RichEdit, "", w, 10, 250, 280, 40);
+  Id plain = createEx(Kind::MleText, "", w, 10, 300, 280, 40);
+  td::setClipboard("bold", "<b>bold</b>");
+  pasteText(rich);
+  pasteText(plain);
+  EXPECT_EQ(readRtf(streamOutRichText(rich, RichText)).spans, std::vector<TextSpan>{span("bold", true)});
+  EXPECT_EQ(getText(plain), "bold");
 }
 
 }  // namespace

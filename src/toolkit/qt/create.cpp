@@ -271,7 +271,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
     }
     case Kind::Group: return new QGroupBox(text, parentWidget);
     case Kind::EditText: {
-      auto* e = new QLineEdit(text, parentWidget);
+      auto* e = new LineEditWidget(text, parentWidget);
       e->setCursorPosition(0);  // shows its text from the first letter
       if (c.style & style::kPassword) e->setEchoMode(QLineEdit::Password);
       e->setReadOnly(c.style & style::kReadOnly);
@@ -279,7 +279,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       return e;
     }
     case Kind::MleText: {
-      auto* e = new QPlainTextEdit(text, parentWidget);
+      auto* e = new PlainEditWidget(text, parentWidget);
       e->setReadOnly(c.style & style::kReadOnly);
       e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       QObject::connect(e, &QPlainTextEdit::textChanged, [id] {
@@ -288,7 +288,7 @@ QWidget* makeControlWidget(Control& c, QWidget* parentWidget, std::string_view c
       return e;
     }
     case Kind::RichEdit: {
-      auto* e = new QTextEdit(parentWidget);
+      auto* e = new RichEditWidget(parentWidget);
       e->document()->setDefaultFont(defaultControlFont());
       e->setPlainText(text);
       e->setReadOnly(c.style & style::kReadOnly);

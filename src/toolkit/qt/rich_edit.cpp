@@ -1,7 +1,11 @@
 // Streaming rich-edit boxes in and out as plain text or RTF, and the
 // clipboard and undo of edits.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -9,7 +13,10 @@
 #include <QTextEdit>
 #include <QTextFragment>
 
+#include <type_traits>
+
 #include "toolkit/qt/state.hpp"
+#include "toolkit/qt/widgets.hpp"
 #include "toolkit/rich_text.hpp"
 
 namespace quenlor::toolkit {
@@ -136,6 +143,34 @@ std::string streamOutRichText(Id id, StreamFormat format) {
   return doc.plainText();
 }
 
+namespace detail {
+
+// The formats Qt's text control pastes from.
+bool holdsText(const QMimeData* data) {
+  return data && (data->hasText() || data->hasHtml() || data->hasFormat(QStringLiteral("application/x-qrichtext")) ||
+                  data->hasFormat(QStringLiteral("text/markdown")));
+}
+
+void RichEditWidget::insertFromMimeData(const QMimeData* source) {
+  if (holdsText(source)) QTextEdit::insertFromMimeData(source);
+}
+
+void PlainEditWidget::insertFromMimeData(const QMimeData* source) {
+  if (holdsText(source)) QPlainTextEdit::insertFromMimeData(source);
+}
+
+bool clipboardHoldsLine() { return !QGuiApplication::clipboard()->text().isEmpty(); }
+
+void LineEditWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly() && !clipboardHoldsLine()) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace detail
+
 namespace {
 
 template <class Fn>
@@ -160,8 +195,15 @@ void cutText(Id id) {
 void copyText(Id id) {
   onEdit(id, [](auto* e) { e->copy(); });
 }
+// Only text the clipboard holds is pasted (into a rich edit in its formatted
+// form, when it has one); with none, a paste changes nothing.
 void pasteText(Id id) {
-  onEdit(id, [](auto* e) { e->paste(); });
+  onEdit(id, [](auto* e) {
+    if constexpr (std::is_same_v<decltype(e), QLineEdit*>) {
+      if (!clipboardHoldsLine()) return;
+    }
+    e->paste();
+  });
 }
 void undoText(Id id) {
   onEdit(id, [](auto* e) { e->undo(); });

@@ -1,15 +1,19 @@
 #pragma once
 // The few Qt widgets the toolkit shapes itself: the window's frame and client
 // area (which keeps what was drawn on it), pictures, picture keys, the tab
-// control and the item model behind lists and combos.
+// control, the edits (their paste) and the item model behind lists and
+// combos.
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "toolkit/qt/state.hpp"
@@ -128,6 +132,42 @@ class TrackBar : public QSlider {
 
  private:
   Id id_;
+};
+
+// The edits paste only text the clipboard holds; a paste with nothing to
+// paste changes nothing. On an X desktop an empty clipboard (or primary
+// selection) is mime data with no format at all, not none, and Qt's text
+// control fails on that (it reads the first of no formats). Every paste of a
+// text box comes through insertFromMimeData: Edit > Paste, Ctrl+V and
+// Shift+Insert, the middle button's paste of the selection, a drop.
+bool holdsText(const QMimeData* data);
+
+class RichEditWidget : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+class PlainEditWidget : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+// What a line edit pastes: the clipboard's plain text. Qt's line edit would
+// paste an empty one over its selection, and so remove it.
+bool clipboardHoldsLine();
+
+class LineEditWidget : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The rows of lists and drop-down lists are as high as on the platform the
