@@ -328,15 +328,47 @@ class Sweep {
   }
 
   // Presses the buttons not pressed yet that a click reaches now (after the
-  // window opened, or after the move showAgain changed its view).
-  void pressShownButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
-                         const std::function<void()>& showAgain) {
-    std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      if (!done[i] && toolkit::exists(buttons[i]) && reveal(window, buttons[i])) shown.push_back(i);
+  // window opened, or after the move showAgain changed its view), again
+  // while a round shows more; answers how many it pressed.
+  std::size_t pressShownButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
+                                const std::function<void()>& showAgain) {
+    std::size_t count = 0;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::size_t> shown;
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!done[i] && toolkit::exists(buttons[i]) && reveal(window, buttons[i])) shown.push_back(i);
+      }
+      std::size_t before = count;
+      for (std::size_t i : shown) {
+        done[i] = press(window, buttons[i], window, toolkit::createdCaption(buttons[i]), showAgain);
+        count += done[i] ? 1 : 0;
+      }
+      if (count == before) break;
     }
-    for (std::size_t i : shown) {
-      done[i] = press(window, buttons[i], window, toolkit::createdCaption(buttons[i]), showAgain);
+    return count;
+  }
+
+  // The buttons of the view showAgain brings back: those shown now, then
+  // those that a choice shows (a form picked in a list), each item of each
+  // list and drop-down shown chosen in turn while some buttons are left.
+  void pressViewButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
+                        const std::function<void()>& showAgain) {
+    pressShownButtons(window, buttons, done, showAgain);
+    auto left = [&] { return std::find(done.begin(), done.end(), false) != done.end(); };
+    for (Id list : toolkit::controlsOf(window)) {
+      const Kind kind = toolkit::kindOf(list);
+      if (kind != Kind::List || !td::reachable(list)) continue;
+      auto choose = [showAgain, list](int item) {
+        if (!td::reachable(list) && showAgain) showAgain();
+        if (!td::reachable(list) || item > toolkit::getCount(list)) return false;
+        td::selectItem(list, item);
+        return true;
+      };
+      for (int item = 1; left(); ++item) {
+        settle(window);
+        if (!choose(item)) break;
+        pressShownButtons(window, buttons, done, [choose, item] { (void)choose(item); });
+      }
     }
   }
 
@@ -355,27 +387,13 @@ class Sweep {
       if (isButton(toolkit::kindOf(control))) buttons.push_back(control);
     }
     std::vector<bool> done(buttons.size(), false);
-    pressShownButtons(window, buttons, done, {});
+    pressViewButtons(window, buttons, done, {});
     for (const td::MenuItemPlace& m : td::menuItemsOf(window)) {
       if (!press(window, m.item, m.root, m.path)) {
         noteOutOfReach(window, m.path);
         continue;
       }
-      pressShownButtons(window, buttons, done, [item = m.item] { td::click(item); });
-    }
-    // Buttons that only a choice shows (a form picked in a list): each item
-    // of each list and drop-down chosen in turn while some are left.
-    for (Id list : toolkit::controlsOf(window)) {
-      const Kind kind = toolkit::kindOf(list);
-      if (kind != Kind::List && kind != Kind::Combo) continue;
-      for (int item = 1; std::find(done.begin(), done.end(), false) != done.end(); ++item) {
-        settle(window);
-        if (!td::reachable(list) || item > toolkit::getCount(list)) break;
-        td::selectItem(list, item);
-        pressShownButtons(window, buttons, done, [list, item] {
-          if (td::reachable(list) && item <= toolkit::getCount(list)) td::selectItem(list, item);
-        });
-      }
+      pressViewButtons(window, buttons, done, [item = m.item] { td::click(item); });
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (!done[i] && !pressedAsLeftOut(window, buttons[i]))

@@ -353,8 +353,10 @@ bool reachable(Id id) {
   QWidget* window = widgetOf(c->window);
   if (!window || !window->isVisible() || isBlocked(c->window)) return false;
   if (c->kind != Kind::MenuItem) {
+    // A click lands in the middle: that must show, not lie past the window's
+    // edge or its group box's.
     QWidget* w = widgetOf(id);
-    return w && w->isVisible() && w->isEnabled();
+    return w && w->isVisible() && w->isEnabled() && (w == window || w->visibleRegion().contains(w->rect().center()));
   }
   for (const detail::Control* up = c; up && up->kind != Kind::Window; up = detail::find(up->parent)) {
     if (!up->enabled) return false;

@@ -55,8 +55,9 @@ struct MenuItemPlace {
 std::vector<MenuItemPlace> menuItemsOf(Id window);
 // Whether a person's click would reach the control or menu item now: its
 // window is on screen and no modal window blocks it; a control is on screen
-// and enabled (with the group box or tab page it is in); a menu item is
-// enabled and so is every menu above it.
+// and enabled (with the group box or tab page it is in) and its middle, where
+// click() presses, shows inside them; a menu item is enabled and so is every
+// menu above it.
 bool reachable(Id id);
 // The desktop's close box of a window.
 void closeBox(Id window);
