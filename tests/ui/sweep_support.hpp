@@ -208,10 +208,6 @@ class Sweep {
            " of them made by pressing), pressed " + std::to_string(pressed_.size()) + ", " +
            std::to_string(unreachable_) + " out of reach when their turn came";
   }
-  const std::vector<Id>& sweptWindows() const { return swept_; }
-  // Buttons and menu items that no click could reach when their turn came
-  // (hidden, disabled, or in a menu that is disabled).
-  std::size_t unreachable() const { return unreachable_; }
 
   // Closes every window but the main window, which is shown.
   void closeAllButMain() {
@@ -413,6 +409,8 @@ class Sweep {
   std::vector<Id> swept_;  // in the order swept
   std::vector<Pressed> pressed_;
   std::vector<bool> metLeftOut_;
+  // Buttons and menu items that no click could reach (hidden, disabled, or in
+  // a menu that is disabled) whenever their turn came.
   std::size_t unreachable_ = 0;
   const bool trace_ = std::getenv("QUENLOR_SWEEP_TRACE") != nullptr;
 };
