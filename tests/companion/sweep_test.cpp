@@ -67,12 +67,7 @@ TEST_P(CompanionSweep, EveryButtonPressedOnceThenItLearnsASentenceAndSaves) {
     program.leftOut = leftOut();
     program.mustPress = mustPress();
     sw::Sweep sweep(program);
-    const std::vector<Id> windows = sw::Sweep::windowsSince(earlier);
-    ASSERT_GE(windows.size(), 50u) << "the companion has 59 windows";
-    sweep.run(windows, static_cast<std::size_t>(GetParam()), kShards);
-    sweep.checkOutcome();
-    std::printf("%s\n", sweep.summary().c_str());
-    EXPECT_FALSE(sweep.pressedList().empty());
+    sweep.runShard(earlier, 50, GetParam(), kShards);  // the companion has 59 windows
 
     // It still learns: a sentence and its reply typed and set.
     sweep.closeAllButMain();

@@ -175,6 +175,18 @@ class Sweep {
     std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(the sweep is over)");
   }
 
+  // The whole sweep of one shard of the program's windows (those made since
+  // `earlier`, at least atLeast of them): run, then checkOutcome, and a line
+  // on standard output that says how much it pressed.
+  void runShard(const std::vector<Id>& earlier, std::size_t atLeast, int shard, int shards) {
+    const std::vector<Id> windows = windowsSince(earlier);
+    EXPECT_GE(windows.size(), atLeast);
+    run(windows, static_cast<std::size_t>(shard), static_cast<std::size_t>(shards));
+    checkOutcome();
+    EXPECT_FALSE(pressed_.empty());
+    std::printf("%s\n", summary().c_str());
+  }
+
   // Whether the label was pressed where (a window or a pop-up menu's name).
   bool pressed(std::string_view where, std::string_view label) const {
     const Id at = program_.idOf(where);
@@ -201,7 +213,6 @@ class Sweep {
     EXPECT_FALSE(toolkit::eventLoopQuitRequested());
   }
 
-  const std::vector<Pressed>& pressedList() const { return pressed_; }
   // One line for the test's output: how much was swept.
   std::string summary() const {
     return "swept " + std::to_string(swept_.size()) + " windows (" + std::to_string(made_.size()) +

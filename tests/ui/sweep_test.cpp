@@ -74,12 +74,7 @@ TEST_P(WorkbenchSweep, EveryMenuItemAndButtonPressedOnceThenItTalksAndSaves) {
   program.leftOut = leftOut();
   program.mustPress = mustPress();
   sw::Sweep sweep(program);
-  const std::vector<Id> windows = sw::Sweep::windowsSince(earlier);
-  ASSERT_GE(windows.size(), 40u) << "the workbench has some 48 windows";
-  sweep.run(windows, static_cast<std::size_t>(GetParam()), kShards);
-  sweep.checkOutcome();
-  std::printf("%s\n", sweep.summary().c_str());
-  EXPECT_FALSE(sweep.pressedList().empty());
+  sweep.runShard(earlier, 40, GetParam(), kShards);  // the workbench has some 48 windows
 
   // It still talks: a pair taught now, the sentence typed into Direct
   // Interaction with the switches as at start.
