@@ -28,6 +28,9 @@ bool timerRunning(Id window, int timerId);
 void holdTimerTicks(bool held);
 // Every window that exists now, owned ones included, oldest first.
 std::vector<Id> liveWindows();
+// Every menu item of a window that exists now (of its menu bar, sub-menus
+// included, and of its pop-up menus; separators too), in creation order.
+std::vector<Id> liveMenuItems(Id window);
 // Makes the application object when there is none yet.
 void ensureApp();
 // Sets up Qt's message box as the toolkit shows it for the request.

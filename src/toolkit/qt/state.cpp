@@ -93,6 +93,14 @@ std::vector<Id> liveWindows() {
   return ids;
 }
 
+std::vector<Id> liveMenuItems(Id window) {
+  std::vector<Id> ids;
+  for (const auto& c : registry().controls) {
+    if (c && c->kind == Kind::MenuItem && c->window == window) ids.push_back(c->id);
+  }
+  return ids;
+}
+
 Control& newControl(Kind kind, unsigned styleBits, Id parent) {
   Registry& r = registry();
   auto c = std::make_unique<Control>();

@@ -328,6 +328,42 @@ void resetInput() {
 
 std::vector<Id> existingWindows() { return detail::liveWindows(); }
 
+std::vector<MenuItemPlace> menuItemsOf(Id window) {
+  std::vector<MenuItemPlace> places;
+  for (Id item : detail::liveMenuItems(window)) {
+    const detail::Control* c = detail::find(item);
+    if (!c || c->createdCaption == "-") continue;
+    MenuItemPlace place{item, window, c->createdCaption};
+    for (const detail::Control* up = detail::find(c->parent); up && up->kind != Kind::Window;
+         up = detail::find(up->parent)) {
+      if (up->kind == Kind::PopupMenu) {
+        place.root = up->id;
+        break;
+      }
+      place.path = up->createdCaption + " > " + place.path;
+    }
+    places.push_back(std::move(place));
+  }
+  return places;
+}
+
+bool reachable(Id id) {
+  const detail::Control* c = detail::find(id);
+  if (!c) return false;
+  QWidget* window = widgetOf(c->window);
+  if (!window || !window->isVisible() || isBlocked(c->window)) return false;
+  if (c->kind != Kind::MenuItem) {
+    // A click lands in the middle: that must show, not lie past the window's
+    // edge or its group box's.
+    QWidget* w = widgetOf(id);
+    return w && w->isVisible() && w->isEnabled() && (w == window || w->visibleRegion().contains(w->rect().center()));
+  }
+  for (const detail::Control* up = c; up && up->kind != Kind::Window; up = detail::find(up->parent)) {
+    if (!up->enabled) return false;
+  }
+  return true;
+}
+
 void closeBox(Id window) {
   processEvents();
   QWidget* w = widgetOf(window);

@@ -41,6 +41,24 @@ void selectItem(Id id, int index, int shift = 0);
 void resetInput();
 // Every window that exists now (shown or not, owned ones included).
 std::vector<Id> existingWindows();
+// An item of a window's menus a person can choose: the item, where it is
+// found (the window for the items of its menu bar, the pop-up menu for the
+// entries of a pop-up menu) and the captions the items were created with on
+// the way to it from there, joined by " > " ("&Edit > &Paste").
+struct MenuItemPlace {
+  Id item = 0;
+  Id root = 0;
+  std::string path;
+};
+// Every item of the window's menu bar, sub-menus included, and of its pop-up
+// menus, in creation order; separators are left out, no one can choose them.
+std::vector<MenuItemPlace> menuItemsOf(Id window);
+// Whether a person's click would reach the control or menu item now: its
+// window is on screen and no modal window blocks it; a control is on screen
+// and enabled (with the group box or tab page it is in) and its middle, where
+// click() presses, shows inside them; a menu item is enabled and so is every
+// menu above it.
+bool reachable(Id id);
 // The desktop's close box of a window.
 void closeBox(Id window);
 // Raises the timer's tick now; false (nothing raised) when it is not running.

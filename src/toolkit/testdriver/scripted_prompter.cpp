@@ -20,6 +20,7 @@ int ScriptedPrompter::message(const MessageRequest& request) {
     return answer;
   }
   if (!choice) return kAnswerOk;
+  if (standing_) return kAnswerCancel;
   ADD_FAILURE() << "message box \"" << request.title << "\" (\"" << request.text
                 << "\") needs an answer and none was scripted";
   return kAnswerCancel;
@@ -31,6 +32,11 @@ std::string ScriptedPrompter::file(const FileRequest& request) {
     std::string answer = fileAnswers_.front();
     fileAnswers_.pop_front();
     return answer;
+  }
+  if (standing_) {
+    if (!request.save) return {};
+    std::string name = request.initialName.substr(request.initialName.find_last_of("/\\") + 1);
+    return saveFolder_ + (name.empty() ? "unnamed" : name);
   }
   ADD_FAILURE() << (request.save ? "save" : "open") << " dialog (initial name \"" << request.initialName
                 << "\") needs an answer and none was scripted";

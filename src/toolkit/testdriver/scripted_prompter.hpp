@@ -29,6 +29,14 @@ class ScriptedPrompter final : public Prompter {
 
   void answerMessage(int answer) { messageAnswers_.push_back(answer); }
   void answerFile(std::string path) { fileAnswers_.push_back(std::move(path)); }
+  // From now on, what nothing scripted answers is answered in place of
+  // failing the test: a box with a choice Cancel, an open dialog cancelled, a
+  // save dialog with the file of the initial name's last part ("unnamed" when
+  // it has none) in saveFolder (which ends with '/').
+  void answerUnscriptedInto(std::string saveFolder) {
+    standing_ = true;
+    saveFolder_ = std::move(saveFolder);
+  }
 
   int message(const MessageRequest& request) override;
   std::string file(const FileRequest& request) override;
@@ -46,6 +54,8 @@ class ScriptedPrompter final : public Prompter {
   std::deque<int> messageAnswers_;
   std::deque<std::string> fileAnswers_;
   std::vector<Record> records_;
+  bool standing_ = false;
+  std::string saveFolder_;
 };
 
 }  // namespace quenlor::toolkit::testdriver

@@ -1,0 +1,429 @@
+#pragma once
+// Pressing everything a person can press in a program, once: every window
+// opened in turn, and in each every menu item, pop-up menu entry and button
+// (push, picture, check and radio buttons, the picture keys of tool strips)
+// clicked through the test driver, as a click would, with the windows the
+// click opened closed again before the next. The windows, menus and controls
+// are the ones the toolkit holds for the program, so a window or handler
+// added later is swept without a change here; only what a table names is
+// left out, each with why.
+//
+// The sweep's test process must live through it: a crash or a hang names
+// the last thing pressed (on standard error) before the process ends. With
+// QUENLOR_SWEEP_TRACE set, every press is written there as it happens.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "toolkit/testdriver/driver.hpp"
+#include "toolkit/toolkit.hpp"
+
+namespace quenlor::testing::sweep {
+
+namespace td = toolkit::testdriver;
+using toolkit::Id;
+using toolkit::Kind;
+
+// A handler the sweep must not press, named as a person finds it: where it
+// is (the name the program keeps the window or pop-up menu under), its menu
+// path or the button's caption, and why it is left out.
+struct LeftOut {
+  std::string_view where;
+  std::string_view label;
+  std::string_view why;
+};
+
+// A handler the sweep must have pressed: the window it is in, where it is
+// found (the window, or the pop-up menu for an entry of one) and its label.
+struct MustPress {
+  std::string_view window;
+  std::string_view where;
+  std::string_view label;
+};
+
+struct Program {
+  // The id the program keeps under a name; 0 for none.
+  std::function<Id(std::string_view)> idOf;
+  Id mainWindow = 0;
+  // Opens a window as the program's own moves do.
+  std::function<void(Id window)> open;
+  std::vector<LeftOut> leftOut;
+  std::vector<MustPress> mustPress;
+};
+
+// The buttons of a window: what a click presses.
+inline bool isButton(Kind kind) {
+  return kind == Kind::PushButton || kind == Kind::PictureButton || kind == Kind::PictureKey ||
+         kind == Kind::CheckBox || kind == Kind::Radio;
+}
+
+namespace detail {
+
+// What is being pressed, for the note a crash or a hang leaves.
+inline char g_pressing[512] = "(nothing yet)";
+inline std::atomic<long long> g_pressStarted{0};  // steady-clock milliseconds; 0 between presses
+inline struct sigaction g_previous[32];
+
+inline long long nowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+inline void writeNote(const char* what) {
+  const char* parts[] = {"\nsweep: ", what, " while pressing ", g_pressing, "\n"};
+  for (const char* p : parts) (void)!::write(2, p, std::strlen(p));
+}
+
+// Says what was pressed, then hands the signal to the handler that was there
+// before (a sanitizer's, or the default): a fault happens again on return.
+inline void onFatalSignal(int sig) {
+  writeNote(sig == SIGABRT ? "abort" : "crash");
+  ::sigaction(sig, &g_previous[sig], nullptr);
+  if (sig == SIGABRT) ::raise(sig);
+}
+
+// Notes crashes and hangs for as long as it lives.
+class Watch {
+ public:
+  explicit Watch(int hangSeconds) {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+      struct sigaction action {};
+      action.sa_handler = onFatalSignal;
+      sigemptyset(&action.sa_mask);
+      ::sigaction(sig, &action, &g_previous[sig]);
+    }
+    guard_ = std::thread([this, hangSeconds] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (!done_) {
+        wake_.wait_for(lock, std::chrono::seconds(1));
+        const long long started = g_pressStarted.load();
+        if (!done_ && started != 0 && nowMs() - started > hangSeconds * 1000LL) {
+          writeNote("no answer for a long time");
+          std::abort();
+        }
+      }
+    });
+  }
+  ~Watch() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    guard_.join();
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &g_previous[sig], nullptr);
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread guard_;
+};
+
+}  // namespace detail
+
+class Sweep {
+ public:
+  struct Pressed {
+    Id window;
+    Id where;
+    std::string label;
+  };
+
+  explicit Sweep(Program program) : program_(std::move(program)) {}
+
+  // The program's windows, oldest first: all that exist now except those of
+  // `earlier` (windows made before the program started).
+  static std::vector<Id> windowsSince(const std::vector<Id>& earlier) {
+    std::vector<Id> windows;
+    for (Id w : td::existingWindows()) {
+      if (std::find(earlier.begin(), earlier.end(), w) == earlier.end()) windows.push_back(w);
+    }
+    return windows;
+  }
+
+  // Sweeps the windows at positions shard, shard + shards, ... of windows,
+  // then every window that pressing made and no earlier sweep saw. Fails the
+  // test when a window named by a MustPress is not among windows at all.
+  void run(const std::vector<Id>& windows, std::size_t shard, std::size_t shards) {
+    for (const MustPress& m : program_.mustPress) {
+      EXPECT_NE(std::find(windows.begin(), windows.end(), program_.idOf(m.window)), windows.end())
+          << m.window << " is not among the program's windows";
+    }
+    seen_ = windows;
+    detail::Watch watch(kHangSeconds);
+    for (std::size_t i = shard; i < windows.size(); i += shards) sweepWindow(windows[i]);
+    for (std::size_t i = 0; i < made_.size(); ++i) sweepWindow(made_[i]);
+    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(the sweep is over)");
+  }
+
+  // The whole sweep of one shard of the program's windows (those made since
+  // `earlier`, at least atLeast of them): run, then checkOutcome, and a line
+  // on standard output that says how much it pressed.
+  void runShard(const std::vector<Id>& earlier, std::size_t atLeast, int shard, int shards) {
+    const std::vector<Id> windows = windowsSince(earlier);
+    EXPECT_GE(windows.size(), atLeast);
+    run(windows, static_cast<std::size_t>(shard), static_cast<std::size_t>(shards));
+    checkOutcome();
+    EXPECT_FALSE(pressed_.empty());
+    std::printf("%s\n", summary().c_str());
+  }
+
+  // Whether the label was pressed where (a window or a pop-up menu's name).
+  bool pressed(std::string_view where, std::string_view label) const {
+    const Id at = program_.idOf(where);
+    return std::any_of(pressed_.begin(), pressed_.end(),
+                       [&](const Pressed& p) { return p.where == at && p.label == label; });
+  }
+  bool swept(Id window) const { return std::find(swept_.begin(), swept_.end(), window) != swept_.end(); }
+
+  // After the sweep: each must-press in a swept window was pressed, each
+  // left-out entry in a swept window was met, and the program lives on.
+  void checkOutcome() const {
+    for (const MustPress& m : program_.mustPress) {
+      if (swept(program_.idOf(m.window))) {
+        EXPECT_TRUE(pressed(m.where, m.label)) << m.where << ": " << m.label;
+      }
+    }
+    for (std::size_t i = 0; i < program_.leftOut.size(); ++i) {
+      const LeftOut& l = program_.leftOut[i];
+      if (swept(windowOfPlace(program_.idOf(l.where)))) {
+        EXPECT_TRUE(metLeftOut_[i]) << "left out but not found: " << l.where << ": " << l.label;
+      }
+    }
+    EXPECT_TRUE(toolkit::exists(program_.mainWindow));
+    EXPECT_FALSE(toolkit::eventLoopQuitRequested());
+  }
+
+  // One line for the test's output: how much was swept.
+  std::string summary() const {
+    return "swept " + std::to_string(swept_.size()) + " windows (" + std::to_string(made_.size()) +
+           " of them made by pressing), pressed " + std::to_string(pressed_.size()) + ", " +
+           std::to_string(unreachable_) + " out of reach when their turn came";
+  }
+
+  // Closes every window but the main window, which is shown.
+  void closeAllButMain() {
+    for (int round = 0; round < 4; ++round) {
+      bool closed = false;
+      for (Id w : td::existingWindows()) {
+        if (w != program_.mainWindow && toolkit::isVisible(w)) {
+          toolkit::requestClose(w);
+          closed = true;
+        }
+      }
+      td::processEvents();
+      if (!closed) break;
+    }
+    if (!toolkit::isVisible(program_.mainWindow)) toolkit::showControl(program_.mainWindow, true);
+    td::processEvents();
+  }
+
+ private:
+  // A press that gives no answer for this long is a hang.
+  static constexpr int kHangSeconds = 60;
+
+  Id windowOfPlace(Id where) const {
+    if (toolkit::kindOf(where) == Kind::Window) return where;
+    for (Id w : swept_) {
+      for (const td::MenuItemPlace& m : td::menuItemsOf(w)) {
+        if (m.root == where) return w;
+      }
+    }
+    return 0;
+  }
+
+  std::string windowName(Id window) const {
+    return toolkit::getText(window) + " (window " + std::to_string(window) + ")";
+  }
+
+  // The left-out entry that names this press, or -1.
+  int leftOutIndex(Id where, const std::string& label) const {
+    for (std::size_t i = 0; i < program_.leftOut.size(); ++i) {
+      const LeftOut& l = program_.leftOut[i];
+      if (program_.idOf(l.where) == where && l.label == label) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // Back to the window under sweep alone with the main window: the windows
+  // the last click opened close, and the window opens again if it went.
+  void settle(Id window) {
+    td::resetInput();
+    for (int round = 0; round < 4; ++round) {
+      bool closed = false;
+      for (Id w : td::existingWindows()) {
+        if (w == program_.mainWindow || w == window || !toolkit::isVisible(w)) continue;
+        if (std::find(seen_.begin(), seen_.end(), w) == seen_.end()) {
+          seen_.push_back(w);
+          made_.push_back(w);
+        }
+        toolkit::requestClose(w);
+        closed = true;
+      }
+      td::processEvents();
+      if (!closed) break;
+    }
+    if (toolkit::exists(window) && !toolkit::isVisible(window)) program_.open(window);
+    td::processEvents();
+  }
+
+  // Shows the tab page a control is on, when a tab control of the window
+  // holds it; true when the control is reachable then.
+  bool reveal(Id window, Id control) {
+    if (td::reachable(control)) return true;
+    for (Id tabs : toolkit::controlsOf(window)) {
+      if (toolkit::kindOf(tabs) != Kind::TabControl || !td::reachable(tabs)) continue;
+      for (int tab = 1; tab <= toolkit::getCount(tabs); ++tab) {
+        td::selectItem(tabs, tab);
+        if (td::reachable(control)) return true;
+      }
+    }
+    return false;
+  }
+
+  void noteOutOfReach(Id window, const std::string& label) {
+    ++unreachable_;
+    if (trace_) std::fprintf(stderr, "sweep: out of reach: %s: %s\n", windowName(window).c_str(), label.c_str());
+  }
+
+  // Presses one item or button; false when no click reaches it now (left
+  // out, or hidden or disabled). showAgain: the move that brought the button
+  // into view (a menu item that shows a panel, an item chosen in a list),
+  // made again when the window lost that view since.
+  bool press(Id window, Id item, Id where, const std::string& label, const std::function<void()>& showAgain = {}) {
+    const int left = leftOutIndex(where, label);
+    if (left >= 0) {
+      metLeftOut_[static_cast<std::size_t>(left)] = true;
+      return true;
+    }
+    if (!toolkit::exists(window)) return false;
+    settle(window);
+    if (!reveal(window, item) && showAgain) {
+      showAgain();
+      settle(window);
+    }
+    if (!reveal(window, item)) return false;
+    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s: %s%s", windowName(window).c_str(),
+                  where == window ? "" : "(pop-up menu) ", label.c_str());
+    if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+    detail::g_pressStarted = detail::nowMs();
+    td::click(item);
+    detail::g_pressStarted = 0;
+    pressed_.push_back({window, where, label});
+    EXPECT_FALSE(toolkit::eventLoopQuitRequested()) << "ends the program: " << detail::g_pressing;
+    EXPECT_TRUE(toolkit::exists(program_.mainWindow)) << "the main window went: " << detail::g_pressing;
+    return true;
+  }
+
+  // Presses the buttons not pressed yet that a click reaches now (after the
+  // window opened, or after the move showAgain changed its view), again
+  // while a round shows more; answers how many it pressed.
+  std::size_t pressShownButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
+                                const std::function<void()>& showAgain) {
+    std::size_t count = 0;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::size_t> shown;
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!done[i] && toolkit::exists(buttons[i]) && reveal(window, buttons[i])) shown.push_back(i);
+      }
+      std::size_t before = count;
+      for (std::size_t i : shown) {
+        done[i] = press(window, buttons[i], window, toolkit::createdCaption(buttons[i]), showAgain);
+        count += done[i] ? 1 : 0;
+      }
+      if (count == before) break;
+    }
+    return count;
+  }
+
+  // The buttons of the view showAgain brings back: those shown now, then
+  // those that a choice shows (a form picked in a list), each item of each
+  // list and drop-down shown chosen in turn while some buttons are left.
+  void pressViewButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
+                        const std::function<void()>& showAgain) {
+    pressShownButtons(window, buttons, done, showAgain);
+    auto left = [&] { return std::find(done.begin(), done.end(), false) != done.end(); };
+    for (Id list : toolkit::controlsOf(window)) {
+      const Kind kind = toolkit::kindOf(list);
+      if (kind != Kind::List || !td::reachable(list)) continue;
+      auto choose = [showAgain, list](int item) {
+        if (!td::reachable(list) && showAgain) showAgain();
+        if (!td::reachable(list) || item > toolkit::getCount(list)) return false;
+        td::selectItem(list, item);
+        return true;
+      };
+      for (int item = 1; left(); ++item) {
+        settle(window);
+        if (!choose(item)) break;
+        pressShownButtons(window, buttons, done, [choose, item] { (void)choose(item); });
+      }
+    }
+  }
+
+  // Opens the window, presses the buttons it shows, then each menu item in
+  // turn and after each the buttons that item brought into view.
+  void sweepWindow(Id window) {
+    if (!toolkit::exists(window) || swept(window)) return;
+    swept_.push_back(window);
+    metLeftOut_.resize(program_.leftOut.size(), false);
+    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(opening) %s", windowName(window).c_str());
+    detail::g_pressStarted = detail::nowMs();
+    settle(window);
+    detail::g_pressStarted = 0;
+    std::vector<Id> buttons;
+    for (Id control : toolkit::controlsOf(window)) {
+      if (isButton(toolkit::kindOf(control))) buttons.push_back(control);
+    }
+    std::vector<bool> done(buttons.size(), false);
+    pressViewButtons(window, buttons, done, {});
+    for (const td::MenuItemPlace& m : td::menuItemsOf(window)) {
+      if (!press(window, m.item, m.root, m.path)) {
+        noteOutOfReach(window, m.path);
+        continue;
+      }
+      pressViewButtons(window, buttons, done, [item = m.item] { td::click(item); });
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (!done[i] && !pressedAsLeftOut(window, buttons[i]))
+        noteOutOfReach(window, toolkit::createdCaption(buttons[i]));
+    }
+    if (window != program_.mainWindow && toolkit::exists(window)) toolkit::requestClose(window);
+    settle(program_.mainWindow);
+  }
+
+  bool pressedAsLeftOut(Id window, Id button) const {
+    return leftOutIndex(window, toolkit::createdCaption(button)) >= 0;
+  }
+
+  Program program_;
+  std::vector<Id> seen_;   // windows known: those given and those pressing made
+  std::vector<Id> made_;   // windows pressing made, swept after the given ones
+  std::vector<Id> swept_;  // in the order swept
+  std::vector<Pressed> pressed_;
+  std::vector<bool> metLeftOut_;
+  // Buttons and menu items that no click could reach (hidden, disabled, or in
+  // a menu that is disabled) whenever their turn came.
+  std::size_t unreachable_ = 0;
+  const bool trace_ = std::getenv("QUENLOR_SWEEP_TRACE") != nullptr;
+};
+
+}  // namespace quenlor::testing::sweep
