@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <string_view>
 
 #include "core/first_position_index.hpp"
 #include "core/identity_cache.hpp"
@@ -33,28 +34,76 @@ std::optional<Value> keyOf(const Value& element, IndexKey kind) {
   return std::nullopt;
 }
 
+// Field 2 of element, read in place where it can be (room otherwise);
+// nullptr when element has none.
+const Value* field2Of(const Value& element, Value& room) {
+  if (!element.isList() || element.size() < 2) return nullptr;
+  if (const Value* d = element.elementsData()) return &d[1];
+  room = element[1];
+  return &room;
+}
+
+// FirstPositionIndex::hashOf(toLowerCase(text)), without building the
+// lower-cased text when text is kept as bytes.
+std::uint32_t loweredHash(const Value& text) {
+  std::string_view bytes;
+  if (!text.bytesView(bytes)) return FirstPositionIndex::hashOf(toLowerCase(text));
+  char room[64];
+  std::string longer;
+  char* out = room;
+  if (bytes.size() > sizeof room) {
+    longer.resize(bytes.size());
+    out = longer.data();
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+  }
+  return FirstPositionIndex::hashOfBytes(std::string_view(out, bytes.size()));
+}
+
+// The hash of element's key of kind (FirstPositionIndex::hashOf of the key
+// keyOf gives), into h; false when the element has no key.
+bool keyHash(const Value& element, IndexKey kind, std::uint32_t& h) {
+  if (kind == IndexKey::Element) {
+    h = FirstPositionIndex::hashOf(element);
+    return true;
+  }
+  Value room;
+  const Value* f = field2Of(element, room);
+  if (!f) return false;
+  h = kind == IndexKey::Field2 ? FirstPositionIndex::hashOf(*f) : loweredHash(*f);
+  return true;
+}
+
 // Every position of each key of one kind: the kinds other than field 1,
-// whose first positions the shared first-position index keeps.
+// whose first positions the shared first-position index keeps. The
+// positions lie in one flat table of (key hash, 1-based position) slots; a
+// key's positions are met in no particular order, so the answers order them.
 struct KeyPositions {
   IndexKey kind = IndexKey::Element;
-  std::unordered_multimap<std::size_t, std::uint32_t> positions;  // key hash -> 1-based position
+  PositionSlots slots;
+  std::size_t count = 0;  // filled slots
 
   void add(const Value& element, std::int64_t pos) {
-    if (auto k = keyOf(element, kind)) positions.emplace(k->hash(), static_cast<std::uint32_t>(pos));
+    std::uint32_t h;
+    if (!keyHash(element, kind, h)) return;
+    if (slots.fullAt(count + 1)) slots.rehash(slots.cap ? slots.cap * 2 : PositionSlots::capacityFor(count + 1));
+    slots.place(PositionSlots::slotOf(h, pos));
+    ++count;
   }
   void remove(const Value& element, std::int64_t pos) {
-    auto k = keyOf(element, kind);
-    if (!k) return;
-    auto [from, to] = positions.equal_range(k->hash());
-    for (auto it = from; it != to; ++it)
-      if (it->second == pos) {
-        positions.erase(it);
-        return;
-      }
+    std::uint32_t h;
+    if (keyHash(element, kind, h) && slots.remove(PositionSlots::slotOf(h, pos))) --count;
   }
   void build(const Value& list) {
-    positions.reserve(list.size() * 2);
-    forEachElement(list, [&](std::size_t i, const Value& e) { add(e, static_cast<std::int64_t>(i + 1)); });
+    slots = PositionSlots(PositionSlots::capacityFor(list.size()));
+    forEachElement(list, [&](std::size_t i, const Value& e) {
+      std::uint32_t h;
+      if (!keyHash(e, kind, h)) return;
+      slots.place(PositionSlots::slotOf(h, static_cast<std::int64_t>(i + 1)));
+      ++count;
+    });
   }
   bool matches(const Value& list, std::int64_t p, const Value& key) const {
     auto k = keyOf(list[static_cast<std::size_t>(p - 1)], kind);
@@ -62,19 +111,17 @@ struct KeyPositions {
   }
   std::vector<std::int64_t> all(const Value& list, const Value& key) const {
     std::vector<std::int64_t> out;
-    auto [from, to] = positions.equal_range(key.hash());
-    for (auto it = from; it != to; ++it)
-      if (matches(list, it->second, key)) out.push_back(it->second);
+    slots.forEachOf(FirstPositionIndex::hashOf(key), [&](std::int64_t p) {
+      if (matches(list, p, key)) out.push_back(p);
+    });
     std::sort(out.begin(), out.end());
     return out;
   }
   std::int64_t first(const Value& list, const Value& key) const {
     std::int64_t best = 0;
-    auto [from, to] = positions.equal_range(key.hash());
-    for (auto it = from; it != to; ++it) {
-      std::int64_t p = it->second;
+    slots.forEachOf(FirstPositionIndex::hashOf(key), [&](std::int64_t p) {
       if ((best == 0 || p < best) && matches(list, p, key)) best = p;
-    }
+    });
     return best;
   }
 };
@@ -208,9 +255,7 @@ void eraseIndexed(Value& list, std::int64_t position) {
     held.keyed->index.forEachKind([&](KeyPositions& k) {
       k.remove(old, position);
       // Elements behind the removed one move up by one place.
-      if (!last)
-        for (auto& [hash, pos] : k.positions)
-          if (pos > position) --pos;
+      if (!last) k.slots.closeUpAfter(position);
     });
   }
   held.hold(list);
