@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/record_list.hpp"
@@ -174,6 +175,36 @@ TEST(KeyedIndex, AllMatchesAscendingAndRemovingTheFirstEqual) {
   EXPECT_EQ(findIndexed(list, IndexKey::Element, L({Value(1), T("X")})), 7);  // the next one, i = 7, moved up
   EXPECT_FALSE(addUniqueElement(list, L({Value(2.0), T("x")})));
   EXPECT_EQ(removeFirstElement(list, T("nothing")), 0);
+}
+
+// The indexes let go of the list while it changes: a list held only by its
+// owner changes in place (no copy of a large table per statement), and the
+// indexes answer for it afterwards.
+TEST(KeyedIndex, AnIndexedListChangesInPlace) {
+  Value list = Value::list();
+  list.reserve(200);
+  for (int i = 0; i < 100; ++i) list.push(L({T("k" + std::to_string(i % 10)), T(i % 2 ? "X" : "y")}));
+  const void* storage = list.identity();
+  EXPECT_EQ(findIndexed(list, IndexKey::Element, L({T("k3"), T("X")})), 4);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field1, T("k3")), 4);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2, T("y")), 1);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2Lower, T("x")), 2);
+  // Checked after each change: a list copied on every change may come back
+  // to its first address every other time.
+  pushIndexed(list, L({T("new"), T("Z")}));
+  EXPECT_EQ(list.identity(), storage);
+  setIndexed(list, 1, L({T("k3"), T("X")}));
+  EXPECT_EQ(list.identity(), storage);
+  eraseIndexed(list, 2);
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_TRUE(addUniqueElement(list, L({T("newer"), T("z")})));
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_EQ(removeFirstElement(list, L({T("k5"), T("X")})), 5);
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_EQ(findIndexed(list, IndexKey::Element, L({T("k3"), T("X")})), 1);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field1, T("new")), 99);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2, T("y")), 2);
+  EXPECT_EQ(findAllIndexed(list, IndexKey::Field2Lower, T("z")), (std::vector<std::int64_t>{99, 100}));
 }
 
 }  // namespace
