@@ -49,7 +49,7 @@ std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
     std::string b;
     b.reserve(key.size());
     forEachElement(key, [&](const Value& c) { b.push_back(static_cast<char>(c.asInt())); });
-    return hashOfBytes(b);
+    return mixed(std::hash<std::string_view>{}(b));
   }
   return mixed(key.hash());
 }

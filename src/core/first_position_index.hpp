@@ -123,8 +123,6 @@ class FirstPositionIndex {
   // bytes however it is stored (a list of codes 104.0, 105 equals the text
   // "hi"), anything else by Value::hash.
   static std::uint32_t hashOf(const Value& key);
-  // hashOf of the text of these bytes.
-  static std::uint32_t hashOfBytes(std::string_view bytes) { return mixed(std::hash<std::string_view>{}(bytes)); }
 
   // An index of every record of table.
   static FirstPositionIndex of(const Value& table);
@@ -199,7 +197,7 @@ FirstPositionIndexes& firstPositionIndexes();
 
 inline std::uint32_t FirstPositionIndex::hashOf(const Value& key) {
   std::string_view bytes;
-  if (key.bytesView(bytes)) return hashOfBytes(bytes);
+  if (key.bytesView(bytes)) return mixed(std::hash<std::string_view>{}(bytes));
   return hashOfForm(key);
 }
 
