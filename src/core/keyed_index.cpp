@@ -46,11 +46,11 @@ const Value* field2Of(const Value& element, Value& room) {
 
 // The hash the lookups keep, agreeing with value equality whatever the form
 // (3 and 3.0, a text and a list of its codes, a list kept packed or as
-// whole values): one multiply-add per element, the list's sum spread by
-// hashMix. (Value::hash spreads every element on its own, which made it
-// most of the cost of building a lookup.) Lists nested deeper than
-// kHashDepth count by their size alone: equal values still hash alike, and
-// a deeply nested key costs no deep walk.
+// whole values): one multiply-add per element, nested lists folded in as
+// their own sums, the whole spread by hashMix once. (Value::hash spreads
+// every element on its own, which made it most of the cost of building a
+// lookup.) Lists nested deeper than kHashDepth count by their size alone:
+// equal values still hash alike, and a deeply nested key costs no deep walk.
 constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
 constexpr int kHashDepth = 6;
 
@@ -67,47 +67,46 @@ std::uint64_t numberWord(const Value& v) {
   return std::bit_cast<std::uint64_t>(d);
 }
 
+// A list's sum starts from its size; the end of a list, folded in as one
+// more word, keeps [[a], b] from [[a, b]].
 std::uint64_t listStart(std::size_t n) { return fold(0x5bd1e995ULL, n); }
+std::uint64_t listEnd(std::uint64_t h) { return fold(h, 0x2545f4914f6cdd1dULL); }
 
-// The word of a text's bytes, each first through lower (the byte itself, or
+// The sum of a text's bytes, each first through lower (the byte itself, or
 // its lower case).
 template <class Lower>
 std::uint64_t bytesWord(std::string_view bytes, Lower lower) {
   std::uint64_t h = listStart(bytes.size());
   for (const char c : bytes) h = fold(h, lower(static_cast<unsigned char>(c)));
-  return hashMix(h);
-}
-std::uint64_t bytesWord(std::string_view bytes) {
-  return bytesWord(bytes, [](unsigned char c) { return c; });
+  return listEnd(h);
 }
 
-std::uint64_t listWord(const Value& list, int depth);
-
-// The word of an element of a list nested depth deep. Texts, the most
-// common elements, are folded here rather than through another call.
-inline std::uint64_t elementWord(const Value& e, int depth) {
-  if (!e.isList()) return numberWord(e);
-  if (depth > kHashDepth) return hashMix(listStart(e.size()));
+// The sum of a list whose elements lie kDepth deep.
+template <int kDepth>
+std::uint64_t listWord(const Value& list) {
   std::string_view bytes;
-  if (e.bytesView(bytes)) return bytesWord(bytes);
-  return listWord(e, depth);
-}
-
-std::uint64_t listWord(const Value& list, int depth) {
-  std::string_view bytes;
-  if (list.bytesView(bytes)) return bytesWord(bytes);
+  if (list.bytesView(bytes)) return bytesWord(bytes, [](unsigned char c) { return c; });
   const std::size_t n = list.size();
   std::uint64_t h = listStart(n);
   if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i) h = fold(h, elementWord(d[i], depth + 1));
+    for (std::size_t i = 0; i < n; ++i) {
+      const Value& e = d[i];
+      if (!e.isList()) {
+        h = fold(h, numberWord(e));
+      } else if constexpr (kDepth < kHashDepth) {
+        h = fold(h, listWord<kDepth + 1>(e));
+      } else {
+        h = fold(h, listEnd(listStart(e.size())));
+      }
+    }
   } else if (const std::int32_t* w = list.int32Data()) {
     for (std::size_t i = 0; i < n; ++i) h = fold(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(w[i])));
   }
-  return hashMix(h);
+  return listEnd(h);
 }
 
 std::uint32_t hashOfKey(const Value& key) {
-  return static_cast<std::uint32_t>(key.isList() ? listWord(key, 0) : hashMix(numberWord(key)));
+  return static_cast<std::uint32_t>(hashMix(key.isList() ? listWord<1>(key) : numberWord(key)));
 }
 
 // hashOfKey(toLowerCase(text)), without building the lower-cased text when
@@ -115,8 +114,8 @@ std::uint32_t hashOfKey(const Value& key) {
 std::uint32_t loweredHash(const Value& text) {
   std::string_view bytes;
   if (!text.bytesView(bytes)) return hashOfKey(toLowerCase(text));
-  return static_cast<std::uint32_t>(
-      bytesWord(bytes, [](unsigned char c) -> unsigned char { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }));
+  return static_cast<std::uint32_t>(hashMix(
+      bytesWord(bytes, [](unsigned char c) -> unsigned char { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; })));
 }
 
 // The hash of element's key of kind (hashOfKey of the key keyOf gives),
