@@ -44,13 +44,14 @@ void* zeroedBlock(std::size_t bytes) {
   return p;
 }
 
-std::uint32_t FirstPositionIndex::hashOfLowered(std::string_view bytes) {
-  std::uint64_t h = listStart(bytes.size());
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    h = fold(h, b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
+std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
+  if (key.isList() && key.isByteString()) {
+    std::string b;
+    b.reserve(key.size());
+    forEachElement(key, [&](const Value& c) { b.push_back(static_cast<char>(c.asInt())); });
+    return mixed(std::hash<std::string_view>{}(b));
   }
-  return mixed(listEnd(h));
+  return mixed(key.hash());
 }
 
 FirstPositionIndex FirstPositionIndex::of(const Value& table) {

@@ -18,11 +18,10 @@
 // it) and the keyed lookups by field 1 of the logic tables, so that no table
 // is indexed twice by them.
 
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -120,18 +119,10 @@ class FirstPositionIndex {
  public:
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-  // A hash of a key that agrees with value equality whatever the form (3 and
-  // 3.0, the text "hi" and the list of codes 104.0, 105, a list kept packed
-  // or as whole values): one multiply-add per element, nested lists folded
-  // in as their own sums, the whole spread by hashMix once. (Value::hash
-  // spreads every element on its own, which made it most of the cost of
-  // building an index.) Lists nested more than kHashDepth deep count by
-  // their size alone: equal values still hash alike, and a deeply nested key
-  // costs no deep walk. The keyed lookups (core/keyed_index.hpp) hash their
-  // keys so too.
+  // A hash of a key that agrees with value equality: a text hashes by its
+  // bytes however it is stored (a list of codes 104.0, 105 equals the text
+  // "hi"), anything else by Value::hash.
   static std::uint32_t hashOf(const Value& key);
-  // hashOf of the text of these bytes, each of A-Z lower-cased first.
-  static std::uint32_t hashOfLowered(std::string_view bytes);
 
   // An index of every record of table.
   static FirstPositionIndex of(const Value& table);
@@ -171,28 +162,9 @@ class FirstPositionIndex {
   static std::uint32_t hashIn(Slot s) { return PositionSlots::hashIn(s); }
   static std::uint32_t positionIn(Slot s) { return PositionSlots::positionIn(s); }
   static std::uint8_t tagOf(std::uint32_t h) { return PositionSlots::tagOf(h); }
-  static constexpr int kHashDepth = 6;
-  static constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
-  static std::uint64_t fold(std::uint64_t h, std::uint64_t x) { return (h + x) * kFold; }
-  // A list's sum starts from its size; its end, folded in as one more word,
-  // keeps [[a], b] from [[a, b]].
-  static std::uint64_t listStart(std::size_t n) { return fold(0x5bd1e995ULL, n); }
-  static std::uint64_t listEnd(std::uint64_t h) { return fold(h, 0x2545f4914f6cdd1dULL); }
-  // The sum of a text's bytes.
-  static std::uint64_t bytesSum(std::string_view bytes) {
-    std::uint64_t h = listStart(bytes.size());
-    for (const char c : bytes) h = fold(h, static_cast<unsigned char>(c));
-    return listEnd(h);
-  }
   static std::uint32_t mixed(std::uint64_t h) { return static_cast<std::uint32_t>(hashMix(h)); }
   // hashOf of a key not kept as bytes.
   static std::uint32_t hashOfForm(const Value& key);
-  // A number as the word hashOf folds in: a whole one as its integer, as
-  // equality takes 3 and 3.0 for one number.
-  static std::uint64_t numberWord(const Value& v);
-  // The sum of a list whose elements lie kDepth deep.
-  template <int kDepth>
-  static std::uint64_t listSum(const Value& list);
   // Field 1 of a record equals key, read without copying where possible.
   static bool keyEquals(const Value& record, const Value& key);
   void insert(std::uint32_t h, std::int64_t pos, std::size_t empty);
@@ -223,45 +195,9 @@ FirstPositionIndexes& firstPositionIndexes();
 
 // The hot paths, inline: learning a word is a search and an insertion.
 
-inline std::uint64_t FirstPositionIndex::numberWord(const Value& v) {
-  if (v.isInt()) return static_cast<std::uint64_t>(v.rawInt());
-  const double d = v.rawDouble();
-  if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && std::trunc(d) == d)
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
-  if (std::isnan(d)) return 0x7ff8000000000000ULL;  // every NaN equals every other
-  return std::bit_cast<std::uint64_t>(d);
-}
-
-template <int kDepth>
-std::uint64_t FirstPositionIndex::listSum(const Value& list) {
-  std::string_view bytes;
-  if (list.bytesView(bytes)) return bytesSum(bytes);
-  const std::size_t n = list.size();
-  std::uint64_t h = listStart(n);
-  if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const Value& e = d[i];
-      if (!e.isList()) {
-        h = fold(h, numberWord(e));
-      } else if constexpr (kDepth < kHashDepth) {
-        h = fold(h, listSum<kDepth + 1>(e));
-      } else {
-        h = fold(h, listEnd(listStart(e.size())));
-      }
-    }
-  } else if (const std::int32_t* w = list.int32Data()) {
-    for (std::size_t i = 0; i < n; ++i) h = fold(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(w[i])));
-  }
-  return listEnd(h);
-}
-
-inline std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
-  return mixed(key.isList() ? listSum<1>(key) : numberWord(key));
-}
-
 inline std::uint32_t FirstPositionIndex::hashOf(const Value& key) {
   std::string_view bytes;
-  if (key.bytesView(bytes)) return mixed(bytesSum(bytes));
+  if (key.bytesView(bytes)) return mixed(std::hash<std::string_view>{}(bytes));
   return hashOfForm(key);
 }
 

@@ -49,11 +49,19 @@ Value unpacked(const Value& v) {
   return u;
 }
 
+// key inside `depth` lists of one element each, the outer ones of the
+// general form.
+Value nested(Value key, int depth) {
+  for (int i = 0; i < depth; ++i) key = unpacked(L({key}));
+  return key;
+}
+
 // Keys of every form that may hold equal values, and their near misses:
 // whole numbers as integers and doubles, texts (short ones kept inside the
 // value, a long one, letter cases apart), lists of codes equal to texts,
-// pairs kept as bytes, as 32-bit numbers and as numbers of both kinds, a
-// nested list; 65 lower-cases to 97 as the letter A does.
+// pairs kept as bytes, as 32-bit numbers and as numbers of both kinds,
+// nested lists, texts nested deeper than the lookups' hash reads (which
+// differ only there); 65 lower-cases to 97 as the letter A does.
 const Value kKeys[] = {Value(3),
                        Value(3.0),
                        Value(3.5),
@@ -74,6 +82,10 @@ const Value kKeys[] = {Value(3),
                        L({Value(1), Value(2), Value(3), Value(4), Value(5), Value(6), Value(7), Value(8), Value(9)}),
                        L({Value(1), L({T("x")})}),
                        L({Value(1.0), L({T("X")})}),
+                       L({Value(1.0), L({L({Value(120)})})}),
+                       nested(T("ab"), 9),
+                       nested(L({Value(97.0), Value(98)}), 9),
+                       nested(T("ac"), 9),
                        Value::list()};
 
 // Records with fields of every key form, equal ones of different forms among
