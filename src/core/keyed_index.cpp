@@ -49,8 +49,11 @@ const Value* field2Of(const Value& element, Value& room) {
 // whole values): one multiply-add per element, nested lists folded in as
 // their own sums, the whole spread by hashMix once. (Value::hash spreads
 // every element on its own, which made it most of the cost of building a
-// lookup.) Lists nested deeper than kHashDepth count by their size alone:
+// lookup.) A list lying kHashDepth deep in the key counts by its size alone:
 // equal values still hash alike, and a deeply nested key costs no deep walk.
+// The first-position index keeps std::hash of a word's bytes: learning
+// hashes one word at a time and waits for it, and there this fold (one
+// dependent multiply per byte) measured slower.
 constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
 constexpr int kHashDepth = 6;
 
