@@ -81,28 +81,46 @@ void FirstPositionIndex::appended(const Value& table) {
   if (const Value* key = keyOf(record, room)) insertIfNew(table, *key, static_cast<std::int64_t>(records_));
 }
 
-bool FirstPositionIndex::removeAt(std::uint32_t h, std::int64_t position) {
-  settle();
-  if (s_.cap == 0) return false;
-  const std::uint8_t tag = tagOf(h);
-  const std::size_t mask = s_.cap - 1;
-  std::size_t i = h & mask;
+bool PositionSlots::remove(Slot s) {
+  if (cap == 0) return false;
+  const std::uint8_t t = tagOf(hashIn(s));
+  const std::size_t mask = cap - 1;
+  std::size_t i = hashIn(s) & mask;
   for (;; i = (i + 1) & mask) {
-    if (s_.tag[i] == 0) return false;
-    if (s_.tag[i] == tag && s_.slot[i] == slotOf(h, position)) break;
+    if (tag[i] == 0) return false;
+    if (tag[i] == t && slot[i] == s) break;
   }
   // Backward shift: each later slot of the run moves into the hole when its
   // home does not lie between the hole and where it is.
   std::size_t hole = i;
-  for (std::size_t j = (i + 1) & mask; s_.tag[j] != 0; j = (j + 1) & mask) {
-    const std::size_t home = hashIn(s_.slot[j]) & mask;
+  for (std::size_t j = (i + 1) & mask; tag[j] != 0; j = (j + 1) & mask) {
+    const std::size_t home = hashIn(slot[j]) & mask;
     if (((j - home) & mask) >= ((j - hole) & mask)) {
-      s_.tag[hole] = s_.tag[j];
-      s_.slot[hole] = s_.slot[j];
+      tag[hole] = tag[j];
+      slot[hole] = slot[j];
       hole = j;
     }
   }
-  s_.tag[hole] = 0;
+  tag[hole] = 0;
+  return true;
+}
+
+void PositionSlots::closeUpAfter(std::int64_t position) {
+  for (std::size_t i = 0; i < cap; ++i)
+    if (tag[i] && positionIn(slot[i]) > position) --slot[i];
+}
+
+void PositionSlots::rehash(std::size_t n) {
+  // Cleared in order, though a slot is read only where its tag says filled:
+  // measured, the random first writes into uncleared slots cost more.
+  PositionSlots old = std::exchange(*this, PositionSlots(n));
+  for (std::size_t i = 0; i < old.cap; ++i)
+    if (old.tag[i]) place(old.slot[i]);
+}
+
+bool FirstPositionIndex::removeAt(std::uint32_t h, std::int64_t position) {
+  settle();
+  if (!s_.remove(slotOf(h, position))) return false;
   --count_;
   return true;
 }
@@ -125,13 +143,8 @@ void FirstPositionIndex::erased(const Value& table, std::int64_t position, const
   const std::uint32_t h = key ? hashOf(*key) : 0;
   const bool wasFirst = key && removeAt(h, position);
   settle();
-  if (static_cast<std::size_t>(position) <= records_) {
-    // The records behind it move up by one place.
-    const std::uint8_t* tag = s_.tag;
-    Slot* slot = s_.slot;
-    for (std::size_t i = 0, cap = s_.cap; i < cap; ++i)
-      if (tag[i] && positionIn(slot[i]) > position) --slot[i];
-  }
+  // The records behind it move up by one place.
+  if (static_cast<std::size_t>(position) <= records_) s_.closeUpAfter(position);
   if (wasFirst) indexNextOf(table, *key, h, static_cast<std::size_t>(position));
 }
 
@@ -160,18 +173,13 @@ void FirstPositionIndex::replaced(const Value& table, std::int64_t position, con
 }
 
 void FirstPositionIndex::reserve(std::size_t n) {
-  std::size_t cap = 64;
-  while (cap * 7 < n * 8 + 8) cap *= 2;
+  const std::size_t cap = PositionSlots::capacityFor(n);
   if (cap > s_.cap) rebuild(cap);
 }
 
 void FirstPositionIndex::rebuild(std::size_t cap) {
   settle();
-  // Cleared in order, though a slot is read only where its tag says filled:
-  // measured, the random first writes into uncleared slots cost more.
-  Slots old = std::exchange(s_, Slots(cap));
-  for (std::size_t i = 0; i < old.cap; ++i)
-    if (old.tag[i]) place(old.slot[i]);
+  s_.rehash(cap);
 }
 
 }  // namespace quenlor

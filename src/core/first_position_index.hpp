@@ -5,7 +5,7 @@
 // never held: a caller that may be asked for one searches for it itself.
 //
 // The index holds no copies of keys: it keeps (hash, position) slots in an
-// open-address table and compares a key against the table's own records, so
+// open-address table (PositionSlots, below) and compares a key against the table's own records, so
 // it is only ever asked about the table it was built from, kept up to date
 // through every change (appended, erased, replaced). Beside the slots, one
 // tag byte per slot (0 empty, else eight bits of the hash) is what a search
@@ -36,6 +36,84 @@ namespace quenlor {
 // 2 MB or more lies on huge pages: searches land anywhere in it and would
 // otherwise miss the address cache as well as the data cache.
 void* zeroedBlock(std::size_t bytes);
+
+// (hash, position) pairs in one open-address table, searched from the slot
+// the hash's low bits choose to the next empty one. Beside the slots, one tag
+// byte per slot (0 empty, else eight bits of the hash) is what a search
+// walks: a large table's tags stay in the nearer caches when its slots no
+// longer do. The slots and their tags lie in one zeroed block (the tags after
+// the slots), so that a large table lies on huge pages whole, and nothing is
+// allocated per pair. Both the first-position index and the keyed lookups
+// (core/keyed_index.hpp) keep their positions in this form.
+struct PositionSlots {
+  // A filled slot: hash << 32 | position.
+  using Slot = std::uint64_t;
+
+  Slot* slot = nullptr;
+  std::uint8_t* tag = nullptr;  // a tag of 0 is an empty slot, whose Slot is not read
+  std::size_t cap = 0;          // a power of two, or 0
+
+  static Slot slotOf(std::uint32_t h, std::int64_t pos) {
+    return (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
+  }
+  static std::uint32_t hashIn(Slot s) { return static_cast<std::uint32_t>(s >> 32); }
+  static std::uint32_t positionIn(Slot s) { return static_cast<std::uint32_t>(s); }
+  // The tag is the hash's high bits, so that keys sharing a run of slots
+  // rarely share a tag.
+  static std::uint8_t tagOf(std::uint32_t h) {
+    auto t = static_cast<std::uint8_t>(h >> 24);
+    return t ? t : 1;
+  }
+  // Filled to seven eighths at most: the tags stay small, so that a large
+  // table's index keeps to the nearer caches, and runs of filled slots stay
+  // short. The slots for n pairs (64 at least).
+  static std::size_t capacityFor(std::size_t n) {
+    std::size_t c = 64;
+    while (c * 7 < n * 8 + 8) c *= 2;
+    return c;
+  }
+  bool fullAt(std::size_t count) const { return count * 8 > cap * 7; }
+
+  PositionSlots() = default;
+  explicit PositionSlots(std::size_t n)
+      : slot(static_cast<Slot*>(zeroedBlock(n * (sizeof(Slot) + 1)))),
+        tag(reinterpret_cast<std::uint8_t*>(slot + n)),
+        cap(n) {}
+  PositionSlots(PositionSlots&& o) noexcept
+      : slot(std::exchange(o.slot, nullptr)), tag(std::exchange(o.tag, nullptr)), cap(std::exchange(o.cap, 0)) {}
+  PositionSlots& operator=(PositionSlots&& o) noexcept {
+    std::swap(slot, o.slot);
+    std::swap(tag, o.tag);
+    std::swap(cap, o.cap);
+    return *this;
+  }
+  ~PositionSlots() { std::free(slot); }
+
+  // Puts s in the first empty slot from its hash's on (there is one).
+  void place(Slot s) {
+    const std::size_t mask = cap - 1;
+    std::size_t i = hashIn(s) & mask;
+    while (tag[i] != 0) i = (i + 1) & mask;
+    tag[i] = tagOf(hashIn(s));
+    slot[i] = s;
+  }
+  // Hands f the position of every filled slot of hash h, in the order the
+  // search meets them.
+  template <class F>
+  void forEachOf(std::uint32_t h, F&& f) const {
+    if (cap == 0) return;
+    const std::uint8_t t = tagOf(h);
+    const std::size_t mask = cap - 1;
+    for (std::size_t i = h & mask; tag[i] != 0; i = (i + 1) & mask)
+      if (tag[i] == t && hashIn(slot[i]) == h) f(positionIn(slot[i]));
+  }
+  // Empties the slot that holds s exactly; true when there was one.
+  bool remove(Slot s);
+  // Every position after `position` one less (the element there was erased).
+  void closeUpAfter(std::int64_t position);
+  // The same pairs in cap slots.
+  void rehash(std::size_t cap);
+};
 
 class FirstPositionIndex {
  public:
@@ -79,43 +157,11 @@ class FirstPositionIndex {
   bool describes(const Value& table) const { return records_ == table.size(); }
 
  private:
-  // A filled slot: hash << 32 | position.
-  using Slot = std::uint64_t;
-  static Slot slotOf(std::uint32_t h, std::int64_t pos) {
-    return (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(pos);
-  }
-  static std::uint32_t hashIn(Slot s) { return static_cast<std::uint32_t>(s >> 32); }
-  static std::uint32_t positionIn(Slot s) { return static_cast<std::uint32_t>(s); }
-
-  // cap slots and their tags, in one zeroed block (the tags after the
-  // slots), so that a large index lies on huge pages whole.
-  struct Slots {
-    Slot* slot = nullptr;
-    std::uint8_t* tag = nullptr;
-    std::size_t cap = 0;
-
-    Slots() = default;
-    explicit Slots(std::size_t n)
-        : slot(static_cast<Slot*>(zeroedBlock(n * (sizeof(Slot) + 1)))),
-          tag(reinterpret_cast<std::uint8_t*>(slot + n)),
-          cap(n) {}
-    Slots(Slots&& o) noexcept
-        : slot(std::exchange(o.slot, nullptr)), tag(std::exchange(o.tag, nullptr)), cap(std::exchange(o.cap, 0)) {}
-    Slots& operator=(Slots&& o) noexcept {
-      std::swap(slot, o.slot);
-      std::swap(tag, o.tag);
-      std::swap(cap, o.cap);
-      return *this;
-    }
-    ~Slots() { std::free(slot); }
-  };
-
-  // A search starts at the slot the hash's low bits choose; its tag is the
-  // high bits, so that keys sharing a run of slots rarely share a tag.
-  static std::uint8_t tagOf(std::uint32_t h) {
-    auto t = static_cast<std::uint8_t>(h >> 24);
-    return t ? t : 1;
-  }
+  using Slot = PositionSlots::Slot;
+  static Slot slotOf(std::uint32_t h, std::int64_t pos) { return PositionSlots::slotOf(h, pos); }
+  static std::uint32_t hashIn(Slot s) { return PositionSlots::hashIn(s); }
+  static std::uint32_t positionIn(Slot s) { return PositionSlots::positionIn(s); }
+  static std::uint8_t tagOf(std::uint32_t h) { return PositionSlots::tagOf(h); }
   static std::uint32_t mixed(std::uint64_t h) { return static_cast<std::uint32_t>(hashMix(h)); }
   // hashOf of a key not kept as bytes.
   static std::uint32_t hashOfForm(const Value& key);
@@ -129,12 +175,11 @@ class FirstPositionIndex {
   // Gives key (absent from the index) the first position from `from`
   // (1-based) on that holds it, if any.
   void indexNextOf(const Value& table, const Value& key, std::uint32_t h, std::size_t from);
-  void place(Slot slot);
   void settle();
   void grow() { rebuild(s_.cap == 0 ? 64 : s_.cap * 2); }
   void rebuild(std::size_t cap);
 
-  Slots s_;                  // a tag of 0 is an empty slot, whose Slot is not read
+  PositionSlots s_;
   std::size_t count_ = 0;    // filled slots
   std::size_t records_ = 0;  // records of the table described
   // A filled slot whose write waits for the next change (see insert).
@@ -189,11 +234,9 @@ inline std::int64_t FirstPositionIndex::find(const Value& table, const Value& ke
 inline void FirstPositionIndex::insert(std::uint32_t h, std::int64_t pos, std::size_t empty) {
   const Slot slot = slotOf(h, pos);
   settle();
-  // Filled to seven eighths: the tags stay small, so that a large table's
-  // index keeps to the nearer caches, and runs of filled slots stay short.
-  if ((count_ + 1) * 8 > s_.cap * 7) {
+  if (s_.fullAt(count_ + 1)) {
     grow();
-    place(slot);
+    s_.place(slot);
   } else if (empty != kNoSlot) {
     // The slot's line is far away once the slots outgrow the cache, and the
     // table's reference counting waits for every pending store: fetch the
@@ -203,21 +246,13 @@ inline void FirstPositionIndex::insert(std::uint32_t h, std::int64_t pos, std::s
     pendingAt_ = empty;
     pendingSlot_ = slot;
   } else {
-    place(slot);
+    s_.place(slot);
   }
   ++count_;
 }
 
 inline void FirstPositionIndex::appendedNew(std::uint32_t h, std::size_t empty) {
   insert(h, static_cast<std::int64_t>(++records_), empty);
-}
-
-inline void FirstPositionIndex::place(Slot slot) {
-  const std::size_t mask = s_.cap - 1;
-  std::size_t i = hashIn(slot) & mask;
-  while (s_.tag[i] != 0) i = (i + 1) & mask;
-  s_.tag[i] = tagOf(hashIn(slot));
-  s_.slot[i] = slot;
 }
 
 inline void FirstPositionIndex::settle() {

@@ -1,9 +1,11 @@
 #include "core/keyed_index.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
 
 #include "core/first_position_index.hpp"
 #include "core/identity_cache.hpp"
@@ -33,28 +35,134 @@ std::optional<Value> keyOf(const Value& element, IndexKey kind) {
   return std::nullopt;
 }
 
+// Field 2 of element, read in place where it can be (room otherwise);
+// nullptr when element has none.
+const Value* field2Of(const Value& element, Value& room) {
+  if (!element.isList() || element.size() < 2) return nullptr;
+  if (const Value* d = element.elementsData()) return &d[1];
+  room = element[1];
+  return &room;
+}
+
+// The hash the lookups keep, agreeing with value equality whatever the form
+// (3 and 3.0, a text and a list of its codes, a list kept packed or as
+// whole values): one multiply-add per element, nested lists folded in as
+// their own sums, the whole spread by hashMix once. (Value::hash spreads
+// every element on its own, which made it most of the cost of building a
+// lookup.) A list lying kHashDepth deep in the key counts by its size alone:
+// equal values still hash alike, and a deeply nested key costs no deep walk.
+// The first-position index keeps std::hash of a word's bytes: learning
+// hashes one word at a time and waits for it, and there this fold (one
+// dependent multiply per byte) measured slower.
+constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
+constexpr int kHashDepth = 6;
+
+std::uint64_t fold(std::uint64_t h, std::uint64_t x) { return (h + x) * kFold; }
+
+// A number as the word it folds in: a whole one as its integer, as equality
+// takes 3 and 3.0 for one number.
+std::uint64_t numberWord(const Value& v) {
+  if (v.isInt()) return static_cast<std::uint64_t>(v.rawInt());
+  const double d = v.rawDouble();
+  if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && std::trunc(d) == d)
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
+  if (std::isnan(d)) return 0x7ff8000000000000ULL;  // every NaN equals every other
+  return std::bit_cast<std::uint64_t>(d);
+}
+
+// A list's sum starts from its size; the end of a list, folded in as one
+// more word, keeps [[a], b] from [[a, b]].
+std::uint64_t listStart(std::size_t n) { return fold(0x5bd1e995ULL, n); }
+std::uint64_t listEnd(std::uint64_t h) { return fold(h, 0x2545f4914f6cdd1dULL); }
+
+// The sum of a text's bytes, each first through lower (the byte itself, or
+// its lower case).
+template <class Lower>
+std::uint64_t bytesWord(std::string_view bytes, Lower lower) {
+  std::uint64_t h = listStart(bytes.size());
+  for (const char c : bytes) h = fold(h, lower(static_cast<unsigned char>(c)));
+  return listEnd(h);
+}
+
+// The sum of a list whose elements lie kDepth deep.
+template <int kDepth>
+std::uint64_t listWord(const Value& list) {
+  std::string_view bytes;
+  if (list.bytesView(bytes)) return bytesWord(bytes, [](unsigned char c) { return c; });
+  const std::size_t n = list.size();
+  std::uint64_t h = listStart(n);
+  if (const Value* d = list.elementsData()) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const Value& e = d[i];
+      if (!e.isList()) {
+        h = fold(h, numberWord(e));
+      } else if constexpr (kDepth < kHashDepth) {
+        h = fold(h, listWord<kDepth + 1>(e));
+      } else {
+        h = fold(h, listEnd(listStart(e.size())));
+      }
+    }
+  } else if (const std::int32_t* w = list.int32Data()) {
+    for (std::size_t i = 0; i < n; ++i) h = fold(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(w[i])));
+  }
+  return listEnd(h);
+}
+
+std::uint32_t hashOfKey(const Value& key) {
+  return static_cast<std::uint32_t>(hashMix(key.isList() ? listWord<1>(key) : numberWord(key)));
+}
+
+// hashOfKey(toLowerCase(text)), without building the lower-cased text when
+// text is kept as bytes.
+std::uint32_t loweredHash(const Value& text) {
+  std::string_view bytes;
+  if (!text.bytesView(bytes)) return hashOfKey(toLowerCase(text));
+  return static_cast<std::uint32_t>(hashMix(
+      bytesWord(bytes, [](unsigned char c) -> unsigned char { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; })));
+}
+
+// The hash of element's key of kind (hashOfKey of the key keyOf gives),
+// into h; false when the element has no key.
+bool keyHash(const Value& element, IndexKey kind, std::uint32_t& h) {
+  if (kind == IndexKey::Element) {
+    h = hashOfKey(element);
+    return true;
+  }
+  Value room;
+  const Value* f = field2Of(element, room);
+  if (!f) return false;
+  h = kind == IndexKey::Field2 ? hashOfKey(*f) : loweredHash(*f);
+  return true;
+}
+
 // Every position of each key of one kind: the kinds other than field 1,
-// whose first positions the shared first-position index keeps.
+// whose first positions the shared first-position index keeps. The
+// positions lie in one flat table of (key hash, 1-based position) slots; a
+// key's positions are met in no particular order, so the answers order them.
 struct KeyPositions {
   IndexKey kind = IndexKey::Element;
-  std::unordered_multimap<std::size_t, std::uint32_t> positions;  // key hash -> 1-based position
+  PositionSlots slots;
+  std::size_t count = 0;  // filled slots
 
   void add(const Value& element, std::int64_t pos) {
-    if (auto k = keyOf(element, kind)) positions.emplace(k->hash(), static_cast<std::uint32_t>(pos));
+    std::uint32_t h;
+    if (!keyHash(element, kind, h)) return;
+    if (slots.fullAt(count + 1)) slots.rehash(slots.cap ? slots.cap * 2 : PositionSlots::capacityFor(count + 1));
+    slots.place(PositionSlots::slotOf(h, pos));
+    ++count;
   }
   void remove(const Value& element, std::int64_t pos) {
-    auto k = keyOf(element, kind);
-    if (!k) return;
-    auto [from, to] = positions.equal_range(k->hash());
-    for (auto it = from; it != to; ++it)
-      if (it->second == pos) {
-        positions.erase(it);
-        return;
-      }
+    std::uint32_t h;
+    if (keyHash(element, kind, h) && slots.remove(PositionSlots::slotOf(h, pos))) --count;
   }
   void build(const Value& list) {
-    positions.reserve(list.size() * 2);
-    forEachElement(list, [&](std::size_t i, const Value& e) { add(e, static_cast<std::int64_t>(i + 1)); });
+    slots = PositionSlots(PositionSlots::capacityFor(list.size()));
+    forEachElement(list, [&](std::size_t i, const Value& e) {
+      std::uint32_t h;
+      if (!keyHash(e, kind, h)) return;
+      slots.place(PositionSlots::slotOf(h, static_cast<std::int64_t>(i + 1)));
+      ++count;
+    });
   }
   bool matches(const Value& list, std::int64_t p, const Value& key) const {
     auto k = keyOf(list[static_cast<std::size_t>(p - 1)], kind);
@@ -62,19 +170,17 @@ struct KeyPositions {
   }
   std::vector<std::int64_t> all(const Value& list, const Value& key) const {
     std::vector<std::int64_t> out;
-    auto [from, to] = positions.equal_range(key.hash());
-    for (auto it = from; it != to; ++it)
-      if (matches(list, it->second, key)) out.push_back(it->second);
+    slots.forEachOf(hashOfKey(key), [&](std::int64_t p) {
+      if (matches(list, p, key)) out.push_back(p);
+    });
     std::sort(out.begin(), out.end());
     return out;
   }
   std::int64_t first(const Value& list, const Value& key) const {
     std::int64_t best = 0;
-    auto [from, to] = positions.equal_range(key.hash());
-    for (auto it = from; it != to; ++it) {
-      std::int64_t p = it->second;
+    slots.forEachOf(hashOfKey(key), [&](std::int64_t p) {
       if ((best == 0 || p < best) && matches(list, p, key)) best = p;
-    }
+    });
     return best;
   }
 };
@@ -208,9 +314,7 @@ void eraseIndexed(Value& list, std::int64_t position) {
     held.keyed->index.forEachKind([&](KeyPositions& k) {
       k.remove(old, position);
       // Elements behind the removed one move up by one place.
-      if (!last)
-        for (auto& [hash, pos] : k.positions)
-          if (pos > position) --pos;
+      if (!last) k.slots.closeUpAfter(position);
     });
   }
   held.hold(list);

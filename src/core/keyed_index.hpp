@@ -4,9 +4,11 @@
 // action's title in any case); a linear scan of a large table on every
 // statement made the cost of a run grow with the agent.
 //
-// An index belongs to one list storage and one kind of key, kept in a
-// per-thread identity cache (core/identity_cache.hpp): code that changes the
-// list elsewhere gets a copy with a new identity, which no index answers for.
+// An index belongs to one list storage and one kind of key: one flat table
+// of (key hash, position) slots (PositionSlots, core/first_position_index.hpp),
+// nothing allocated per element. It is kept in a per-thread identity cache
+// (core/identity_cache.hpp): code that changes the list elsewhere gets a
+// copy with a new identity, which no index answers for.
 // The changing operations here let go of the references, change the list in
 // place and keep every index of it up to date. Field 1 is served by the
 // shared first-position index (core/first_position_index.hpp), the one the

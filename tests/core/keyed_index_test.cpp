@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/record_list.hpp"
 #include "core/words.hpp"
@@ -14,8 +19,10 @@ namespace {
 using testing::L;
 using testing::T;
 
-// What a search from the start answers.
-std::int64_t linear(const Value& list, IndexKey kind, const Value& key) {
+// What a search from the start answers: every position whose key equals
+// key, ascending.
+std::vector<std::int64_t> linearAll(const Value& list, IndexKey kind, const Value& key) {
+  std::vector<std::int64_t> out;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Value e = list[i];
     Value k;
@@ -27,49 +34,144 @@ std::int64_t linear(const Value& list, IndexKey kind, const Value& key) {
       case IndexKey::Field2Lower: if (!e.isList() || e.size() < 2) continue; k = toLowerCase(e[1]); break;
         // clang-format on
     }
-    if (k == key) return static_cast<std::int64_t>(i + 1);
+    if (k == key) out.push_back(static_cast<std::int64_t>(i + 1));
   }
-  return 0;
+  return out;
 }
 
-Value record(std::mt19937& rng) {
-  static const char* names[] = {"a", "B", "b", "c", "", "Dd"};
-  std::uniform_int_distribution<int> pick(0, 5), num(0, 3);
-  int shape = num(rng);
-  if (shape == 0) return Value(num(rng));  // no fields at all
-  if (shape == 1) return L({T(names[pick(rng)])});
-  return L({T(names[pick(rng)]), T(names[pick(rng)]), Value(num(rng) == 0 ? 2.0 : 2)});
+// The same value in a list of the general form rather than a packed one or
+// one kept inside the value (a list only widens as it changes).
+Value unpacked(const Value& v) {
+  if (!v.isList()) return v;
+  Value u = v;
+  u.push(Value::list());
+  u.erase(u.size() - 1);
+  return u;
 }
 
-TEST(KeyedIndex, AnswersAsALinearSearchThroughEveryChange) {
-  std::mt19937 rng(7);
-  Value list = Value::list();
-  for (int i = 0; i < 200; ++i) list.push(record(rng));
+// key inside `depth` lists of one element each, the outer ones of the
+// general form.
+Value nested(Value key, int depth) {
+  for (int i = 0; i < depth; ++i) key = unpacked(L({key}));
+  return key;
+}
+
+// Keys of every form that may hold equal values, and their near misses:
+// whole numbers as integers and doubles, texts (short ones kept inside the
+// value, a long one, letter cases apart), lists of codes equal to texts,
+// pairs kept as bytes, as 32-bit numbers and as numbers of both kinds,
+// nested lists, texts nested deeper than the lookups' hash reads (which
+// differ only there); 65 lower-cases to 97 as the letter A does.
+const Value kKeys[] = {Value(3),
+                       Value(3.0),
+                       Value(3.5),
+                       Value(65),
+                       Value(97.0),
+                       T("ab"),
+                       T("AB"),
+                       T("aB"),
+                       L({Value(97.0), Value(98)}),
+                       L({Value(65), Value(66.0)}),
+                       T("a text longer than any room kept on the stack for lower-casing, Mixed Case"),
+                       T("A TEXT LONGER THAN ANY ROOM KEPT ON THE STACK FOR LOWER-CASING, MIXED CASE"),
+                       L({Value(1), Value(2)}),
+                       L({Value(1.0), Value(2)}),
+                       L({Value(2), Value(1)}),
+                       L({Value(300), Value(-7)}),
+                       L({Value(300.0), Value(-7)}),
+                       L({Value(1), Value(2), Value(3), Value(4), Value(5), Value(6), Value(7), Value(8), Value(9)}),
+                       L({Value(1), L({T("x")})}),
+                       L({Value(1.0), L({T("X")})}),
+                       L({Value(1.0), L({L({Value(120)})})}),
+                       nested(T("ab"), 9),
+                       nested(L({Value(97.0), Value(98)}), 9),
+                       nested(T("ac"), 9),
+                       Value::list()};
+
+// Records with fields of every key form, equal ones of different forms among
+// them, and elements with no field 2 or no fields at all.
+Value someElement(std::mt19937& rng) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  auto key = [&] {
+    const Value& k = kKeys[pick(std::size(kKeys))];
+    return pick(2) ? unpacked(k) : k;
+  };
+  switch (pick(8)) {
+    case 0: return key();  // a key as the element itself
+    case 1: return L({key()});
+    case 2: return unpacked(L({key(), key()}));
+    default: return L({key(), key(), Value(pick(3))});
+  }
+}
+
+// Every key of every kind asked for, against a linear search: the first
+// position and all of them.
+void expectLinearAnswers(const Value& list, const char* when) {
   const IndexKey kinds[] = {IndexKey::Element, IndexKey::Field1, IndexKey::Field2, IndexKey::Field2Lower};
-  std::uniform_int_distribution<int> op(0, 4);
-  for (int step = 0; step < 3000; ++step) {
-    Value probe = record(rng);
-    Value key = probe.isList() && probe.size() >= 2 ? probe[1] : probe;
-    for (IndexKey kind : kinds) {
-      Value k = kind == IndexKey::Element ? probe : (kind == IndexKey::Field2Lower ? toLowerCase(key) : key);
-      ASSERT_EQ(findIndexed(list, kind, k), linear(list, kind, k)) << "step " << step;
+  std::vector<Value> keys;
+  for (const Value& k : kKeys) keys.insert(keys.end(), {k, unpacked(k)});
+  for (std::size_t i = 0; i < list.size(); i += 9) keys.push_back(list[i]);  // whole elements too
+  for (IndexKey kind : kinds)
+    for (const Value& key : keys) {
+      if (kind == IndexKey::Field1 && isGuardedKey(key)) continue;  // its callers search for those themselves
+      const std::vector<std::int64_t> want = linearAll(list, kind, key);
+      ASSERT_EQ(findAllIndexed(list, kind, key), want)
+          << when << ", kind " << static_cast<int>(kind) << ", key " << testing::show(key);
+      ASSERT_EQ(findIndexed(list, kind, key), want.empty() ? 0 : want.front())
+          << when << ", kind " << static_cast<int>(kind) << ", key " << testing::show(key);
     }
-    std::uniform_int_distribution<std::int64_t> at(1, static_cast<std::int64_t>(list.size()));
-    switch (op(rng)) {
+}
+
+// Drives the lookups of one list through every change they are told of and
+// through the ways a list leaves them: changed elsewhere (a new storage),
+// changed in place while a copy holds the old storage, and every index
+// dropped. The list starts as numbers only (packed), then widens.
+TEST(KeyedIndex, AnswersAsALinearSearchThroughEveryChange) {
+  std::mt19937 rng(66);
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  Value list = Value::list();
+  for (int i = 0; i < 80; ++i) list.push(Value(pick(2) ? 3 : 1 + i % 5));
+  expectLinearAnswers(list, "numbers only");
+  for (int step = 0; step < 800; ++step) {
+    const Value e = someElement(rng);
+    const auto at = static_cast<std::int64_t>(1 + pick(list.size()));
+    const char* what = "";
+    switch (list.size() < 70 ? 0 : pick(list.size() > 140 ? 7 : 8)) {
       // clang-format off
-      case 0: pushIndexed(list, probe); break;
-      case 1: if (!list.empty()) eraseIndexed(list, at(rng)); break;
-      case 2: if (!list.empty()) setIndexed(list, at(rng), probe); break;
-      case 3: addUniqueElement(list, probe); break;
-      case 4: {
-        // clang-format on
-        // A change made elsewhere gives the list a new storage; no stale answer.
-        Value copy = list;
-        copy.push(probe);
-        list = copy;
+      case 0: case 7: what = "appended"; pushIndexed(list, e); break;
+      case 1: what = "erased"; eraseIndexed(list, at); break;
+      case 2: what = "erased the last"; eraseIndexed(list, static_cast<std::int64_t>(list.size())); break;
+      case 3: what = "replaced"; setIndexed(list, at, e); break;
+      case 4: what = "added unless there"; addUniqueElement(list, e); break;
+      case 5: what = "removed the first equal"; removeFirstElement(list, list[static_cast<std::size_t>(at - 1)]); break;
+      // clang-format on
+      case 6:
+        switch (pick(3)) {
+          case 0: {
+            // Changed elsewhere: a copy with a new storage, which no index answers for.
+            what = "changed elsewhere";
+            Value copy = list;
+            copy.set(static_cast<std::size_t>(at - 1), e);
+            list = copy;
+            break;
+          }
+          case 1: {
+            // Changed in place while a copy holds the old storage: both answer for themselves.
+            what = "changed while held by a copy";
+            const Value before = list;
+            pushIndexed(list, e);
+            expectLinearAnswers(before, "the copy held");
+            break;
+          }
+          default:
+            what = "indexes dropped";
+            dropKeyedIndexes();
+            break;
+        }
         break;
-      }
     }
+    expectLinearAnswers(list, what);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GE(list.size(), 64u);  // the indexes were in use, not only the short-list search
 }
@@ -85,6 +187,36 @@ TEST(KeyedIndex, AllMatchesAscendingAndRemovingTheFirstEqual) {
   EXPECT_EQ(findIndexed(list, IndexKey::Element, L({Value(1), T("X")})), 7);  // the next one, i = 7, moved up
   EXPECT_FALSE(addUniqueElement(list, L({Value(2.0), T("x")})));
   EXPECT_EQ(removeFirstElement(list, T("nothing")), 0);
+}
+
+// The indexes let go of the list while it changes: a list held only by its
+// owner changes in place (no copy of a large table per statement), and the
+// indexes answer for it afterwards.
+TEST(KeyedIndex, AnIndexedListChangesInPlace) {
+  Value list = Value::list();
+  list.reserve(200);
+  for (int i = 0; i < 100; ++i) list.push(L({T("k" + std::to_string(i % 10)), T(i % 2 ? "X" : "y")}));
+  const void* storage = list.identity();
+  EXPECT_EQ(findIndexed(list, IndexKey::Element, L({T("k3"), T("X")})), 4);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field1, T("k3")), 4);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2, T("y")), 1);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2Lower, T("x")), 2);
+  // Checked after each change: a list copied on every change may come back
+  // to its first address every other time.
+  pushIndexed(list, L({T("new"), T("Z")}));
+  EXPECT_EQ(list.identity(), storage);
+  setIndexed(list, 1, L({T("k3"), T("X")}));
+  EXPECT_EQ(list.identity(), storage);
+  eraseIndexed(list, 2);
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_TRUE(addUniqueElement(list, L({T("newer"), T("z")})));
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_EQ(removeFirstElement(list, L({T("k5"), T("X")})), 5);
+  EXPECT_EQ(list.identity(), storage);
+  EXPECT_EQ(findIndexed(list, IndexKey::Element, L({T("k3"), T("X")})), 1);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field1, T("new")), 99);
+  EXPECT_EQ(findIndexed(list, IndexKey::Field2, T("y")), 2);
+  EXPECT_EQ(findAllIndexed(list, IndexKey::Field2Lower, T("z")), (std::vector<std::int64_t>{99, 100}));
 }
 
 }  // namespace
