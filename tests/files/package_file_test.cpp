@@ -1,12 +1,11 @@
 #include "files/package_file.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 
+#include "child_peak.hpp"
 #include "core/print_notation.hpp"
 #include "file_test_support.hpp"
 #include "files/agent_file.hpp"
@@ -268,28 +267,13 @@ TEST(PackageFile, RefusingAFileWithoutALineEndNeedsNoMemoryOfItsSize) {
   const std::string path = dir.file("one line.qpk");
   { std::ofstream(path) << ""; }
   ASSERT_EQ(::truncate(path.c_str(), off_t{128} << 20), 0);
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    rusage before{}, after{};
-    ::getrusage(RUSAGE_SELF, &before);
+  const ChildPeak peak = peakInChild([&] {
     Agent agent;
-    const PackageLoadResult r = loadPackageAbsolute(agent, path);
-    ::getrusage(RUSAGE_SELF, &after);
-    const long report[2] = {r.status == PackageLoadStatus::NotAPackage ? 1L : 0L, after.ru_maxrss - before.ru_maxrss};
-    ::_exit(::write(out[1], report, sizeof report) == sizeof report ? 0 : 3);
-  }
-  ::close(out[1]);
-  long report[2] = {-1, -1};
-  const ssize_t got = ::read(out[0], report, sizeof report);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_EQ(got, static_cast<ssize_t>(sizeof report));
-  EXPECT_EQ(report[0], 1) << "not refused";
-  EXPECT_LT(report[1], 8 * 1024) << "the peak grew by " << report[1] << " kB";
+    return loadPackageAbsolute(agent, path).status == PackageLoadStatus::NotAPackage ? 1L : 0L;
+  });
+  ASSERT_TRUE(peak.reported);
+  EXPECT_EQ(peak.answer, 1) << "not refused";
+  EXPECT_LT(peak.growthKb, 8 * 1024) << "the peak grew by " << peak.growthKb << " kB";
 }
 
 class CombinedLoad : public ::testing::Test {

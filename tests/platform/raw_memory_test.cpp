@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
+
+#include "child_peak.hpp"
 
 namespace quenlor::platform {
 namespace {
+
+using testing::ChildPeak;
+using testing::peakInChild;
 
 TEST(MemoryBlocks, InPlaceOnlyInsideAnAllocation) {
   MemoryBlocks blocks;
@@ -334,33 +338,21 @@ TEST(MemoryBlocks, CopiesAndFillsNeedNoBufferOfTheirWholeCount) {
        [](MemoryBlocks& b, std::uint64_t s) { return b.move(8, s, kShared); }, false},
   };
   for (const Case& c : cases) {
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      // The shared block is resident before the measure starts.
-      Mapping shared(kShared);
-      if (!shared.bytes()) ::_exit(2);
-      std::memset(shared.bytes(), 1, kShared);
-      MemoryBlocks blocks;
-      blocks.addMapped(shared.at(0), kShared);
-      rusage before{}, after{};
-      ::getrusage(RUSAGE_SELF, &before);
-      const long result[2] = {c.work(blocks, shared.at(0)) ? 1L : 0L, 0};
-      ::getrusage(RUSAGE_SELF, &after);
-      const long report[2] = {result[0], after.ru_maxrss - before.ru_maxrss};
-      ::_exit(::write(out[1], report, sizeof report) == sizeof report ? 0 : 3);
-    }
-    ::close(out[1]);
-    long report[2] = {-1, -1};
-    const ssize_t got = ::read(out[0], report, sizeof report);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_EQ(got, static_cast<ssize_t>(sizeof report)) << c.name;
-    EXPECT_EQ(report[0] == 1, c.succeeds) << c.name;
-    EXPECT_LT(report[1], 8 * 1024) << c.name << ": the peak grew by " << report[1] << " kB";
+    // The shared block is resident before the measure starts.
+    std::optional<Mapping> shared;
+    std::optional<MemoryBlocks> blocks;
+    const ChildPeak peak = peakInChild([&] { return c.work(*blocks, shared->at(0)) ? 1L : 0L; },
+                                       [&] {
+                                         shared.emplace(kShared);
+                                         if (!shared->bytes()) return false;
+                                         std::memset(shared->bytes(), 1, kShared);
+                                         blocks.emplace();
+                                         blocks->addMapped(shared->at(0), kShared);
+                                         return true;
+                                       });
+    ASSERT_TRUE(peak.reported) << c.name;
+    EXPECT_EQ(peak.answer == 1, c.succeeds) << c.name;
+    EXPECT_LT(peak.growthKb, 8 * 1024) << c.name << ": the peak grew by " << peak.growthKb << " kB";
   }
 }
 
