@@ -50,6 +50,12 @@ const std::vector<sw::MustPress>& mustPress() {
       {names::kAutoMapWindow, names::kAutoMapPopup, "Load"},
       {names::kLogicWindow, names::kLogicWindow, "&Logics > &Developer Options > &Widgets > C&lock"},
       {names::kSettingsWindow, names::kSettingsWindow, "&Messages On"},
+      // Reached only in the views a move elsewhere brings.
+      {names::kLogicWindow, names::kLogicWindow, "Humor"},
+      {names::kLogicWindow, names::kLogicWindow, "Motivations"},
+      {"ilfWindow", "ilfWindow", "&Find"},
+      {extensions::kAssociateObjectsSubWindow, extensions::kAssociateObjectsSubWindow, "&Browse"},
+      {names::kFindLinkWindow, names::kFindLinkWindow, "&Find"},
   };
   return rows;
 }
