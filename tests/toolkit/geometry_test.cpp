@@ -219,6 +219,39 @@ TEST_F(Geometry, AClickOnTheRowOfAOneRowListSelectsIt) {
   }
 }
 
+TEST_F(Geometry, AClickReachesAControlWhoseMiddleShowsAndNoOther) {
+  // Reachable: the middle of the control shows in its window, also when a
+  // part of the control (a list's rows, an edit's line, a drop-down's box)
+  // fills it, and in a group box. Not reachable: hidden, disabled, covered
+  // at its middle by a control in front, its middle past the window's edge
+  // or its group box's.
+  Id w = window("Reach", 40, 40, 300, 240, style::kFrameDialog, false);
+  Id group = createEx(Kind::Group, "Forms", w, 10, 10, 230, 50);
+  Id inGroup = createEx(Kind::List, "", group, 5, 20, 220, 23, style::kSorted);
+  Id list = createEx(Kind::List, "", w, 10, 70, 90, 60);
+  Id edit = createEx(Kind::EditText, "text", w, 110, 70, 80, 22);
+  Id combo = createEx(Kind::Combo, "", w, 200, 70, 80, 25);
+  Id button = createEx(Kind::PushButton, "&Push", w, 10, 140, 80, 25);
+  Id hidden = createEx(Kind::PushButton, "&Hidden", w, 100, 140, 80, 25);
+  Id disabled = createEx(Kind::PushButton, "&Disabled", w, 190, 140, 80, 25);
+  Id covered = createEx(Kind::PushButton, "&Covered", w, 10, 175, 80, 25);
+  createEx(Kind::PushButton, "&Front", w, 30, 170, 40, 35);
+  Id pastWindow = createEx(Kind::PushButton, "&Past", w, 270, 175, 80, 25);
+  Id pastGroup = createEx(Kind::PushButton, "&Out", group, 200, 20, 80, 20);
+  for (const char* item : {"one", "two"}) {
+    addListItem(inGroup, item);
+    addListItem(list, item);
+    addListItem(combo, item);
+  }
+  hideControl(hidden);
+  enableControl(disabled, false);
+  openWindow(w);
+  td::processEvents();
+  for (Id id : {inGroup, list, edit, combo, button}) EXPECT_TRUE(td::reachable(id)) << getText(id) << " " << id;
+  for (Id id : {hidden, disabled, covered, pastWindow, pastGroup}) EXPECT_FALSE(td::reachable(id)) << getText(id);
+  destroy(w);
+}
+
 TEST_F(Geometry, AnEditShowsItsTextFromTheFirstLetter) {
   // Texts longer than their field, given at creation and later: the narrow
   // fields show what the start of a wide one shows, not their texts' ends.

@@ -56,6 +56,25 @@ struct MustPress {
   std::string_view label;
 };
 
+// A view of a window that only moves elsewhere bring (a choice in another
+// window that opens it filled, a page chosen by its tab): after its own
+// sweep the window is put in each of its views in turn and the buttons then
+// reachable are pressed. steps put the window in the view however often
+// they run (they look before they toggle), as a person's moves would.
+struct View {
+  std::string_view window;
+  std::string what;
+  std::function<void()> steps;
+};
+
+// A menu item or button no click reaches on a new agent, whatever the sweep
+// does: the window it is in, its menu path or caption and why.
+struct OutOfReach {
+  std::string_view window;
+  std::string_view label;
+  std::string_view why;
+};
+
 struct Program {
   // The id the program keeps under a name; 0 for none.
   std::function<Id(std::string_view)> idOf;
@@ -64,6 +83,8 @@ struct Program {
   std::function<void(Id window)> open;
   std::vector<LeftOut> leftOut;
   std::vector<MustPress> mustPress;
+  std::vector<View> views;
+  std::vector<OutOfReach> outOfReach;
 };
 
 // The buttons of a window: what a click presses.
@@ -185,6 +206,8 @@ class Sweep {
     checkOutcome();
     EXPECT_FALSE(pressed_.empty());
     std::printf("%s\n", summary().c_str());
+    for (const Pressed& u : unreached_)
+      std::printf("  not reached: %s: %s\n", windowName(u.window).c_str(), u.label.c_str());
   }
 
   // Whether the label was pressed where (a window or a pop-up menu's name).
@@ -209,6 +232,12 @@ class Sweep {
         EXPECT_TRUE(metLeftOut_[i]) << "left out but not found: " << l.where << ": " << l.label;
       }
     }
+    for (const Pressed& u : unreached_) {
+      const bool named = std::any_of(program_.outOfReach.begin(), program_.outOfReach.end(), [&](const OutOfReach& o) {
+        return program_.idOf(o.window) == u.window && o.label == u.label;
+      });
+      EXPECT_TRUE(named) << "no click reached " << windowName(u.window) << ": " << u.label;
+    }
     EXPECT_TRUE(toolkit::exists(program_.mainWindow));
     EXPECT_FALSE(toolkit::eventLoopQuitRequested());
   }
@@ -217,7 +246,7 @@ class Sweep {
   std::string summary() const {
     return "swept " + std::to_string(swept_.size()) + " windows (" + std::to_string(made_.size()) +
            " of them made by pressing), pressed " + std::to_string(pressed_.size()) + ", " +
-           std::to_string(unreachable_) + " out of reach when their turn came";
+           std::to_string(unreached_.size()) + " that no click reached";
   }
 
   // Closes every window but the main window, which is shown.
@@ -300,8 +329,8 @@ class Sweep {
     return false;
   }
 
-  void noteOutOfReach(Id window, const std::string& label) {
-    ++unreachable_;
+  void noteOutOfReach(Id window, Id where, const std::string& label) {
+    unreached_.push_back({window, where, label});
     if (trace_) std::fprintf(stderr, "sweep: out of reach: %s: %s\n", windowName(window).c_str(), label.c_str());
   }
 
@@ -380,7 +409,8 @@ class Sweep {
   }
 
   // Opens the window, presses the buttons it shows, then each menu item in
-  // turn and after each the buttons that item brought into view.
+  // turn and after each the buttons that item brought into view, then those
+  // each of the window's views shows.
   void sweepWindow(Id window) {
     if (!toolkit::exists(window) || swept(window)) return;
     swept_.push_back(window);
@@ -397,14 +427,26 @@ class Sweep {
     pressViewButtons(window, buttons, done, {});
     for (const td::MenuItemPlace& m : td::menuItemsOf(window)) {
       if (!press(window, m.item, m.root, m.path)) {
-        noteOutOfReach(window, m.path);
+        noteOutOfReach(window, m.root, m.path);
         continue;
       }
       pressViewButtons(window, buttons, done, [item = m.item] { td::click(item); });
     }
+    for (const View& view : program_.views) {
+      if (program_.idOf(view.window) != window || std::find(done.begin(), done.end(), false) == done.end()) continue;
+      std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(putting in view: %s) %s", view.what.c_str(),
+                    windowName(window).c_str());
+      if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+      detail::g_pressStarted = detail::nowMs();
+      settle(window);
+      view.steps();
+      settle(window);
+      detail::g_pressStarted = 0;
+      pressViewButtons(window, buttons, done, view.steps);
+    }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-      if (!done[i] && !pressedAsLeftOut(window, buttons[i]))
-        noteOutOfReach(window, toolkit::createdCaption(buttons[i]));
+      if (done[i] || pressedAsLeftOut(window, buttons[i])) continue;
+      noteOutOfReach(window, window, toolkit::createdCaption(buttons[i]));
     }
     if (window != program_.mainWindow && toolkit::exists(window)) toolkit::requestClose(window);
     settle(program_.mainWindow);
@@ -420,9 +462,9 @@ class Sweep {
   std::vector<Id> swept_;  // in the order swept
   std::vector<Pressed> pressed_;
   std::vector<bool> metLeftOut_;
-  // Buttons and menu items that no click could reach (hidden, disabled, or in
-  // a menu that is disabled) whenever their turn came.
-  std::size_t unreachable_ = 0;
+  // The menu items and buttons of swept windows that no click reached
+  // whenever their turn came, nor any of the window's views.
+  std::vector<Pressed> unreached_;
   const bool trace_ = std::getenv("QUENLOR_SWEEP_TRACE") != nullptr;
 };
 

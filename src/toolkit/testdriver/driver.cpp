@@ -353,10 +353,15 @@ bool reachable(Id id) {
   QWidget* window = widgetOf(c->window);
   if (!window || !window->isVisible() || isBlocked(c->window)) return false;
   if (c->kind != Kind::MenuItem) {
-    // A click lands in the middle: that must show, not lie past the window's
+    // A click lands in the middle: what the window shows there must be the
+    // control or a part of it (a list's rows, an edit's line), not something
+    // in front of it, nor nothing because the middle lies past the window's
     // edge or its group box's.
     QWidget* w = widgetOf(id);
-    return w && w->isVisible() && w->isEnabled() && (w == window || w->visibleRegion().contains(w->rect().center()));
+    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+    if (w == window) return true;
+    QWidget* hit = window->childAt(w->mapTo(window, w->rect().center()));
+    return hit && (hit == w || w->isAncestorOf(hit));
   }
   for (const detail::Control* up = c; up && up->kind != Kind::Window; up = detail::find(up->parent)) {
     if (!up->enabled) return false;
