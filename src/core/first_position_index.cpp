@@ -13,12 +13,8 @@ namespace {
 // The key of a record, if it has one the index holds: field 1, not guarded.
 inline const Value* keyOf(const Value& record, Value& room) {
   if (!record.isList() || record.empty()) return nullptr;
-  const Value* d = record.elementsData();
-  if (!d) {
-    room = record[0];
-    d = &room;
-  }
-  return isGuardedKey(*d) ? nullptr : d;
+  const Value& key = elementRef(record, 0, room);
+  return isGuardedKey(key) ? nullptr : &key;
 }
 
 thread_local FirstPositionIndexes t_firstPositions;

@@ -39,9 +39,7 @@ std::optional<Value> keyOf(const Value& element, IndexKey kind) {
 // nullptr when element has none.
 const Value* field2Of(const Value& element, Value& room) {
   if (!element.isList() || element.size() < 2) return nullptr;
-  if (const Value* d = element.elementsData()) return &d[1];
-  room = element[1];
-  return &room;
+  return &elementRef(element, 1, room);
 }
 
 // The hash the lookups keep, agreeing with value equality whatever the form
@@ -165,8 +163,12 @@ struct KeyPositions {
     });
   }
   bool matches(const Value& list, std::int64_t p, const Value& key) const {
-    auto k = keyOf(list[static_cast<std::size_t>(p - 1)], kind);
-    return k && *k == key;
+    Value room, fieldRoom;
+    const Value& e = elementRef(list, static_cast<std::size_t>(p - 1), room);
+    if (kind == IndexKey::Element) return e == key;
+    const Value* f = field2Of(e, fieldRoom);
+    if (!f) return false;
+    return kind == IndexKey::Field2 ? *f == key : toLowerCase(*f) == key;
   }
   std::vector<std::int64_t> all(const Value& list, const Value& key) const {
     std::vector<std::int64_t> out;
