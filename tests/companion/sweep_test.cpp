@@ -12,9 +12,9 @@
 #include "companion/responses/response_windows.hpp"
 #include "companion_fixture.hpp"
 #include "files/agent_file.hpp"
+#include "sweep_support.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/main/main_window.hpp"
-#include "ui/sweep_support.hpp"
 
 namespace quenlor::companion::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "dialogue/filter_switches.hpp"
 #include "dialogue/mapping.hpp"
 #include "files/agent_file.hpp"
+#include "sweep_support.hpp"
 #include "ui/app_fixture.hpp"
 #include "ui/dialogue/direct_interaction.hpp"
 #include "ui/extensions/extension_layouts.hpp"
@@ -21,7 +22,6 @@
 #include "ui/main/main_window.hpp"
 #include "ui/mapview/find_link.hpp"
 #include "ui/startup/carried_pictures.hpp"
-#include "ui/sweep_support.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
