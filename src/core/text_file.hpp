@@ -49,6 +49,6 @@ int openNewFileBeside(const std::string& path, std::string& tmp);
 // would (the superuser may write any file). A writer that renames a new file
 // over the old one needs only the folder's permission, so it asks this first
 // and keeps such a file as it is. A link is followed.
-bool isReadOnlyFile(const std::string& path);
+[[nodiscard]] bool isReadOnlyFile(const std::string& path);
 
 }  // namespace quenlor

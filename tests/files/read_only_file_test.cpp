@@ -50,8 +50,24 @@ std::string makeFile(const std::string& path, mode_t mode) {
 // it still writes (a file that may be written but not read is written).
 TEST(ReadOnlyFiles, TheSafeWriterKeepsAFileItsUserMayNotWrite) {
   ScratchDir dir;
+  // Files of another user (made while the test is still the superuser): the
+  // owner's write bit is not what counts, the user's right is.
+  const bool othersFiles = ::geteuid() == 0;
+  if (othersFiles) {
+    ASSERT_EQ(makeFile(dir.file("another's"), 0644), "");
+    ASSERT_EQ(makeFile(dir.file("another's, the group writes"), 0664), "");
+    ASSERT_EQ(::chown(dir.file("another's, the group writes").c_str(), 0, kUnprivilegedGroup), 0);
+  }
   auto work = [&] {
     Findings found;
+    if (othersFiles) {
+      std::string error;
+      found.expect(!writeFileSafely(dir.file("another's"), "new", &error), "another's: written");
+      found.expectEqual(error, "it is read-only", "another's: the reason");
+      found.expectEqual(slurp(dir.file("another's")), "old", "another's");
+      found.expect(writeFileSafely(dir.file("another's, the group writes"), "new", &error), error);
+      found.expectEqual(slurp(dir.file("another's, the group writes")), "new", "another's, the group writes");
+    }
     struct Case {
       std::string name;
       mode_t mode;
