@@ -38,33 +38,20 @@ class Findings {
   std::string text_;
 };
 
-// folder: what the work may write in (the child's working folder). Answers
-// the work's answer, or why the work did not run to its end.
-inline std::string runUnprivileged(const std::string& folder, const std::function<std::string()>& work) {
-  const bool superuser = ::geteuid() == 0;
-  if (superuser && ::chown(folder.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
-    return "cannot hand " + folder + " over: " + std::strerror(errno);
+// Runs work in a forked child and answers what it reported, with a note
+// when the child died of a signal or failed to report.
+inline std::string answerOfChild(const std::function<std::string()>& work) {
   int out[2];
   if (::pipe(out) != 0) return "no pipe";
   const pid_t pid = ::fork();
   if (pid < 0) return "no child";
   if (pid == 0) {
     ::close(out[0]);
-    std::string answer;
-    if (superuser &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 || ::setuid(kUnprivilegedUser) != 0)) {
-      answer = std::string("cannot become an ordinary user: ") + std::strerror(errno);
-    } else if (::geteuid() == 0) {
-      answer = "still the superuser";
-    } else if (::chdir(folder.c_str()) != 0 || ::access(".", W_OK | X_OK) != 0) {
-      answer = "the folder cannot be used as an ordinary user (a folder above it is closed?)";
-    } else {
-      answer = work();
-    }
+    const std::string answer = work();
     std::size_t done = 0;
     while (done < answer.size()) {
       const ssize_t n = ::write(out[1], answer.data() + done, answer.size() - done);
-      if (n <= 0) break;
+      if (n <= 0) ::_exit(3);
       done += static_cast<std::size_t>(n);
     }
     ::_exit(0);
@@ -82,8 +69,26 @@ inline std::string runUnprivileged(const std::string& folder, const std::functio
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFSIGNALED(status)) answer += "the child ended by signal " + std::to_string(WTERMSIG(status));
+  if (WIFSIGNALED(status)) return answer + " [the child died of signal " + std::to_string(WTERMSIG(status)) + "]";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return answer + " [the child failed]";
   return answer;
+}
+
+// folder: what the work may write in (the child's working folder). Answers
+// the work's answer, or why the work did not run to its end.
+inline std::string runUnprivileged(const std::string& folder, const std::function<std::string()>& work) {
+  const bool superuser = ::geteuid() == 0;
+  if (superuser && ::chown(folder.c_str(), kUnprivilegedUser, kUnprivilegedGroup) != 0)
+    return "cannot hand " + folder + " over: " + std::strerror(errno);
+  return answerOfChild([&]() -> std::string {
+    if (superuser &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedGroup) != 0 || ::setuid(kUnprivilegedUser) != 0))
+      return std::string("cannot become an ordinary user: ") + std::strerror(errno);
+    if (::geteuid() == 0) return "still the superuser";
+    if (::chdir(folder.c_str()) != 0 || ::access(".", W_OK | X_OK) != 0)
+      return "the folder cannot be used as an ordinary user (a folder above it is closed?)";
+    return work();
+  });
 }
 
 }  // namespace quenlor::testing
