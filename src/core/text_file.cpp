@@ -114,10 +114,22 @@ int openNewFileBeside(const std::string& path, std::string& tmp) {
   return -1;
 }
 
+bool isReadOnlyFile(const std::string& path) {
+  // The file is asked about only once it is known to be there, so that a
+  // refusal can only be the file's own: a folder on the way that may not be
+  // searched fails the stat instead.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  // The effective ids, as an open would use them (access() alone would ask
+  // about the real ones).
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 namespace {
 
 // Writes data to a new file beside path and renames it into place, so the
-// old file stays whole when anything fails.
+// old file stays whole when anything fails. A file its user may not write is
+// left as it is, as an open for writing would leave it.
 bool replaceFile(std::string path, const std::string& data) {
   std::error_code ec;
   if (std::filesystem::is_symlink(path, ec)) {
@@ -125,6 +137,7 @@ bool replaceFile(std::string path, const std::string& data) {
     if (ec) return false;
     path = target.string();
   }
+  if (isReadOnlyFile(path)) return false;
   std::string tmp;
   const int fd = openNewFileBeside(path, tmp);
   if (fd < 0) return false;

@@ -34,7 +34,8 @@ std::vector<std::string> readLineStrings(const Value& fileName);
 Value readLine(const Value& fileName, const Value& n);
 // Replaces line n, lengthening the file with empty lines when it is shorter.
 // n below 1, or more than 10,000 past the file's last line, writes nothing. The file is rewritten through a temporary
-// file in the same folder, so a failed write leaves the old file whole. Always 0.
+// file in the same folder, so a failed write leaves the old file whole; a read-only file (isReadOnlyFile) is not
+// written. Always 0.
 std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text);
 
 // Opens a new file beside path, named path + ".~" + the process id and a
@@ -42,5 +43,12 @@ std::int64_t writeLine(const Value& fileName, const Value& n, const Value& text)
 // included, is passed over, never written through). Returns the descriptor
 // and sets tmp to its name; -1 when no such file could be made.
 int openNewFileBeside(const std::string& path, std::string& tmp);
+
+// True when path names an existing file that this process may not write: its
+// permissions refuse the effective user and groups, as opening it for writing
+// would (the superuser may write any file). A writer that renames a new file
+// over the old one needs only the folder's permission, so it asks this first
+// and keeps such a file as it is. A link is followed.
+[[nodiscard]] bool isReadOnlyFile(const std::string& path);
 
 }  // namespace quenlor

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/text_file.hpp"
+
 namespace quenlor {
 
 namespace fs = std::filesystem;
@@ -55,11 +57,19 @@ std::string resolveTarget(const std::string& path) {
 }
 
 // Why the file at target (reached from path) cannot be replaced, or "" when
-// it is a plain file or is not there yet. A pipe, a device, a socket or a
-// folder is never replaced by a plain file, for whatever program relies on it.
-std::string notAPlainFile(const std::string& path, const std::string& target) {
+// it can or is not there yet. A pipe, a device, a socket or a folder is never
+// replaced by a plain file, for whatever program relies on it. Nor is a file
+// its user may not write: the rename needs only the folder's permission, but
+// a read-only file is one that cannot be opened for writing, and saving over
+// it writes nothing. The superuser may write any file and still replaces it.
+std::string cannotReplace(const std::string& path, const std::string& target) {
   struct stat st {};
-  if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (::lstat(target.c_str(), &st) != 0) return {};
+  if (S_ISREG(st.st_mode)) {
+    if (!isReadOnlyFile(target)) return {};
+    if (target == path) return "it is read-only";
+    return "it links to \"" + target + "\", which is read-only";
+  }
   // Still a link after every hop resolveTarget takes: the links loop, or
   // chain further than the system itself follows.
   if (S_ISLNK(st.st_mode)) return systemReason(ELOOP);
@@ -121,7 +131,7 @@ SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path) {
     fail("\"" + path + "\" names no file");
     return;
   }
-  if (std::string why = notAPlainFile(path, target_); !why.empty()) {
+  if (std::string why = cannotReplace(path, target_); !why.empty()) {
     fail(std::move(why));
     return;
   }
@@ -214,8 +224,10 @@ bool SafeFileWriter::commit() {
     discard();
     return false;
   }
-  // What the target is may have changed while the file was written.
-  if (std::string why = notAPlainFile(path_, target_); !why.empty()) {
+  // What the target is may have changed while the file was written. (It
+  // may still change between this look and the rename: a file made
+  // read-only in that moment is replaced all the same.)
+  if (std::string why = cannotReplace(path_, target_); !why.empty()) {
     fail(std::move(why));
     discard();
     return false;

@@ -9,6 +9,9 @@
 // temporary files of its target that saves killed part way left behind.
 // Only a plain file is replaced: a target that is a named pipe, a device, a
 // socket or a folder (or a link to one) is refused and nothing is created.
+// So is a file its user may not write ("it is read-only"), although the
+// rename would need only the folder's permission; the superuser, who may
+// write any file, replaces it. Both are looked at again before the rename.
 
 #include <cstdint>
 #include <functional>

@@ -11,6 +11,7 @@
 #include "platform/console.hpp"
 #include "script/commands/routines.hpp"
 #include "script_test_support.hpp"
+#include "unprivileged_child.hpp"
 
 namespace quenlor::testing {
 namespace {
@@ -97,6 +98,33 @@ TEST_F(ConsoleCommands, ReadAndWriteLines) {
     EXPECT_EQ(shown("AFTER"), "0") << line;
   }
   EXPECT_EQ(contents(missing), "\r\nA\r\n");
+}
+
+// WRITELINE onto a file its user may not write leaves it as it is, with no
+// fault (as for any file that cannot be opened for writing); a writable file
+// beside it is written. The superuser, who may write any file, still does.
+TEST_F(ConsoleCommands, WriteLineKeepsAReadOnlyFile) {
+  const std::string kept = (folder / "kept.txt").string(), open = (folder / "open.txt").string();
+  // Writes line 1 of both files; answers what went wrong.
+  auto writeBoth = [&](const std::string& keptAfter) {
+    Findings found;
+    for (const std::string& path : {kept, open}) std::ofstream(path, std::ios::binary) << "one\r\ntwo\r\n";
+    found.expect(::chmod(kept.c_str(), 0444) == 0, "no chmod");
+    engine.lambdaBuffer[0] = T(kept);
+    engine.lambdaBuffer[1] = T(open);
+    run("LAMBDABUFFER READ ~V1 K\r\nLAMBDABUFFER READ ~V2 O\r\nWRITELINE $K ~V1 NEW\r\nWRITELINE $O ~V1 NEW");
+    found.expectEqual(engine.lastFault(), "", "the script's fault");
+    found.expect(sink.shown.empty(), "a message was shown");
+    found.expectEqual(contents(open), "NEW\r\ntwo\r\n", "the writable file");
+    found.expectEqual(contents(kept), keptAfter, "the read-only file");
+    found.expect(std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 2,
+                 "something was left beside the files");
+    return found.text();
+  };
+  EXPECT_EQ(runUnprivileged(folder.string(), [&] { return writeBoth("one\r\ntwo\r\n"); }), "");
+  if (::geteuid() != 0) GTEST_SKIP() << "the superuser's write needs the superuser";
+  fs::remove(kept);
+  EXPECT_EQ(writeBoth("NEW\r\ntwo\r\n"), "");
 }
 
 TEST_F(ConsoleCommands, WritingAndColours) {

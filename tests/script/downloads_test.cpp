@@ -17,6 +17,7 @@
 #include "script/commands/routines.hpp"
 #include "script/services/downloads.hpp"
 #include "script_test_support.hpp"
+#include "unprivileged_child.hpp"
 
 namespace quenlor::testing {
 namespace {
@@ -194,6 +195,58 @@ TEST_F(Downloads, ATargetThatIsNoPlainFileIsNotReplaced) {
   EXPECT_FALSE(logHas("Download saved: "));
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A download onto a file its user may not write fails and keeps the file,
+// the reason in the log; a new file beside it is still saved (so the server
+// was reached). The superuser, who may write any file, still replaces it.
+TEST_F(Downloads, AReadOnlyTargetIsKept) {
+  const CannedReply hello{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"};
+  LoopbackServer server({hello, hello, hello, hello});
+  const std::string url = server.url("/doc");
+  const std::string kept = file("kept.txt"), made = file("made.txt");
+  // Downloads to both files; answers how many were saved.
+  auto fetch = [&](Findings& found) {
+    std::ofstream(kept, std::ios::binary) << "old";
+    found.expect(::chmod(kept.c_str(), 0444) == 0, "no chmod");
+    engine.lambdaBuffer[0] = T(url);
+    engine.lambdaBuffer[1] = T(kept);
+    engine.lambdaBuffer[2] = T(made);
+    engine.runScriptText(
+        T("LAMBDABUFFER READ ~V1 U\r\nLAMBDABUFFER READ ~V2 K\r\nLAMBDABUFFER READ ~V3 M\r\n"
+          "DOWNLOAD $U $K\r\nDOWNLOAD $U $M"));
+    found.expectEqual(engine.lastFault(), "", "the script's fault");
+    found.expect(loop.runUntil([&] { return downloads->active() == 0; }, 5000), "transfers still running");
+    found.expectEqual(readFile(made).value_or("(none)"), "hello", "the new file");
+    const std::string log = bench.log.text();
+    int saved = 0;
+    for (std::size_t at = log.find("Download saved: "); at != std::string::npos;
+         at = log.find("Download saved: ", at + 1))
+      ++saved;
+    return saved;
+  };
+  auto asUser = [&] {
+    Findings found;
+    const int saved = fetch(found);
+    found.expect(saved == 1, "saved: " + bench.log.text());
+    found.expect(logHas("Download failed: " + url + " (the target file cannot be written: it is read-only)\n"),
+                 "no failure in the log: " + bench.log.text());
+    found.expectEqual(readFile(kept).value_or("(none)"), "old", "the read-only file");
+    found.expect(std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == 2,
+                 "something was left beside the files");
+    return found.text();
+  };
+  EXPECT_EQ(runUnprivileged(folder.string(), asUser), "");
+  if (::geteuid() != 0) GTEST_SKIP() << "the superuser's download needs the superuser";
+  fs::remove(made);
+  fs::remove(kept);
+  Findings found;
+  EXPECT_EQ(fetch(found), 2) << bench.log.text();
+  EXPECT_EQ(found.text(), "");
+  EXPECT_EQ(readFile(kept), "hello");
+  struct stat st {};
+  ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 // A limit on the size of the files this process writes, with the signal

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ui/gadget_support.hpp"
 #include "ui/gadgets/emoflux/emoflux_window.hpp"
 #include "ui/gadgets/emoflux/flux_model.hpp"
+#include "unprivileged_child.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -152,6 +154,29 @@ TEST(EmotionFile, APlantedLinkIsNotWrittenThrough) {
   EXPECT_EQ(readFile(victim), "keep me");
   EXPECT_FALSE(std::filesystem::is_symlink(path));
   EXPECT_EQ(readFile(path), "100 -> Happiness\r\n1 -> Sadness\r\n1 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n");
+}
+
+// An emotion file its user may not write is left as it is (the writer
+// answers false); the superuser, who may write any file, still rewrites it.
+TEST(EmotionFile, AReadOnlyFileIsKept) {
+  ScratchFolder folder;
+  const std::string path = folder.path("emotions.txt");
+  const std::string fiveLines = "100 -> Happiness\r\n1 -> Sadness\r\n1 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n";
+  // Writes the file made read-only; answers what went wrong.
+  auto write = [&](bool written, const std::string& after) {
+    std::ofstream(path, std::ios::binary) << "old\n";
+    std::string wrong;
+    if (::chmod(path.c_str(), 0444) != 0) wrong += "no chmod\n";
+    if (emoflux::writeEmotionFile(path, Agent()) != written) wrong += written ? "not written\n" : "written\n";
+    if (readFile(path) != after) wrong += "the file holds " + readFile(path) + "\n";
+    if (std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()) != 1)
+      wrong += "something was left beside it\n";
+    return wrong;
+  };
+  EXPECT_EQ(quenlor::testing::runUnprivileged(folder.path(), [&] { return write(false, "old\n"); }), "");
+  if (::geteuid() != 0) GTEST_SKIP() << "the superuser's write needs the superuser";
+  std::filesystem::remove(path);
+  EXPECT_EQ(write(true, fiveLines), "");
 }
 
 TEST(FluxFile, TextNamesAndReading) {

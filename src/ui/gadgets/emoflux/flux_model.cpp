@@ -47,6 +47,7 @@ bool met(const Value& object, const Value& level) {
 // The temporary file is always a new one (O_EXCL): a name planted beforehand,
 // a symbolic link included, is passed over, never written through.
 bool replaceQuickly(const std::string& path, const std::string& text) {
+  if (isReadOnlyFile(path)) return false;  // the rename would need only the folder's permission
   std::string tmp;
   const int fd = openNewFileBeside(path, tmp);
   if (fd < 0) return false;
