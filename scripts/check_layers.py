@@ -24,7 +24,9 @@ It refuses:
     slashes ("layer//x.hpp"): a path is read with its empty parts dropped;
   - an include of ours that is in no layer, that climbs with . or .., that
     is an absolute path, or whose path a macro gives (a path from src/,
-    written straight, is the only form the checks can read);
+    written straight, is the only form the checks can read); a folder of
+    src/ that is no layer, and a file in src/ itself, which <name> would
+    reach as if it were a system header;
   - Qt anywhere but the toolkit's own Qt code (src/toolkit/qt/) and its test
     driver (src/toolkit/testdriver/), and those two folders' headers outside
     src/toolkit. A Qt header is any of <QWidget>, <QtCore>, <QtCore/qstring.h>,
@@ -192,7 +194,7 @@ class Tree:
     def includes(self, path):
         """[(line number, kind, path)] of path, a file of the tree."""
         if path not in self._includes:
-            with open(os.path.join(self.root, path), encoding="utf-8", errors="replace") as f:
+            with open(os.path.join(self.root, path), encoding="utf-8-sig", errors="replace") as f:
                 text = f.read()
             found = []
             for number, line in logical_lines(text):
@@ -309,6 +311,9 @@ def check_tree(root):
         if os.path.isdir(os.path.join(root, "src", name)) and name not in RANK:
             problems.append((f"src/{name}", "folder", "a folder that is no layer; give it its place in the order "
                                                       "first"))
+        elif os.path.isfile(os.path.join(root, "src", name)) and not name.endswith(".md"):
+            # <name> would reach it as if it were a system header.
+            problems.append((f"src/{name}", "folder", "a file in no layer's folder; put it in its layer's"))
 
     deps = {}
     used = {}

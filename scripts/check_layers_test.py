@@ -135,11 +135,13 @@ TREES = [
     (  # Included files are read whatever their names end with; files nobody includes are not.
         "included files", {
             "src/core/CMakeLists.txt": "",
-            "src/core/value.cpp": '#include "core/value.ipp"\n#include "core/plain.h"\n',
+            "src/core/value.cpp": '#include "core/value.ipp"\n#include "core/plain.h"\n#include <settings.hpp>\n',
             "src/core/value.ipp": '#include "core/more.inl"\n',
             "src/core/more.inl": '#include "files/safe_write.hpp"\n#include <QString>\n',
             "src/core/plain.h": "",
+            "src/settings.hpp": "#include <QString>\n",  # in src/ itself: <settings.hpp> would reach it
             "src/core/unused.inc": "#include <QString>\n",
+            "src/core/marked.hpp": "\ufeff#include <QString>\n",  # a byte order mark, which the compiler skips
             "src/files/CMakeLists.txt": "",
             "src/files/safe_write.hpp": "",
             "src/ui/CMakeLists.txt": "",
@@ -150,6 +152,7 @@ TREES = [
             "src/ui/window": "#include <QWindow>\n",
         }, [
             ("src/core/more.inl:1", "up"), ("src/core/more.inl:1", "deps"), ("src/core/more.inl:2", "qt"),
+            ("src/core/marked.hpp:1", "qt"), ("src/settings.hpp", "folder"),
             ("src/ui/app.inc:1", "toolkit-qt"),
             ("src/ui/app.inc:1", "deps"), ("src/ui/window:1", "qt"), ("app/quenlor/main.cpp:1", "deps"),
         ]),
@@ -240,7 +243,9 @@ def main():
         got = tree_verdict(files)
         if got != sorted(problems):
             wrong += 1
-            print(f"tree {name}: wants {sorted(problems)}, gets {got}")
+            missed = sorted(set(problems) - set(got))
+            extra = sorted(set(got) - set(problems))
+            print(f"tree {name}: misses {missed}, finds besides {extra}")
     for text in findings_ignored():
         wrong += 1
         print(text)
