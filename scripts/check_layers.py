@@ -108,18 +108,17 @@ def parse_include(line):
 def logical_lines(text):
     """Each line with the lines a backslash continues joined to it, and the
     number of its first line."""
-    number, pending, start = 0, "", 1
-    for line in text.split("\n"):
-        number += 1
+    pending, start = None, 1  # pending: what the lines continued so far say
+    for number, line in enumerate(text.split("\n"), 1):
         line = line.rstrip("\r")
-        if not pending:
-            start = number
+        if pending is None:
+            pending, start = "", number
         if line.endswith("\\"):
             pending += line[:-1]
             continue
         yield start, pending + line
-        pending = ""
-    if pending:
+        pending = None
+    if pending is not None:
         yield start, pending
 
 
