@@ -5,6 +5,9 @@
 #   scripts/check_format.sh           every C++ file of the tree: tracked, and
 #                                     new ones not yet added unless ignored
 #   scripts/check_format.sh FILE...   these files
+# A C++ file is one whose name ends as a C++ source or header does (.cpp,
+# .hpp, .cc, .h, ...), or one that such a file includes, whatever its name
+# ends with (.inc, .ipp, ...): scripts/check_layers.py --list names them.
 # clang-format -i FILE makes the changes. The style was written for the
 # clang-format version that .clang-format names; another version may lay some
 # lines out otherwise, and the check warns first when it runs another.
@@ -12,12 +15,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -gt 0 ]; then
   files=("$@")
-elif git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  # A tracked file deleted in the worktree is no longer there to format.
-  mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.hpp' '*.cc' '*.h' |
-    sort -u | while IFS= read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
 else
-  mapfile -t files < <(find app bench fuzz src tests tools -name '*.cpp' -o -name '*.hpp' -o -name '*.cc' -o -name '*.h' | sort)
+  listed=$(scripts/check_layers.py --list)
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # Of those, the ones git does not ignore (check-ignore fails when it
+    # ignores none), and every other C++ file git has or would add.
+    listed=$(git check-ignore --stdin --non-matching --verbose <<<"$listed" || [ $? -eq 1 ])
+    listed=$(sed -n 's/^::\t//p' <<<"$listed")$'\n'$(git ls-files --cached --others --exclude-standard -- \
+      '*.cpp' '*.hpp' '*.cc' '*.h')
+  fi
+  # A tracked file deleted in the worktree is no longer there to format.
+  mapfile -t files < <(sort -u <<<"$listed" | while IFS= read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
 fi
 [ ${#files[@]} -eq 0 ] && exit 0
 
@@ -33,21 +41,43 @@ if [ -n "$wanted" ] && [ "$found" != "$wanted" ]; then
     "a line it lays out otherwise may be its version's doing, not the file's" >&2
 fi
 
+# clang-format picks the language by the name's ending (another than C++ for
+# .js, .json, .proto, ...). A file whose name ends otherwise than as C++'s do
+# (an included .inc, .ipp, ...) is handed over on its standard input under its
+# name with .cpp added, so that it is read as C++ whatever its ending.
+cpp_named() { case "$1" in *.cpp | *.cc | *.cxx | *.c | *.hpp | *.h | *.hh | *.hxx) return 0 ;; esac; return 1; }
+named=()
+others=()
+for f in "${files[@]}"; do
+  if cpp_named "$f"; then named+=("$f"); else others+=("$f"); fi
+done
+laid_out() {
+  if cpp_named "$1"; then clang-format --style=file "$1"; else clang-format --style=file --assume-filename="$1.cpp" <"$1"; fi
+}
+
 # clang-format reports each place as "file:line:col: warning: code should be
 # clang-formatted [-Wclang-format-violations]". Each batch prints the file of
 # each place, one whole line a write, so that batches running side by side do
 # not mix their output. A clang-format that fails (a file it cannot read, an
 # option of .clang-format its version does not know) fails the check.
-if ! changed=$(printf '%s\0' "${files[@]}" |
+failed() {
+  echo "check_format: $version failed" >&2
+  exit 1
+}
+changed=""
+if [ ${#named[@]} -gt 0 ] && ! changed=$(printf '%s\0' "${named[@]}" |
   xargs -0 -n 40 -P "${QUENLOR_JOBS:-$(nproc)}" sh -c '
     out=$(clang-format --style=file --dry-run "$@" 2>&1) || { printf "%s\n" "$out" >&2; exit 255; }
     printf "%s\n" "$out" | awk -F: "/-Wclang-format-violations/ { print \$1; fflush() }"' _ | sort -u); then
-  echo "check_format: $version failed" >&2
-  exit 1
+  failed
 fi
+for f in "${others[@]}"; do
+  out=$(clang-format --style=file --dry-run --assume-filename="$f.cpp" <"$f" 2>&1) || { echo "$out" >&2 && failed; }
+  if [[ $out == *-Wclang-format-violations* ]]; then changed+=${changed:+$'\n'}$f; fi
+done
 if [ -n "$changed" ]; then
   while IFS= read -r f; do
-    clang-format --style=file "$f" | diff -u --label "$f" --label "$f, as clang-format lays it out" "$f" - || true
+    laid_out "$f" | diff -u --label "$f" --label "$f, as clang-format lays it out" "$f" - || true
   done <<<"$changed"
   echo "check_format: $(echo "$changed" | wc -l) file(s) differ from $version with .clang-format:" \
     $changed >&2

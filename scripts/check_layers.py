@@ -1,24 +1,45 @@
 #!/usr/bin/env python3
 """Checks the #include lines of src/ and app/ against the layer order.
 
-    scripts/check_layers.py        prints each violation as file:line and fails
+    scripts/check_layers.py          prints each violation as file:line and fails
+    scripts/check_layers.py --list   prints the C++ files of the tree (app, bench,
+                                     fuzz, src, tests, tools) as below, one a line,
+                                     for the format check
 
 The layers, lowest first (docs/architecture.md says what each holds):
 
     core < platform < files < dialogue < engine < script < reports < resources < toolkit < ui, companion
 
+It reads every file of src/ and app/ that is compiled or included: each file
+whose name ends as a C++ source or header does (.cpp, .hpp, .cc, .h, ...), and
+each file one of them includes, whatever its name ends with (.inc, .ipp, ...).
+An include is the #include (or #include_next, #import) directive however it is
+spelled: spaces or comments around the #, a line continued with a backslash.
+
 It refuses:
   - an include that points up a layer: a file in src/<layer>/ includes only
     its own layer and the layers below it. ui and companion are two programs'
     windows on the same footing: neither includes the other. A layer's header
-    is the same header written "layer/x.hpp" or <layer/x.hpp>;
-  - an include of ours that is in no layer, or that climbs with . or .. (a
-    path from src/, written straight, is the only form the checks can read);
+    is the same header written "layer/x.hpp", <layer/x.hpp> or with doubled
+    slashes ("layer//x.hpp"): a path is read with its empty parts dropped;
+  - an include of ours that is in no layer, that climbs with . or .., that
+    is an absolute path, or whose path a macro gives (a path from src/,
+    written straight, is the only form the checks can read); a folder of
+    src/ that is no layer, and a file in src/ itself, which <name> would
+    reach as if it were a system header;
   - Qt anywhere but the toolkit's own Qt code (src/toolkit/qt/) and its test
     driver (src/toolkit/testdriver/), and those two folders' headers outside
     src/toolkit. A Qt header is any of <QWidget>, <QtCore>, <QtCore/qstring.h>,
-    <QtWidgets/QWidget>, <qstring.h>, <qt6/QtCore/QString>; <queue>,
+    <QtWidgets/QWidget>, <qstring.h>, and any path with a qt6/ or Qt*/ folder
+    wherever it stands (<qt6/QtCore/QString>,
+    <x86_64-linux-gnu/qt6/QtCore/QString>, an absolute path); <queue>,
     <quadmath.h> and <sys/queue.h> are not Qt's;
+  - Qt, toolkit/qt/ or toolkit/testdriver/ in the toolkit's public headers
+    (the headers of src/toolkit/ itself, and what they include), which every
+    window includes; and Qt or toolkit/qt/ in the test driver's headers
+    (src/toolkit/testdriver/), which the window tests include;
+  - a file of src/ or app/ that git ignores: the build would compile it and
+    git would leave it out;
   - a layer (or program under app/) whose CMakeLists.txt does not name what
     it includes: every layer it includes must be one it names or one that a
     named layer brings (its DEPS, followed down), and every layer it names
@@ -27,6 +48,7 @@ It refuses:
 
 import os
 import re
+import subprocess
 import sys
 
 LAYERS = ["core", "platform", "files", "dialogue", "engine", "script", "reports", "resources", "toolkit", "ui",
@@ -35,75 +57,125 @@ RANK = {name: i for i, name in enumerate(LAYERS)}
 RANK["companion"] = RANK["ui"]
 # The folders of src/toolkit whose files may include Qt.
 QT_FOLDERS = ("src/toolkit/qt/", "src/toolkit/testdriver/")
+# The folders whose headers the layers above the toolkit (and the tests) include.
+PUBLIC_FOLDERS = {"src/toolkit": "toolkit", "src/toolkit/testdriver": "testdriver"}
+# What each kind of public header may not include of the toolkit's own.
+NOT_PUBLIC = {"toolkit": ("toolkit/qt/", "toolkit/testdriver/"), "testdriver": ("toolkit/qt/",)}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-# Qt's headers, by their first part: a class or module header (<QWidget>,
-# <QtCore>), a module folder (<QtCore/qstring.h>, <QtTest/QTest>), Qt's own
-# folder (<qt6/QtCore/QString>, which the system's include folder reaches),
-# or a lowercase file header of a module folder on the include path
-# (<qglobal.h>, <qstring.h>). The standard library's one q-name, <queue>,
-# has no .h; the system's own q*.h headers sit in folders (<sys/queue.h>),
-# but for the compiler's quadmath, which sits at the top.
-QT_HEADER = re.compile(r"^(Q\w*(/.*)?|qt\d*/.*|q\w*\.h)$")
+# The endings of files that are compiled, and of those that are C++ headers.
+COMPILED = (".cpp", ".cc", ".cxx", ".c")
+CPP_ENDINGS = COMPILED + (".hpp", ".h", ".hh", ".hxx")
+# The folders of the tree that hold C++, and the include folders the build
+# gives the compiler, for following an include to its file.
+CPP_FOLDERS = ("app", "bench", "fuzz", "src", "tests", "tools")
+INCLUDE_FOLDERS = ("src", "tests")
+
+# The directive of an include: the # and the keyword with whatever spaces and
+# /* */ comments around them, then the path in <> or "", or something else (a
+# macro's name, which the compiler expands to the path).
+GAP = r"(?:\s|/\*.*?\*/)*"
+INCLUDE = re.compile(r"^" + GAP + r"#" + GAP + r"(?:include_next|include|import)\b" + GAP +
+                     r'(?:([<"])([^>"]*)[>"]|(.*))')
+# Qt's headers, by their parts. A class or module header (<QWidget>,
+# <QtCore>), or a lowercase file header of a module folder on the include
+# path (<qglobal.h>, <qstring.h>), alone; a path whose first folder is Q*
+# (<QtCore/qstring.h>, <QtTest/QTest>); a path with a Qt*/ or qt6/ folder
+# anywhere (<qt6/QtCore/QString>, which the system's include folder reaches,
+# <x86_64-linux-gnu/qt6/...> through its multiarch folder, an absolute path).
+# The standard library's one q-name, <queue>, has no .h; the system's own q*.h
+# headers sit in folders (<sys/queue.h>), but for the compiler's quadmath,
+# which sits at the top.
+QT_ALONE = re.compile(r"^(Q\w*|q\w*\.h)$")
+QT_FIRST_FOLDER = re.compile(r"^Q\w*$")
+QT_FOLDER = re.compile(r"^(Qt.*|qt\d*)$")
 NOT_QT = re.compile(r"^quadmath\w*\.h$")
 LAYER_NAME = re.compile(r"\bquenlor_(" + "|".join(LAYERS) + r")\b")
 
-root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-problems = []
+
+def parse_include(line):
+    """The include directive of one line (continuations joined) as (kind,
+    path): kind "<" or '"', or None when a macro gives the path (the path is
+    then what the line says after the keyword). None for any other line."""
+    m = INCLUDE.match(line)
+    if not m:
+        return None
+    if m.group(1):
+        return m.group(1), m.group(2)
+    rest = re.sub(r"/\*.*?\*/|//.*", " ", m.group(3)).strip()
+    return (None, rest) if rest else None
 
 
-def source_files(folder):
-    for base, dirs, files in os.walk(os.path.join(root, folder)):
-        dirs.sort()
-        for name in sorted(files):
-            if name.endswith((".cpp", ".hpp", ".cc", ".h")):
-                yield os.path.relpath(os.path.join(base, name), root)
+def logical_lines(text):
+    """Each line with the lines a backslash continues joined to it, and the
+    number of its first line."""
+    pending, start = None, 1  # pending: what the lines continued so far say
+    for number, line in enumerate(text.split("\n"), 1):
+        line = line.rstrip("\r")
+        if pending is None:
+            pending, start = "", number
+        if line.endswith("\\"):
+            pending += line[:-1]
+            continue
+        yield start, pending + line
+        pending = None
+    if pending is not None:
+        yield start, pending
 
 
-def includes(path):
-    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-        for number, line in enumerate(f, 1):
-            m = INCLUDE.match(line)
-            if m:
-                yield number, m.group(1), m.group(2)
+def is_qt(parts):
+    if len(parts) == 1:
+        return bool(QT_ALONE.match(parts[0])) and not NOT_QT.match(parts[0])
+    return bool(QT_FIRST_FOLDER.match(parts[0])) or any(QT_FOLDER.match(p) for p in parts[:-1])
 
 
-def named_layers(cmake_file, own):
-    """The layers a CMakeLists.txt names, other than its own."""
-    with open(os.path.join(root, cmake_file), encoding="utf-8") as f:
-        text = f.read()
-    if "quenlor_${" in text:
-        problems.append(f"{cmake_file}: names layers through a variable; name each as quenlor_<layer>")
-    return {m.group(1) for m in LAYER_NAME.finditer(text)} - {own}
+def public_kind(path):
+    """"toolkit" for a header of src/toolkit/ itself, "testdriver" for one of
+    src/toolkit/testdriver/, None for any other file (by its path alone)."""
+    if path.endswith(COMPILED):
+        return None
+    return PUBLIC_FOLDERS.get(os.path.dirname(path))
 
 
-def is_qt(header):
-    return bool(QT_HEADER.match(header)) and not NOT_QT.match(header)
-
-
-def include_verdict(path, own, rank, kind, header):
+def include_verdict(path, own, rank, kind, header, public=None, via=None):
     """The verdict on one include line of path, a file of layer own (rank its
-    place in the order) or, own None, of a program above every layer.
+    place in the order) or, own None, of a program above every layer; public
+    says whether path is one of the toolkit's public headers ("toolkit",
+    "testdriver") or included by one (via, the file that includes it).
 
     Answers (problems, layer): each problem as (code, text) and the layer the
     line includes for the DEPS check (None for its own layer, the standard
     library and Qt)."""
+    if kind is None:
+        return [("macro", f"includes {header}, a path a macro gives; write the path itself")], None
     shown = f"<{header}>" if kind == "<" else f'"{header}"'
-    parts = header.split("/")
+    parts = [p for p in header.split("/") if p]
+    qt = bool(parts) and parts[0] not in RANK and is_qt(parts)
+    users = "every window includes" if public == "toolkit" else "the window tests include"
+    public_header = f"a public header of the toolkit{f' (included by {via})' if via else ''}, which {users}"
+    if qt and public:
+        qt_problem = [("public", f"includes Qt ({shown}) in {public_header}")]
+    elif qt and not path.startswith(QT_FOLDERS):
+        qt_problem = [("qt", f"includes Qt ({shown}) outside {' and '.join(QT_FOLDERS)}")]
+    else:
+        qt_problem = []
+    if header.startswith("/"):
+        return qt_problem + [("absolute", f"includes {shown}, an absolute path; write the path from src/, "
+                                          f"or the system header's own name")], None
     if "." in parts or ".." in parts:
         return [("relative", f"includes {shown}, a path through . or ..; write the path from src/")], None
-    if kind == "<" and is_qt(header):
-        if path.startswith(QT_FOLDERS):
-            return [], None
-        return [("qt", f"includes Qt ({shown}) outside {' and '.join(QT_FOLDERS)}")], None
-    layer = parts[0]
+    if qt:
+        return qt_problem, None
+    layer = parts[0] if parts else ""
     if kind == "<" and (layer not in RANK or len(parts) == 1):
         return [], None  # the standard library or the system's
     if layer not in RANK:
         return [("no-layer", f"includes {shown}, which is in no layer (write the path from src/)")], None
     problems = []
-    if header.startswith(("toolkit/qt/", "toolkit/testdriver/")) and own != "toolkit":
+    ours = "/".join(parts)
+    if ours.startswith(("toolkit/qt/", "toolkit/testdriver/")) and own != "toolkit":
         problems.append(("toolkit-qt", f"includes {shown} outside src/toolkit (Qt stays inside the toolkit)"))
+    if public and ours.startswith(NOT_PUBLIC[public]):
+        problems.append(("public", f"includes {shown} in {public_header}"))
     if layer == own:
         return problems, None
     if RANK[layer] >= rank:
@@ -111,25 +183,136 @@ def include_verdict(path, own, rank, kind, header):
     return problems, layer
 
 
-def check_unit(folder, own, rank):
-    """Checks one layer (own, rank) or program folder (own None, above every layer).
+class Tree:
+    """The C++ files of one tree (root) and their include lines."""
 
-    Answers {included layer: first place that includes it}."""
-    used = {}
-    for path in source_files(folder):
-        for line, kind, header in includes(path):
-            where = f"{path}:{line}"
-            found, layer = include_verdict(path, own, rank, kind, header)
-            problems.extend(f"{where}: {text}" for _, text in found)
-            if layer is not None:
-                used.setdefault(layer, where)
-    return used
+    def __init__(self, root):
+        self.root = root
+        self._includes = {}
+
+    def includes(self, path):
+        """[(line number, kind, path)] of path, a file of the tree."""
+        if path not in self._includes:
+            with open(os.path.join(self.root, path), encoding="utf-8-sig", errors="replace") as f:
+                text = f.read()
+            found = []
+            for number, line in logical_lines(text):
+                parsed = parse_include(line)
+                if parsed:
+                    found.append((number, *parsed))
+            self._includes[path] = found
+        return self._includes[path]
+
+    def resolve(self, path, kind, header):
+        """The file of the tree that an include line of path reaches, or None:
+        from path's own folder (for "") and then from each include folder."""
+        bases = ([os.path.dirname(path)] if kind == '"' else []) + list(INCLUDE_FOLDERS)
+        for base in bases:
+            found = os.path.normpath(os.path.join(self.root, base, header))
+            if os.path.isfile(found) and found.startswith(self.root + os.sep):
+                return os.path.relpath(found, self.root)
+        return None
+
+    def cpp_files(self, folders):
+        """The files below folders that are compiled or included: those whose
+        names end as C++ files do, and whatever any of them includes."""
+        files = []
+        for folder in folders:
+            for base, dirs, names in os.walk(os.path.join(self.root, folder)):
+                dirs.sort()
+                files.extend(os.path.relpath(os.path.join(base, n), self.root) for n in sorted(names)
+                             if n.endswith(CPP_ENDINGS))
+        seen = set(files)
+        for path in files:  # grows as it goes
+            for _, kind, header in self.includes(path):
+                if kind is None:
+                    continue
+                found = self.resolve(path, kind, header)
+                if found and found not in seen and found.startswith(tuple(f + os.sep for f in folders)):
+                    seen.add(found)
+                    files.append(found)
+        return sorted(files)
+
+    def public_files(self, files):
+        """{path: (kind, including file)} for the toolkit's public headers
+        (kind "toolkit" or "testdriver", including file None) and the toolkit's
+        files they include (but the ones they may not include)."""
+        public = {}
+        for kind in ("toolkit", "testdriver"):  # the stricter first
+            todo = [p for p in files if public_kind(p) == kind and p not in public]
+            public.update((p, (kind, None)) for p in todo)
+            while todo:
+                path = todo.pop()
+                for _, k, header in self.includes(path):
+                    found = k and self.resolve(path, k, header)
+                    if (found and found not in public and found.startswith("src/toolkit/")
+                            and not found.startswith(tuple("src/" + p for p in NOT_PUBLIC[kind]))):
+                        public[found] = (kind, path)
+                        todo.append(found)
+        return public
 
 
-def main():
+def ignored_by_git(root, files):
+    """[(file, the pattern that ignores it)] for the files that git ignores
+    (none when root is no git work tree)."""
+    try:
+        inside = subprocess.run(["git", "-C", root, "rev-parse", "--is-inside-work-tree"], capture_output=True,
+                                text=True)
+        if inside.stdout.strip() != "true":
+            return []
+        found = subprocess.run(["git", "-C", root, "check-ignore", "--stdin", "--verbose"],
+                               input="\n".join(files) + "\n", capture_output=True, text=True)
+    except FileNotFoundError:
+        return []
+    if found.returncode not in (0, 1):
+        raise RuntimeError(f"git check-ignore failed: {found.stderr.strip()}")
+    # Each line: source:line:pattern, a tab, the file.
+    return [tuple(reversed(line.split("\t", 1))) for line in found.stdout.splitlines()]
+
+
+def check_tree(root):
+    """Every problem of the tree at root, each as (place, code, text)."""
+    root = os.path.normpath(root)
+    tree = Tree(root)
+    problems = []
+
+    def named_layers(cmake_file, own):
+        """The layers a CMakeLists.txt names, other than its own."""
+        with open(os.path.join(root, cmake_file), encoding="utf-8") as f:
+            text = f.read()
+        if "quenlor_${" in text:
+            problems.append((cmake_file, "deps-variable", "names layers through a variable; name each as "
+                                                          "quenlor_<layer>"))
+        return {m.group(1) for m in LAYER_NAME.finditer(text)} - {own}
+
+    files = tree.cpp_files(("src", "app"))
+    public = tree.public_files(files)
+    for path, pattern in ignored_by_git(root, files):
+        problems.append((path, "ignored", f"git ignores this file ({pattern}), which the build compiles or includes"))
+
+    def check_unit(folder, own, rank):
+        """Checks one layer (own, rank) or program folder (own None, above every layer).
+
+        Answers {included layer: first place that includes it}."""
+        used = {}
+        for path in files:
+            if not path.startswith(folder + "/"):
+                continue
+            for line, kind, header in tree.includes(path):
+                where = f"{path}:{line}"
+                found, layer = include_verdict(path, own, rank, kind, header, *public.get(path, (None, None)))
+                problems.extend((where, code, text) for code, text in found)
+                if layer is not None:
+                    used.setdefault(layer, where)
+        return used
+
     for name in sorted(os.listdir(os.path.join(root, "src"))):
         if os.path.isdir(os.path.join(root, "src", name)) and name not in RANK:
-            problems.append(f"src/{name}: a folder that is no layer; give it its place in the order first")
+            problems.append((f"src/{name}", "folder", "a folder that is no layer; give it its place in the order "
+                                                      "first"))
+        elif os.path.isfile(os.path.join(root, "src", name)) and not name.endswith(".md"):
+            # <name> would reach it as if it were a system header.
+            problems.append((f"src/{name}", "folder", "a file in no layer's folder; put it in its layer's"))
 
     deps = {}
     used = {}
@@ -150,7 +333,8 @@ def main():
         return seen
 
     units = [(f"src/{layer}", layer, deps[layer], used[layer]) for layer in deps]
-    for program in sorted(os.listdir(os.path.join(root, "app"))):
+    programs = os.path.join(root, "app")
+    for program in sorted(os.listdir(programs)) if os.path.isdir(programs) else []:
         folder = f"app/{program}"
         cmake_file = f"{folder}/CMakeLists.txt"
         if not os.path.exists(os.path.join(root, cmake_file)):
@@ -163,13 +347,26 @@ def main():
         reach = brought(layer or folder)
         for other, where in sorted(included.items()):
             if other not in reach:
-                problems.append(f"{where}: {folder} includes {other}, but {folder}/CMakeLists.txt names neither it "
-                                f"nor a layer that brings it")
+                problems.append((where, "deps", f"{folder} includes {other}, but {folder}/CMakeLists.txt names "
+                                                f"neither it nor a layer that brings it"))
         for other in sorted(named - set(included)):
-            problems.append(f"{folder}/CMakeLists.txt: names quenlor_{other}, but nothing in {folder} includes it")
+            problems.append((f"{folder}/CMakeLists.txt", "deps-unused",
+                             f"names quenlor_{other}, but nothing in {folder} includes it"))
+    return problems
 
-    for p in problems:
-        print(p)
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    if sys.argv[1:] == ["--list"]:
+        for path in Tree(root).cpp_files(CPP_FOLDERS):
+            print(path)
+        return 0
+    if sys.argv[1:]:
+        print(__doc__.split("\n\n")[1], file=sys.stderr)
+        return 2
+    problems = check_tree(root)
+    for where, _, text in problems:
+        print(f"{where}: {text}")
     if problems:
         print(f"check_layers: {len(problems)} problem(s)", file=sys.stderr)
         return 1

@@ -1,23 +1,34 @@
 #!/usr/bin/env python3
-"""The include lines check_layers.py must let pass or refuse, one case a row.
+"""The include lines and trees check_layers.py must let pass or refuse, one case a row.
 
     scripts/check_layers_test.py   prints each row that gets another verdict and fails
 
-Each row: the file the line sits in, the line, the problems it must get
-(none: it passes) and the layer the DEPS check must count it as including
-(None: its own layer, the standard library or Qt).
+LINES: the file a line sits in, the line (lines a backslash continues
+included), the problems it must get (none: it passes; None: it is no include)
+and the layer the DEPS check must count it as including (None: its own layer,
+the standard library or Qt).
+
+TREES: a few files of a tree, whole, and the problems the whole check must
+find in it, each as place and code (files that are compiled or included,
+whatever their names end with; the toolkit's public headers and what they
+include; files that git ignores).
 """
 
 import importlib.util
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
 spec = importlib.util.spec_from_file_location("check_layers", os.path.join(here, "check_layers.py"))
 check_layers = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(check_layers)
 
-CASES = [
+QT6 = "x86_64-linux-gnu/qt6"  # where the system keeps Qt 6, below its include folder
+
+LINES = [
     # An upward include, in quotes or angle brackets alike.
     ("src/core/value.cpp", '#include "files/safe_write.hpp"', ["up"], "files"),
     ("src/core/value.cpp", "#include <files/safe_write.hpp>", ["up"], "files"),
@@ -28,11 +39,20 @@ CASES = [
     ("src/files/safe_write.cpp", '#include "core/value.hpp"', [], "core"),
     ("src/files/safe_write.cpp", "#include <files/safe_write.hpp>", [], None),
     ("app/quenlor/main.cpp", "#include <ui/app.hpp>", [], "ui"),
+    # A path is read with its empty parts dropped.
+    ("src/ui/app.cpp", '#include "toolkit//qt/access.hpp"', ["toolkit-qt"], "toolkit"),
+    ("src/ui/app.cpp", "#include <toolkit//testdriver/driver.hpp>", ["toolkit-qt"], "toolkit"),
+    ("src/core/value.cpp", '#include "files//safe_write.hpp"', ["up"], "files"),
+    ("src/files/safe_write.cpp", '#include "core///value.hpp"', [], "core"),
     # Ours, but not as a path from src/.
     ("src/core/value.cpp", '#include "value.hpp"', ["no-layer"], None),
     ("src/core/value.cpp", '#include "core/../files/safe_write.hpp"', ["relative"], None),
     ("src/core/value.cpp", "#include <../src/files/safe_write.hpp>", ["relative"], None),
     ("src/core/value.cpp", '#include "./core/value.hpp"', ["relative"], None),
+    ("src/core/value.cpp", '#include "/work/quenlor/src/ui/app.hpp"', ["absolute"], None),
+    ("src/core/value.cpp", "#include </work/quenlor/src/ui/app.hpp>", ["absolute"], None),
+    ("src/core/value.cpp", "#include UPPER_HEADER", ["macro"], None),
+    ("src/toolkit/qt/host.cpp", "#include QT_HEADER  // <QWidget>", ["macro"], None),
     # Qt, every way it is written, outside the toolkit's Qt folders.
     ("src/ui/app.cpp", "#include <QWidget>", ["qt"], None),
     ("src/ui/app.cpp", "#include <QtCore>", ["qt"], None),
@@ -42,44 +62,195 @@ CASES = [
     ("src/core/value.cpp", "#include <qstring.h>", ["qt"], None),
     ("src/core/value.cpp", "#include <qglobal.h>", ["qt"], None),
     ("src/core/value.cpp", "#include <qt6/QtCore/QString>", ["qt"], None),
+    ("src/core/value.cpp", "#include <qt5/QtCore/QString>", ["qt"], None),
+    ("src/ui/app.cpp", f"#include <{QT6}/QtCore/QString>", ["qt"], None),
+    ("src/ui/app.cpp", f"#include <{QT6}//QtWidgets/QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", f"#include </usr/include/{QT6}/QtWidgets/QWidget>", ["qt", "absolute"], None),
+    ("src/ui/app.cpp", f'#include "/usr/include/{QT6}/QtCore/qstring.h"', ["qt", "absolute"], None),
+    ("src/ui/app.cpp", "#include </opt/Qt6.5/6.5.0/gcc_64/include/QtCore/QString>", ["qt", "absolute"], None),
+    ("src/ui/app.cpp", '#include "QWidget"', ["qt"], None),
+    ("src/ui/app.cpp", '#include "QtCore/QString"', ["qt"], None),
     ("app/quenlor/main.cpp", "#include <QApplication>", ["qt"], None),
     ("src/toolkit/widgets.cpp", "#include <QWidget>", ["qt"], None),
     ("src/ui/app.cpp", '#include "toolkit/qt/host.hpp"', ["toolkit-qt"], "toolkit"),
     ("src/ui/app.cpp", "#include <toolkit/testdriver/driver.hpp>", ["toolkit-qt"], "toolkit"),
+    # An include however the directive is spelled.
+    ("src/ui/app.cpp", "#include /* the widget */ <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "/* the widget */ #include <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#/**/include<QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#include <QWidget>  // the widget", ["qt"], None),
+    ("src/ui/app.cpp", "\t#\tinclude\t<QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#include_next <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#import <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#inc\\\nlude <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "#include \\\r\n  <QWidget>", ["qt"], None),
+    ("src/engine/x.cpp", "# /* up */ include \\\n\"ui/app.hpp\"", ["up"], "ui"),
+    # Not an include.
+    ("src/ui/app.cpp", "// #include <QWidget>", None, None),
+    ("src/ui/app.cpp", "/* #include <QWidget> */", None, None),
+    ("src/ui/app.cpp", "#define HEADER <QWidget>", None, None),
+    ("src/ui/app.cpp", "#included <QWidget>", None, None),
+    ("src/ui/app.cpp", "#if __has_include(<QWidget>)", None, None),
+    # The toolkit's public headers, which every window and window test
+    # includes: neither Qt nor the toolkit's Qt code, nor (but in the test
+    # driver's own) the test driver.
+    ("src/toolkit/toolkit.hpp", '#include "toolkit/qt/access.hpp"', ["public"], None),
+    ("src/toolkit/toolkit.hpp", '#include "toolkit//qt/access.hpp"', ["public"], None),
+    ("src/toolkit/toolkit.hpp", "#include <QWidget>", ["public"], None),
+    ("src/toolkit/toolkit.hpp", f"#include <{QT6}/QtCore/QString>", ["public"], None),
+    ("src/toolkit/prompter.hpp", '#include "toolkit/testdriver/driver.hpp"', ["public"], None),
+    ("src/toolkit/list_order.inc", '#include "toolkit/qt/state.hpp"', ["public"], None),
+    ("src/toolkit/testdriver/driver.hpp", '#include "toolkit/qt/access.hpp"', ["public"], None),
+    ("src/toolkit/testdriver/driver.hpp", "#include <QtTest/QTest>", ["public"], None),
+    ("src/toolkit/testdriver/driver.hpp", '#include "toolkit/testdriver/fit.hpp"', [], None),
+    ("src/toolkit/toolkit.hpp", '#include "core/check.hpp"', [], "core"),
+    ("src/toolkit/window_table.hpp", '#include "toolkit/toolkit.hpp"', [], None),
     # Inside them, Qt passes.
     ("src/toolkit/qt/host.cpp", "#include <QtWidgets/QWidget>", [], None),
     ("src/toolkit/qt/host.cpp", "#include <qstring.h>", [], None),
+    ("src/toolkit/qt/host.cpp", f"#include <{QT6}/QtCore/QString>", [], None),
+    ("src/toolkit/qt/host.cpp", '#include "QtCore/QString"', [], None),
+    ("src/toolkit/qt/host.cpp", f"#include </usr/include/{QT6}/QtCore/QString>", ["absolute"], None),
     ("src/toolkit/testdriver/driver.cpp", "#include <QtTest/QTest>", [], None),
+    ("src/toolkit/testdriver/driver.cpp", '#include "toolkit/qt/access.hpp"', [], None),
     ("src/toolkit/widgets.cpp", '#include "toolkit/qt/host.hpp"', [], None),
     # The standard library's and the system's headers are neither Qt nor ours.
     ("src/core/value.cpp", "#include <queue>", [], None),
     ("src/core/value.cpp", "#include <quadmath.h>", [], None),
     ("src/core/value.cpp", "#include <sys/queue.h>", [], None),
     ("src/core/value.cpp", "#include <linux/quota.h>", [], None),
+    ("src/core/value.cpp", "#include <linux/qnx4_fs.h>", [], None),
+    ("src/core/value.cpp", "#include <x86_64-linux-gnu/sys/queue.h>", [], None),
     ("src/core/value.cpp", "#include <string_view>", [], None),
     ("src/platform/socket.cpp", "#include <netinet/in.h>", [], None),
 ]
 
+# libFuzzer's names for what it finds, which .gitignore keeps out of git in
+# the tree's root and under fuzz-corpus/, but nowhere else.
+FINDINGS = ["crash-", "leak-", "timeout-", "oom-", "slow-unit-"]
+with open(os.path.join(here, "..", ".gitignore"), encoding="utf-8") as f:
+    GITIGNORE = f.read()
 
-def verdict(path, line):
-    m = check_layers.INCLUDE.match(line)
-    if not m:
-        return None
+TREES = [
+    (  # Included files are read whatever their names end with; files nobody includes are not.
+        "included files", {
+            "src/core/CMakeLists.txt": "",
+            "src/core/value.cpp": '#include "core/value.ipp"\n#include "core/plain.h"\n#include <settings.hpp>\n',
+            "src/core/value.ipp": '#include "core/more.inl"\n',
+            "src/core/more.inl": '#include "files/safe_write.hpp"\n#include <QString>\n',
+            "src/core/plain.h": "",
+            "src/settings.hpp": "#include <QString>\n",  # in src/ itself: <settings.hpp> would reach it
+            "src/core/unused.inc": "#include <QString>\n",
+            "src/core/marked.hpp": "\ufeff#include <QString>\n",  # a byte order mark, which the compiler skips
+            "src/files/CMakeLists.txt": "",
+            "src/files/safe_write.hpp": "",
+            "src/ui/CMakeLists.txt": "",
+            "src/ui/app.cpp": '#include "ui/app.inc"\n',
+            "src/ui/app.inc": '#include "toolkit//qt/access.hpp"\n',
+            "app/quenlor/CMakeLists.txt": "",
+            "app/quenlor/main.cpp": '#include "ui/window"\n',
+            "src/ui/window": "#include <QWindow>\n",
+        }, [
+            ("src/core/more.inl:1", "up"), ("src/core/more.inl:1", "deps"), ("src/core/more.inl:2", "qt"),
+            ("src/core/marked.hpp:1", "qt"), ("src/settings.hpp", "folder"),
+            ("src/ui/app.inc:1", "toolkit-qt"),
+            ("src/ui/app.inc:1", "deps"), ("src/ui/window:1", "qt"), ("app/quenlor/main.cpp:1", "deps"),
+        ]),
+    (  # What a public header includes of the toolkit is public too.
+        "public headers", {
+            "src/toolkit/CMakeLists.txt": "",
+            "src/toolkit/toolkit.hpp": '#include "toolkit/detail/ids.hpp"\n',
+            "src/toolkit/detail/ids.hpp": '#include "toolkit/detail/more.inc"\n',
+            "src/toolkit/detail/more.inc": '#include "toolkit/qt/access.hpp"\n',
+            "src/toolkit/detail/impl.cpp": '#include "toolkit/detail/private.hpp"\n',
+            "src/toolkit/detail/private.hpp": '#include "toolkit/qt/access.hpp"\n',
+            "src/toolkit/qt/access.hpp": "#include <QWidget>\n",
+            "src/toolkit/testdriver/driver.hpp": '#include "toolkit/testdriver/steps.hpp"\n',
+            "src/toolkit/testdriver/steps.hpp": '#include "toolkit/qt/access.hpp"\n',
+            "src/toolkit/testdriver/driver.cpp": '#include "toolkit/qt/access.hpp"\n#include <QTest>\n',
+        }, [
+            ("src/toolkit/detail/more.inc:1", "public"), ("src/toolkit/testdriver/steps.hpp:1", "public"),
+        ]),
+    (  # A file of src/ that git ignores (findings_ignored holds the tree's own .gitignore).
+        "ignored by git", {
+            ".gitignore": "crash-*\n*.inc\n",
+            "src/core/CMakeLists.txt": "",
+            "src/core/crash-report.cpp": '#include "core/table.inc"\n',
+            "src/core/table.inc": "",
+            "src/core/crash.log": "",
+        }, [("src/core/crash-report.cpp", "ignored"), ("src/core/table.inc", "ignored")]),
+]
+
+
+def line_verdict(path, text):
+    lines = list(check_layers.logical_lines(text))
+    parsed = check_layers.parse_include(lines[0][1]) if len(lines) == 1 else None
+    if not parsed:
+        return None, None
     layer = path.split("/")[1] if path.startswith("src/") else None
     rank = check_layers.RANK[layer] if layer else len(check_layers.LAYERS)
-    found, counted = check_layers.include_verdict(path, layer, rank, m.group(1), m.group(2))
+    found, counted = check_layers.include_verdict(path, layer, rank, *parsed, check_layers.public_kind(path))
     return [code for code, _ in found], counted
+
+
+def git(folder, *args):
+    subprocess.run(["git", "-C", folder, *args], check=True, capture_output=True)
+
+
+def tree_verdict(files):
+    folder = tempfile.mkdtemp(prefix="check_layers_test.")
+    try:
+        for path, text in files.items():
+            os.makedirs(os.path.join(folder, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(folder, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        if ".gitignore" in files:
+            git(folder, "init", "-q")
+        return sorted((where, code) for where, code, _ in check_layers.check_tree(folder))
+    finally:
+        shutil.rmtree(folder)
+
+
+def findings_ignored():
+    """What the tree's .gitignore makes of libFuzzer's findings where it
+    writes them, and of sources named alike elsewhere: each name that gets
+    the other answer."""
+    folder = tempfile.mkdtemp(prefix="check_layers_test.")
+    try:
+        with open(os.path.join(folder, ".gitignore"), "w", encoding="utf-8") as f:
+            f.write(GITIGNORE)
+        git(folder, "init", "-q")
+        wrong = []
+        for name in FINDINGS:
+            for path, ignored in [(f"{name}0a1b", True), (f"fuzz-corpus/artifacts/agent_text/{name}0a1b", True),
+                                  (f"src/core/{name}report.cpp", False), (f"tests/core/{name}test.cpp", False)]:
+                got = subprocess.run(["git", "-C", folder, "check-ignore", "-q", "--no-index", path]).returncode == 0
+                if got != ignored:
+                    wrong.append(f".gitignore: {path} {'is' if got else 'is not'} ignored")
+        return wrong
+    finally:
+        shutil.rmtree(folder)
 
 
 def main():
     wrong = 0
-    for path, line, problems, counted in CASES:
-        got = verdict(path, line)
+    for path, line, problems, counted in LINES:
+        got = line_verdict(path, line)
         if got != (problems, counted):
             wrong += 1
-            print(f"{path}: {line}: wants {problems} counting {counted}, gets {got}")
+            print(f"{path}: {line!r}: wants {problems} counting {counted}, gets {got}")
+    for name, files, problems in TREES:
+        got = tree_verdict(files)
+        if got != sorted(problems):
+            wrong += 1
+            missed = sorted(set(problems) - set(got))
+            extra = sorted(set(got) - set(problems))
+            print(f"tree {name}: misses {missed}, finds besides {extra}")
+    for text in findings_ignored():
+        wrong += 1
+        print(text)
     if wrong:
-        print(f"check_layers_test: {wrong} of {len(CASES)} case(s) wrong", file=sys.stderr)
+        print(f"check_layers_test: {wrong} case(s) wrong", file=sys.stderr)
         return 1
     return 0
 

@@ -6,10 +6,16 @@
 // prints where it failed and aborts. In other builds the condition is not
 // evaluated, so it must have no effect of its own.
 //
-// QUENLOR_CHECKS set to 1 or to nothing (-DQUENLOR_CHECKS=1, -DQUENLOR_CHECKS,
-// -DQUENLOR_CHECKS=) turns the checks on; set to 0 or not set, they are off;
-// any other value stops the build. QUENLOR_CHECKS_ON is that setting as 1 or
-// 0, for #if: test it, not whether QUENLOR_CHECKS is defined.
+// Which values of QUENLOR_CHECKS mean what:
+//   1, or set to nothing (-DQUENLOR_CHECKS=1, -DQUENLOR_CHECKS,
+//   -DQUENLOR_CHECKS=)                       the checks are on;
+//   0, or not set                            they are off;
+//   anything else                            the build stops here.
+// Anything else is a word (ON, OFF, TRUE, yes, ... as CMake would write
+// them: #if reads every word as 0, so -DQUENLOR_CHECKS=ON would turn the
+// checks off without a sign), another number (2, 01) or an expression.
+// QUENLOR_CHECKS_ON is that setting as 1 or 0, for #if: test it, not whether
+// QUENLOR_CHECKS is defined.
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,16 +29,27 @@ namespace quenlor {
 
 }  // namespace quenlor
 
+// The setting is read by its spelling: QUENLOR_CHECKS_SETTING_ followed by
+// the value's first token is a number of its own for nothing, 1 and 0, and an
+// undefined name (0 to #if) for any other token; so that a value of more
+// tokens ("1 - 1") is no setting either, that number must stay whole, and the
+// value read as a number must agree.
+#define QUENLOR_CHECKS_SETTING_ 1000003
+#define QUENLOR_CHECKS_SETTING_1 2000003
+#define QUENLOR_CHECKS_SETTING_0 3000003
+#define QUENLOR_CHECKS_SETTING_OF_(value) QUENLOR_CHECKS_SETTING_##value
+#define QUENLOR_CHECKS_SETTING_OF(value) QUENLOR_CHECKS_SETTING_OF_(value)
+
 #if !defined(QUENLOR_CHECKS)
 #define QUENLOR_CHECKS_ON 0
-#elif ~(~QUENLOR_CHECKS + 0) == 0 && ~(~QUENLOR_CHECKS + 1) == 1  // set to nothing
+#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 1000003
 #define QUENLOR_CHECKS_ON 1
-#elif QUENLOR_CHECKS == 1
+#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 2000003 && (QUENLOR_CHECKS) == 1
 #define QUENLOR_CHECKS_ON 1
-#elif QUENLOR_CHECKS == 0
+#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 3000003 && (QUENLOR_CHECKS) == 0
 #define QUENLOR_CHECKS_ON 0
 #else
-#error "QUENLOR_CHECKS is 1 or nothing (checks on) or 0 (off)"
+#error "QUENLOR_CHECKS is 1 or nothing (checks on) or 0 (checks off); a word such as ON or OFF is none of them"
 #endif
 
 #if QUENLOR_CHECKS_ON

@@ -3,6 +3,10 @@
 // runs normally.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "script_test_support.hpp"
 
@@ -81,7 +85,19 @@ INSTANTIATE_TEST_SUITE_P(Replace, Faults,
                                            FaultCase{"REPLACE ~V5 X ABC R", "pattern"},
                                            FaultCase{"REPLACE A X ~V5 R", "text to change"}));
 
-class FaultRecovery : public testing::ScriptTest {};
+class FaultRecovery : public testing::ScriptTest {
+ protected:
+  // How many times a script has stopped at the step limit, by the log (the
+  // last fault stays until another comes).
+  std::size_t stepLimitStops() const {
+    std::size_t n = 0;
+    const std::string log = bench.log.text();
+    for (std::size_t at = log.find("step limit reached"); at != std::string::npos;
+         at = log.find("step limit reached", at + 1))
+      ++n;
+    return n;
+  }
+};
 
 TEST_F(FaultRecovery, AFaultInANestedRunEndsTheWholeRunAndRestoresTheCaller) {
   engine.lambdaBuffer[0] = T(lines({"LAMBDABUFFER WRITE ~V2 ~V1", "DIV ~V1 ~V0 X", "LAMBDABUFFER WRITE ~V2 ~V2"}));
@@ -104,17 +120,31 @@ TEST_F(FaultRecovery, BuildingListsTooDeepOrTooLongStopsTheScript) {
 TEST_F(FaultRecovery, AStepLimitEndsEndlessRunsAndIsCountedPerRun) {
   engine.setStepLimit(1000);
   engine.lambdaBuffer[0] = T("STORE X ~V1");
-  engine.lambdaBuffer[1] = T("* only a comment");
+  engine.lambdaBuffer[1] = T("~~ only a comment");
   const char* endless[] = {
       "LBL TOP\r\nGOTO TOP",
       "LAMBDABUFFER READ ~V1 T\r\nLOOP ~V1e15 $T",
       "LAMBDABUFFER READ ~V2 T\r\nLOOP ~V1e15 $T",  // nested runs of a text without lines
       "FOR I ~V1 ~V1e15 ~V1 ~SSTORE-X-$I",
   };
+  // Each runs in a child of its own with a watchdog: when the limit never
+  // comes (a step not counted, a loop that no longer runs its body or no
+  // longer moves on), the alarm ends the child after kWatchdogSeconds and the
+  // test fails, instead of spinning until the test's time-out. A run the
+  // limit stops takes a few milliseconds.
+  constexpr unsigned kWatchdogSeconds = 10;
   for (const char* script : endless) {
     SCOPED_TRACE(script);
-    run(script);
-    EXPECT_NE(engine.lastFault().find("step limit reached"), std::string::npos) << engine.lastFault();
+    ASSERT_EXIT(
+        {
+          ::alarm(kWatchdogSeconds);
+          const std::size_t before = stepLimitStops();
+          run(script);
+          std::fputs(engine.lastFault().c_str(), stderr);
+          std::_Exit(stepLimitStops() - before == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "step limit reached")
+        << "signal 14: the watchdog ended a run that went on for " << kWatchdogSeconds << " s";
   }
 
   // Each run the program starts has the whole budget again.
@@ -140,21 +170,13 @@ TEST_F(FaultRecovery, TheStepLimitCountsEveryLineAndEveryRun) {
     std::uint64_t limit;
     bool completes;
   };
-  auto stops = [this] {
-    std::size_t n = 0;
-    const std::string log = bench.log.text();
-    for (std::size_t at = log.find("step limit reached"); at != std::string::npos;
-         at = log.find("step limit reached", at + 1))
-      ++n;
-    return n;
-  };
   for (const Case c : {Case{9, true}, Case{8, false}, Case{7, false}, Case{1, false}, Case{10, true}, Case{0, true}}) {
     SCOPED_TRACE(c.limit);
-    const std::size_t before = stops();
+    const std::size_t before = stepLimitStops();
     engine.setStepLimit(c.limit);
     run(script);
     EXPECT_EQ(var("B"), Value(c.completes ? 2 : 0));
-    EXPECT_EQ(stops() - before, c.completes ? 0u : 1u);
+    EXPECT_EQ(stepLimitStops() - before, c.completes ? 0u : 1u);
   }
   engine.setStepLimit(0);
 }
