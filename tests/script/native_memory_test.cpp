@@ -227,8 +227,8 @@ TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine
       {"MEMCOPY $B72 $B56 ~V56", ""},
   };
   // Each block and its size; F is freed before the line.
-  const std::pair<const char*, int> sizes[] = {{"A", 64},   {"B", 64},   {"X", 4096}, {"Z", 0},  {"B24", 24},
-                                               {"B40", 40}, {"B56", 56}, {"B72", 72},   {"F", 64}};
+  const std::pair<const char*, int> sizes[] = {{"A", 64},   {"B", 64},   {"X", 4096}, {"Z", 0}, {"B24", 24},
+                                               {"B40", 40}, {"B56", 56}, {"B72", 72}, {"F", 64}};
   for (const Case& c : cases) {
     const std::string report = inChild([&]() -> std::string {
       std::string setup;
