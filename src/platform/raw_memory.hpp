@@ -21,11 +21,12 @@
 // again only by this registry, to a later allocation. A stale address is
 // therefore refused, or reaches a later block, never the program's memory.
 //
-// Pages of their own cost two kernel mappings a block; past a share of the
-// system's limit on mappings (vm.max_map_count), small blocks are packed
-// into shared pages of the reserved space instead, still refused every
-// range that does not lie inside one of them, only without the unreachable
-// pages beside each.
+// Pages of their own between unreachable ones cost about two kernel
+// mappings a block. Past a share of the system's limit on mappings
+// (vm.max_map_count), blocks go without the unreachable pages: small ones
+// packed into pages they share, larger ones in pages of their own. The
+// registry refuses what does not lie inside one of them as before; only a
+// library given such a block's address is no longer stopped at its edge.
 
 #include <cstddef>
 #include <cstdint>
