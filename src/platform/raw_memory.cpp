@@ -136,6 +136,10 @@ constexpr std::size_t kAlign = 16;
 // runs of kChunkPages pages.
 constexpr std::size_t kSlotBytes = 1024;
 constexpr std::size_t kChunkPages = 16;
+// Up to kKeptRuns freed blocks of kKeptPages pages keep them for the next
+// block of as many (at most 256 kB with 4 kB pages).
+constexpr std::size_t kKeptPages = 1;
+constexpr std::size_t kKeptRuns = 64;
 // Address space is reserved kRegionPages pages at a time (or as much as one
 // block needs).
 constexpr std::size_t kRegionPages = 16384;
@@ -161,8 +165,8 @@ class MemoryBlocks::Space {
   // bytes (a multiple of kAlign) for a block, zeroed; sets where it lies.
   // 0 when there is no memory for them.
   std::uint64_t allocate(std::size_t bytes, Block& b) {
-    std::uint64_t at = 0;
-    if (guarded_ < guardedLimit_) at = guarded(bytes, b);
+    std::uint64_t at = reopened(bytes, b);
+    if (!at && guarded_ < guardedLimit_) at = guarded(bytes, b);
     if (!at && bytes <= kSlotBytes) at = slot(bytes, b);
     if (!at) at = bare(bytes, b);
     return at;
@@ -171,6 +175,11 @@ class MemoryBlocks::Space {
   void release(const Block& b) {
     switch (b.kind) {
       case Kind::Guarded:
+        if (b.extent - 2 <= kKeptPages && kept_.size() < kKeptRuns &&
+            ::mprotect(bytesAt(b.run + page_), (b.extent - 2) * page_, PROT_NONE) == 0) {
+          kept_.push_back({b.run, b.extent});
+          break;
+        }
         --guarded_;
         if (close(b.run + page_, (b.extent - 2) * page_)) giveRun(b.run, b.extent);
         break;
@@ -191,7 +200,32 @@ class MemoryBlocks::Space {
   }
 
  private:
-  // Pages of its own between two unreachable ones; the block ends at the
+  // The pages of a block freed a moment ago, as many, opened again: a loop
+  // that gets and frees a small block costs one change of access each way
+  // instead of fresh pages (a new mapping and a page fault).
+  std::uint64_t reopened(std::size_t bytes, Block& b) {
+    const std::size_t pages = (bytes + page_ - 1) / page_ + 2;
+    for (std::size_t k = kept_.size(); k-- > 0;) {
+      if (kept_[k].second != pages) continue;
+      const std::uint64_t run = kept_[k].first;
+      kept_[k] = kept_.back();
+      kept_.pop_back();
+      if (!open(run + page_, (pages - 2) * page_)) {
+        --guarded_;
+        if (close(run + page_, (pages - 2) * page_)) giveRun(run, pages);
+        return 0;
+      }
+      const std::uint64_t at = run + (pages - 1) * page_ - bytes;
+      std::memset(bytesAt(at), 0, bytes);
+      b.kind = Kind::Guarded;
+      b.run = run;
+      b.extent = pages;
+      return at;
+    }
+    return 0;
+  }
+
+  // Pages of their own between two unreachable ones; the block ends at the
   // end of its last page.
   std::uint64_t guarded(std::size_t bytes, Block& b) {
     const std::size_t data = (bytes + page_ - 1) / page_;
@@ -303,7 +337,10 @@ class MemoryBlocks::Space {
   }
 
   std::size_t guardedLimit_;
-  std::size_t guarded_ = 0;
+  std::size_t guarded_ = 0;  // blocks with pages of their own, the kept ones' included
+  // Freed blocks whose pages are kept (no access, but not given back) to be
+  // opened again: the first page and the pages of each run.
+  std::vector<std::pair<std::uint64_t, std::size_t>> kept_;
   const std::size_t page_;
   std::map<std::uint64_t, std::uint64_t> regions_;  // first byte -> end
   std::map<std::uint64_t, std::size_t> freeAt_;     // free runs: first byte -> pages

@@ -17,9 +17,11 @@
 //
 // The reserved space is given back to the system only when the registry
 // goes: a freed block's pages cannot be reached (they are mapped again with
-// no access, which drops their contents), and its addresses are handed out
-// again only by this registry, to a later allocation. A stale address is
-// therefore refused, or reaches a later block, never the program's memory.
+// no access, which drops their contents; the pages of the last few small
+// blocks freed keep them, unreachable, until the next block of their size
+// is zeroed there), and its addresses are handed out again only by this
+// registry, to a later allocation. A stale address is therefore refused, or
+// reaches a later block, never the program's memory.
 //
 // Pages of their own between unreachable ones cost about two kernel
 // mappings a block. Past a share of the system's limit on mappings
