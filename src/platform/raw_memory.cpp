@@ -166,9 +166,9 @@ class MemoryBlocks::Space {
   // 0 when there is no memory for them.
   std::uint64_t allocate(std::size_t bytes, Block& b) {
     std::uint64_t at = reopened(bytes, b);
-    if (!at && guarded_ < guardedLimit_) at = guarded(bytes, b);
+    if (!at && guarded_ < guardedLimit_) at = ownPages(bytes, b, true);
     if (!at && bytes <= kSlotBytes) at = slot(bytes, b);
-    if (!at) at = bare(bytes, b);
+    if (!at) at = ownPages(bytes, b, false);
     return at;
   }
 
@@ -180,8 +180,7 @@ class MemoryBlocks::Space {
           kept_.push_back({b.run, b.extent});
           break;
         }
-        --guarded_;
-        if (close(b.run + page_, (b.extent - 2) * page_)) giveRun(b.run, b.extent);
+        closeGuarded(b.run, b.extent);
         break;
       case Kind::Bare:
         if (close(b.run, b.extent * page_)) giveRun(b.run, b.extent);
@@ -211,8 +210,7 @@ class MemoryBlocks::Space {
       kept_[k] = kept_.back();
       kept_.pop_back();
       if (!open(run + page_, (pages - 2) * page_)) {
-        --guarded_;
-        if (close(run + page_, (pages - 2) * page_)) giveRun(run, pages);
+        closeGuarded(run, pages);
         return 0;
       }
       const std::uint64_t at = run + (pages - 1) * page_ - bytes;
@@ -225,35 +223,37 @@ class MemoryBlocks::Space {
     return 0;
   }
 
-  // Pages of their own between two unreachable ones; the block ends at the
-  // end of its last page.
-  std::uint64_t guarded(std::size_t bytes, Block& b) {
+  // Pages of its own, between two unreachable ones when guarded; the block
+  // ends at the end of its last page.
+  std::uint64_t ownPages(std::size_t bytes, Block& b, bool guarded) {
     const std::size_t data = (bytes + page_ - 1) / page_;
-    const std::uint64_t run = takeRun(data + 2);
+    const std::uint64_t run = openRun(data, guarded);
     if (!run) return 0;
-    if (!open(run + page_, data * page_)) {
-      if (close(run + page_, data * page_)) giveRun(run, data + 2);
-      return 0;
-    }
-    ++guarded_;
-    b.kind = Kind::Guarded;
+    const std::size_t guards = guarded ? 1 : 0;
+    guarded_ += guards;
+    b.kind = guarded ? Kind::Guarded : Kind::Bare;
     b.run = run;
-    b.extent = data + 2;
-    return run + (data + 1) * page_ - bytes;
+    b.extent = data + 2 * guards;
+    return run + (data + guards) * page_ - bytes;
   }
 
-  std::uint64_t bare(std::size_t bytes, Block& b) {
-    const std::size_t data = (bytes + page_ - 1) / page_;
-    const std::uint64_t run = takeRun(data);
+  // A run of `data` readable and writable pages, between two unreachable
+  // ones when guarded: its first page, or 0.
+  std::uint64_t openRun(std::size_t data, bool guarded) {
+    const std::size_t guards = guarded ? 1 : 0;
+    const std::uint64_t run = takeRun(data + 2 * guards);
     if (!run) return 0;
-    if (!open(run, data * page_)) {
-      if (close(run, data * page_)) giveRun(run, data);
+    if (!open(run + guards * page_, data * page_)) {
+      if (close(run + guards * page_, data * page_)) giveRun(run, data + 2 * guards);
       return 0;
     }
-    b.kind = Kind::Bare;
-    b.run = run;
-    b.extent = data;
-    return run + data * page_ - bytes;
+    return run;
+  }
+
+  // A guarded run given back to the free pages.
+  void closeGuarded(std::uint64_t run, std::size_t pages) {
+    --guarded_;
+    if (close(run + page_, (pages - 2) * page_)) giveRun(run, pages);
   }
 
   std::uint64_t slot(std::size_t bytes, Block& b) {
@@ -265,12 +265,8 @@ class MemoryBlocks::Space {
       std::memset(bytesAt(at), 0, bytes);
     } else {
       if (chunkEnd_ - chunkNext_ < bytes) {
-        const std::uint64_t run = takeRun(kChunkPages);
+        const std::uint64_t run = openRun(kChunkPages, false);
         if (!run) return 0;
-        if (!open(run, kChunkPages * page_)) {
-          if (close(run, kChunkPages * page_)) giveRun(run, kChunkPages);
-          return 0;
-        }
         chunkNext_ = run;
         chunkEnd_ = run + kChunkPages * page_;
       }
