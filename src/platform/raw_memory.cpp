@@ -155,7 +155,9 @@ unsigned char* bytesAt(std::uint64_t address) { return reinterpret_cast<unsigned
 // own pages (and runs of slots) are readable and writable.
 class MemoryBlocks::Space {
  public:
-  explicit Space(std::size_t guardedBlocks) : guardedLimit_(guardedBlocks), page_(pageBytes()) {}
+  explicit Space(std::size_t guardedBlocks) : guardedLimit_(guardedBlocks), page_(pageBytes()) {
+    kept_.reserve(kKeptRuns);  // a free never fails for want of room to keep pages
+  }
   ~Space() {
     for (const auto& [base, end] : regions_) ::munmap(bytesAt(base), end - base);
   }
