@@ -1,6 +1,7 @@
 #include "platform/raw_memory.hpp"
 
 #include <sys/mman.h>
+#include <sys/sysinfo.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -147,6 +148,14 @@ constexpr std::size_t kRegionPages = 16384;
 constexpr std::size_t kLargestBlock = std::size_t{1} << 46;
 
 unsigned char* bytesAt(std::uint64_t address) { return reinterpret_cast<unsigned char*>(address); }
+
+// The memory and swap of the system: a block larger than that cannot be had,
+// and is refused before address space is reserved for it.
+std::uint64_t systemMemory() {
+  struct sysinfo info {};
+  if (::sysinfo(&info) != 0) return ~std::uint64_t{0};
+  return (static_cast<std::uint64_t>(info.totalram) + info.totalswap) * info.mem_unit;
+}
 
 }  // namespace
 
@@ -355,7 +364,7 @@ MemoryBlocks::MemoryBlocks(std::size_t guardedBlocks) : space_(std::make_unique<
 MemoryBlocks::~MemoryBlocks() = default;
 
 std::uint64_t MemoryBlocks::allocate(std::size_t n) {
-  if (n > kLargestBlock) return 0;
+  if (n > kLargestBlock || (n > kRegionPages * pageBytes() && n > systemMemory())) return 0;
   // Room for one byte at least, so that every block has an address of its own.
   const std::size_t bytes = (std::max<std::size_t>(n, 1) + kAlign - 1) & ~(kAlign - 1);
   Block b{n, Origin::Allocated};

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -202,6 +203,18 @@ std::size_t mappingCount() {
   for (int c; (c = std::fgetc(maps)) != EOF;) lines += c == '\n';
   std::fclose(maps);
   return lines;
+}
+
+// The address space of this process (VmSize), in kB.
+long addressSpaceKb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmSize:", 7) == 0) kb = std::atol(line + 7);
+  std::fclose(status);
+  return kb;
 }
 
 // Allocations lie in memory of their own, not the heap: a range that touches
@@ -406,10 +419,14 @@ TEST(MemoryBlocks, LargeAndImpossibleSizes) {
   EXPECT_EQ(reinterpret_cast<const unsigned char*>(a)[large - 1], 9);
   EXPECT_EQ(blocks.inside(a + large, 1), nullptr);
   EXPECT_TRUE(blocks.release(a));
-  // Sizes whose rounding up to pages would wrap, and more than can be had.
-  for (const std::size_t size : {~std::size_t{0}, ~std::size_t{0} - 4095, std::size_t{1} << 62, std::size_t{1} << 47})
+  // Sizes whose rounding up to pages would wrap, and more than can be had,
+  // which take no address space either.
+  const long before = addressSpaceKb();
+  for (const std::size_t size :
+       {~std::size_t{0}, ~std::size_t{0} - 4095, std::size_t{1} << 62, std::size_t{1} << 47, std::size_t{1} << 45})
     EXPECT_EQ(blocks.allocate(size), 0u) << size;
   EXPECT_EQ(blocks.blockCount(), 0u);
+  EXPECT_LT(addressSpaceKb() - before, 1L << 20);
 }
 
 TEST(MemoryBlocks, CopiesAndFillsInPiecesGiveWhatOnePlainOperationGives) {
