@@ -5,10 +5,13 @@
 //   10,000 training steps of a 10-20-5 network by script against the same
 //   algorithm in Lua on tables (goal: at most 2x of Lua).
 // Runs are interleaved; prints the median ratios, what one line of each
-// command takes beyond the bare loop (a figure, no goal), and the verdict last.
+// command takes beyond the bare loop, ALLOCMEM and FREEMEM of a small block
+// that is written once, and the memory 10,000 such blocks take (figures, no
+// goal), and the verdict last.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,41 @@ void BM_Memory_Poke(benchmark::State& state) {
 }
 void BM_Memory_Store(benchmark::State& state) {
   runScript(state, "ALLOCMEM ~V64 A\r\n" + kLoopHead + "STORE B $I\r\nSTORE R $B\r\n" + kLoopTail, "R", Value(999999));
+}
+
+// A small block had, written and given back, a million times.
+void BM_Memory_AllocFree(benchmark::State& state) {
+  runScript(state, kLoopHead + "ALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nFREEMEM $A\r\n" + kLoopTail, "I", Value(1000000));
+}
+
+// A figure of /proc/self/status in kB ("VmRSS:", "VmSize:"); -1 when unread.
+long statusKb(const char* field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, field, std::strlen(field)) == 0) kb = std::atol(line + std::strlen(field));
+  std::fclose(f);
+  return kb;
+}
+
+// What 10,000 blocks of 64 bytes, each written once and all kept, add to the
+// process: resident and virtual bytes a block.
+void printBlockMemory() {
+  constexpr int kBlocks = 10000;
+  Engine e;
+  const long rss = statusKb("VmRSS:"), size = statusKb("VmSize:");
+  e.engine.runScriptText(
+      Value::text("STORE I ~V0\r\nLBL TOP\r\nALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nADD $I ~V1 I\r\nLESS $I ~V" +
+                  std::to_string(kBlocks) + " TOP END\r\nLBL END"));
+  const long rssAfter = statusKb("VmRSS:"), sizeAfter = statusKb("VmSize:");
+  if (!e.engine.lastFault().empty() || rss < 0 || size < 0) {
+    std::printf("\nThe memory of a block: not measured\n");
+    return;
+  }
+  std::printf("\n%d blocks of 64 bytes, each written once: %.0f bytes resident, %.0f bytes of address space a block\n",
+              kBlocks, (rssAfter - rss) * 1024.0 / kBlocks, (sizeAfter - size) * 1024.0 / kBlocks);
 }
 
 // Four examples of 10 inputs and 5 targets, taken in turn.
@@ -232,6 +270,7 @@ BENCHMARK(BM_Memory_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loop_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Poke4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_AllocFree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -263,10 +302,12 @@ int main(int argc, char** argv) {
       {"POKE4", poke4 - bare},
       {"PEEKUN", rows.seconds("BM_Memory_Poke") - poke4},
       {"STORE + STORE", rows.seconds("BM_Memory_Store") - bare},
+      {"ALLOCMEM + FREEMEM", rows.seconds("BM_Memory_AllocFree") - poke4},
   };
   if (bare > 0 && poke4 > 0) {
     std::printf("\nOne line beyond the bare loop (%.2f ms a million steps):\n", bare * 1e3);
-    for (const auto& [name, seconds] : lines) std::printf("  %-14s %6.1f ns\n", name, seconds * 1e3);
+    for (const auto& [name, seconds] : lines) std::printf("  %-18s %7.1f ns\n", name, seconds * 1e3);
   }
+  printBlockMemory();
   return verdict.print();
 }

@@ -1,14 +1,18 @@
 #include "platform/raw_memory.hpp"
 
+#include <sys/mman.h>
+#include <sys/sysinfo.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace quenlor::platform {
@@ -101,24 +105,279 @@ bool writeProcessMemory(std::uint64_t address, const void* data, std::size_t n) 
   return true;
 }
 
-MemoryBlocks::~MemoryBlocks() {
-  for (auto& [address, block] : blocks_)
-    if (block.origin == Origin::Allocated) std::free(reinterpret_cast<void*>(address));
+namespace {
+
+std::size_t pageBytes() {
+  static const std::size_t bytes = [] {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    return page > 0 ? static_cast<std::size_t>(page) : std::size_t{4096};
+  }();
+  return bytes;
 }
 
+// Blocks with pages of their own cost about two mappings each (their pages,
+// and the unreachable pages up to the next block); a quarter of the
+// system's limit on mappings leaves the rest of it to the program (thread
+// stacks, libraries, the heap's large allocations).
+std::size_t defaultGuardedBlocks() {
+  static const std::size_t blocks = [] {
+    unsigned long limit = 65530;  // the kernel's default
+    if (std::FILE* f = std::fopen("/proc/sys/vm/max_map_count", "r")) {
+      unsigned long read = 0;
+      if (std::fscanf(f, "%lu", &read) == 1 && read > 0) limit = read;
+      std::fclose(f);
+    }
+    return static_cast<std::size_t>(limit / 4);
+  }();
+  return blocks;
+}
+
+constexpr std::size_t kAlign = 16;
+// Slots in shared pages: sizes in steps of kAlign up to kSlotBytes, cut from
+// runs of kChunkPages pages.
+constexpr std::size_t kSlotBytes = 1024;
+constexpr std::size_t kChunkPages = 16;
+// Up to kKeptRuns freed blocks of kKeptPages pages keep them for the next
+// block of as many (at most 256 kB with 4 kB pages).
+constexpr std::size_t kKeptPages = 1;
+constexpr std::size_t kKeptRuns = 64;
+// Address space is reserved kRegionPages pages at a time (or as much as one
+// block needs).
+constexpr std::size_t kRegionPages = 16384;
+// More than any process can map: refused before rounding it up could wrap.
+constexpr std::size_t kLargestBlock = std::size_t{1} << 46;
+
+unsigned char* bytesAt(std::uint64_t address) { return reinterpret_cast<unsigned char*>(address); }
+
+// The memory and swap of the system: a block larger than that cannot be had,
+// and is refused before address space is reserved for it.
+std::uint64_t systemMemory() {
+  struct sysinfo info {};
+  if (::sysinfo(&info) != 0) return ~std::uint64_t{0};
+  return (static_cast<std::uint64_t>(info.totalram) + info.totalswap) * info.mem_unit;
+}
+
+}  // namespace
+
+// The address space reserved for allocations, and which of its pages are
+// free. Free pages and the pages beside a block cannot be reached; a block's
+// own pages (and runs of slots) are readable and writable.
+class MemoryBlocks::Space {
+ public:
+  explicit Space(std::size_t guardedBlocks) : guardedLimit_(guardedBlocks), page_(pageBytes()) {
+    kept_.reserve(kKeptRuns);  // a free never fails for want of room to keep pages
+  }
+  ~Space() {
+    for (const auto& [base, end] : regions_) ::munmap(bytesAt(base), end - base);
+  }
+  Space(const Space&) = delete;
+  Space& operator=(const Space&) = delete;
+
+  // bytes (a multiple of kAlign) for a block, zeroed; sets where it lies.
+  // 0 when there is no memory for them.
+  std::uint64_t allocate(std::size_t bytes, Block& b) {
+    std::uint64_t at = reopened(bytes, b);
+    if (!at && guarded_ < guardedLimit_) at = ownPages(bytes, b, true);
+    if (!at && bytes <= kSlotBytes) at = slot(bytes, b);
+    if (!at) at = ownPages(bytes, b, false);
+    return at;
+  }
+
+  void release(const Block& b) {
+    switch (b.kind) {
+      case Kind::Guarded:
+        if (b.extent - 2 <= kKeptPages && kept_.size() < kKeptRuns &&
+            ::mprotect(bytesAt(b.run + page_), (b.extent - 2) * page_, PROT_NONE) == 0) {
+          kept_.push_back({b.run, b.extent});
+          break;
+        }
+        closeGuarded(b.run, b.extent);
+        break;
+      case Kind::Bare:
+        if (close(b.run, b.extent * page_)) giveRun(b.run, b.extent);
+        break;
+      case Kind::Slot: freeSlots_[b.extent / kAlign - 1].push_back(b.run); break;
+      case Kind::Mapped: break;
+    }
+  }
+
+  // Whether [address, end) touches the reserved space.
+  bool touches(std::uint64_t address, std::uint64_t end) const {
+    auto it = regions_.lower_bound(end);
+    if (it == regions_.begin()) return false;
+    --it;
+    return it->second > address;
+  }
+
+ private:
+  // The pages of a block freed a moment ago, as many, opened again: a loop
+  // that gets and frees a small block costs one change of access each way
+  // instead of fresh pages (a new mapping and a page fault).
+  std::uint64_t reopened(std::size_t bytes, Block& b) {
+    const std::size_t pages = (bytes + page_ - 1) / page_ + 2;
+    for (std::size_t k = kept_.size(); k-- > 0;) {
+      if (kept_[k].second != pages) continue;
+      const std::uint64_t run = kept_[k].first;
+      kept_[k] = kept_.back();
+      kept_.pop_back();
+      if (!open(run + page_, (pages - 2) * page_)) {
+        closeGuarded(run, pages);
+        return 0;
+      }
+      const std::uint64_t at = run + (pages - 1) * page_ - bytes;
+      std::memset(bytesAt(at), 0, bytes);
+      b.kind = Kind::Guarded;
+      b.run = run;
+      b.extent = pages;
+      return at;
+    }
+    return 0;
+  }
+
+  // Pages of its own, between two unreachable ones when guarded; the block
+  // ends at the end of its last page.
+  std::uint64_t ownPages(std::size_t bytes, Block& b, bool guarded) {
+    const std::size_t data = (bytes + page_ - 1) / page_;
+    const std::uint64_t run = openRun(data, guarded);
+    if (!run) return 0;
+    const std::size_t guards = guarded ? 1 : 0;
+    guarded_ += guards;
+    b.kind = guarded ? Kind::Guarded : Kind::Bare;
+    b.run = run;
+    b.extent = data + 2 * guards;
+    return run + (data + guards) * page_ - bytes;
+  }
+
+  // A run of `data` readable and writable pages, between two unreachable
+  // ones when guarded: its first page, or 0.
+  std::uint64_t openRun(std::size_t data, bool guarded) {
+    const std::size_t guards = guarded ? 1 : 0;
+    const std::uint64_t run = takeRun(data + 2 * guards);
+    if (!run) return 0;
+    if (!open(run + guards * page_, data * page_)) {
+      if (close(run + guards * page_, data * page_)) giveRun(run, data + 2 * guards);
+      return 0;
+    }
+    return run;
+  }
+
+  // A guarded run given back to the free pages.
+  void closeGuarded(std::uint64_t run, std::size_t pages) {
+    --guarded_;
+    if (close(run + page_, (pages - 2) * page_)) giveRun(run, pages);
+  }
+
+  std::uint64_t slot(std::size_t bytes, Block& b) {
+    std::vector<std::uint64_t>& freed = freeSlots_[bytes / kAlign - 1];
+    std::uint64_t at;
+    if (!freed.empty()) {
+      at = freed.back();
+      freed.pop_back();
+      std::memset(bytesAt(at), 0, bytes);
+    } else {
+      if (chunkEnd_ - chunkNext_ < bytes) {
+        const std::uint64_t run = openRun(kChunkPages, false);
+        if (!run) return 0;
+        chunkNext_ = run;
+        chunkEnd_ = run + kChunkPages * page_;
+      }
+      at = chunkNext_;
+      chunkNext_ += bytes;
+    }
+    b.kind = Kind::Slot;
+    b.run = at;
+    b.extent = bytes;
+    return at;
+  }
+
+  bool open(std::uint64_t at, std::size_t n) { return ::mprotect(bytesAt(at), n, PROT_READ | PROT_WRITE) == 0; }
+
+  // Mapped again with no access: the contents go, and the pages read as
+  // zeros when they are opened again.
+  bool close(std::uint64_t at, std::size_t n) {
+    if (::mmap(bytesAt(at), n, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) return true;
+    return ::madvise(bytesAt(at), n, MADV_DONTNEED) == 0 && ::mprotect(bytesAt(at), n, PROT_NONE) == 0;
+  }
+
+  // The smallest free run of at least `pages` pages, from its start; the
+  // space grows by a region when none is long enough.
+  std::uint64_t takeRun(std::size_t pages) {
+    auto it = freeBySize_.lower_bound({pages, 0});
+    if (it == freeBySize_.end()) {
+      const std::size_t grown = std::max(pages, kRegionPages);
+      void* p = ::mmap(nullptr, grown * page_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) return 0;
+      const auto base = reinterpret_cast<std::uint64_t>(p);
+      regions_[base] = base + grown * page_;
+      giveRun(base, grown);
+      it = freeBySize_.lower_bound({pages, 0});
+    }
+    const auto [length, start] = *it;
+    freeBySize_.erase(it);
+    freeAt_.erase(start);
+    if (length > pages) addFree(start + pages * page_, length - pages);
+    return start;
+  }
+
+  // Free pages join the free runs beside them.
+  void giveRun(std::uint64_t start, std::size_t pages) {
+    if (auto next = freeAt_.find(start + pages * page_); next != freeAt_.end()) {
+      pages += next->second;
+      freeBySize_.erase({next->second, next->first});
+      freeAt_.erase(next);
+    }
+    if (auto prev = freeAt_.lower_bound(start); prev != freeAt_.begin()) {
+      --prev;
+      if (prev->first + prev->second * page_ == start) {
+        start = prev->first;
+        pages += prev->second;
+        freeBySize_.erase({prev->second, prev->first});
+        freeAt_.erase(prev);
+      }
+    }
+    addFree(start, pages);
+  }
+
+  void addFree(std::uint64_t start, std::size_t pages) {
+    freeAt_[start] = pages;
+    freeBySize_.insert({pages, start});
+  }
+
+  std::size_t guardedLimit_;
+  std::size_t guarded_ = 0;  // blocks with pages of their own, the kept ones' included
+  // Freed blocks whose pages are kept (no access, but not given back) to be
+  // opened again: the first page and the pages of each run.
+  std::vector<std::pair<std::uint64_t, std::size_t>> kept_;
+  const std::size_t page_;
+  std::map<std::uint64_t, std::uint64_t> regions_;  // first byte -> end
+  std::map<std::uint64_t, std::size_t> freeAt_;     // free runs: first byte -> pages
+  std::set<std::pair<std::size_t, std::uint64_t>> freeBySize_;
+  std::vector<std::uint64_t> freeSlots_[kSlotBytes / kAlign];
+  std::uint64_t chunkNext_ = 0, chunkEnd_ = 0;  // the rest of the run slots are cut from
+};
+
+MemoryBlocks::MemoryBlocks() : MemoryBlocks(defaultGuardedBlocks()) {}
+
+MemoryBlocks::MemoryBlocks(std::size_t guardedBlocks) : space_(std::make_unique<Space>(guardedBlocks)) {}
+
+// The space goes with every allocation in it.
+MemoryBlocks::~MemoryBlocks() = default;
+
 std::uint64_t MemoryBlocks::allocate(std::size_t n) {
-  // One byte at least, so that every block has an address of its own.
-  void* p = std::calloc(n == 0 ? 1 : n, 1);
-  if (!p) return 0;
-  auto address = reinterpret_cast<std::uint64_t>(p);
-  blocks_[address] = Block{n, Origin::Allocated};
+  if (n > kLargestBlock || (n > kRegionPages * pageBytes() && n > systemMemory())) return 0;
+  // Room for one byte at least, so that every block has an address of its own.
+  const std::size_t bytes = (std::max<std::size_t>(n, 1) + kAlign - 1) & ~(kAlign - 1);
+  Block b{n, Origin::Allocated};
+  const std::uint64_t address = space_->allocate(bytes, b);
+  if (!address) return 0;
+  blocks_[address] = b;
   return address;
 }
 
 bool MemoryBlocks::release(std::uint64_t address) {
   auto it = blocks_.find(address);
   if (it == blocks_.end() || it->second.origin != Origin::Allocated) return false;
-  std::free(reinterpret_cast<void*>(address));
+  space_->release(it->second);
   blocks_.erase(it);
   lastStart_ = lastSize_ = 0;
   return true;
@@ -152,23 +411,29 @@ unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) con
   return reinterpret_cast<unsigned char*>(address);
 }
 
-bool MemoryBlocks::overruns(std::uint64_t address, std::size_t n) const {
-  auto it = blocks_.upper_bound(address);
+bool MemoryBlocks::refused(std::uint64_t address, std::size_t n) const {
+  if (n == 0) return false;
+  if (wraps(address, n)) return true;
+  const std::uint64_t end = address + n;
+  // Every allocation lies in the reserved space, and nothing else does.
+  if (space_->touches(address, end)) return !insideAny(address, n);
+  // The last block that starts before the end is the only one the range
+  // can touch: blocks do not overlap, and allocations lie in the space.
+  auto it = blocks_.lower_bound(end);
   if (it == blocks_.begin()) return false;
   --it;
-  const std::uint64_t offset = address - it->first;
+  const std::uint64_t start = it->first;
   const std::size_t size = it->second.size;
-  // A block of no bytes still owns its address.
-  if (offset >= size && offset != 0) return false;
-  return n > size - offset;
+  if (it->second.origin != Origin::Mapped || start + size <= address) return false;
+  return address < start || end - start > size;
 }
 
 bool MemoryBlocks::read(std::uint64_t address, void* out, std::size_t n) const {
-  return (inside(address, n) || !overruns(address, n)) && readAt(address, out, n);
+  return (inside(address, n) || !refused(address, n)) && readAt(address, out, n);
 }
 
 bool MemoryBlocks::write(std::uint64_t address, const void* data, std::size_t n) {
-  return (inside(address, n) || !overruns(address, n)) && writeAt(address, data, n);
+  return (inside(address, n) || !refused(address, n)) && writeAt(address, data, n);
 }
 
 bool MemoryBlocks::readAt(std::uint64_t address, void* out, std::size_t n) const {
@@ -189,7 +454,7 @@ bool MemoryBlocks::writeAt(std::uint64_t address, const void* data, std::size_t 
 
 bool MemoryBlocks::readable(std::uint64_t address, std::size_t n) const {
   if (inside(address, n) || n == 0) return true;
-  if (wraps(address, n) || overruns(address, n)) return false;
+  if (refused(address, n)) return false;
   const std::size_t piece = std::min(n, kPieceBytes);
   std::unique_ptr<unsigned char[]> scratch(new (std::nothrow) unsigned char[piece]);
   if (!scratch) return false;
@@ -209,7 +474,7 @@ bool MemoryBlocks::move(std::uint64_t destination, std::uint64_t source, std::si
     std::memmove(d, s, n);
     return true;
   }
-  if (wraps(source, n) || wraps(destination, n) || overruns(destination, n) || overruns(source, n)) return false;
+  if (refused(destination, n) || refused(source, n)) return false;
   const std::size_t piece = std::min(n, kPieceBytes);
   std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;
@@ -231,7 +496,7 @@ bool MemoryBlocks::fill(std::uint64_t address, unsigned char byte, std::size_t n
     return true;
   }
   if (n == 0) return true;
-  if (wraps(address, n) || overruns(address, n)) return false;
+  if (refused(address, n)) return false;
   const std::size_t piece = std::min(n, kPieceBytes);
   std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[piece]);
   if (!buffer) return false;

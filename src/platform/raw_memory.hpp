@@ -3,18 +3,37 @@
 //
 // Blocks the program handed out (allocations and mapped shared blocks) are
 // registered with their sizes; reads and writes that lie inside an
-// allocation are plain memory operations. A range that starts inside a
-// registered block but runs past its end is refused whole, before anything
-// is read or written: the memory beside a block is usually mapped (the heap
-// around an allocation), so the kernel would let such a write through and
-// it would break the heap. Any other address, a mapped shared block's
-// included (its object may shrink under it), is reached through the kernel,
-// so an unmapped, read-only or vanished address reports failure instead of
-// killing the program.
+// allocation are plain memory operations. Allocations are not taken from the
+// program's heap: they lie in address space this registry reserved for them
+// alone, each block in pages of its own between two pages that cannot be
+// reached, its end at the end of its last page (rounded up to 16 bytes, so
+// that every block starts 16-aligned). A range that touches a registered
+// block without lying inside it (it starts before the block, or runs past
+// its end, or lies in the space between blocks or in a freed block) is
+// refused whole, before anything is read or written. Any other address, a
+// mapped shared block's included (its object may shrink under it), is
+// reached through the kernel, so an unmapped, read-only or vanished address
+// reports failure instead of killing the program.
+//
+// The reserved space is given back to the system only when the registry
+// goes: a freed block's pages cannot be reached (they are mapped again with
+// no access, which drops their contents; the pages of the last few small
+// blocks freed keep them, unreachable, until the next block of their size
+// is zeroed there), and its addresses are handed out again only by this
+// registry, to a later allocation. A stale address is therefore refused, or
+// reaches a later block, never the program's memory.
+//
+// Pages of their own between unreachable ones cost about two kernel
+// mappings a block. Past a share of the system's limit on mappings
+// (vm.max_map_count), blocks go without the unreachable pages: small ones
+// packed into pages they share, larger ones in pages of their own. The
+// registry refuses what does not lie inside one of them as before; only a
+// library given such a block's address is no longer stopped at its edge.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace quenlor::platform {
 
@@ -28,12 +47,15 @@ class MemoryBlocks {
  public:
   enum class Origin : std::uint8_t { Allocated, Mapped };
 
-  MemoryBlocks() = default;
-  ~MemoryBlocks();  // frees what allocate handed out
+  MemoryBlocks();
+  // At most guardedBlocks allocations at a time get pages of their own.
+  explicit MemoryBlocks(std::size_t guardedBlocks);
+  ~MemoryBlocks();  // frees what allocate handed out, and the space reserved for it
   MemoryBlocks(const MemoryBlocks&) = delete;
   MemoryBlocks& operator=(const MemoryBlocks&) = delete;
 
-  // n zeroed bytes, registered; 0 when the system has no memory for them.
+  // n zeroed bytes, 16-aligned, registered; 0 when the system has no memory
+  // for them.
   std::uint64_t allocate(std::size_t n);
   // Frees a block that allocate handed out; false for any other address
   // (foreign, a mapped block, inside a block, or freed already).
@@ -55,7 +77,8 @@ class MemoryBlocks {
 
   // Inside an allocation: memory operations; elsewhere through the kernel.
   // False when some byte cannot be read or written, and for a range that
-  // starts inside a block and ends past it (nothing is read or written then).
+  // touches a block without lying inside it (nothing is read or written
+  // then).
   bool read(std::uint64_t address, void* out, std::size_t n) const;
   bool write(std::uint64_t address, const void* data, std::size_t n);
   // Whether read() of the range would succeed now, without a buffer of its
@@ -81,20 +104,30 @@ class MemoryBlocks {
   static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
  private:
+  // Where an allocation's memory lies: pages of its own between two
+  // unreachable ones, pages of its own without them, or a slot in pages
+  // shared with other small blocks.
+  enum class Kind : std::uint8_t { Mapped, Guarded, Bare, Slot };
   struct Block {
     std::size_t size;
     Origin origin;
+    Kind kind = Kind::Mapped;
+    std::uint64_t run = 0;   // an allocation's first page (its slot, for a slot)
+    std::size_t extent = 0;  // its pages (the slot's bytes, for a slot)
   };
+  class Space;
   unsigned char* insideAny(std::uint64_t address, std::size_t n) const;
-  // Whether the range starts inside a registered block (a block of no bytes
-  // owns its address) and does not end inside it.
-  bool overruns(std::uint64_t address, std::size_t n) const;
+  // Whether the range touches a registered block, or the space reserved for
+  // allocations, without lying inside one block. A block of no bytes owns
+  // its address; a range of no bytes touches nothing.
+  bool refused(std::uint64_t address, std::size_t n) const;
   // read and write without the look at the block bounds, for the pieces of
   // a range that was looked at whole.
   bool readAt(std::uint64_t address, void* out, std::size_t n) const;
   bool writeAt(std::uint64_t address, const void* data, std::size_t n);
 
   std::map<std::uint64_t, Block> blocks_;
+  std::unique_ptr<Space> space_;
   // The allocation of the last hit (size 0: none); forgotten whenever a
   // block leaves the registry.
   mutable std::uint64_t lastStart_ = 0;

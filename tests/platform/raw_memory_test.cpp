@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -115,12 +117,11 @@ void fillPattern(unsigned char* p, std::size_t n, std::uint32_t seed) {
 
 constexpr std::size_t kPiece = MemoryBlocks::kPieceBytes;
 
-// A range that starts inside a registered block and ends past it is refused
-// whole, nothing read or written, though the memory beyond is mapped (here
-// the rest of the mapping the blocks were cut from, as the heap is beside an
-// allocation). A range that starts outside every block goes through the
-// kernel as before, whatever blocks it crosses.
-TEST(MemoryBlocks, ARangeThatRunsPastTheEndOfItsBlockIsRefusedWhole) {
+// A range that touches a registered block without lying inside it is refused
+// whole, nothing read or written, though the memory beside the block is
+// mapped (here the rest of the mapping the blocks were cut from). A range
+// that touches no block goes through the kernel.
+TEST(MemoryBlocks, ARangeThatTouchesAMappedBlockWithoutLyingInsideItIsRefusedWhole) {
   enum class Op { Write, Read, Readable, Fill, CopyTo, CopyFrom, CopyDown };
   constexpr std::size_t kEmptyBlock = ~std::size_t{0};  // the offset that stands for a block of no bytes
   struct Case {
@@ -149,9 +150,15 @@ TEST(MemoryBlocks, ARangeThatRunsPastTheEndOfItsBlockIsRefusedWhole) {
       {"write at a block of no bytes", Op::Write, kEmptyBlock, 1, false},
       {"read at a block of no bytes", Op::Read, kEmptyBlock, 1, false},
       {"nothing at a block of no bytes", Op::Write, kEmptyBlock, 0, true},
-      // From before the first block: through the kernel, across both.
-      {"write from outside across the blocks", Op::Write, 0, 300, true},
-      {"fill from outside across the blocks", Op::Fill, 0, 300, true},
+      // From before the first block into it, or across both.
+      {"write from before a block into it", Op::Write, 4, 8, false},
+      {"read from before a block into it", Op::Read, 4, 8, false},
+      {"copy from before a block into it", Op::CopyFrom, 7, 2, false},
+      {"write from outside across the blocks", Op::Write, 0, 300, false},
+      {"fill from outside across the blocks", Op::Fill, 0, 300, false},
+      // Beside the blocks, touching neither: through the kernel.
+      {"write up to the first block", Op::Write, 0, 8, true},
+      {"fill from the end of the last block", Op::Fill, 208, 300, true},
   };
   Mapping memory(2 * 4096);
   ASSERT_NE(memory.bytes(), nullptr);
@@ -180,6 +187,246 @@ TEST(MemoryBlocks, ARangeThatRunsPastTheEndOfItsBlockIsRefusedWhole) {
       EXPECT_EQ(std::memcmp(memory.bytes(), old.data(), memory.size()), 0) << c.name << ": bytes changed";
     }
   }
+}
+
+// Whether the page that holds address is mapped at all (with any access).
+bool mapped(std::uint64_t address) {
+  const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  unsigned char resident = 0;
+  return ::mincore(reinterpret_cast<void*>(address & ~(page - 1)), page, &resident) == 0;
+}
+
+std::size_t mappingCount() {
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return 0;
+  std::size_t lines = 0;
+  for (int c; (c = std::fgetc(maps)) != EOF;) lines += c == '\n';
+  std::fclose(maps);
+  return lines;
+}
+
+// The address space of this process (VmSize), in kB.
+long addressSpaceKb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmSize:", 7) == 0) kb = std::atol(line + 7);
+  std::fclose(status);
+  return kb;
+}
+
+// Allocations lie in memory of their own, not the heap: a range that touches
+// a block without lying inside it is refused whole, before the block, past
+// its end, between blocks, in a block freed already, by every operation, and
+// the bytes of every block stay as they were. Blocks with pages of their own
+// (the usual ones) and blocks packed into shared pages (past the share of
+// the system's mappings that blocks take) alike.
+TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWhole) {
+  enum class Op { Write, Read, Readable, Fill, CopyTo, CopyFrom };
+  const Op ops[] = {Op::Write, Op::Read, Op::Readable, Op::Fill, Op::CopyTo, Op::CopyFrom};
+  constexpr std::size_t kSize = ~std::size_t{0};  // the block's size
+  constexpr std::size_t kAround = kSize - 1;      // the block's size and 16
+  struct Case {
+    const char* name;
+    std::int64_t from;  // from the block's start; from its end when fromEnd
+    bool fromEnd;
+    std::size_t n;
+    bool done;
+  };
+  const Case cases[] = {
+      {"the whole block", 0, false, kSize, true},
+      {"its last byte", -1, true, 1, true},
+      {"its first byte", 0, false, 1, true},
+      {"one byte at its end", 0, true, 1, false},
+      {"sixteen bytes at its end", 0, true, 16, false},
+      {"a word over its end", -2, true, 4, false},
+      {"from two bytes before it into it", -2, false, 4, false},
+      {"two bytes before it", -2, false, 2, false},
+      {"the word before it", -8, false, 8, false},
+      {"from before it to past its end", -8, false, kAround, false},
+      {"nothing at its end", 0, true, 0, true},
+  };
+  const std::size_t sizes[] = {0, 24, 40, 56, 64, 72, 100, 4096, 5000};
+  for (const std::size_t guarded : {std::size_t{1} << 20, std::size_t{0}}) {
+    SCOPED_TRACE(guarded ? "pages of their own" : "packed");
+    MemoryBlocks blocks(guarded);
+    const std::uint64_t far = blocks.allocate(8192);  // the other side of a copy
+    ASSERT_NE(far, 0u);
+    // Each block after a freed one of 16 bytes: packed blocks would
+    // otherwise lie side by side, and a range past one's end would lie in
+    // the next.
+    std::vector<std::pair<std::uint64_t, std::size_t>> live;
+    std::vector<std::uint64_t> spacers;
+    for (const std::size_t size : sizes) {
+      spacers.push_back(blocks.allocate(16));
+      const std::uint64_t a = blocks.allocate(size);
+      ASSERT_NE(a, 0u);
+      live.push_back({a, size});
+    }
+    // Freed blocks among live ones.
+    std::vector<std::uint64_t> freed;
+    for (const std::size_t size : {std::size_t{24}, std::size_t{64}, std::size_t{4096}}) {
+      freed.push_back(blocks.allocate(size));
+      ASSERT_NE(freed.back(), 0u);
+      live.push_back({blocks.allocate(32), 32});
+    }
+    freed.insert(freed.end(), spacers.begin(), spacers.end());
+    for (const std::uint64_t f : freed) ASSERT_TRUE(blocks.release(f));
+    for (const auto& [a, size] : live) std::memset(reinterpret_cast<void*>(a), 7, size);
+    std::vector<unsigned char> scratch(8192, 1);
+    auto unchanged = [&] {
+      for (const auto& [a, size] : live) {
+        const auto* p = reinterpret_cast<const unsigned char*>(a);
+        if (std::count(p, p + size, 7) != static_cast<std::ptrdiff_t>(size)) return false;
+      }
+      return true;
+    };
+    auto attempt = [&](Op op, std::uint64_t at, std::size_t n) {
+      switch (op) {
+        case Op::Write: return blocks.write(at, scratch.data(), n);
+        case Op::Read: return blocks.read(at, scratch.data(), n);
+        case Op::Readable: return blocks.readable(at, n);
+        case Op::Fill: return blocks.fill(at, 1, n);
+        case Op::CopyTo: return blocks.move(at, far, n);
+        case Op::CopyFrom: return blocks.move(far, at, n);
+      }
+      return false;
+    };
+    for (const auto& [a, size] : live) {
+      if (size == 32) continue;  // the neighbours of the freed blocks
+      for (const Case& c : cases) {
+        const std::size_t n = c.n == kSize ? size : c.n == kAround ? size + 16 : c.n;
+        const std::uint64_t at = a + (c.fromEnd ? size : 0) + static_cast<std::uint64_t>(c.from);
+        // Of a block of no bytes, its last byte is no byte of its own.
+        const bool done = c.done && !(size == 0 && n != 0);
+        for (const Op op : ops) {
+          const bool ok = attempt(op, at, n);
+          EXPECT_EQ(ok, done) << c.name << ", block of " << size << ", op " << static_cast<int>(op);
+          if (!ok) {
+            EXPECT_TRUE(unchanged()) << c.name << ", block of " << size << ", op " << static_cast<int>(op);
+          }
+          std::memset(reinterpret_cast<void*>(a), 7, size);  // the pattern back where a write worked
+        }
+      }
+    }
+    for (const std::uint64_t f : freed) {
+      for (const Op op : ops) {
+        EXPECT_FALSE(attempt(op, f, 1)) << "a freed block, op " << static_cast<int>(op);
+        EXPECT_FALSE(attempt(op, f, 24)) << "a freed block, op " << static_cast<int>(op);
+        EXPECT_TRUE(unchanged()) << "a freed block, op " << static_cast<int>(op);
+      }
+      EXPECT_EQ(blocks.inside(f, 1), nullptr);
+      EXPECT_FALSE(blocks.release(f));
+      // Its addresses stay reserved: nothing else of the program is mapped
+      // there later.
+      EXPECT_TRUE(mapped(f));
+    }
+    // Every block is still freed as it should be, and others are had.
+    for (const auto& [a, size] : live) EXPECT_TRUE(blocks.release(a));
+    EXPECT_TRUE(blocks.release(far));
+    EXPECT_EQ(blocks.blockCount(), 0u);
+    EXPECT_NE(blocks.allocate(64), 0u);
+  }
+}
+
+// What the unreachable pages give beside the registry's own refusal: the
+// kernel refuses the bytes past a block that ends at a page's end, before
+// the page a block starts in, and a freed block, whoever asks (a library the
+// script called, given a block's address).
+TEST(MemoryBlocks, ABlockOfItsOwnPagesHasUnreachablePagesOnEitherSide) {
+  const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  MemoryBlocks blocks;
+  unsigned char byte = 0;
+  for (const std::size_t size : {std::size_t{16}, std::size_t{64}, std::size_t{4096}, std::size_t{12288}}) {
+    const std::uint64_t a = blocks.allocate(size);
+    ASSERT_NE(a, 0u);
+    EXPECT_TRUE(readProcessMemory(a + size - 1, &byte, 1)) << size;
+    EXPECT_FALSE(readProcessMemory(a + size, &byte, 1)) << size;
+    EXPECT_FALSE(readProcessMemory((a & ~(page - 1)) - 1, &byte, 1)) << size;
+    EXPECT_FALSE(writeProcessMemory(a + size, &byte, 1)) << size;
+    ASSERT_TRUE(blocks.release(a));
+    EXPECT_FALSE(readProcessMemory(a, &byte, 1)) << size;
+  }
+}
+
+TEST(MemoryBlocks, BlocksAreZeroedAndSixteenAligned) {
+  for (const std::size_t guarded : {std::size_t{1} << 20, std::size_t{0}}) {
+    SCOPED_TRACE(guarded ? "pages of their own" : "packed");
+    MemoryBlocks blocks(guarded);
+    std::vector<std::uint64_t> zeroBytes;
+    for (int round = 0; round < 2; ++round) {  // the second round reuses what the first freed
+      std::vector<std::uint64_t> got;
+      for (const std::size_t size : {0, 1, 15, 16, 17, 24, 40, 56, 63, 64, 72, 1000, 1024, 1025, 4095, 4096, 4097}) {
+        const std::uint64_t a = blocks.allocate(size);
+        ASSERT_NE(a, 0u) << size;
+        EXPECT_EQ(a % 16, 0u) << size;
+        const auto* p = reinterpret_cast<const unsigned char*>(a);
+        EXPECT_EQ(std::count(p, p + size, 0), static_cast<std::ptrdiff_t>(size)) << size << " round " << round;
+        std::memset(reinterpret_cast<void*>(a), 0xEE, size);
+        got.push_back(a);
+      }
+      for (const std::uint64_t a : got) ASSERT_TRUE(blocks.release(a));
+    }
+    // Blocks of no bytes have addresses of their own.
+    for (int k = 0; k < 3; ++k) zeroBytes.push_back(blocks.allocate(0));
+    std::sort(zeroBytes.begin(), zeroBytes.end());
+    EXPECT_EQ(std::adjacent_find(zeroBytes.begin(), zeroBytes.end()), zeroBytes.end());
+    EXPECT_NE(zeroBytes.front(), 0u);
+  }
+}
+
+// A script may keep many thousands of blocks at a time, as with the heap:
+// past their share of the system's limit on mappings, blocks are packed, so
+// the mappings they take stay within that share and all of them are had.
+TEST(MemoryBlocks, ManyThousandsOfBlocksStayWithinAShareOfTheMappings) {
+  std::size_t limit = 65530;
+  if (std::FILE* f = std::fopen("/proc/sys/vm/max_map_count", "r")) {
+    unsigned long read = 0;
+    if (std::fscanf(f, "%lu", &read) == 1) limit = read;
+    std::fclose(f);
+  }
+  const std::size_t before = mappingCount();
+  std::vector<std::uint64_t> got;
+  {
+    MemoryBlocks blocks;
+    for (int k = 0; k < 100000; ++k) {
+      const std::uint64_t a = blocks.allocate(static_cast<std::size_t>(8 + k % 7 * 24));
+      ASSERT_NE(a, 0u) << k;
+      reinterpret_cast<unsigned char*>(a)[0] = 1;
+      got.push_back(a);
+    }
+    // About two mappings for each of a quarter of the limit, and a few for
+    // the reserved space and the packed pages.
+    EXPECT_LT(mappingCount() - before, limit / 2 + 100);
+    for (const std::uint64_t a : got) ASSERT_TRUE(blocks.release(a));
+    for (int k = 0; k < 1000; ++k) ASSERT_NE(blocks.allocate(64), 0u);
+  }
+  // The registry gave every page back when it went.
+  EXPECT_LE(mappingCount(), before + 2);
+  for (const std::uint64_t a : got) ASSERT_FALSE(mapped(a));
+}
+
+TEST(MemoryBlocks, LargeAndImpossibleSizes) {
+  MemoryBlocks blocks;
+  // Larger than a reservation at a time: its last byte reached in place.
+  const std::size_t large = (std::size_t{64} << 20) + 3;
+  const std::uint64_t a = blocks.allocate(large);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(blocks.inside(a + large - 1, 1), nullptr);
+  EXPECT_TRUE(blocks.fill(a, 9, large));
+  EXPECT_EQ(reinterpret_cast<const unsigned char*>(a)[large - 1], 9);
+  EXPECT_EQ(blocks.inside(a + large, 1), nullptr);
+  EXPECT_TRUE(blocks.release(a));
+  // Sizes whose rounding up to pages would wrap, and more than can be had,
+  // which take no address space either.
+  const long before = addressSpaceKb();
+  for (const std::size_t size :
+       {~std::size_t{0}, ~std::size_t{0} - 4095, std::size_t{1} << 62, std::size_t{1} << 47, std::size_t{1} << 45})
+    EXPECT_EQ(blocks.allocate(size), 0u) << size;
+  EXPECT_EQ(blocks.blockCount(), 0u);
+  EXPECT_LT(addressSpaceKb() - before, 1L << 20);
 }
 
 TEST(MemoryBlocks, CopiesAndFillsInPiecesGiveWhatOnePlainOperationGives) {

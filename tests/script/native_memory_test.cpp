@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "native_test_support.hpp"
 
@@ -129,16 +131,20 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
   EXPECT_EQ(native.memory.blockCount(), 5u);
 }
 
-// A read or write that starts inside a block and runs past its end faults
-// its line, with nothing read or written, also where the kernel would let
-// it through (the heap beside the block); the last bytes of a block are
-// still reached. Each line runs in a child that must then free its blocks
-// and go on allocating: a write past a heap block used to break the heap
-// and end the program at a later allocation.
-TEST_F(RawMemory, AReadOrWriteThatRunsPastTheEndOfItsBlockFaultsTheLine) {
+// A read or write that touches a block without lying inside it faults its
+// line, with nothing read or written, also where the kernel would let it
+// through: past the end (into the heap beside the block, before blocks had
+// memory of their own), just before the start, between two blocks, in a
+// block already freed. The last bytes of a block are still reached. Each
+// line runs in a child that must then free its blocks and go on allocating:
+// a write beside a heap block used to break the heap and end the program at
+// a later allocation or free.
+TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine) {
   struct Case {
     const char* line;   // LO, HI: two blocks of 64 bytes (LO the lower), E = LO + 60,
-                        // X: a block of 4096, Z: a block of no bytes, {REACH}: HI - LO + 4
+                        // X: a block of 4096, Z: a block of no bytes, B24, B40, B56, B72: blocks of those sizes,
+                        // F: a block of 64 freed already, GAP: halfway from the end of LO to HI,
+                        // {REACH}: HI - LO + 4
     const char* fault;  // "": the line works
   };
   const Case cases[] = {
@@ -158,6 +164,46 @@ TEST_F(RawMemory, AReadOrWriteThatRunsPastTheEndOfItsBlockFaultsTheLine) {
       {"PEEK $Z ~V1 R", "PEEK cannot read that address"},
       {"PEEKUN $E ~V2 R", "PEEKUN cannot read that address"},
       {"PEEKSIGNED $E ~V2 R", "PEEKSIGNED cannot read that address"},
+      // Starting exactly at the end of a block, of sizes the heap does not
+      // round up.
+      {"ADD $B72 ~V72 D\r\nPOKE $D ~V1", "POKE cannot write that address"},
+      {"ADD $B24 ~V24 D\r\nPOKE $D ~V1", "POKE cannot write that address"},
+      {"ADD $B40 ~V40 D\r\nPOKE $D ~V1", "POKE cannot write that address"},
+      {"ADD $B56 ~V56 D\r\nPOKE $D ~V1", "POKE cannot write that address"},
+      {"ADD $B72 ~V72 D\r\nPOKE4 $D ~V1", "POKE4 cannot write that address"},
+      {"ADD $LO ~V64 D\r\nMEMSET $D ~V0 ~V16", "MEMSET cannot write that address"},
+      {"ADD $B56 ~V56 D\r\nMEMCOPY $D $X ~V8", "MEMCOPY cannot copy between those addresses"},
+      {"ADD $B72 ~V72 D\r\nPEEK $D ~V1 R", "PEEK cannot read that address"},
+      {"ADD $B24 ~V24 D\r\nPEEKUN $D ~V1 R", "PEEKUN cannot read that address"},
+      {"ADD $B40 ~V40 D\r\nPEEKSIGNED $D ~V1 R", "PEEKSIGNED cannot read that address"},
+      {"ADD $LO ~V64 D\r\nPEEK $D ~V16 R", "PEEK cannot read that address"},
+      {"ADD $B56 ~V56 D\r\nMEMCOPY $X $D ~V8", "MEMCOPY cannot copy between those addresses"},
+      // Starting just before a block and ending inside it, or short of it.
+      {"SUB $LO ~V2 D\r\nPOKE $D ~V{1,2,3,4}", "POKE cannot write that address"},
+      {"SUB $LO ~V2 D\r\nPOKE $D ~V1", "POKE cannot write that address"},
+      {"SUB $LO ~V2 D\r\nPOKE4 $D ~V1", "POKE4 cannot write that address"},
+      {"SUB $HI ~V8 D\r\nMEMSET $D ~V0 ~V16", "MEMSET cannot write that address"},
+      {"SUB $HI ~V8 D\r\nMEMCOPY $D $X ~V16", "MEMCOPY cannot copy between those addresses"},
+      {"SUB $LO ~V2 D\r\nPEEK $D ~V4 R", "PEEK cannot read that address"},
+      {"SUB $HI ~V8 D\r\nPEEKUN $D ~V4 R", "PEEKUN cannot read that address"},
+      {"SUB $HI ~V4 D\r\nPEEKSIGNED $D ~V2 R", "PEEKSIGNED cannot read that address"},
+      {"SUB $HI ~V8 D\r\nMEMCOPY $X $D ~V16", "MEMCOPY cannot copy between those addresses"},
+      // Between two blocks: the word below the upper one (where the heap
+      // keeps its size), and halfway.
+      {"SUB $HI ~V8 D\r\nPOKE4 $D ~V{1,2}", "POKE4 cannot write that address"},
+      {"POKE4 $GAP ~V1", "POKE4 cannot write that address"},
+      {"MEMSET $GAP ~V0 ~V4", "MEMSET cannot write that address"},
+      {"PEEK $GAP ~V1 R", "PEEK cannot read that address"},
+      {"MEMCOPY $X $GAP ~V4", "MEMCOPY cannot copy between those addresses"},
+      // A block freed already.
+      {"MEMSET $F ~V7 ~V64", "MEMSET cannot write that address"},
+      {"POKE $F ~V1", "POKE cannot write that address"},
+      {"POKE4 $F ~V{1,2}", "POKE4 cannot write that address"},
+      {"MEMCOPY $F $LO ~V8", "MEMCOPY cannot copy between those addresses"},
+      {"PEEK $F ~V4 R", "PEEK cannot read that address"},
+      {"PEEKUN $F ~V1 R", "PEEKUN cannot read that address"},
+      {"PEEKSIGNED $F ~V2 R", "PEEKSIGNED cannot read that address"},
+      {"MEMCOPY $LO $F ~V8", "MEMCOPY cannot copy between those addresses"},
       // From one block into the next, either side of a copy.
       {"MEMCOPY $LO $X ~V{REACH}", "MEMCOPY cannot copy between those addresses"},
       {"MEMCOPY $X $LO ~V{REACH}", "MEMCOPY cannot copy between those addresses"},
@@ -174,37 +220,54 @@ TEST_F(RawMemory, AReadOrWriteThatRunsPastTheEndOfItsBlockFaultsTheLine) {
       {"PEEKUN $E ~V1 R", ""},
       {"PEEKSIGNED $E ~V1 R", ""},
       {"POKE $Z ~V{}", ""},
+      {"ADD $B72 ~V71 D\r\nPOKE $D ~V1", ""},
+      {"ADD $B24 ~V20 D\r\nPOKE4 $D ~V1", ""},
+      {"ADD $B40 ~V39 D\r\nPEEK $D ~V1 R", ""},
+      {"ADD $B56 ~V48 D\r\nMEMSET $D ~V0 ~V8", ""},
+      {"MEMCOPY $B72 $B56 ~V56", ""},
   };
+  // Each block and its size; F is freed before the line.
+  const std::pair<const char*, int> sizes[] = {{"A", 64},   {"B", 64},   {"X", 4096}, {"Z", 0}, {"B24", 24},
+                                               {"B40", 40}, {"B56", 56}, {"B72", 72}, {"F", 64}};
   for (const Case& c : cases) {
     const std::string report = inChild([&]() -> std::string {
-      run("ALLOCMEM ~V64 A\r\nALLOCMEM ~V64 B\r\nALLOCMEM ~V4096 X\r\nALLOCMEM ~V0 Z\r\nMEMSET $A ~V7 ~V64\r\n"
-          "MEMSET $B ~V7 ~V64");
+      std::string setup;
+      for (const auto& [name, size] : sizes)
+        setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
+                 std::to_string(size) + "\r\n";
+      run(setup + "FREEMEM $F");
       const std::int64_t a = var("A").asInt(), b = var("B").asInt();
       const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
       std::string line = c.line;
       if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
         line.replace(at, 7, std::to_string(hi - lo + 4));
-      const std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
-                                 "\r\nSTORE X ~V" + std::to_string(var("X").asInt()) + "\r\nSTORE Z ~V" +
-                                 std::to_string(var("Z").asInt()) + "\r\n";
+      std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
+                           "\r\nSTORE GAP ~V" + std::to_string(lo + 64 + (hi - lo - 64) / 2) + "\r\n";
+      for (const auto& [name, size] : sizes)
+        blocks += std::string("STORE ") + name + " ~V" + std::to_string(var(name).asInt()) + "\r\n";
       run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
       std::string wrong;
       if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
         wrong += " the fault was \"" + fault() + "\";";
       if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
       if (*c.fault) {
-        run(blocks + "PEEK $LO ~V64 P\r\nPEEK $HI ~V64 Q");
-        if (shown("P") != repeatedByte(7, 64) || shown("Q") != repeatedByte(7, 64)) wrong += " the blocks changed;";
+        for (const auto& [name, size] : sizes) {
+          if (std::string_view(name) == "F" || size == 0) continue;
+          run(blocks + "PEEK $" + name + " ~V" + std::to_string(size) + " P");
+          if (shown("P") != repeatedByte(7, size)) wrong += std::string(" block ") + name + " changed;";
+        }
       }
       run(blocks +
-          "FREEMEM $LO\r\nFREEMEM $HI\r\nFREEMEM $X\r\nFREEMEM $Z\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\n"
-          "STORE FREED ~V1");
+          "FREEMEM $A\r\nFREEMEM $B\r\nFREEMEM $X\r\nFREEMEM $Z\r\nFREEMEM $B24\r\nFREEMEM $B40\r\n"
+          "FREEMEM $B56\r\nFREEMEM $B72\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\nSTORE FREED ~V1");
       if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
       for (int round = 0; round < 200; ++round) {
         void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
         void* q = std::calloc(1, 64);
+        void* r = std::calloc(1, static_cast<std::size_t>(8 + round % 9 * 8));
         std::free(p);
         std::free(q);
+        std::free(r);
       }
       return wrong;
     });

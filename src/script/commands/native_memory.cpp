@@ -5,9 +5,10 @@
 // Inside an ALLOCMEM block these are plain memory operations; any other
 // address, a mapped shared block's included, is tried through the kernel,
 // and one that cannot be read or written faults the line. So does a range
-// that starts inside a block of the registry (ALLOCMEM blocks, mapped shared
-// blocks) and runs past its end: staying inside is the script's duty, but a
-// count off by a few must not break the heap beside the block.
+// that touches a block of the registry (ALLOCMEM blocks, mapped shared
+// blocks) without lying inside it, or touches a freed block: staying inside
+// is the script's duty, but an address or a count off by a few must not
+// reach the program's memory beside the block.
 
 #include <cstring>
 #include <iterator>
