@@ -4,18 +4,18 @@
 // all the same). A test process that is the superuser (as in CI) hands the
 // folder the work uses to the user "nobody" and becomes that user in the
 // child; a test process that is anyone else runs the work as itself. The
-// work answers what went wrong, "" when nothing did; the answer comes back
-// through a pipe, since the child's own test failures would stay in the child.
+// work answers what went wrong, "" when nothing did (answerOfChild).
 
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <string>
+
+#include "child_answer.hpp"
 
 namespace quenlor::testing {
 
@@ -37,42 +37,6 @@ class Findings {
  private:
   std::string text_;
 };
-
-// Runs work in a forked child and answers what it reported, with a note
-// when the child died of a signal or failed to report.
-inline std::string answerOfChild(const std::function<std::string()>& work) {
-  int out[2];
-  if (::pipe(out) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid < 0) return "no child";
-  if (pid == 0) {
-    ::close(out[0]);
-    const std::string answer = work();
-    std::size_t done = 0;
-    while (done < answer.size()) {
-      const ssize_t n = ::write(out[1], answer.data() + done, answer.size() - done);
-      if (n <= 0) ::_exit(3);
-      done += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(out[1]);
-  std::string answer;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    answer.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(out[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status)) return answer + " [the child died of signal " + std::to_string(WTERMSIG(status)) + "]";
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return answer + " [the child failed]";
-  return answer;
-}
 
 // folder: what the work may write in (the child's working folder). Answers
 // the work's answer, or why the work did not run to its end.

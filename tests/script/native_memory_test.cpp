@@ -3,7 +3,6 @@
 // cannot be reached, and the program goes on.
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "child_answer.hpp"
 #include "native_test_support.hpp"
 
 namespace quenlor::testing {
@@ -18,33 +18,6 @@ namespace {
 
 class RawMemory : public NativeScriptTest {
  protected:
-  // Runs work in a child process of its own and gives what it reported:
-  // a wrong write may break the heap, and only a process that still runs
-  // and allocates afterwards shows that it did not.
-  static std::string inChild(const std::function<std::string()>& work) {
-    int out[2];
-    if (::pipe(out) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid < 0) return "no child";
-    if (pid == 0) {
-      ::close(out[0]);
-      const std::string report = work();
-      const bool sent = ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-      ::_exit(sent ? 0 : 3);
-    }
-    ::close(out[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
-      report.append(buffer, static_cast<std::size_t>(got));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status)) return report + " [the child died of signal " + std::to_string(WTERMSIG(status)) + "]";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return report + " [the child failed]";
-    return report;
-  }
-
   // The growth of this process's peak resident memory in kB while work runs.
   static long peakGrowthKb(const std::function<void()>& work) {
     rusage before{}, after{};
@@ -229,8 +202,11 @@ TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine
   // Each block and its size; F is freed before the line.
   const std::pair<const char*, int> sizes[] = {{"A", 64},   {"B", 64},   {"X", 4096}, {"Z", 0}, {"B24", 24},
                                                {"B40", 40}, {"B56", 56}, {"B72", 72}, {"F", 64}};
+  // Each line runs in a child of its own: a wrong write may break the heap,
+  // and only a process that still runs and allocates afterwards shows that
+  // it did not.
   for (const Case& c : cases) {
-    const std::string report = inChild([&]() -> std::string {
+    const std::string report = answerOfChild([&]() -> std::string {
       std::string setup;
       for (const auto& [name, size] : sizes)
         setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
@@ -289,7 +265,7 @@ TEST_F(RawMemory, AReadThatCannotBeDoneFaultsBeforeItsBufferIsMade) {
       {"ALLOCMEM ~V64 A\r\nPEEKUN $A ~V16000000 R", "PEEKUN cannot read that address"},
   };
   for (const auto& c : cases) {
-    const std::string report = inChild([&]() -> std::string {
+    const std::string report = answerOfChild([&]() -> std::string {
       const long grew = peakGrowthKb([&] { run(c.script); });
       std::string wrong;
       if (fault().find(c.fault) == std::string::npos) wrong += " the fault was \"" + fault() + "\";";
