@@ -138,6 +138,8 @@ namespace detail {
 
 // What is being pressed, for the note a crash or a hang leaves.
 inline char g_pressing[512] = "(nothing yet)";
+// The handler that started last during the press, by its name and event.
+inline char g_handler[160] = "";
 inline std::atomic<long long> g_pressStarted{0};  // steady-clock milliseconds; 0 between presses
 inline struct sigaction g_previous[32];
 
@@ -147,7 +149,15 @@ inline long long nowMs() {
 }
 
 inline void writeNote(const char* what) {
-  const char* parts[] = {"\nsweep: ", what, " while pressing ", g_pressing, "\n"};
+  const bool handler = g_handler[0] != '\0';
+  const char* parts[] = {"\nsweep: ",
+                         what,
+                         " while pressing ",
+                         g_pressing,
+                         handler ? " (the last handler started: " : "",
+                         g_handler,
+                         handler ? ")" : "",
+                         "\n"};
   for (const char* p : parts) (void)!::write(2, p, std::strlen(p));
 }
 
@@ -232,7 +242,12 @@ class Sweep {
     }
     seen_ = windows;
     detail::Watch watch(kHangSeconds);
-    td::watchHandlers([this](Id id, Event kind) { ran_.emplace(kind, toolkit::handlerName(id, kind)); });
+    td::watchHandlers([this](Id id, Event kind) {
+      std::string name = toolkit::handlerName(id, kind);
+      std::snprintf(detail::g_handler, sizeof detail::g_handler, "%s, %s event",
+                    name.empty() ? "(no name)" : name.c_str(), std::string(eventName(kind)).c_str());
+      ran_.emplace(kind, std::move(name));
+    });
     for (std::size_t i = shard; i < windows.size(); i += shards) sweepWindow(windows[i]);
     for (std::size_t i = 0; i < made_.size(); ++i) sweepWindow(made_[i]);
     td::watchHandlers({});
@@ -472,6 +487,7 @@ class Sweep {
   void perform(Id window, const std::string& what, const std::function<void()>& action) {
     std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s: %s", windowName(window).c_str(), what.c_str());
     if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+    detail::g_handler[0] = '\0';
     detail::g_pressStarted = detail::nowMs();
     action();
     detail::g_pressStarted = 0;
@@ -642,6 +658,7 @@ class Sweep {
     swept_.push_back(window);
     metLeftOut_.resize(program_.leftOut.size(), false);
     std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(opening) %s", windowName(window).c_str());
+    detail::g_handler[0] = '\0';
     detail::g_pressStarted = detail::nowMs();
     settle(window);
     detail::g_pressStarted = 0;
@@ -672,6 +689,7 @@ class Sweep {
       std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(putting in view: %s) %s", view.what.c_str(),
                     windowName(window).c_str());
       if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+      detail::g_handler[0] = '\0';
       detail::g_pressStarted = detail::nowMs();
       settle(window);
       view.steps();
