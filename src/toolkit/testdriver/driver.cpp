@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "toolkit/qt/access.hpp"
@@ -59,8 +60,12 @@ class PlatformCheck : public ::testing::Environment {
     detail::ensureApp();
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String(asked)) {
-      FAIL() << "asked for the window platform " << asked << " (QUENLOR_TEST_PLATFORM), the windows are on "
-             << (platform.isEmpty() ? std::string("none") : platform.toStdString());
+      // An exit, not a failed assertion: gtest skips every test after a set-up
+      // that failed, and ctest counts a skipped test as passed.
+      std::fprintf(stderr, "asked for the window platform %s (QUENLOR_TEST_PLATFORM), the windows are on %s\n", asked,
+                   platform.isEmpty() ? "none" : platform.toLocal8Bit().constData());
+      std::fflush(stderr);
+      std::_Exit(1);
     }
   }
 };
