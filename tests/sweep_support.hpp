@@ -526,23 +526,24 @@ class Sweep {
   // is a list or combo without items.
   bool move(Id window, const Target& t, const std::function<void()>& showAgain) {
     const std::string name = controlName(t.id);
-    auto count = [this, &t] { ++moves_[static_cast<std::size_t>(t.move)]; };
+    // One event given, counted under the target's move.
+    auto give = [&](const std::string& what, const std::function<void()>& action) {
+      perform(window, what, action);
+      ++moves_[static_cast<std::size_t>(t.move)];
+    };
     auto again = [&] { return bringBack(window, t.id, showAgain); };
     switch (t.move) {
       case Move::Mouse:
-        perform(window, "right click on " + name, [&t] { td::mouseClick(t.id, toolkit::kRightDown); });
-        count();
+        give("right click on " + name, [&t] { td::mouseClick(t.id, toolkit::kRightDown); });
         if (!again()) return true;
-        perform(window, "left click on " + name, [&t] { td::mouseClick(t.id, toolkit::kLeftDown); });
-        count();
+        give("left click on " + name, [&t] { td::mouseClick(t.id, toolkit::kLeftDown); });
         return true;
       case Move::Items: {
         if (toolkit::getCount(t.id) == 0) {
           // A person can click an empty list too; its choices wait for a
           // view that fills it.
           if (toolkit::kindOf(t.id) != Kind::List || !toolkit::getHandler(t.id, Event::Click)) return false;
-          perform(window, "click on the empty list " + name, [&t] { td::click(t.id); });
-          count();
+          give("click on the empty list " + name, [&t] { td::click(t.id); });
           return true;
         }
         std::vector<int> chosen;
@@ -553,44 +554,33 @@ class Sweep {
           if (n == 0) return true;
           if (std::find(chosen.begin(), chosen.end(), item) != chosen.end()) continue;
           chosen.push_back(item);
-          perform(window, "item " + std::to_string(item) + " of " + name + " chosen",
-                  [&t, item] { td::selectItem(t.id, item); });
-          count();
+          give("item " + std::to_string(item) + " of " + name + " chosen", [&t, item] { td::selectItem(t.id, item); });
         }
         if (toolkit::kindOf(t.id) == Kind::List) {
           if (!again() || toolkit::getCount(t.id) == 0) return true;
           const int item = (toolkit::getCount(t.id) + 1) / 2;
-          perform(window, "item " + std::to_string(item) + " of " + name + " double-clicked",
-                  [&t, item] { td::doubleClickItem(t.id, item); });
-          count();
+          give("item " + std::to_string(item) + " of " + name + " double-clicked",
+               [&t, item] { td::doubleClickItem(t.id, item); });
         }
         const bool keys = toolkit::getHandler(t.id, Event::Message) || toolkit::getHandler(t.id, Event::KeyDown) ||
                           toolkit::getHandler(t.id, Event::KeyPress);
         if (keys && again()) {
-          perform(window, "Enter in " + name, [&t] { td::keyDown(t.id, toolkit::kKeyEnter); });
-          count();
+          give("Enter in " + name, [&t] { td::keyDown(t.id, toolkit::kKeyEnter); });
         }
         return true;
       }
-      case Move::Focus:
-        perform(window, "the focus given to " + name, [&t] { td::giveFocus(t.id); });
-        count();
-        return true;
+      case Move::Focus: give("the focus given to " + name, [&t] { td::giveFocus(t.id); }); return true;
       case Move::Keys: {
         bool first = true;
         for (auto [key, said] : {std::pair{toolkit::kKeyEnter, "Enter"}, std::pair{int{'A'}, "A"},
                                  std::pair{toolkit::kKeyDown, "the down arrow"}}) {
           if (!first && !again()) return true;
           first = false;
-          perform(window, std::string(said) + " in " + name, [&t, key = key] { td::keyDown(t.id, key); });
-          count();
+          give(std::string(said) + " in " + name, [&t, key = key] { td::keyDown(t.id, key); });
         }
         return true;
       }
-      case Move::Click:
-        perform(window, "click on " + name, [&t] { td::click(t.id); });
-        count();
-        return true;
+      case Move::Click: give("click on " + name, [&t] { td::click(t.id); }); return true;
     }
     return true;
   }
