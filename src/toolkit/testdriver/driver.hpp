@@ -6,6 +6,10 @@
 //
 // A control that is not on screen cannot be used: the driver then fails the
 // test instead of acting.
+//
+// A test program that drives windows through it checks before its first
+// test that the windows are on the platform QUENLOR_TEST_PLATFORM names,
+// when it names one, and exits with a failure when they are not.
 
 #include <cstdint>
 #include <functional>
