@@ -3,10 +3,17 @@
 // opened in turn, and in each every menu item, pop-up menu entry and button
 // (push, picture, check and radio buttons, the picture keys of tool strips)
 // clicked through the test driver, as a click would, with the windows the
-// click opened closed again before the next. The windows, menus and controls
-// are the ones the toolkit holds for the program, so a window or handler
-// added later is swept without a change here; only what a table names is
-// left out, each with why.
+// click opened closed again before the next. Then, in each of the window's
+// views, every other handler the toolkit holds for it gets its event as a
+// person gives it: a control or window with a mouse handler is right-clicked
+// and left-clicked, a list or combo with a handler has its first, last and a
+// middle item chosen (a list's middle one double-clicked too, and Enter sent
+// to a list that takes keys), a control or window with a focus handler is
+// given the focus, an edit with a key or change handler gets Enter, a letter
+// and a cursor key, and any other control with a click handler (a track bar)
+// is clicked. The windows, menus, controls and handlers are the ones the
+// toolkit holds for the program, so a window or handler added later is swept
+// without a change here; only what a table names is left out, each with why.
 //
 // The sweep's test process must live through it: a crash or a hang names
 // the last thing pressed (on standard error) before the process ends. With
@@ -17,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -25,17 +33,20 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "toolkit/testdriver/clipboard.hpp"
 #include "toolkit/testdriver/driver.hpp"
 #include "toolkit/toolkit.hpp"
 
 namespace quenlor::testing::sweep {
 
 namespace td = toolkit::testdriver;
+using toolkit::Event;
 using toolkit::Id;
 using toolkit::Kind;
 
@@ -54,6 +65,15 @@ struct MustPress {
   std::string_view window;
   std::string_view where;
   std::string_view label;
+};
+
+// A handler the sweep must have run, by the event kind it is bound to and
+// its name: whenever a window of the shard binds it, the sweep gave that
+// event. A few of each kind, so that a way of reaching a kind that finds
+// nothing fails.
+struct MustRun {
+  Event kind;
+  std::string_view handler;
 };
 
 // A view of a window that only moves elsewhere bring (a choice in another
@@ -78,11 +98,14 @@ struct OutOfReach {
 struct Program {
   // The id the program keeps under a name; 0 for none.
   std::function<Id(std::string_view)> idOf;
+  // The name the program keeps an id under; "" for none.
+  std::function<std::string(Id)> nameOf;
   Id mainWindow = 0;
   // Opens a window as the program's own moves do.
   std::function<void(Id window)> open;
   std::vector<LeftOut> leftOut;
   std::vector<MustPress> mustPress;
+  std::vector<MustRun> mustRun;
   std::vector<View> views;
   std::vector<OutOfReach> outOfReach;
 };
@@ -93,10 +116,30 @@ inline bool isButton(Kind kind) {
          kind == Kind::CheckBox || kind == Kind::Radio;
 }
 
+// What the sweep does to a control or window besides pressing it, by the
+// handlers the toolkit holds for it.
+enum class Move {
+  Mouse,  // a mouse handler: a right click, then a left click
+  Items,  // a list or combo with a handler: items chosen (an empty list with a click handler: clicked)
+  Focus,  // a focus handler: the focus given
+  Keys,   // an edit with a key or change handler, any control with a key handler: keys sent
+  Click,  // a click handler on what is neither a button nor a list (a track bar): a click
+};
+inline constexpr std::size_t kMoves = 5;
+inline constexpr std::array<const char*, kMoves> kMoveNames = {"mouse", "items", "focus", "keys", "click"};
+
+inline std::string_view eventName(Event kind) {
+  static constexpr std::array<std::string_view, toolkit::kEventKinds> names = {
+      "click", "change", "open", "close", "mouse", "key press", "message", "focus", "timer", "key down"};
+  return names[static_cast<std::size_t>(kind)];
+}
+
 namespace detail {
 
 // What is being pressed, for the note a crash or a hang leaves.
 inline char g_pressing[512] = "(nothing yet)";
+// The handler that started last during the press, by its name and event.
+inline char g_handler[160] = "";
 inline std::atomic<long long> g_pressStarted{0};  // steady-clock milliseconds; 0 between presses
 inline struct sigaction g_previous[32];
 
@@ -106,7 +149,15 @@ inline long long nowMs() {
 }
 
 inline void writeNote(const char* what) {
-  const char* parts[] = {"\nsweep: ", what, " while pressing ", g_pressing, "\n"};
+  const bool handler = g_handler[0] != '\0';
+  const char* parts[] = {"\nsweep: ",
+                         what,
+                         " while pressing ",
+                         g_pressing,
+                         handler ? " (the last handler started: " : "",
+                         g_handler,
+                         handler ? ")" : "",
+                         "\n"};
   for (const char* p : parts) (void)!::write(2, p, std::strlen(p));
 }
 
@@ -191,8 +242,15 @@ class Sweep {
     }
     seen_ = windows;
     detail::Watch watch(kHangSeconds);
+    td::watchHandlers([this](Id id, Event kind) {
+      std::string name = toolkit::handlerName(id, kind);
+      std::snprintf(detail::g_handler, sizeof detail::g_handler, "%s, %s event",
+                    name.empty() ? "(no name)" : name.c_str(), std::string(eventName(kind)).c_str());
+      ran_.emplace(kind, std::move(name));
+    });
     for (std::size_t i = shard; i < windows.size(); i += shards) sweepWindow(windows[i]);
     for (std::size_t i = 0; i < made_.size(); ++i) sweepWindow(made_[i]);
+    td::watchHandlers({});
     std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(the sweep is over)");
   }
 
@@ -200,6 +258,8 @@ class Sweep {
   // `earlier`, at least atLeast of them): run, then checkOutcome, and a line
   // on standard output that says how much it pressed.
   void runShard(const std::vector<Id>& earlier, std::size_t atLeast, int shard, int shards) {
+    // What a desktop hands a paste on a fresh login: nothing at all.
+    td::emptyClipboard();
     const std::vector<Id> windows = windowsSince(earlier);
     EXPECT_GE(windows.size(), atLeast);
     run(windows, static_cast<std::size_t>(shard), static_cast<std::size_t>(shards));
@@ -208,7 +268,12 @@ class Sweep {
     std::printf("%s\n", summary().c_str());
     for (const Pressed& u : unreached_)
       std::printf("  not reached: %s: %s\n", windowName(u.window).c_str(), u.label.c_str());
+    for (const Pressed& u : unmoved_)
+      std::printf("  not reached: %s: %s\n", windowName(u.window).c_str(), u.label.c_str());
   }
+
+  // Whether a handler of that name ran for that kind of event.
+  bool ran(Event kind, std::string_view handler) const { return ran_.count({kind, std::string(handler)}) != 0; }
 
   // Whether the label was pressed where (a window or a pop-up menu's name).
   bool pressed(std::string_view where, std::string_view label) const {
@@ -238,15 +303,42 @@ class Sweep {
       });
       EXPECT_TRUE(named) << "no click reached " << windowName(u.window) << ": " << u.label;
     }
+    for (const MustRun& m : program_.mustRun) {
+      bool bound = false;
+      bool here = false;
+      for (Id w : seen_) {
+        for (Id id : withControls(w)) {
+          if (toolkit::handlerName(id, m.kind) != m.handler) continue;
+          bound = true;
+          here = here || swept(w);
+        }
+      }
+      EXPECT_TRUE(bound) << "no window binds " << m.handler << " to its " << eventName(m.kind) << " event";
+      if (here) {
+        EXPECT_TRUE(ran(m.kind, m.handler)) << "the sweep never ran " << m.handler << " (" << eventName(m.kind) << ")";
+      }
+    }
     EXPECT_TRUE(toolkit::exists(program_.mainWindow));
     EXPECT_FALSE(toolkit::eventLoopQuitRequested());
   }
 
   // One line for the test's output: how much was swept.
   std::string summary() const {
+    std::string moves;
+    for (std::size_t m = 0; m < kMoves; ++m) {
+      moves += std::string(m == 0 ? "" : ", ") + kMoveNames[m] + " " + std::to_string(moves_[m]);
+    }
+    std::string runs;
+    for (int k = 0; k < toolkit::kEventKinds; ++k) {
+      const auto kind = static_cast<Event>(k);
+      const auto n = std::count_if(ran_.begin(), ran_.end(), [kind](const auto& r) { return r.first == kind; });
+      if (n != 0)
+        runs += std::string(runs.empty() ? "" : ", ") + std::string(eventName(kind)) + " " + std::to_string(n);
+    }
     return "swept " + std::to_string(swept_.size()) + " windows (" + std::to_string(made_.size()) +
            " of them made by pressing), pressed " + std::to_string(pressed_.size()) + ", " +
-           std::to_string(unreached_.size()) + " that no click reached";
+           std::to_string(unreached_.size()) + " that no click reached; moved (" + moves + "), " +
+           std::to_string(unmoved_.size()) + " not reached; handlers run by kind (" + runs + ")";
   }
 
   // Closes every window but the main window, which is shown.
@@ -280,8 +372,34 @@ class Sweep {
     return 0;
   }
 
+  // A window by its title, or the name the program keeps it under when it
+  // has none.
   std::string windowName(Id window) const {
-    return toolkit::getText(window) + " (window " + std::to_string(window) + ")";
+    std::string title = toolkit::getText(window);
+    if (title.empty() && program_.nameOf) title = program_.nameOf(window);
+    return title + " (window " + std::to_string(window) + ")";
+  }
+
+  // A control by its caption, or when it has none by the name of a handler
+  // bound to it (the program's name for it when none is named).
+  std::string controlName(Id id) const {
+    if (toolkit::kindOf(id) == Kind::Window) return windowName(id);
+    std::string caption = toolkit::createdCaption(id);
+    if (!caption.empty()) return caption;
+    for (Event kind :
+         {Event::Click, Event::Change, Event::Mouse, Event::Focus, Event::KeyDown, Event::KeyPress, Event::Message}) {
+      std::string bound = toolkit::handlerName(id, kind);
+      if (!bound.empty()) return "[" + bound + "]";
+    }
+    std::string name = program_.nameOf ? program_.nameOf(id) : std::string();
+    return name.empty() ? "control " + std::to_string(id) : "[" + name + "]";
+  }
+
+  // The window and its controls.
+  static std::vector<Id> withControls(Id window) {
+    std::vector<Id> ids = {window};
+    for (Id id : toolkit::controlsOf(window)) ids.push_back(id);
+    return ids;
   }
 
   // The left-out entry that names this press, or -1.
@@ -344,23 +462,137 @@ class Sweep {
       metLeftOut_[static_cast<std::size_t>(left)] = true;
       return true;
     }
+    if (!bringBack(window, item, showAgain)) return false;
+    const std::string shown = label.empty() ? controlName(item) : label;
+    perform(window, (where == window ? "" : "(pop-up menu) ") + shown, [item] { td::click(item); });
+    pressed_.push_back({window, where, label});
+    return true;
+  }
+
+  // The window under sweep alone with the main window again, and the
+  // control reachable, in the view showAgain brings back when it was lost;
+  // false when no click reaches the control now.
+  bool bringBack(Id window, Id control, const std::function<void()>& showAgain) {
     if (!toolkit::exists(window)) return false;
     settle(window);
-    if (!reveal(window, item) && showAgain) {
+    if (!reveal(window, control) && showAgain) {
       showAgain();
       settle(window);
     }
-    if (!reveal(window, item)) return false;
-    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s: %s%s", windowName(window).c_str(),
-                  where == window ? "" : "(pop-up menu) ", label.c_str());
+    return toolkit::exists(control) && reveal(window, control);
+  }
+
+  // Does what a person does, noted for a crash or hang as what, and checks
+  // that the program lives on.
+  void perform(Id window, const std::string& what, const std::function<void()>& action) {
+    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s: %s", windowName(window).c_str(), what.c_str());
     if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+    detail::g_handler[0] = '\0';
     detail::g_pressStarted = detail::nowMs();
-    td::click(item);
+    action();
     detail::g_pressStarted = 0;
-    pressed_.push_back({window, where, label});
     EXPECT_FALSE(toolkit::eventLoopQuitRequested()) << "ends the program: " << detail::g_pressing;
     EXPECT_TRUE(toolkit::exists(program_.mainWindow)) << "the main window went: " << detail::g_pressing;
+  }
+
+  struct Target {
+    Id id;
+    Move move;
+  };
+
+  // What the window's handlers other than its buttons' and menus' ask the
+  // sweep to do, found from the handlers the toolkit holds.
+  static std::vector<Target> targetsOf(Id window) {
+    auto has = [](Id id, Event kind) { return static_cast<bool>(toolkit::getHandler(id, kind)); };
+    std::vector<Target> targets;
+    for (Id id : withControls(window)) {
+      const Kind kind = toolkit::kindOf(id);
+      const bool isWindow = id == window;
+      const bool choosable = kind == Kind::List || kind == Kind::Combo;
+      const bool edit = kind == Kind::EditText || kind == Kind::MleText || kind == Kind::RichEdit;
+      const bool keys = has(id, Event::KeyDown) || has(id, Event::KeyPress);
+      if (has(id, Event::Mouse)) targets.push_back({id, Move::Mouse});
+      if (choosable && (has(id, Event::Change) || has(id, Event::Click) || has(id, Event::Message) || keys))
+        targets.push_back({id, Move::Items});
+      if (has(id, Event::Focus)) targets.push_back({id, Move::Focus});
+      if (!isWindow && !choosable && (keys || (edit && has(id, Event::Change)))) targets.push_back({id, Move::Keys});
+      if (!isWindow && !choosable && !isButton(kind) && kind != Kind::TabItem && has(id, Event::Click))
+        targets.push_back({id, Move::Click});
+    }
+    return targets;
+  }
+
+  // Gives one target, which a click reaches now, its events; false when it
+  // is a list or combo without items.
+  bool move(Id window, const Target& t, const std::function<void()>& showAgain) {
+    const std::string name = controlName(t.id);
+    // One event given, counted under the target's move.
+    auto give = [&](const std::string& what, const std::function<void()>& action) {
+      perform(window, what, action);
+      ++moves_[static_cast<std::size_t>(t.move)];
+    };
+    auto again = [&] { return bringBack(window, t.id, showAgain); };
+    switch (t.move) {
+      case Move::Mouse:
+        give("right click on " + name, [&t] { td::mouseClick(t.id, toolkit::kRightDown); });
+        if (!again()) return true;
+        give("left click on " + name, [&t] { td::mouseClick(t.id, toolkit::kLeftDown); });
+        return true;
+      case Move::Items: {
+        if (toolkit::getCount(t.id) == 0) {
+          // A person can click an empty list too; its choices wait for a
+          // view that fills it.
+          if (toolkit::kindOf(t.id) != Kind::List || !toolkit::getHandler(t.id, Event::Click)) return false;
+          give("click on the empty list " + name, [&t] { td::click(t.id); });
+          return true;
+        }
+        std::vector<int> chosen;
+        for (int step = 0; step < 3; ++step) {
+          if (step > 0 && !again()) return true;
+          const int n = toolkit::getCount(t.id);
+          const int item = step == 0 ? 1 : step == 1 ? n : (n + 1) / 2;
+          if (n == 0) return true;
+          if (std::find(chosen.begin(), chosen.end(), item) != chosen.end()) continue;
+          chosen.push_back(item);
+          give("item " + std::to_string(item) + " of " + name + " chosen", [&t, item] { td::selectItem(t.id, item); });
+        }
+        if (toolkit::kindOf(t.id) == Kind::List) {
+          if (!again() || toolkit::getCount(t.id) == 0) return true;
+          const int item = (toolkit::getCount(t.id) + 1) / 2;
+          give("item " + std::to_string(item) + " of " + name + " double-clicked",
+               [&t, item] { td::doubleClickItem(t.id, item); });
+        }
+        const bool keys = toolkit::getHandler(t.id, Event::Message) || toolkit::getHandler(t.id, Event::KeyDown) ||
+                          toolkit::getHandler(t.id, Event::KeyPress);
+        if (keys && again()) {
+          give("Enter in " + name, [&t] { td::keyDown(t.id, toolkit::kKeyEnter); });
+        }
+        return true;
+      }
+      case Move::Focus: give("the focus given to " + name, [&t] { td::giveFocus(t.id); }); return true;
+      case Move::Keys: {
+        bool first = true;
+        for (auto [key, said] : {std::pair{toolkit::kKeyEnter, "Enter"}, std::pair{int{'A'}, "A"},
+                                 std::pair{toolkit::kKeyDown, "the down arrow"}}) {
+          if (!first && !again()) return true;
+          first = false;
+          give(std::string(said) + " in " + name, [&t, key = key] { td::keyDown(t.id, key); });
+        }
+        return true;
+      }
+      case Move::Click: give("click on " + name, [&t] { td::click(t.id); }); return true;
+    }
     return true;
+  }
+
+  // The targets not moved yet that a click reaches now, in the view that
+  // showAgain brings back.
+  void moveShownTargets(Id window, const std::vector<Target>& targets, std::vector<bool>& done,
+                        const std::function<void()>& showAgain) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if (done[i] || !bringBack(window, targets[i].id, {})) continue;
+      done[i] = move(window, targets[i], showAgain);
+    }
   }
 
   // Presses the buttons not pressed yet that a click reaches now (after the
@@ -416,6 +648,7 @@ class Sweep {
     swept_.push_back(window);
     metLeftOut_.resize(program_.leftOut.size(), false);
     std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(opening) %s", windowName(window).c_str());
+    detail::g_handler[0] = '\0';
     detail::g_pressStarted = detail::nowMs();
     settle(window);
     detail::g_pressStarted = 0;
@@ -424,29 +657,47 @@ class Sweep {
       if (isButton(toolkit::kindOf(control))) buttons.push_back(control);
     }
     std::vector<bool> done(buttons.size(), false);
+    const std::vector<Target> targets = targetsOf(window);
+    std::vector<bool> moved(targets.size(), false);
+    auto allDone = [&] {
+      return std::find(done.begin(), done.end(), false) == done.end() &&
+             std::find(moved.begin(), moved.end(), false) == moved.end();
+    };
     pressViewButtons(window, buttons, done, {});
+    moveShownTargets(window, targets, moved, {});
     for (const td::MenuItemPlace& m : td::menuItemsOf(window)) {
       if (!press(window, m.item, m.root, m.path)) {
         noteOutOfReach(window, m.root, m.path);
         continue;
       }
-      pressViewButtons(window, buttons, done, [item = m.item] { td::click(item); });
+      const auto showAgain = [item = m.item] { td::click(item); };
+      pressViewButtons(window, buttons, done, showAgain);
+      moveShownTargets(window, targets, moved, showAgain);
     }
     for (const View& view : program_.views) {
-      if (program_.idOf(view.window) != window || std::find(done.begin(), done.end(), false) == done.end()) continue;
+      if (program_.idOf(view.window) != window || allDone()) continue;
       std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(putting in view: %s) %s", view.what.c_str(),
                     windowName(window).c_str());
       if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
+      detail::g_handler[0] = '\0';
       detail::g_pressStarted = detail::nowMs();
       settle(window);
       view.steps();
       settle(window);
       detail::g_pressStarted = 0;
       pressViewButtons(window, buttons, done, view.steps);
+      moveShownTargets(window, targets, moved, view.steps);
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (done[i] || pressedAsLeftOut(window, buttons[i])) continue;
       noteOutOfReach(window, window, toolkit::createdCaption(buttons[i]));
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if (moved[i] || !toolkit::exists(targets[i].id)) continue;
+      const std::string what =
+          std::string(kMoveNames[static_cast<std::size_t>(targets[i].move)]) + ": " + controlName(targets[i].id);
+      unmoved_.push_back({window, window, what});
+      if (trace_) std::fprintf(stderr, "sweep: not reached: %s: %s\n", windowName(window).c_str(), what.c_str());
     }
     if (window != program_.mainWindow && toolkit::exists(window)) toolkit::requestClose(window);
     settle(program_.mainWindow);
@@ -465,6 +716,12 @@ class Sweep {
   // The menu items and buttons of swept windows that no click reached
   // whenever their turn came, nor any of the window's views.
   std::vector<Pressed> unreached_;
+  // The targets of swept windows that no view reached (a list: that no view
+  // filled), as the trace names them.
+  std::vector<Pressed> unmoved_;
+  std::array<std::size_t, kMoves> moves_{};
+  // Every handler that ran while the sweep went on: its event kind and name.
+  std::set<std::pair<Event, std::string>> ran_;
   const bool trace_ = std::getenv("QUENLOR_SWEEP_TRACE") != nullptr;
 };
 

@@ -73,7 +73,7 @@ int bindHandler(const RoutineTable& table, Id control, Event kind, std::string_v
 }
 
 void bindHandlerId(const RoutineTable& table, Id control, Event kind, int routineId) {
-  setHandler(control, kind, table.routine(routineId));
+  setHandler(control, kind, table.routine(routineId), table.name(routineId));
 }
 
 }  // namespace quenlor::toolkit

@@ -9,8 +9,9 @@
 //
 // A binding step names a handler by its text; the name is resolved as seen
 // from the binding module, and the routine becomes the handler of
-// (control, event kind). A later binding of the same pair replaces the earlier
-// one; a name that resolves to nothing leaves the pair without a handler.
+// (control, event kind), kept under its name (handlerName). A later binding
+// of the same pair replaces the earlier one; a name that resolves to nothing
+// leaves the pair without a handler.
 
 #include <cstddef>
 #include <functional>

@@ -199,9 +199,12 @@ std::string createdCaption(Id id);
 // --- handlers ---
 
 // The handler of (id, kind); an empty function removes it. A later binding
-// replaces an earlier one. A new id has no handler for any kind.
-void setHandler(Id id, Event kind, Handler fn);
+// replaces an earlier one. A new id has no handler for any kind. name: the
+// name it was bound under (a routine's), "" for a handler of no name.
+void setHandler(Id id, Event kind, Handler fn, std::string_view name = {});
 Handler getHandler(Id id, Event kind);
+// The name the handler of (id, kind) was bound under; "" for none.
+std::string handlerName(Id id, Event kind);
 // The control whose handler is running (the innermost one), 0 outside handlers.
 Id currentEventControl();
 // How many handlers of (id, kind) are running now, the calling one included.

@@ -172,6 +172,14 @@ Id App::id(std::string_view name) const {
   return it == ids_.end() ? 0 : it->second;
 }
 
+std::string App::nameOf(Id id) const {
+  std::string name;
+  for (const auto& [n, kept] : ids_) {
+    if (kept == id && (name.empty() || n < name)) name = n;
+  }
+  return name;
+}
+
 void App::setId(std::string_view name, Id id) {
   if (name.empty()) return;
   ids_[std::string(name)] = id;

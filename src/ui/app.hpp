@@ -212,6 +212,8 @@ class App {
 
   // --- ids ---
   Id id(std::string_view name) const;  // 0 when none is registered
+  // The name id is kept under (the first in order of several); "" for none.
+  std::string nameOf(Id id) const;
   void setId(std::string_view name, Id id);
   // createEx, registers the id under name (when name is not empty) and
   // remembers top-level windows so that the App destroys them.

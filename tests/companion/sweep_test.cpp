@@ -1,6 +1,7 @@
 // Every handler of the companion pressed once on a new agent: each window
 // opened as the program leaves its main window for it, each of its buttons
-// clicked, boxes answered Cancel, open dialogs cancelled and save dialogs
+// clicked and its other handlers given their events (items chosen, keys),
+// boxes answered Cancel, open dialogs cancelled and save dialogs
 // given a file in a scratch folder. The program lives through it, and
 // afterwards still learns a typed sentence and its reply and saves its agent
 // to a file that loads; the workbench, given that file, answers the sentence.
@@ -9,6 +10,7 @@
 // so that they run side by side; each shard ends with the sentence and the
 // save.
 
+#include "companion/facts/fact_windows.hpp"
 #include "companion/responses/response_windows.hpp"
 #include "companion_fixture.hpp"
 #include "files/agent_file.hpp"
@@ -42,6 +44,48 @@ const std::vector<sw::MustPress>& mustPress() {
   return rows;
 }
 
+// A few handlers other than buttons' the sweep must run.
+const std::vector<sw::MustRun>& mustRun() {
+  using toolkit::Event;
+  static const std::vector<sw::MustRun> rows = {
+      {Event::Change, "List126_onChange"},
+      {Event::Change, "List151_onChange"},
+      {Event::KeyDown, "EditText539_onKeyDown"},
+  };
+  return rows;
+}
+
+// The views of windows that need the agent to hold something first: a list
+// that its window's own Add fills, given two items (one alone is chosen as
+// it comes, and choosing it again changes nothing).
+std::vector<sw::View> views(Companion& c, sw::Program& program) {
+  namespace fn = fact_names;
+  struct Filled {
+    const char* window;
+    std::string_view list;
+    std::string_view field;
+    const char* add;  // the Add button's program-wide name
+    const char* first;
+    const char* second;
+  };
+  std::vector<sw::View> out;
+  for (const Filled& f :
+       {Filled{"Classifying Objects", fn::kClassList, fn::kClassField, "PushButton123", "colour", "shape"},
+        Filled{"Fuzzy Development", fn::kFieldList, fn::kFieldTitleField, "PushButton155", "size", "weight"}}) {
+    out.push_back({f.window, std::string("two items added: ") + f.first + ", " + f.second, [&c, &program, f] {
+                     const Id window = c.id(f.window);
+                     if (!toolkit::isVisible(window)) program.open(window);
+                     for (const char* item : {f.first, f.second}) {
+                       if (toolkit::getCount(c.id(f.list)) >= 2) return;
+                       toolkit::setText(c.id(f.field), "");
+                       td::typeText(c.id(f.field), item);
+                       td::click(c.id(f.add));
+                     }
+                   }});
+  }
+  return out;
+}
+
 // Windows of the companion at one shard in this many.
 constexpr int kShards = 4;
 
@@ -59,6 +103,7 @@ TEST_P(CompanionSweep, EveryButtonPressedOnceThenItLearnsASentenceAndSaves) {
 
     sw::Program program;
     program.idOf = [&](std::string_view name) { return c.id(name); };
+    program.nameOf = [&](Id id) { return c.nameOf(id); };
     program.mainWindow = c.id(kMainWindow);
     program.open = [&](Id window) {
       if (window != program.mainWindow) toolkit::showControl(program.mainWindow, false);
@@ -66,6 +111,9 @@ TEST_P(CompanionSweep, EveryButtonPressedOnceThenItLearnsASentenceAndSaves) {
     };
     program.leftOut = leftOut();
     program.mustPress = mustPress();
+    program.mustRun = mustRun();
+    program.views = views(c, program);
+    for (const sw::View& v : program.views) EXPECT_NE(c.id(v.window), 0u) << v.window;
     sw::Sweep sweep(program);
     sweep.runShard(earlier, 50, GetParam(), kShards);  // the companion has 59 windows
 

@@ -103,17 +103,25 @@ TEST_F(Binding, TheLastBindingWinsAndAnUnresolvedNameLeavesNoHandler) {
   bindHandler(t.table, other, Event::Click, "RemoveAction", kMainProgram);  // replaces
   td::click(other);
   EXPECT_EQ(t.calls, std::vector<std::string>{"main:RemoveAction"});
+  // The handler keeps the name it was bound under, for the kind it was bound to.
+  EXPECT_EQ(handlerName(other, Event::Click), "RemoveAction");
+  EXPECT_EQ(handlerName(other, Event::Change), "");
 
   t.calls.clear();
   EXPECT_EQ(bindHandler(t.table, other, Event::Click, "RemoveActions", kMainProgram), -1);
   EXPECT_FALSE(static_cast<bool>(getHandler(other, Event::Click)));
+  EXPECT_EQ(handlerName(other, Event::Click), "");
   td::click(other);  // nothing happens, nothing is reported
   EXPECT_TRUE(t.calls.empty());
 
   // A stored routine id binds the same way, and events pass their arguments.
   bindHandlerId(t.table, w, Event::Mouse, moveId);
+  EXPECT_EQ(handlerName(w, Event::Mouse), "AM_pop");
   td::mouse(w, kRightDown, 100, 100);
   EXPECT_EQ(mouseArgs, kRightDown);
+  // A handler set without a name has none.
+  setHandler(w, Event::Mouse, [](const EventInfo&) {});
+  EXPECT_EQ(handlerName(w, Event::Mouse), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every handler of the workbench pressed once on a new agent: each window
 // opened, each of its menu items, pop-up menu entries and buttons clicked,
-// boxes answered Cancel, open dialogs cancelled and save dialogs given a file
+// its other handlers given their events (right clicks, items chosen, focus,
+// keys), boxes answered Cancel, open dialogs cancelled and save dialogs given a file
 // in a scratch folder. The program lives through it, and afterwards still
 // answers a typed sentence and saves its agent to a file that loads.
 //
@@ -56,6 +57,20 @@ const std::vector<sw::MustPress>& mustPress() {
       {"ilfWindow", "ilfWindow", "&Find"},
       {extensions::kAssociateObjectsSubWindow, extensions::kAssociateObjectsSubWindow, "&Browse"},
       {names::kFindLinkWindow, names::kFindLinkWindow, "&Find"},
+  };
+  return rows;
+}
+
+// A few handlers of each kind the sweep must run, besides the clicks of
+// buttons and menu items: the pop-up menus' right clicks, a list's click,
+// choice and Enter or double click, focus and key handlers.
+const std::vector<sw::MustRun>& mustRun() {
+  using toolkit::Event;
+  static const std::vector<sw::MustRun> rows = {
+      {Event::Mouse, "sp_pop"},          {Event::Mouse, "AM_pop"},       {Event::Mouse, "d_pop"},
+      {Event::Mouse, "refOLMouse"},      {Event::Click, "refreshSubEC"}, {Event::Change, "fTypeSele"},
+      {Event::Message, "onchange_list"}, {Event::Focus, "togList"},      {Event::Focus, "setitbaby"},
+      {Event::KeyDown, "signalabout"},   {Event::KeyPress, "show"},
   };
   return rows;
 }
@@ -165,10 +180,12 @@ TEST_P(WorkbenchSweep, EveryMenuItemAndButtonPressedOnceThenItTalksAndSaves) {
 
   sw::Program program;
   program.idOf = [&](std::string_view name) { return s.id(name); };
+  program.nameOf = [&](Id id) { return s.app->nameOf(id); };
   program.mainWindow = s.mainWindow();
   program.open = [](Id window) { toolkit::openWindow(window); };
   program.leftOut = leftOut();
   program.mustPress = mustPress();
+  program.mustRun = mustRun();
   program.views = views(*s.app);
   program.outOfReach = outOfReach();
   for (const sw::View& v : program.views) EXPECT_NE(s.id(v.window), 0u) << v.window;

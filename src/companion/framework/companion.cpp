@@ -23,6 +23,14 @@ Id Companion::id(std::string_view name) const {
   return it == ids_.end() ? 0 : it->second;
 }
 
+std::string Companion::nameOf(Id id) const {
+  std::string name;
+  for (const auto& [n, kept] : ids_) {
+    if (kept == id && (name.empty() || n < name)) name = n;
+  }
+  return name;
+}
+
 void Companion::setId(std::string_view name, Id id) { ids_[std::string(name)] = id; }
 
 const std::vector<Id>& Companion::controlsOf(std::string_view window) const {

@@ -68,6 +68,8 @@ class Companion {
   // Windows are kept under their name (their caption, unless two windows
   // share one), controls under their program-wide name (PushButton13, ...).
   Id id(std::string_view name) const;  // 0 when none
+  // The name id is kept under (the first in order of several); "" for none.
+  std::string nameOf(Id id) const;
   void setId(std::string_view name, Id id);
   // The controls of a window in creation order.
   const std::vector<Id>& controlsOf(std::string_view window) const;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -22,6 +23,7 @@ struct Registry {
   QHash<const QObject*, Id> surfaces;
   int codeChanges = 0;
   std::vector<Id> running;  // ids whose handlers run, innermost last
+  std::function<void(Id, Event)> watcher;
 };
 
 Registry& registry() {
@@ -136,6 +138,7 @@ void raise(Id id, Event kind, EventInfo info) {
   info.id = id;
   info.kind = kind;
   Registry& r = registry();
+  if (r.watcher) r.watcher(id, kind);
   r.running.push_back(id);
   ++c->depth[k];
   try {
@@ -148,6 +151,8 @@ void raise(Id id, Event kind, EventInfo info) {
   r.running.pop_back();
   if (Control* after = find(id)) --after->depth[k];
 }
+
+void watchHandlerRuns(std::function<void(Id, Event)> watcher) { registry().watcher = std::move(watcher); }
 
 QString labelText(std::string_view caption) {
   std::string shown;
@@ -306,10 +311,14 @@ Kind kindOf(Id id) {
   return c ? c->kind : Kind::Window;
 }
 
-void setHandler(Id id, Event kind, Handler fn) {
+void setHandler(Id id, Event kind, Handler fn, std::string_view name) {
   detail::Control* c = detail::find(id);
   if (!c) return;
   bool mouse = kind == Event::Mouse;
+  auto& names = c->handlerNames;
+  names.erase(std::remove_if(names.begin(), names.end(), [kind](const auto& n) { return n.first == kind; }),
+              names.end());
+  if (fn && !name.empty()) names.emplace_back(kind, std::string(name));
   c->handlers[static_cast<std::size_t>(kind)] = std::move(fn);
   if (mouse) {
     // Moves without a pressed button reach a widget only while it tracks the
@@ -326,6 +335,15 @@ void setHandler(Id id, Event kind, Handler fn) {
 Handler getHandler(Id id, Event kind) {
   detail::Control* c = detail::find(id);
   return c ? c->handlers[static_cast<std::size_t>(kind)] : Handler();
+}
+
+std::string handlerName(Id id, Event kind) {
+  detail::Control* c = detail::find(id);
+  if (!c) return {};
+  for (const auto& [k, name] : c->handlerNames) {
+    if (k == kind) return name;
+  }
+  return {};
 }
 
 Id currentEventControl() {

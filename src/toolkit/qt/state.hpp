@@ -14,9 +14,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/frame_metrics.hpp"
@@ -89,6 +91,8 @@ struct Control {
 
   std::array<Handler, kEventKinds> handlers;
   std::array<int, kEventKinds> depth{};
+  // The names the handlers were bound under, for those bound by name.
+  std::vector<std::pair<Event, std::string>> handlerNames;
 };
 
 // Starts Qt on first use.
@@ -120,6 +124,9 @@ bool codeIsChanging();
 
 // Calls the handler of (id, kind) if there is one.
 void raise(Id id, Event kind, EventInfo info = {});
+// Tests watch the handlers that run: watcher hears of each (id, kind) just
+// before its handler runs; an empty function stops the watch.
+void watchHandlerRuns(std::function<void(Id, Event)> watcher);
 
 // Byte strings are shown as Latin-1.
 inline QString fromBytes(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListView>
@@ -19,6 +20,9 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/qt/access.hpp"
 #include "toolkit/qt/state.hpp"
@@ -43,6 +47,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
   previousHandler = qInstallMessageHandler(quietHandler);
   return true;
 }();
+
+// A run asked for a window platform (scripts/window-test.sh passes the one
+// asked for in QUENLOR_TEST_PLATFORM) fails before its first test when the
+// windows are on another: a leg meant for X that ran offscreen would pass
+// without proving anything about a desktop.
+class PlatformCheck : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* asked = std::getenv("QUENLOR_TEST_PLATFORM");
+    if (!asked || !*asked) return;
+    detail::ensureApp();
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String(asked)) {
+      // An exit, not a failed assertion: gtest skips every test after a set-up
+      // that failed, and ctest counts a skipped test as passed.
+      std::fprintf(stderr, "asked for the window platform %s (QUENLOR_TEST_PLATFORM), the windows are on %s\n", asked,
+                   platform.isEmpty() ? "none" : platform.toLocal8Bit().constData());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const platformCheck = ::testing::AddGlobalTestEnvironment(new PlatformCheck);
 
 // The widget that takes the pointer for a control: a window's client area,
 // a list's viewport, the control itself otherwise.
@@ -237,6 +264,32 @@ void doubleClick(Id id, int x, int y) {
   processEvents();
 }
 
+void mouseClick(Id id, int downCode) {
+  processEvents();
+  QWidget* surface = pointerSurface(id);
+  if (!usable(id, surface)) return;
+  QPoint at = surface->rect().center();
+  if (kindOf(id) == Kind::Window) {
+    const QRect area = surface->rect();
+    bool free = false;
+    for (int y = area.top() + 2; y < area.bottom() && !free; y += 4) {
+      for (int x = area.left() + 2; x < area.right() && !free; x += 4) {
+        if (!surface->childAt(x, y)) {
+          at = QPoint(x, y);
+          free = true;
+        }
+      }
+    }
+  }
+  const QPoint inWindow = surface->mapTo(surface->window(), at);
+  sendMouse(surface, inWindow, downCode, Qt::NoModifier);
+  processEvents();
+  // The press may have closed the window or destroyed the control.
+  if (QWidget* still = pointerSurface(id); still == surface && still->isVisible())
+    sendMouse(surface, inWindow, downCode + 1, Qt::NoModifier);
+  processEvents();
+}
+
 void keyDown(Id id, int keyCode, int shift) {
   processEvents();
   QWidget* w = widgetOf(id);
@@ -263,27 +316,83 @@ void typeText(Id id, std::string_view text) {
   processEvents();
 }
 
+namespace {
+
+// Scrolls the list to the item; where a click on its row lands, in the
+// list's top-level window, or false (with the test failed) when it has none.
+bool rowPoint(Id id, QListView* view, int index, QPoint& at) {
+  QModelIndex item = view->model()->index(index - 1, 0);
+  if (!item.isValid()) {
+    ADD_FAILURE() << "list " << id << " has no item " << index;
+    return false;
+  }
+  view->scrollTo(item);
+  QWidget* port = view->viewport();
+  // The part of the row the list shows: an item wider than the list has a
+  // rectangle reaching past its right edge, and a click at that rectangle's
+  // middle would miss the list.
+  QRect r = view->visualRect(item).intersected(port->rect());
+  if (r.isEmpty()) {
+    ADD_FAILURE() << "list " << id << " does not show item " << index;
+    return false;
+  }
+  at = port->mapTo(port->window(), r.center());
+  return true;
+}
+
+}  // namespace
+
+void doubleClickItem(Id list, int index) {
+  processEvents();
+  QWidget* w = widgetOf(list);
+  if (!usable(list, w)) return;
+  auto* view = qobject_cast<QListView*>(w);
+  if (!view) {
+    ADD_FAILURE() << "control " << list << " is not a list";
+    return;
+  }
+  QPoint at;
+  if (!rowPoint(list, view, index, at)) return;
+  QTest::mouseDClick(windowFor(view->viewport()), Qt::LeftButton, Qt::NoModifier, at);
+  processEvents();
+}
+
+void giveFocus(Id id) {
+  processEvents();
+  QWidget* w = widgetOf(id);
+  if (!usable(id, w)) return;
+  QWidget* top = w->window();
+  if (kindOf(id) == Kind::Window) {
+    if (top->isActiveWindow()) {
+      QApplication::setActiveWindow(nullptr);
+      processEvents();
+    }
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+  } else {
+    if (!top->isActiveWindow()) {
+      top->activateWindow();
+      QApplication::setActiveWindow(top);
+    }
+    if (w->hasFocus()) {
+      w->clearFocus();
+      processEvents();
+    }
+    w->setFocus(Qt::TabFocusReason);
+  }
+  processEvents();
+}
+
+void watchHandlers(std::function<void(Id, Event)> watcher) { detail::watchHandlerRuns(std::move(watcher)); }
+
 void selectItem(Id id, int index, int shift) {
   processEvents();
   QWidget* w = widgetOf(id);
   if (!usable(id, w)) return;
   if (auto* view = qobject_cast<QListView*>(w)) {
-    QModelIndex item = view->model()->index(index - 1, 0);
-    if (!item.isValid()) {
-      ADD_FAILURE() << "list " << id << " has no item " << index;
-      return;
-    }
-    view->scrollTo(item);
-    QWidget* port = view->viewport();
-    // The part of the row the list shows: an item wider than the list has a
-    // rectangle reaching past its right edge, and a click at that
-    // rectangle's middle would miss the list.
-    QRect r = view->visualRect(item).intersected(port->rect());
-    if (r.isEmpty()) {
-      ADD_FAILURE() << "list " << id << " does not show item " << index;
-      return;
-    }
-    QTest::mouseClick(windowFor(port), Qt::LeftButton, modifiersOf(shift), port->mapTo(port->window(), r.center()));
+    QPoint at;
+    if (!rowPoint(id, view, index, at)) return;
+    QTest::mouseClick(windowFor(view->viewport()), Qt::LeftButton, modifiersOf(shift), at);
   } else if (auto* box = qobject_cast<QComboBox*>(w)) {
     if (index < 1 || index > box->count()) {
       ADD_FAILURE() << "combo " << id << " has no item " << index;

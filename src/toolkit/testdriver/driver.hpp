@@ -6,6 +6,10 @@
 //
 // A control that is not on screen cannot be used: the driver then fails the
 // test instead of acting.
+//
+// A test program that drives windows through it checks before its first
+// test that the windows are on the platform QUENLOR_TEST_PLATFORM names,
+// when it names one, and exits with a failure when they are not.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +31,11 @@ void click(Id id);
 void mouse(Id id, int code, int x, int y, int shift = 0);
 // A double click of the left button at x, y.
 void doubleClick(Id id, int x, int y);
+// The button that downCode (kLeftDown, kRightDown, kMiddleDown) names goes
+// down and up where a person would click: in the middle of a control; on a
+// window, at a spot of its client area that no control covers (its middle
+// when none is free).
+void mouseClick(Id id, int downCode);
 // A key goes down and up while the control has the focus (it gets the focus
 // quietly first, as if it had it already).
 void keyDown(Id id, int keyCode, int shift = 0);
@@ -36,6 +45,15 @@ void typeText(Id id, std::string_view text);
 // drop-down, clicks the tab of a tab control. Position 1-based; shift (a
 // list's shift or control key) extends the selection of extended lists.
 void selectItem(Id id, int index, int shift = 0);
+// As a user: double-clicks the item's row of a list (position 1-based).
+void doubleClickItem(Id list, int index);
+// As the Tab key gives it: the control gets the keyboard focus anew (taken
+// from it first when it had it), so its focus handler runs; a window becomes
+// the active window anew.
+void giveFocus(Id id);
+// watcher hears of every handler that runs, the control and the event kind,
+// just before it runs; an empty function stops the watch.
+void watchHandlers(std::function<void(Id, Event)> watcher);
 // Lets go of every mouse button still held by an earlier mouse() and closes
 // open menus and drop-downs, so the next test starts from a quiet pointer.
 void resetInput();
