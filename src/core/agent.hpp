@@ -112,11 +112,12 @@ inline constexpr int kTableCount = static_cast<int>(TableId::Count);
 // (stmrInfo()) carries this id; slotValue() reaches the value itself.
 inline constexpr TableId kStmrSlot = TableId::Count;
 
-inline constexpr int kTextBlockCount = 80;       // 79 tables and STMR
-inline constexpr int kBinaryListSize = 75;       // 74 tables and STMR
-inline constexpr int kPackageNameCount = 80;     // the package writer names
+// The two orders whose size is a constant (the others are as long as the
+// descriptor rows make them): the package combiner's slots run 1..79, and
+// tableByMapCode answers for codes 1..81. tests/core/agent_test.cpp holds
+// each to the rows, so a row beyond it fails there rather than being left out.
 inline constexpr int kCombineSectionCount = 79;  // the package combining sections
-inline constexpr int kMapCodeCount = 81;         // focus codes 1..81
+inline constexpr int kMapCodeCount = 81;         // focus codes 1..81, the highest a row has
 
 inline constexpr std::int64_t kStartSTMR = 20;  // minutes
 

@@ -217,6 +217,13 @@ class Value {
     if (kind_ == Kind::List) return o.kind_ == Kind::List && p_ == o.p_;
     return isSmall() && kind_ == o.kind_ && bits_ == o.bits_;
   }
+  // sameList, but numbers compare by value (which sameList never calls the
+  // same): what a cache asks of a table it holds, which a damaged agent may
+  // hold as a number.
+  bool sameListOrEqual(const Value& o) const noexcept {
+    if (identity() || o.identity()) return identity() == o.identity();
+    return *this == o;
+  }
 
  private:
   friend struct ListRep;

@@ -236,28 +236,4 @@ const Value& fieldTemplates() {
   return table;
 }
 
-const Value& packageSectionNames() {
-  static const Value& table = keepForever(textList({
-      // clang-format off
-      "InputPositions",  "IQuantities",      "OQuantities",     "preSyntax",         "Syntax",
-      "Semantics",       "SentenceForms",    "Vocabulary",      "VocSyn",            "VocSentForm",
-      "VocIQuan",        "VocOQuan",         "VocResp",         "SynSentForm",       "SynIQuan",
-      "SynOQuan",        "SynIPos",          "SynSem",          "SynResp",           "SentFormIQuan",
-      "SentFormOQuan",   "SentFormResp",     "IOQuan",          "IQuanIPos",         "IQuanSem",
-      "IQuanResp",       "OQuanIPos",        "OQuanSem",        "OQuanResp",         "IPosSem",
-      "IPosResp",        "SemResp",          "SameSent",        "IOVocabulary",      "IOSyntax",
-      "IOSentenceForms", "IOIPos",           "IOSem",           "IOSameSent",        "AssociationList",
-      "DirectLogic",     "FuzzyLogic",       "Classifications", "Actions",           "ComparativeLogic",
-      "AspectualLogic",  "RelationalLogic",  "ConversionalLogic", "QuantumLogic",    "ResponsiveLogic",
-      "AbstractLogic",   "AssociativeLogic", "ConceptualLogic", "InductiveLearning", "Personality",
-      "Planning",        "OmegaLogic",       "Matches",         "Statements",        "TimedActions",
-      "LongTermMemory",  "ShortTermMemory",  "Ethics",          "Motivations",       "Fears",
-      "Likes",           "Humor",            "Opinions",        "SignalFiles",       "RecursiveWords",
-      "ILFunctions",     "EffectSets",       "ConditionSets",   "CustomActions",     "AExt",
-      "ILExt",           "ILExtension",      "SentFormIPos",    "Environment",
-      // clang-format on
-  }));
-  return table;
-}
-
 }  // namespace quenlor

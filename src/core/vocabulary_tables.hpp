@@ -19,8 +19,6 @@ const Value& componentNames();    // 17, sorted
 const Value& environmentNames();  // 6, sorted
 const Value& effectTemplates();   // 108 internal-action phrases, sorted
 const Value& fieldTemplates();    // 49 object-kind phrases, sorted
-// The 79 section names of package combining, in section order (not sorted).
-const Value& packageSectionNames();
 
 // Ascending order of texts by character codes, as the lists above use.
 Value sortTexts(Value texts);

@@ -14,12 +14,6 @@ const Value& starText() {
   return star;
 }
 
-// The same storage, or for numbers the same value.
-bool sameValue(const Value& a, const Value& b) {
-  if (a.identity() || b.identity()) return a.identity() == b.identity();
-  return a == b;
-}
-
 Value firstField(const Value& record) { return record.isList() ? record[0] : Value(); }
 
 // A number that names a Vocabulary position plainly (whole, finite, >= 1),
@@ -46,18 +40,18 @@ Value AssociationIndex::wordOf(const Value& vocabulary, const Value& x) {
 }
 
 bool AssociationIndex::holds(const Value& associativeLogic) const {
-  return built_ && sameValue(associativeLogic, assocSnapshot_);
+  return built_ && associativeLogic.sameListOrEqual(assocSnapshot_);
 }
 
 void AssociationIndex::refresh(const Value& associativeLogic, const Value& vocabulary) {
-  if (!built_ || !sameValue(associativeLogic, assocSnapshot_)) {
+  if (!built_ || !associativeLogic.sameListOrEqual(assocSnapshot_)) {
     rebuild(associativeLogic, vocabulary);
     return;
   }
   if (partners_.empty()) return;
   std::size_t n = vocabulary.size();
-  if (n < scanned_ || (scanned_ > 0 && (!sameValue(firstField(vocabulary[0]), firstWord_) ||
-                                        !sameValue(firstField(vocabulary[scanned_ - 1]), lastWord_)))) {
+  if (n < scanned_ || (scanned_ > 0 && (!firstField(vocabulary[0]).sameListOrEqual(firstWord_) ||
+                                        !firstField(vocabulary[scanned_ - 1]).sameListOrEqual(lastWord_)))) {
     rebuild(associativeLogic, vocabulary);
     return;
   }

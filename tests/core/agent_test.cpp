@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -138,6 +139,24 @@ TEST(AgentDescriptor, PackageNamesAndCombineSections) {
     if (row->id == TableId::OmegaLogic) continue;
     EXPECT_EQ(tableIdByName(row->packageName), row->id) << row->packageName;
   }
+}
+
+// The two orders of a fixed size: the combiner runs its slots 1 to
+// kCombineSectionCount and tableByMapCode answers up to kMapCodeCount, so a
+// row past either (its count left unraised) would never be combined or shown.
+TEST(AgentDescriptor, TheFixedCountsCoverEveryRow) {
+  const std::vector<const TableInfo*>& combine = combineSectionOrder();
+  EXPECT_EQ(combine.size(), static_cast<std::size_t>(kCombineSectionCount));
+  for (std::size_t i = 0; i < combine.size(); ++i)
+    EXPECT_EQ(combine[i]->combineOrder, static_cast<int>(i) + 1) << combine[i]->name;
+
+  int highest = 0;
+  for (const TableInfo& row : tableInfos()) {
+    if (row.mapCode == 0) continue;
+    highest = std::max(highest, row.mapCode);
+    EXPECT_EQ(tableByMapCode(row.mapCode), &row) << row.name;
+  }
+  EXPECT_EQ(highest, kMapCodeCount);
 }
 
 TEST(AgentDescriptor, ReaderKeywordsTriedInOrder) {

@@ -526,6 +526,8 @@ TEST(ValueForms, ShortListsLiveInsideTheirValue) {
     const Value apart = Value::list(std::move(elems));
     EXPECT_EQ(apart, c.value);
     EXPECT_EQ(apart.sameList(c.value), c.inside);
+    EXPECT_TRUE(copy.sameListOrEqual(c.value));
+    EXPECT_EQ(apart.sameListOrEqual(c.value), c.inside);
     // Changed: storage of its own; the copy keeps its elements.
     Value changed = c.value;
     changed.push(Value(9));
@@ -538,6 +540,12 @@ TEST(ValueForms, ShortListsLiveInsideTheirValue) {
   // Numbers are no lists, however their bits look.
   EXPECT_FALSE(Value(0).sameList(Value(0)));
   EXPECT_FALSE(Value::text("ab").sameList(Value(0x6261)));
+  // ... but sameListOrEqual compares them by value, as it does nothing else.
+  EXPECT_TRUE(Value(0).sameListOrEqual(Value(0)));
+  EXPECT_TRUE(Value(2).sameListOrEqual(Value(2.0)));
+  EXPECT_FALSE(Value(2).sameListOrEqual(Value(3)));
+  EXPECT_FALSE(Value::text("ab").sameListOrEqual(Value(0x6261)));
+  EXPECT_FALSE(Value(0x6261).sameListOrEqual(Value::text("ab")));
   // The view of a short text reads the value's own bytes.
   std::vector<Value> texts;
   for (int i = 0; i < 100; ++i) texts.push_back(Value::text(std::to_string(i)));

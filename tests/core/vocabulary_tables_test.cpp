@@ -24,9 +24,8 @@ TEST(VocabularyTables, SizesAndSortOrderByCharacterCodes) {
   struct Case {
     const Value& list;
     std::size_t size;
-  } cases[] = {{baseMapNames(), 8},      {linkMapNames(), 26},   {ioMapNames(), 7},
-               {logicNames(), 16},       {componentNames(), 17}, {environmentNames(), 6},
-               {effectTemplates(), 108}, {fieldTemplates(), 49}, {packageSectionNames(), 79}};
+  } cases[] = {{baseMapNames(), 8},    {linkMapNames(), 26},    {ioMapNames(), 7},        {logicNames(), 16},
+               {componentNames(), 17}, {environmentNames(), 6}, {effectTemplates(), 108}, {fieldTemplates(), 49}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.size(), c.size);
     std::set<std::string> distinct;
@@ -71,17 +70,4 @@ TEST(VocabularyTables, TheFortyOneMapNamesAreTheLanguageMapsOnce) {
   EXPECT_EQ(all.size(), 41u);
   EXPECT_TRUE(all.count("SentFormSem"));
   EXPECT_TRUE(all.count("SameSent"));
-}
-
-TEST(VocabularyTables, PackageSectionsFollowTheAgentFileOrderWithTheirPackageNames) {
-  std::vector<std::string> sections = names(packageSectionNames());
-  using V = std::vector<std::string>;
-  EXPECT_EQ(V(sections.begin(), sections.begin() + 9),
-            (V{"InputPositions", "IQuantities", "OQuantities", "preSyntax", "Syntax", "Semantics", "SentenceForms",
-               "Vocabulary", "VocSyn"}));
-  EXPECT_EQ(V(sections.end() - 9, sections.end()), (V{"ILFunctions", "EffectSets", "ConditionSets", "CustomActions",
-                                                      "AExt", "ILExt", "ILExtension", "SentFormIPos", "Environment"}));
-  std::set<std::string> set(sections.begin(), sections.end());
-  for (const char* absent : {"STMR", "SentFormSem", "TickRate", "ESets", "CSets"})
-    EXPECT_FALSE(set.count(absent)) << absent;
 }

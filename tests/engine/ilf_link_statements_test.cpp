@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "core/vocabulary_tables.hpp"
 #include "engine/ilf/link_statements.hpp"
 #include "ilf_statement_fixture.hpp"
 
@@ -15,6 +19,27 @@ Value inSteps(const Value& table) {
   Value out = Value::list();
   for (const Value& r : table) out.push(L({r[0], Value(r[1].asDouble() / kWeightStep)}));
   return out;
+}
+
+// The maps the link statements and Sort Map name are the link and
+// input/output maps the windows offer, but SameSent, a base map (links point
+// into it); every other table, and a name in another letter case, gives none.
+TEST(LinkMapByName, NamesTheLinkAndInputOutputMapsAndNoOther) {
+  std::set<std::string> offered;
+  for (const Value* list : {&linkMapNames(), &ioMapNames()})
+    for (const Value& name : *list) offered.insert(toString(name));
+  offered.erase("SameSent");
+  ASSERT_EQ(offered.size(), 32u);
+  std::set<std::string> named;
+  for (const TableInfo& row : tableInfos()) {
+    const std::optional<TableId> id = linkMapByName(T(row.name));
+    if (!id) continue;
+    EXPECT_EQ(*id, row.id) << row.name;
+    named.insert(std::string(row.name));
+  }
+  EXPECT_EQ(named, offered);
+  for (const char* other : {"vocsyn", "VocSyn ", "SameSent", "Vocabulary", "Omega", ""})
+    EXPECT_FALSE(linkMapByName(T(other)).has_value()) << other;
 }
 
 TEST(AddLink, StoresOrStrengthensAValueOfTheNamedMap) {

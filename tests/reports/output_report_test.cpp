@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
+#include "core/vocabulary_tables.hpp"
 #include "core/workbench.hpp"
 #include "fixture_table.hpp"
 #include "reports_fixtures.hpp"
@@ -341,6 +343,28 @@ TEST(OutputReport, EveryBlockHasItsPlannedNameCountAndNumbering) {
   const std::string head = kDashes + "f" + kDashes + "\n\n\n";
   EXPECT_EQ(outputReportText(agent, "f", {"vocabulary", "ESets", "CActions", "Vocabulary "}), head);
   EXPECT_EQ(outputReportText(agent, "f", {"Nothing", "Vocabulary"}), outputReportText(agent, "f", {"Vocabulary"}));
+}
+
+// Every name the Create Output File window offers has a block, but ILExt and
+// ILFunctions, which add nothing; and every agent table has one, but those
+// two, Personality (its six tables have theirs) and the active signals, which
+// no window offers. A table given no block fails here, not only in a report.
+TEST(OutputReport, EveryOfferedNameAndEveryTableHasABlockButTheStatedOnes) {
+  std::set<std::string> offered;
+  for (const Value* list :
+       {&baseMapNames(), &linkMapNames(), &ioMapNames(), &logicNames(), &componentNames(), &environmentNames()})
+    for (const Value& name : *list) offered.insert(toString(name));
+  for (const char* nothing : {"ILExt", "ILFunctions"}) EXPECT_EQ(offered.erase(nothing), 1u) << nothing;
+  std::set<std::string> blocks;
+  for (std::string_view name : outputBlockNames()) blocks.emplace(name);
+  EXPECT_EQ(blocks, offered);
+
+  std::set<std::string> withBlock;
+  for (const PlannedBlock& b : plannedBlocks()) withBlock.insert(b.table);
+  std::set<std::string> without;
+  for (const TableInfo& row : tableInfos())
+    if (!withBlock.count(std::string(row.name))) without.emplace(row.name);
+  EXPECT_EQ(without, (std::set<std::string>{"ILExt", "ILFunctions", "Personality", "active signals"}));
 }
 
 class OutputFile : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "command_families.hpp"
 #include "script/commands/routines.hpp"
 #include "script/engine/compiler.hpp"
 #include "script/engine/keyword_table.hpp"
@@ -18,17 +19,6 @@
 
 namespace quenlor::testing {
 namespace {
-
-// The routines of every command family, as the program registers them.
-std::vector<ScriptRoutine> everyRoutine() {
-  std::vector<ScriptRoutine> all;
-  for (auto family : {script::flowRoutines(), script::arithmeticRoutines(), script::textAndListRoutines(),
-                      script::knowledgeRoutines(), script::scriptStorageRoutines(), script::agentAndWindowRoutines(),
-                      script::networkRoutines(), script::consoleRoutines()})
-    all.insert(all.end(), family.begin(), family.end());
-  for (const ScriptRoutine& r : script::nativeRoutines()) all.push_back(r);
-  return all;
-}
 
 // The keywords whose routine is lent the variables, each once.
 std::vector<std::string> lentKeywords() {

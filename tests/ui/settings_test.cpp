@@ -125,6 +125,29 @@ TEST(Settings, ThePackageAutoloadCombinesThePackageWithTheAgent) {
   EXPECT_EQ(t.app->workbench.agent[TableId::Vocabulary], Agent{}[TableId::Vocabulary]);
 }
 
+// The Map Viewer focus list: one name per focus code 0..81 and the location
+// list last, a "~" row (left out of the list) just where no table has the
+// code; a code's place in the list counts the rows before it that are there.
+TEST(Settings, TheMapFocusListHasARowPerCodeAndLeavesOutTheCodesNoTableHas) {
+  const std::vector<std::string_view>& rows = mapFocusNames();
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMapCodeCount) + 2);
+  EXPECT_EQ(rows.front(), "<None>");
+  EXPECT_EQ(rows.back(), "Location List");
+  for (int code = 1; code <= kMapCodeCount; ++code)
+    EXPECT_EQ(rows[static_cast<std::size_t>(code)] == "~", tableByMapCode(code) == nullptr) << code;
+
+  const struct {
+    int code, position;
+    std::string_view item;
+  } cases[] = {{0, 1, "<None>"},       {1, 2, "Input Positions"},    {4, 5, "preSyntax"},       {6, 6, "Semantics"},
+               {17, 17, "OQuanResp"},  {19, 18, "OQuanSem"},         {33, 32, "VocOQuan"},      {35, 33, "VocResp"},
+               {40, 38, "IOSentForm"}, {81, 79, "Long-term Memory"}, {82, 80, "Location List"}, {100, 98, ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(mapFocusPosition(c.code), c.position) << c.code;
+    EXPECT_EQ(mapFocusItemAt(mapFocusPosition(c.code)), c.item) << c.code;
+  }
+}
+
 TEST(Settings, UnreadableListsLeaveToDoListAndTickRate) {
   StartedApp s;
   writeFile(s.folder.path("bin/settings.ini"), "[Exit Options]\nTo Do List={1,\n[System]\nTickrate=fast\n");

@@ -1,6 +1,7 @@
 #include "companion/autonomy/autonomy_windows.hpp"
 
 #include "companion/effects/table_texts.hpp"
+#include "companion/framework/chosen_list.hpp"
 #include "core/record_list.hpp"
 
 namespace quenlor::companion {
@@ -116,17 +117,6 @@ std::vector<WizardWindow> autonomyWindowTables() {
 
 namespace {
 
-void appendSelected(Companion& c, std::string_view from, std::string_view to) {
-  std::string text = selectedItemText(c.id(from));
-  if (!text.empty()) toolkit::addListItem(c.id(to), text);
-}
-
-void removeSelected(Companion& c, std::string_view list) {
-  Id id = c.id(list);
-  int chosen = toolkit::getIndex(id);
-  if (chosen > 0) toolkit::removeListItem(id, chosen);
-}
-
 Value texts(const std::vector<std::string>& items) {
   Value out = Value::list();
   for (const std::string& item : items) out.push(Value::text(item));
@@ -177,7 +167,7 @@ void addAutonomyRoutines(Companion& c) {
     toolkit::clearListItems(list);
     addItemsToList(list, fieldTexts(cp->agent[TableId::CSets], 0));
   });
-  c.addHandler("PushButton406_onClick", [cp] { appendSelected(*cp, n::kConditionSets, n::kThisAutonomy); });
+  c.addHandler("PushButton406_onClick", [cp] { copySelected(*cp, n::kConditionSets, n::kThisAutonomy); });
   c.addHandler("PushButton405_onClick", [cp] { removeSelected(*cp, n::kThisAutonomy); });
   c.addHandler("PushButton434_onClick", [cp] { closeAndOpen(*cp, kConditions, "Choose Way to Teach"); });
   c.addHandler("PushButton242_onClick", [cp] { closeAndShowMain(*cp, kConditions); });
@@ -185,7 +175,7 @@ void addAutonomyRoutines(Companion& c) {
   c.addHandler("PushButton243_onClick", [cp] { closeAndOpen(*cp, kConditions, kEffects); });
   // "Creating Autonomy Effects"
   c.addHandler("Window38_onOpen", [cp] { openEffects(*cp); });
-  c.addHandler("PushButton424_onClick", [cp] { appendSelected(*cp, n::kEffectSets, n::kThisEffect); });
+  c.addHandler("PushButton424_onClick", [cp] { copySelected(*cp, n::kEffectSets, n::kThisEffect); });
   c.addHandler("PushButton422_onClick", [cp] { removeSelected(*cp, n::kThisEffect); });
   c.addHandler("PushButton425_onClick", [cp] { closeAndOpen(*cp, kEffects, "Creating Effects"); });
   c.addHandler("PushButton429_onClick", [cp] { closeAndShowMain(*cp, kEffects); });

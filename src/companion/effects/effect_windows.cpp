@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "companion/effects/table_texts.hpp"
+#include "companion/framework/chosen_list.hpp"
 #include "core/print_notation.hpp"
 #include "core/record_list.hpp"
 
@@ -97,18 +98,6 @@ std::vector<WizardWindow> effectWindowTables() {
 }
 
 namespace {
-
-// Appends the selected text of from to to; nothing when it is empty.
-void copySelected(Companion& c, std::string_view from, std::string_view to) {
-  std::string text = selectedItemText(c.id(from));
-  if (!text.empty()) toolkit::addListItem(c.id(to), text);
-}
-
-void removeSelected(Companion& c, std::string_view list) {
-  Id id = c.id(list);
-  int chosen = toolkit::getIndex(id);
-  if (chosen > 0) toolkit::removeListItem(id, chosen);
-}
 
 void refill(Companion& c, std::string_view list, const std::vector<std::string>& items) {
   Id id = c.id(list);

@@ -6,6 +6,7 @@
 #include "companion/effects/table_texts.hpp"
 #include "companion/fileio/file_entries.hpp"
 #include "companion/fileio/file_windows.hpp"
+#include "companion/framework/chosen_list.hpp"
 
 namespace quenlor::companion {
 
@@ -70,17 +71,6 @@ void openWindow39(Companion& c) {
   toolkit::clearListItems(c.id(n::kConditionSets));
   toolkit::clearListItems(c.id(n::kThisFileInteraction));
   addItemsToList(c.id(n::kConditionSets), fieldTexts(c.agent[TableId::CSets], 0));
-}
-
-void chooseConditionSet(Companion& c) {
-  std::string set = selectedItemText(c.id(n::kConditionSets));
-  if (!set.empty()) toolkit::addListItem(c.id(n::kThisFileInteraction), set);
-}
-
-void removeConditionSet(Companion& c) {
-  Id list = c.id(n::kThisFileInteraction);
-  int chosen = toolkit::getIndex(list);
-  if (chosen > 0) toolkit::removeListItem(list, chosen);
 }
 
 // Back to the set-up window of the mode the caption names.
@@ -174,8 +164,8 @@ void addFileRoutines(Companion& c) {
   c.addHandler("PushButton317_onClick", [cp] { nextOfTimer(*cp); });
   // "Condition-Based: File Interaction 2"
   c.addHandler("Window39_onOpen", [cp] { openWindow39(*cp); });
-  c.addHandler("PushButton443_onClick", [cp] { chooseConditionSet(*cp); });
-  c.addHandler("PushButton450_onClick", [cp] { removeConditionSet(*cp); });
+  c.addHandler("PushButton443_onClick", [cp] { copySelected(*cp, n::kConditionSets, n::kThisFileInteraction); });
+  c.addHandler("PushButton450_onClick", [cp] { removeSelected(*cp, n::kThisFileInteraction); });
   c.addHandler("PushButton449_onClick", [cp] { closeAndOpen(*cp, n::kWindow39, "Condition Wizard"); });
   c.addHandler("PushButton444_onClick", [cp] { closeAndShowMain(*cp, n::kWindow39); });
   c.addHandler("PushButton445_onClick", [cp] { closeAndOpen(*cp, n::kWindow39, n::kConditionFile); });

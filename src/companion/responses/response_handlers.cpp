@@ -1,4 +1,5 @@
 #include "companion/conditions/condition_builder.hpp"
+#include "companion/framework/chosen_list.hpp"
 #include "companion/responses/response_builder.hpp"
 #include "companion/responses/response_windows.hpp"
 #include "core/record_list.hpp"
@@ -94,15 +95,8 @@ void addCustomResponse(Companion& c) {
     toolkit::clearListItems(cp->id(n::kChosenSets));
     addItemsToList(existing, conditionSetTitles(cp->agent));
   });
-  c.addHandler("PushButton174_onClick", [cp] {
-    std::string title = selectedItemText(cp->id(n::kExistingSets));
-    if (!title.empty()) toolkit::addListItem(cp->id(n::kChosenSets), title);
-  });
-  c.addHandler("PushButton175_onClick", [cp] {
-    Id chosen = cp->id(n::kChosenSets);
-    int row = toolkit::getIndex(chosen);
-    if (row > 0) toolkit::removeListItem(chosen, row);
-  });
+  c.addHandler("PushButton174_onClick", [cp] { copySelected(*cp, n::kExistingSets, n::kChosenSets); });
+  c.addHandler("PushButton175_onClick", [cp] { removeSelected(*cp, n::kChosenSets); });
   c.addHandler("PushButton182_onClick", [cp] {
     Id reply = cp->id(n::kCustomReply);
     if (!storeCustomResponse(cp->agent, cp->wizardNameCounter, listItemTexts(cp->id(n::kChosenSets)),

@@ -13,6 +13,8 @@ namespace quenlor {
 
 namespace {
 
+// The link and input/output maps the statements may name (Add Link, Remove
+// Link, Sort Map); a name is looked up, so the order tells nothing.
 constexpr std::array<TableId, 32> kLinkMaps{
     // clang-format off
     TableId::VocSyn,        TableId::VocSentForm,   TableId::VocIQuan,      TableId::VocOQuan,

@@ -23,7 +23,7 @@ inline constexpr double kIlfRemoveLink = 102;
 // anything else the number it reads as (0 for none).
 Value linkParameterNumber(const Value& parameter);
 // The link or input/output map of that exact name; nothing for a base map
-// and any other name.
+// and any other name. The maps Add Link, Remove Link and Sort Map may name.
 std::optional<TableId> linkMapByName(const Value& name);
 
 void registerLinkStatements(OpcodeTable& table);

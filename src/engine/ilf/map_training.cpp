@@ -1,7 +1,6 @@
 #include "engine/ilf/map_training.hpp"
 
-#include <array>
-#include <string_view>
+#include <optional>
 
 #include "core/agent.hpp"
 #include "core/weighted.hpp"
@@ -10,41 +9,20 @@
 #include "dialogue/mapping.hpp"
 #include "dialogue/session.hpp"
 #include "engine/ilf/interpreter.hpp"
+#include "engine/ilf/link_statements.hpp"
 
 namespace quenlor {
 
 namespace {
 
-// The maps Sort Map may reorder: the link maps and the input/output maps.
-// The base maps never move, since the link maps point into them by position.
-constexpr std::array<TableId, 32> kSortableMaps{
-    // clang-format off
-    TableId::IPosResp,      TableId::IPosSem,       TableId::IQuanIPos,     TableId::IOQuan,
-    TableId::IQuanResp,     TableId::IQuanSem,      TableId::OQuanIPos,     TableId::OQuanResp,
-    TableId::OQuanSem,      TableId::SemResp,       TableId::SentFormIPos,  TableId::SentFormIQuan,
-    TableId::SentFormOQuan, TableId::SentFormResp,  TableId::SentFormSem,   TableId::SynIPos,
-    TableId::SynIQuan,      TableId::SynOQuan,      TableId::SynResp,       TableId::SynSem,
-    TableId::SynSentForm,   TableId::VocIQuan,      TableId::VocOQuan,      TableId::VocResp,
-    TableId::VocSentForm,   TableId::VocSyn,        TableId::IOVocabulary,  TableId::IOSyntax,
-    TableId::IOSentenceForms, TableId::IOIPos,      TableId::IOSem,         TableId::IOSameSent};
-// clang-format on
-
-bool textEquals(const Value& text, std::string_view s) {
-  if (!text.isList() || text.size() != s.size()) return false;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (!(text[i] == Value(static_cast<unsigned char>(s[i])))) return false;
-  return true;
-}
-
+// Sort Map reorders a link or input/output map only: the base maps never
+// move, since the link maps point into them by position.
 void sortMap(InternalFunctions& engine, const Value& statement) {
   Value payload = statement[1];
-  Value name = payload[0];
-  for (TableId id : kSortableMaps) {
-    if (!textEquals(name, tableInfo(id).name)) continue;
-    Value& table = engine.agent()[id];
-    table = sortByWeight(std::move(table), payload[1]);
-    return;
-  }
+  const std::optional<TableId> id = linkMapByName(payload[0]);
+  if (!id) return;
+  Value& table = engine.agent()[*id];
+  table = sortByWeight(std::move(table), payload[1]);
 }
 
 void mapSentence(InternalFunctions& engine, const Value& statement) {

@@ -49,12 +49,6 @@ bool isBlankValue(const Value& v) { return !v.isList() || v.empty(); }
 // A text that can name a word: a non-empty list of character codes.
 bool isWordText(const Value& v) { return v.isList() && !v.empty() && v.isFlat(); }
 
-bool sameTable(const Value& held, const Value& now) {
-  const void* id = held.identity();
-  if (id || now.identity()) return id == now.identity();
-  return held == now;  // neither is a list: a damaged table, compared by value
-}
-
 // The conditional entries of one engine, numbered against the table once so
 // that each pass only tests and sets bits.
 struct CompiledRules {
@@ -775,7 +769,8 @@ RelationTable comparativeClosure(const Agent& agent, bool withDirectStatements) 
 const RelationTable& InferenceCache::refresh(Closure& slot, const Agent& agent, bool directEngine) {
   const Value& dl = agent[TableId::DirectLogic];
   const Value& cl = agent[TableId::ComparativeLogic];
-  if (slot.valid && sameTable(slot.directLogic, dl) && sameTable(slot.comparativeLogic, cl)) return slot.table;
+  if (slot.valid && slot.directLogic.sameListOrEqual(dl) && slot.comparativeLogic.sameListOrEqual(cl))
+    return slot.table;
   slot.table = directEngine ? directClosure(agent) : comparativeClosure(agent);
   slot.directLogic = dl;
   slot.comparativeLogic = cl;
@@ -815,7 +810,7 @@ std::size_t pairSlot(const std::vector<std::uint64_t>& keys, std::uint64_t key) 
 }  // namespace
 
 std::int64_t InferenceCache::associationPosition(const Value& associationList, std::int64_t a, std::int64_t b) {
-  if (!associationsValid_ || !sameTable(associations_, associationList)) {
+  if (!associationsValid_ || !associations_.sameListOrEqual(associationList)) {
     std::size_t size = 64;
     while (size < 2 * associationList.size() + 2) size *= 2;
     if (Spare* s = spare()) {

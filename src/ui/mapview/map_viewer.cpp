@@ -43,12 +43,6 @@ class KeptLinesSink final : public LineSink {
   std::size_t count_ = 0;
 };
 
-// Whether two values are the same unchanged list (or equal numbers).
-bool sameValue(const Value& a, const Value& b) {
-  if (a.identity() || b.identity()) return a.identity() == b.identity();
-  return a == b;
-}
-
 // The viewer's routine in the App's routine table: it holds the viewer, and
 // running it binds the viewer's events. findMapViewer reaches the viewer
 // through it.
@@ -91,8 +85,8 @@ void MapViewer::compose() {
                                              : Value();
   Value locations = code == kLocationListCode ? state.locationList : Value();
 
-  bool unchanged = shown_.valid && shown_.code == code && sameValue(shown_.table, table) &&
-                   sameValue(shown_.vocabulary, vocabulary) && sameValue(shown_.locations, locations) &&
+  bool unchanged = shown_.valid && shown_.code == code && shown_.table.sameListOrEqual(table) &&
+                   shown_.vocabulary.sameListOrEqual(vocabulary) && shown_.locations.sameListOrEqual(locations) &&
                    toolkit::getCount(list) == shown_.lines;
   if (unchanged) {
     // Same lines as a refill would give; a refill also drops the selection.

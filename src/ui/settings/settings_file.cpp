@@ -90,11 +90,13 @@ const std::vector<std::string_view>& mapFocusNames() {
   // clang-format on
 }
 
-int mapFocusPosition(int c) {
-  if (c < 5) return c + 1;
-  if (c < 18) return c;
-  if (c < 34) return c - 1;
-  return c - 2;
+int mapFocusPosition(int code) {
+  // Row code + 1 of the names, less the "~" rows up to it, which the list leaves out.
+  const std::vector<std::string_view>& rows = mapFocusNames();
+  int position = code + 1;
+  for (int c = 0; c <= code && c < static_cast<int>(rows.size()); ++c)
+    if (rows[static_cast<std::size_t>(c)] == "~") --position;
+  return position;
 }
 
 std::string_view mapFocusItemAt(int position) {

@@ -34,7 +34,9 @@ const std::array<WindowKey, kSettingsWindowCount>& settingsWindowKeys();
 const std::vector<std::string_view>& envLayerNames();
 const std::vector<std::string_view>& logicLayerNames();  // sorted by character code
 // 83 names; position p (1-based) names map focus code p - 1; "~" rows are
-// not in the focus list.
+// not in the focus list. Typed out, since the list's names are not the
+// tables' own ("Input Positions", "Modivations"); a "~" row stands where no
+// table has the code (tableByMapCode), which the settings tests hold.
 const std::vector<std::string_view>& mapFocusNames();
 // The focus list's 1-based position for a map focus code, and the item
 // there ("" when the position is beyond the list: code 100 asks for 98 of 80).
