@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <string>
 
 namespace quenlor {
 
@@ -38,16 +37,6 @@ void* zeroedBlock(std::size_t bytes) {
   if (!p) throw std::bad_alloc();
   std::memset(p, 0, bytes);
   return p;
-}
-
-std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
-  if (key.isList() && key.isByteString()) {
-    std::string b;
-    b.reserve(key.size());
-    forEachElement(key, [&](const Value& c) { b.push_back(static_cast<char>(c.asInt())); });
-    return mixed(std::hash<std::string_view>{}(b));
-  }
-  return mixed(key.hash());
 }
 
 FirstPositionIndex FirstPositionIndex::of(const Value& table) {
