@@ -96,6 +96,16 @@ struct PositionSlots {
     tag[i] = tagOf(hashIn(s));
     slot[i] = s;
   }
+  // place, telling how many filled slots the search for an empty one passed.
+  std::size_t placePassing(Slot s) {
+    const std::size_t mask = cap - 1;
+    const std::size_t home = hashIn(s) & mask;
+    std::size_t i = home;
+    while (tag[i] != 0) i = (i + 1) & mask;
+    tag[i] = tagOf(hashIn(s));
+    slot[i] = s;
+    return (i - home) & mask;
+  }
   // Hands f the position of every filled slot of hash h, in the order the
   // search meets them.
   template <class F>

@@ -48,7 +48,9 @@ template <class E>
 
 // A list kept as whole values that is a text: most such lists are records,
 // whose first field is no code.
-[[gnu::always_inline]] inline bool isText(const Value* d, std::size_t n) { return n == 0 || (d[0].isNumber() && allCodes(d, n)); }
+[[gnu::always_inline]] inline bool isText(const Value* d, std::size_t n) {
+  return n == 0 || (d[0].isNumber() && (n == 1 || d[1].isNumber()) && allCodes(d, n));
+}
 
 // The sum of a list packed as 32-bit numbers that is not a text, reading
 // at most `words` of its numbers (all of them when words is negative) and

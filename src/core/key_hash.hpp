@@ -29,7 +29,7 @@ namespace quenlor {
 
 inline constexpr int kKeyHashDepth = 6;
 // The words prefixKeyHash reads.
-inline constexpr int kPrefixWords = 4;
+inline constexpr int kPrefixWords = 2;
 
 namespace key_hash {
 

@@ -41,10 +41,18 @@ const Value* field2Of(const Value& element, Value& room) {
 }
 
 // A lookup by the element that reads only the first words (prefixKeyHash)
-// and meets this many elements that share a key's hash without being equal
-// to it reads whole elements from then on: those elements share their first
-// words, which then tell them apart no longer.
+// reads whole elements from then on when those first words stop telling its
+// elements apart: a search meets this many elements of the key's hash that
+// are not equal to it, or building or adding finds the slots crowding
+// (below).
 constexpr std::size_t kMisleadingRun = 8;
+// Building by the first words ends when the searches for empty slots have
+// passed more filled slots than this many per element (and this many more):
+// a table filled to seven eighths passes about three and a half, and
+// elements that share their first words pile up where their hash leads, each
+// passing all placed before it.
+constexpr std::size_t kCrowdedPassing = 16;
+constexpr std::size_t kCrowdedRun = 1024;
 
 // Every position of each key of one kind: the kinds other than field 1,
 // whose first positions the shared first-position index keeps. The
@@ -74,12 +82,13 @@ struct KeyPositions {
     return true;
   }
 
-  void add(const Value& element, std::int64_t pos) {
+  // element was put at pos of list (list as it is now).
+  void add(const Value& list, const Value& element, std::int64_t pos) {
     std::uint32_t h;
     if (!hashOfElement(element, h)) return;
     if (slots.fullAt(count + 1)) slots.rehash(slots.cap ? slots.cap * 2 : PositionSlots::capacityFor(count + 1));
-    slots.place(PositionSlots::slotOf(h, pos));
     ++count;
+    if (slots.placePassing(PositionSlots::slotOf(h, pos)) > kCrowdedRun && prefix) build(list, false);
   }
   void remove(const Value& element, std::int64_t pos) {
     std::uint32_t h;
@@ -102,7 +111,13 @@ struct KeyPositions {
     const std::size_t n = list.size();
     const std::unique_ptr<std::uint32_t[]> hashes(new std::uint32_t[n]);
     keyHashes(list, hashes.get(), prefix);
-    for (std::size_t i = 0; i < n; ++i) slots.place(PositionSlots::slotOf(hashes[i], static_cast<std::int64_t>(i + 1)));
+    std::size_t passed = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      passed += slots.placePassing(PositionSlots::slotOf(hashes[i], static_cast<std::int64_t>(i + 1)));
+      // Many elements share their first words: the whole elements tell them
+      // apart, and building stays linear.
+      if (prefix && passed > kCrowdedPassing * i + kCrowdedRun) return build(list, false);
+    }
     count = n;
   }
   // After a lookup: reads whole elements when the first words misled it.
@@ -263,7 +278,7 @@ void pushIndexed(Value& list, const Value& element) {
   if (held.first) held.first->index.appended(list);
   if (held.keyed) {
     ++held.keyed->index.records;
-    held.keyed->index.forEachKind([&](KeyPositions& k) { k.add(element, pos); });
+    held.keyed->index.forEachKind([&](KeyPositions& k) { k.add(list, element, pos); });
   }
   held.hold(list);
 }
@@ -295,7 +310,7 @@ void setIndexed(Value& list, std::int64_t position, const Value& element) {
   if (held.keyed)
     held.keyed->index.forEachKind([&](KeyPositions& k) {
       k.remove(old, position);
-      k.add(element, position);
+      k.add(list, element, position);
     });
   held.hold(list);
 }
