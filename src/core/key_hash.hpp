@@ -62,7 +62,7 @@ struct LowerCased {
   std::uint64_t operator()(std::uint64_t x) const {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
     const std::uint64_t low7 = x & ~kHigh;
-    const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;     // high bit set where the byte >= 'A'
+    const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;      // high bit set where the byte >= 'A'
     const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit set where the byte > 'Z'
     const std::uint64_t upper = fromA & ~pastZ & ~x & kHigh;
     return x | (upper >> 2);  // 0x80 >> 2 is 'a' - 'A'

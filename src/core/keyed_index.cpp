@@ -40,17 +40,16 @@ const Value* field2Of(const Value& element, Value& room) {
   return &elementRef(element, 1, room);
 }
 
-// A lookup by the element that reads only the first words (prefixKeyHash)
-// reads whole elements from then on when those first words stop telling its
-// elements apart: a search meets this many elements of the key's hash that
-// are not equal to it, or building or adding finds the slots crowding
-// (below).
+// A lookup by the element that hashes only the first words (prefixKeyHash)
+// hashes whole elements from then on when those words stop telling its
+// elements apart: a search meets kMisleadingRun elements of the key's hash
+// that are not equal to it; building, the searches for empty slots have
+// passed more than kCrowdedPassing filled slots an element (plus
+// kCrowdedRun); adding, the one search passes kCrowdedRun. A table filled
+// to seven eighths passes about three and a half an element; elements that
+// share their first words pile up where their hash leads, each passing all
+// placed before it, and building would no longer be linear.
 constexpr std::size_t kMisleadingRun = 8;
-// Building by the first words ends when the searches for empty slots have
-// passed more filled slots than this many per element (and this many more):
-// a table filled to seven eighths passes about three and a half, and
-// elements that share their first words pile up where their hash leads, each
-// passing all placed before it.
 constexpr std::size_t kCrowdedPassing = 16;
 constexpr std::size_t kCrowdedRun = 1024;
 
@@ -63,7 +62,7 @@ constexpr std::size_t kCrowdedRun = 1024;
 // element of its table.
 struct KeyPositions {
   IndexKey kind = IndexKey::Element;
-  bool prefix = false;  // the element's hash is prefixKeyHash, not keyHash
+  bool prefix = false;          // the element's hash is prefixKeyHash, not keyHash
   mutable bool misled = false;  // a lookup met kMisleadingRun unequal elements of its hash
   PositionSlots slots;
   std::size_t count = 0;  // filled slots
