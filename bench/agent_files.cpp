@@ -48,6 +48,7 @@
 #include "files/agent_file.hpp"
 #include "files/binary_agent_file.hpp"
 #include "host_memory.hpp"
+#include "scratch.hpp"
 #include "verdict.hpp"
 
 extern char** environ;
@@ -93,10 +94,7 @@ struct Data {
 Data& data() {
   static Data* d = [] {
     auto* s = new Data;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "quenlor-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    s->folder = pattern;
+    s->folder = bench::newScratchFolder("agents");
     s->text = (s->folder / "agent.qnx").string();
     s->binary = (s->folder / "agent.qnb").string();
     s->agent = makeAgent();
@@ -309,13 +307,7 @@ double median(std::vector<double> v) {
 // two shapes of link tables: indexes over the whole vocabulary, and indexes
 // below 1,000 (shorter lines, so the loaded agent weighs more per file byte).
 void summaryShape(bench::Verdict& verdict, const char* title, int maxIndex, unsigned seed, bool distinct) {
-  fs::path folder;
-  {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "quenlor-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    folder = pattern;
-  }
+  const fs::path folder = bench::newScratchFolder("agents");
   const std::string text = (folder / "agent.qnx").string(), binary = (folder / "agent.qnb").string();
   const std::string json = (folder / "agent.json").string();
   {

@@ -17,6 +17,7 @@
 #include "files/safe_write.hpp"
 #include "reports/packages/combine_packages.hpp"
 
+#include "scratch.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -24,10 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string scratch(const std::string& name) {
-  const char* tmp = std::getenv("TMPDIR");
-  return (fs::path(tmp ? tmp : "/tmp") / ("quenlor-bench-combine-" + name)).string();
-}
+// A file of this process's own (two copies of the benchmark side by side
+// share none).
+std::string scratch(const std::string& name) { return (bench::scratchFolder("combine") / name).string(); }
 
 // A package of the given size; the second package shares half its words.
 std::string makePackage(int quarter, int seed) {

@@ -1,9 +1,16 @@
 // Every Logic Window editor's "Send" stores one entry, refills the panel's
 // lists and recomposes the Map Viewer, which shows the table being edited.
 // With 50,000 words and 10,000 entries in the edited table a send must stay
-// quick, and an agent four times that size may cost at most four times as
-// much per send. Every repetition builds its window and agent again; the
-// ratios are of medians of 5 interleaved repetitions.
+// quick, and an agent four times that size may cost at most 4.5 times as
+// much per send. The work is linear in the text of the lists and lines it
+// builds, and that text grows faster than the entries: the entries are
+// numbered, and at four times as many most numbers have a digit more (the
+// Conceptual send measured 4.07x the instructions for 4x the entries, its
+// line building and the Map Viewer's lines 4.1x each). A goal of 4x sat on
+// that growth and was met or missed by chance; 4.5x allows for it, and a
+// send quadratic in the table would cost 16x. Every repetition builds its
+// window and agent again; the ratios are of medians of 5 interleaved
+// repetitions.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -181,7 +188,7 @@ int main(int argc, char** argv) {
 
   for (const Editor& e : editors()) {
     const std::string row = std::string("send/") + e.name;
-    verdict.ratioAtMost(rows, row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.0);
+    verdict.ratioAtMost(rows, row + " 4x agent / base agent", row + "/4/iterations:20", row + "/1/iterations:20", 4.5);
   }
   return verdict.print();
 }

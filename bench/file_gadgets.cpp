@@ -22,6 +22,7 @@
 #include "files/encrypted_file.hpp"
 #include "files/safe_write.hpp"
 #include "interleaved.hpp"
+#include "scratch.hpp"
 #include "toolkit/prompter.hpp"
 #include "toolkit/toolkit.hpp"
 #include "ui/app.hpp"
@@ -107,8 +108,7 @@ class FixedPrompter final : public toolkit::Prompter {
 // A File Edit gadget answering its file dialog with a file of `lines` lines.
 struct FileEditBench {
   explicit FileEditBench(std::size_t lines)
-      : lines(lines),
-        file(std::filesystem::temp_directory_path() / ("quenlor-bench-fileedit-" + std::to_string(lines) + ".txt")) {
+      : lines(lines), file(bench::scratchFolder("fileedit") / ("lines-" + std::to_string(lines) + ".txt")) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string text;
     for (std::size_t i = 0; i < lines; ++i) text += "line number " + std::to_string(i) + "\n";

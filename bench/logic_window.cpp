@@ -2,15 +2,19 @@
 // every panel switch repaints all of them and then runs the global refresh,
 // which refills every agent list of the window. A switch must stay well
 // under 300 ms with 50,000 words and 10,000 entries per logic table, and an
-// agent four times that size may cost at most four times as much (the lists
-// are filled in one batch and sorted once). The summary at the end builds
-// the window afresh for each size in turn, five rounds interleaved, and
-// takes the median switch of each round (`--benchmark_filter=NONE` runs it
-// alone).
+// agent four times that size may cost at most 4.6 times as much: the lists
+// are filled in one batch and sorted once, and a sort of n titles costs n
+// log n, 4 log 40,000 / log 10,000 = 4.6 times as much for 4x the titles (the
+// switch measured 4.28x the instructions, its sorts 5.3x, the rest 4x;
+// quadratic would be 16x). A goal of 4x sat on that growth and was met or
+// missed by chance. The summary at the end builds the window afresh for each
+// size in turn, five rounds interleaved, and takes the median switch of each
+// round (`--benchmark_filter=NONE` runs it alone).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +34,9 @@ using namespace quenlor;
 using namespace quenlor::ui;
 
 namespace {
+
+// 4x the entries in sorted lists: 4 log(40,000) / log(10,000).
+const double kSortedGrowth = 4 * std::log(40000.0) / std::log(10000.0);
 
 Value text(const std::string& s) { return Value::text(s); }
 
@@ -155,6 +162,6 @@ int main(int argc, char** argv) {
               large * 1e3);
   bench::Verdict verdict;
   verdict.atMost("switch at 10,000 entries", small * 1e3, 300, " ms");
-  verdict.atMost("switch 4x/1x", large / small, 4.0, "x");
+  verdict.atMost("switch 4x/1x", large / small, kSortedGrowth, "x");
   return verdict.print();
 }

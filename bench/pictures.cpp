@@ -14,13 +14,18 @@
 //                            temporary folder, as start-up writes the faces
 //                            it shows
 //
-// Goal: the opening of the main window is held to the half second that its
+// Goals: the opening of the main window is held to the half second that its
 // close is held to (bench_startup); start-up's drawing may take at most 5% of
-// it, 25 ms.
+// it, 25 ms. That budget is far above what the drawing takes (a few ms), so
+// it would not notice the drawing doubled: the drawing is also held to its
+// share of a reference pass timed in the same fresh process
+// (referenceSeconds), which a neighbour's load or a slower machine moves
+// little and twice the drawing work moves by nearly twice.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +40,7 @@
 #include "ui/startup/pictures_on_screen.hpp"
 
 #include "interleaved.hpp"
+#include "scratch.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -45,6 +51,10 @@ namespace {
 constexpr double kStartupBudgetMs = 500;
 constexpr double kDrawingShare = 0.05;
 constexpr int kFreshRuns = 7;
+// The drawing against the reference pass (referenceSeconds): 1.88-1.96x
+// (medians of 7, four runs) when this goal was set, and 3.43-3.75x with every
+// picture drawn twice; the goal lies between, a third above the first.
+constexpr double kReferenceShare = 2.6;
 
 // Draws every picture of the shares again (the shares themselves are built
 // once per run, so they cannot be timed twice).
@@ -69,7 +79,7 @@ void BM_DrawCarriedPictures(benchmark::State& state) {
 BENCHMARK(BM_DrawCarriedPictures)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCarriedPictures(benchmark::State& state) {
-  const std::string folder = (std::filesystem::temp_directory_path() / "quenlor-bench-pictures/").string();
+  const std::string folder = (bench::scratchFolder("pictures") / "faces/").string();
   std::filesystem::create_directories(folder);
   std::vector<EmbeddedFile> files;
   for (const auto* share : {&buttonShare(), &keyShare()}) files.insert(files.end(), share->begin(), share->end());
@@ -82,30 +92,61 @@ void BM_WriteCarriedPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteCarriedPictures)->Unit(benchmark::kMillisecond);
 
-// The child: start-up's picture steps, in start-up's order, timed; prints the
-// seconds, the number of pictures and their bytes.
+// The reference pass: a fixed piece of work of the drawing's kind, timed in
+// the same fresh process as the drawing: pixel rows in fresh memory, each
+// pixel computed from its place and blended with its neighbours, then
+// summed. What slows the machine down (a neighbour's load, the host's
+// clock, fresh pages) slows both alike, so the drawing's share of it is a
+// figure of the code alone; a drawing twice the work is twice the share.
+double referenceSeconds() {
+  constexpr std::size_t kWidth = 512, kHeight = 512, kPasses = 3;
+  const auto start = std::chrono::steady_clock::now();
+  std::uint32_t sum = 0;
+  for (std::size_t pass = 0; pass < kPasses; ++pass) {
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    for (std::size_t y = 0; y < kHeight; ++y)
+      for (std::size_t x = 0; x < kWidth; ++x)
+        pixels[y * kWidth + x] = static_cast<std::uint32_t>((x * 2654435761u) ^ (y * 40503u) ^ pass);
+    for (std::size_t y = 1; y + 1 < kHeight; ++y)
+      for (std::size_t x = 1; x + 1 < kWidth; ++x) {
+        const std::size_t i = y * kWidth + x;
+        pixels[i] = (pixels[i - 1] >> 2) + (pixels[i + 1] >> 2) + (pixels[i - kWidth] >> 2) + (pixels[i + kWidth] >> 2);
+      }
+    for (std::uint32_t p : pixels) sum = sum * 31 + p;
+  }
+  benchmark::DoNotOptimize(sum);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The child: start-up's picture steps, in start-up's order, timed, between
+// two reference passes; prints the drawing's seconds, the reference's (the
+// mean of the two passes), the number of pictures and their bytes.
 int startupDrawing() {
+  const double before = referenceSeconds();
   const auto start = std::chrono::steady_clock::now();
   loadSplashImages();
   loadButtonImages();
   loadGadgetIcons();
   loadKeyImages();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double reference = (before + referenceSeconds()) / 2;
   std::size_t bytes = 0;
   const std::vector<EmbeddedFile> all = allEmbeddedFiles();
   for (const EmbeddedFile& f : all) bytes += f.bytes->size();
-  std::printf("%.6f %zu %zu\n", seconds, all.size(), bytes);
+  std::printf("%.6f %.6f %zu %zu\n", seconds, reference, all.size(), bytes);
   return 0;
 }
 
-// One child run: its seconds, or a negative number when it failed.
-double freshDrawingSeconds(std::size_t& pictures, std::size_t& bytes) {
+// One child run: its seconds and its reference pass's, or a negative number
+// when it failed.
+double freshDrawingSeconds(double& reference, std::size_t& pictures, std::size_t& bytes) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   FILE* child = ::popen((self + " --startup-drawing").c_str(), "r");
   if (!child) return -1;
   char line[256];
   double seconds = -1;
-  if (!std::fgets(line, sizeof line, child) || std::sscanf(line, "%lf %zu %zu", &seconds, &pictures, &bytes) != 3)
+  if (!std::fgets(line, sizeof line, child) ||
+      std::sscanf(line, "%lf %lf %zu %zu", &seconds, &reference, &pictures, &bytes) != 4 || reference <= 0)
     seconds = -1;
   if (::pclose(child) != 0) seconds = -1;
   return seconds;
@@ -121,25 +162,31 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
   if (summary) {
-    std::vector<double> runs;
+    std::vector<double> runs, shares;
     std::size_t pictures = 0, bytes = 0;
     bool failed = false;
     for (int i = 0; i < kFreshRuns; ++i) {
-      const double s = freshDrawingSeconds(pictures, bytes);
+      double reference = 0;
+      const double s = freshDrawingSeconds(reference, pictures, bytes);
       failed = failed || s < 0;
       runs.push_back(s);
+      shares.push_back(s / reference);
     }
-    const std::string goal = "start-up's drawing, fresh process, median of " + std::to_string(kFreshRuns);
+    const std::string fresh = "fresh process, median of " + std::to_string(kFreshRuns);
     if (failed) {
-      verdict.check(goal, false, "a fresh process failed");
+      verdict.check("start-up's drawing, " + fresh, false, "a fresh process failed");
     } else {
       std::sort(runs.begin(), runs.end());
-      const double median = runs[runs.size() / 2];
+      std::sort(shares.begin(), shares.end());
+      const double median = runs[runs.size() / 2], share = shares[shares.size() / 2];
       std::printf(
           "\nstart-up's drawing in a fresh process: %zu pictures, %zu bytes; median %.2f ms (runs %.2f .. %.2f "
-          "ms); goal <= %.0f%% of a %.0f ms start-up\n",
-          pictures, bytes, median * 1e3, runs.front() * 1e3, runs.back() * 1e3, kDrawingShare * 100, kStartupBudgetMs);
-      verdict.atMost(goal, median * 1e3, kDrawingShare * kStartupBudgetMs, " ms");
+          "ms); goal <= %.0f%% of a %.0f ms start-up\n"
+          "against the same process's reference pass: median %.3fx (runs %.3f .. %.3fx); goal <= %.2fx\n",
+          pictures, bytes, median * 1e3, runs.front() * 1e3, runs.back() * 1e3, kDrawingShare * 100, kStartupBudgetMs,
+          share, shares.front(), shares.back(), kReferenceShare);
+      verdict.atMost("start-up's drawing / reference pass, " + fresh, share, kReferenceShare, "x");
+      verdict.atMost("start-up's drawing, " + fresh, median * 1e3, kDrawingShare * kStartupBudgetMs, " ms");
     }
   }
   return verdict.print();

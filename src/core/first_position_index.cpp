@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <new>
-#include <string>
+#include <string_view>
 
 namespace quenlor {
 
@@ -14,6 +14,8 @@ namespace {
 inline const Value* keyOf(const Value& record, Value& room) {
   if (!record.isList() || record.empty()) return nullptr;
   const Value& key = elementRef(record, 0, room);
+  std::string_view word;
+  if (key.bytesView(word) && !word.empty()) return &key;  // most keys: a word, never guarded
   return isGuardedKey(key) ? nullptr : &key;
 }
 
@@ -40,26 +42,31 @@ void* zeroedBlock(std::size_t bytes) {
   return p;
 }
 
-std::uint32_t FirstPositionIndex::hashOfForm(const Value& key) {
-  if (key.isList() && key.isByteString()) {
-    std::string b;
-    b.reserve(key.size());
-    forEachElement(key, [&](const Value& c) { b.push_back(static_cast<char>(c.asInt())); });
-    return mixed(std::hash<std::string_view>{}(b));
-  }
-  return mixed(key.hash());
-}
-
 FirstPositionIndex FirstPositionIndex::of(const Value& table) {
   FirstPositionIndex idx;
   const std::size_t n = table.size();
-  idx.reserve(n);
+  idx.s_ = PositionSlots(PositionSlots::capacityFor(n));
   idx.records_ = n;
   const Value* d = table.elementsData();
   if (!d) return idx;  // packed: numbers only, nothing has a key
+  // One search per record for its key, which places it where that search
+  // ended unless an earlier record holds the key.
+  PositionSlots& s = idx.s_;
+  const std::size_t mask = s.cap - 1;
   Value room;
-  for (std::size_t i = 0; i < n; ++i)
-    if (const Value* key = keyOf(d[i], room)) idx.insertIfNew(table, *key, static_cast<std::int64_t>(i + 1));
+  for (std::size_t r = 0; r < n; ++r) {
+    const Value* key = keyOf(d[r], room);
+    if (!key) continue;
+    const std::uint32_t h = hashOf(*key);
+    const std::uint8_t t = tagOf(h);
+    std::size_t i = h & mask;
+    for (; s.tag[i] != 0; i = (i + 1) & mask)
+      if (s.tag[i] == t && hashIn(s.slot[i]) == h && keyEquals(d[positionIn(s.slot[i]) - 1], *key)) break;
+    if (s.tag[i] != 0) continue;
+    s.tag[i] = t;
+    s.slot[i] = slotOf(h, static_cast<std::int64_t>(r + 1));
+    ++idx.count_;
+  }
   return idx;
 }
 

@@ -21,12 +21,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <string_view>
 #include <utility>
 
 #include "core/check.hpp"
 #include "core/identity_cache.hpp"
+#include "core/key_hash.hpp"
 #include "core/record_list.hpp"
 #include "core/value.hpp"
 
@@ -97,6 +96,16 @@ struct PositionSlots {
     tag[i] = tagOf(hashIn(s));
     slot[i] = s;
   }
+  // place, telling how many filled slots the search for an empty one passed.
+  std::size_t placePassing(Slot s) {
+    const std::size_t mask = cap - 1;
+    const std::size_t home = hashIn(s) & mask;
+    std::size_t i = home;
+    while (tag[i] != 0) i = (i + 1) & mask;
+    tag[i] = tagOf(hashIn(s));
+    slot[i] = s;
+    return (i - home) & mask;
+  }
   // Hands f the position of every filled slot of hash h, in the order the
   // search meets them.
   template <class F>
@@ -119,10 +128,10 @@ class FirstPositionIndex {
  public:
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-  // A hash of a key that agrees with value equality: a text hashes by its
-  // bytes however it is stored (a list of codes 104.0, 105 equals the text
-  // "hi"), anything else by Value::hash.
-  static std::uint32_t hashOf(const Value& key);
+  // The hash of a key (core/key_hash.hpp), which agrees with value equality:
+  // a text hashes by its bytes however it is stored (a list of codes 104.0,
+  // 105 equals the text "hi").
+  static std::uint32_t hashOf(const Value& key) { return keyHash(key); }
 
   // An index of every record of table.
   static FirstPositionIndex of(const Value& table);
@@ -162,9 +171,6 @@ class FirstPositionIndex {
   static std::uint32_t hashIn(Slot s) { return PositionSlots::hashIn(s); }
   static std::uint32_t positionIn(Slot s) { return PositionSlots::positionIn(s); }
   static std::uint8_t tagOf(std::uint32_t h) { return PositionSlots::tagOf(h); }
-  static std::uint32_t mixed(std::uint64_t h) { return static_cast<std::uint32_t>(hashMix(h)); }
-  // hashOf of a key not kept as bytes.
-  static std::uint32_t hashOfForm(const Value& key);
   // Field 1 of a record equals key, read without copying where possible.
   static bool keyEquals(const Value& record, const Value& key);
   void insert(std::uint32_t h, std::int64_t pos, std::size_t empty);
@@ -194,12 +200,6 @@ using FirstPositionIndexes = IdentityCache<FirstPositionIndex, 128>;
 FirstPositionIndexes& firstPositionIndexes();
 
 // The hot paths, inline: learning a word is a search and an insertion.
-
-inline std::uint32_t FirstPositionIndex::hashOf(const Value& key) {
-  std::string_view bytes;
-  if (key.bytesView(bytes)) return mixed(std::hash<std::string_view>{}(bytes));
-  return hashOfForm(key);
-}
 
 inline bool FirstPositionIndex::keyEquals(const Value& record, const Value& key) {
   if (!record.isList() || record.empty()) return false;

@@ -1,14 +1,12 @@
 #include "core/keyed_index.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "core/first_position_index.hpp"
 #include "core/identity_cache.hpp"
+#include "core/key_hash.hpp"
 #include "core/record_list.hpp"
 #include "core/words.hpp"
 
@@ -42,125 +40,88 @@ const Value* field2Of(const Value& element, Value& room) {
   return &elementRef(element, 1, room);
 }
 
-// The hash the lookups keep, agreeing with value equality whatever the form
-// (3 and 3.0, a text and a list of its codes, a list kept packed or as
-// whole values): one multiply-add per element, nested lists folded in as
-// their own sums, the whole spread by hashMix once. (Value::hash spreads
-// every element on its own, which made it most of the cost of building a
-// lookup.) A list lying kHashDepth deep in the key counts by its size alone:
-// equal values still hash alike, and a deeply nested key costs no deep walk.
-// The first-position index keeps std::hash of a word's bytes: learning
-// hashes one word at a time and waits for it, and there this fold (one
-// dependent multiply per byte) measured slower.
-constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
-constexpr int kHashDepth = 6;
-
-std::uint64_t fold(std::uint64_t h, std::uint64_t x) { return (h + x) * kFold; }
-
-// A number as the word it folds in: a whole one as its integer, as equality
-// takes 3 and 3.0 for one number.
-std::uint64_t numberWord(const Value& v) {
-  if (v.isInt()) return static_cast<std::uint64_t>(v.rawInt());
-  const double d = v.rawDouble();
-  if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && std::trunc(d) == d)
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
-  if (std::isnan(d)) return 0x7ff8000000000000ULL;  // every NaN equals every other
-  return std::bit_cast<std::uint64_t>(d);
-}
-
-// A list's sum starts from its size; the end of a list, folded in as one
-// more word, keeps [[a], b] from [[a, b]].
-std::uint64_t listStart(std::size_t n) { return fold(0x5bd1e995ULL, n); }
-std::uint64_t listEnd(std::uint64_t h) { return fold(h, 0x2545f4914f6cdd1dULL); }
-
-// The sum of a text's bytes, each first through lower (the byte itself, or
-// its lower case).
-template <class Lower>
-std::uint64_t bytesWord(std::string_view bytes, Lower lower) {
-  std::uint64_t h = listStart(bytes.size());
-  for (const char c : bytes) h = fold(h, lower(static_cast<unsigned char>(c)));
-  return listEnd(h);
-}
-
-// The sum of a list whose elements lie kDepth deep.
-template <int kDepth>
-std::uint64_t listWord(const Value& list) {
-  std::string_view bytes;
-  if (list.bytesView(bytes)) return bytesWord(bytes, [](unsigned char c) { return c; });
-  const std::size_t n = list.size();
-  std::uint64_t h = listStart(n);
-  if (const Value* d = list.elementsData()) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const Value& e = d[i];
-      if (!e.isList()) {
-        h = fold(h, numberWord(e));
-      } else if constexpr (kDepth < kHashDepth) {
-        h = fold(h, listWord<kDepth + 1>(e));
-      } else {
-        h = fold(h, listEnd(listStart(e.size())));
-      }
-    }
-  } else if (const std::int32_t* w = list.int32Data()) {
-    for (std::size_t i = 0; i < n; ++i) h = fold(h, static_cast<std::uint64_t>(static_cast<std::int64_t>(w[i])));
-  }
-  return listEnd(h);
-}
-
-std::uint32_t hashOfKey(const Value& key) {
-  return static_cast<std::uint32_t>(hashMix(key.isList() ? listWord<1>(key) : numberWord(key)));
-}
-
-// hashOfKey(toLowerCase(text)), without building the lower-cased text when
-// text is kept as bytes.
-std::uint32_t loweredHash(const Value& text) {
-  std::string_view bytes;
-  if (!text.bytesView(bytes)) return hashOfKey(toLowerCase(text));
-  return static_cast<std::uint32_t>(hashMix(
-      bytesWord(bytes, [](unsigned char c) -> unsigned char { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; })));
-}
-
-// The hash of element's key of kind (hashOfKey of the key keyOf gives),
-// into h; false when the element has no key.
-bool keyHash(const Value& element, IndexKey kind, std::uint32_t& h) {
-  if (kind == IndexKey::Element) {
-    h = hashOfKey(element);
-    return true;
-  }
-  Value room;
-  const Value* f = field2Of(element, room);
-  if (!f) return false;
-  h = kind == IndexKey::Field2 ? hashOfKey(*f) : loweredHash(*f);
-  return true;
-}
+// A lookup by the element that hashes only the first words (prefixKeyHash)
+// hashes whole elements from then on when those words stop telling its
+// elements apart: a search meets kMisleadingRun elements of the key's hash
+// that are not equal to it; building, the searches for empty slots have
+// passed more than kCrowdedPassing filled slots an element (plus
+// kCrowdedRun); adding, the one search passes kCrowdedRun. A table filled
+// to seven eighths passes about three and a half an element; elements that
+// share their first words pile up where their hash leads, each passing all
+// placed before it, and building would no longer be linear.
+constexpr std::size_t kMisleadingRun = 8;
+constexpr std::size_t kCrowdedPassing = 16;
+constexpr std::size_t kCrowdedRun = 1024;
 
 // Every position of each key of one kind: the kinds other than field 1,
 // whose first positions the shared first-position index keeps. The
 // positions lie in one flat table of (key hash, 1-based position) slots; a
 // key's positions are met in no particular order, so the answers order them.
+// By the element, the hash starts as prefixKeyHash: a whole record costs
+// several times its first words to hash, and building a lookup hashes every
+// element of its table.
 struct KeyPositions {
   IndexKey kind = IndexKey::Element;
+  bool prefix = false;          // the element's hash is prefixKeyHash, not keyHash
+  mutable bool misled = false;  // a lookup met kMisleadingRun unequal elements of its hash
   PositionSlots slots;
   std::size_t count = 0;  // filled slots
 
-  void add(const Value& element, std::int64_t pos) {
+  std::uint32_t hashOfKey(const Value& key) const { return prefix ? prefixKeyHash(key) : keyHash(key); }
+  // The hash of element's key, into h; false when the element has none.
+  bool hashOfElement(const Value& element, std::uint32_t& h) const {
+    if (kind == IndexKey::Element) {
+      h = hashOfKey(element);
+      return true;
+    }
+    Value room;
+    const Value* f = field2Of(element, room);
+    if (!f) return false;
+    h = kind == IndexKey::Field2 ? keyHash(*f) : loweredKeyHash(*f);
+    return true;
+  }
+
+  // element was put at pos of list (list as it is now).
+  void add(const Value& list, const Value& element, std::int64_t pos) {
     std::uint32_t h;
-    if (!keyHash(element, kind, h)) return;
+    if (!hashOfElement(element, h)) return;
     if (slots.fullAt(count + 1)) slots.rehash(slots.cap ? slots.cap * 2 : PositionSlots::capacityFor(count + 1));
-    slots.place(PositionSlots::slotOf(h, pos));
     ++count;
+    if (slots.placePassing(PositionSlots::slotOf(h, pos)) > kCrowdedRun && prefix) build(list, false);
   }
   void remove(const Value& element, std::int64_t pos) {
     std::uint32_t h;
-    if (keyHash(element, kind, h) && slots.remove(PositionSlots::slotOf(h, pos))) --count;
+    if (hashOfElement(element, h) && slots.remove(PositionSlots::slotOf(h, pos))) --count;
   }
-  void build(const Value& list) {
+  void build(const Value& list, bool byPrefix) {
     slots = PositionSlots(PositionSlots::capacityFor(list.size()));
-    forEachElement(list, [&](std::size_t i, const Value& e) {
-      std::uint32_t h;
-      if (!keyHash(e, kind, h)) return;
-      slots.place(PositionSlots::slotOf(h, static_cast<std::int64_t>(i + 1)));
-      ++count;
-    });
+    count = 0;
+    prefix = byPrefix && kind == IndexKey::Element;
+    misled = false;
+    if (kind != IndexKey::Element) {
+      forEachElement(list, [&](std::size_t i, const Value& e) {
+        std::uint32_t h;
+        if (!hashOfElement(e, h)) return;
+        slots.place(PositionSlots::slotOf(h, static_cast<std::int64_t>(i + 1)));
+        ++count;
+      });
+      return;
+    }
+    const std::size_t n = list.size();
+    const std::unique_ptr<std::uint32_t[]> hashes(new std::uint32_t[n]);
+    keyHashes(list, hashes.get(), prefix);
+    std::size_t passed = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      passed += slots.placePassing(PositionSlots::slotOf(hashes[i], static_cast<std::int64_t>(i + 1)));
+      // Many elements share their first words: the whole elements tell them
+      // apart, and building stays linear.
+      if (prefix && passed > kCrowdedPassing * i + kCrowdedRun) return build(list, false);
+    }
+    count = n;
+  }
+  // After a lookup: reads whole elements when the first words misled it.
+  void settle(const Value& list) {
+    if (misled) build(list, false);
   }
   bool matches(const Value& list, std::int64_t p, const Value& key) const {
     Value room, fieldRoom;
@@ -172,17 +133,28 @@ struct KeyPositions {
   }
   std::vector<std::int64_t> all(const Value& list, const Value& key) const {
     std::vector<std::int64_t> out;
+    std::size_t unequal = 0;
     slots.forEachOf(hashOfKey(key), [&](std::int64_t p) {
-      if (matches(list, p, key)) out.push_back(p);
+      if (matches(list, p, key))
+        out.push_back(p);
+      else
+        ++unequal;
     });
+    misled = prefix && unequal >= kMisleadingRun;
     std::sort(out.begin(), out.end());
     return out;
   }
   std::int64_t first(const Value& list, const Value& key) const {
     std::int64_t best = 0;
+    std::size_t unequal = 0;
     slots.forEachOf(hashOfKey(key), [&](std::int64_t p) {
-      if ((best == 0 || p < best) && matches(list, p, key)) best = p;
+      if (best != 0 && p > best) return;
+      if (matches(list, p, key))
+        best = p;
+      else
+        ++unequal;
     });
+    misled = prefix && unequal >= kMisleadingRun;
     return best;
   }
 };
@@ -212,7 +184,7 @@ using KeyedEntry = KeyedCache::Entry;
 
 // The index of kind for list, built when the list is large enough to be
 // worth it; nullptr otherwise.
-const KeyPositions* positionsOf(const Value& list, IndexKey kind) {
+KeyPositions* positionsOf(const Value& list, IndexKey kind) {
   KeyedEntry* e = t_keyed.find(list);
   std::unique_ptr<KeyPositions>* slot = e ? &e->index.kinds[KeyedIndexes::slotOf(kind)] : nullptr;
   if (slot && *slot) return slot->get();
@@ -225,7 +197,7 @@ const KeyPositions* positionsOf(const Value& list, IndexKey kind) {
   }
   *slot = std::make_unique<KeyPositions>();
   (*slot)->kind = kind;
-  (*slot)->build(list);
+  (*slot)->build(list, true);
   return slot->get();
 }
 
@@ -274,8 +246,10 @@ std::int64_t findIndexed(const Value& list, IndexKey kind, const Value& key) {
     // The shared index holds no guarded key: those are searched for.
     if (isGuardedKey(key)) return linearFirst(list, kind, key);
     if (const FirstPositionIndex* idx = firstPositionsOf(list)) return idx->find(list, key);
-  } else if (const KeyPositions* idx = positionsOf(list, kind)) {
-    return idx->first(list, key);
+  } else if (KeyPositions* idx = positionsOf(list, kind)) {
+    const std::int64_t at = idx->first(list, key);
+    idx->settle(list);
+    return at;
   }
   return linearFirst(list, kind, key);
 }
@@ -283,7 +257,11 @@ std::int64_t findIndexed(const Value& list, IndexKey kind, const Value& key) {
 std::vector<std::int64_t> findAllIndexed(const Value& list, IndexKey kind, const Value& key) {
   if (!list.isList()) return {};
   if (kind != IndexKey::Field1)
-    if (const KeyPositions* idx = positionsOf(list, kind)) return idx->all(list, key);
+    if (KeyPositions* idx = positionsOf(list, kind)) {
+      std::vector<std::int64_t> at = idx->all(list, key);
+      idx->settle(list);
+      return at;
+    }
   std::vector<std::int64_t> out;
   forEachElement(list, [&](std::size_t i, const Value& e) {
     auto k = keyOf(e, kind);
@@ -299,7 +277,7 @@ void pushIndexed(Value& list, const Value& element) {
   if (held.first) held.first->index.appended(list);
   if (held.keyed) {
     ++held.keyed->index.records;
-    held.keyed->index.forEachKind([&](KeyPositions& k) { k.add(element, pos); });
+    held.keyed->index.forEachKind([&](KeyPositions& k) { k.add(list, element, pos); });
   }
   held.hold(list);
 }
@@ -331,7 +309,7 @@ void setIndexed(Value& list, std::int64_t position, const Value& element) {
   if (held.keyed)
     held.keyed->index.forEachKind([&](KeyPositions& k) {
       k.remove(old, position);
-      k.add(element, position);
+      k.add(list, element, position);
     });
   held.hold(list);
 }

@@ -176,6 +176,46 @@ TEST(KeyedIndex, AnswersAsALinearSearchThroughEveryChange) {
   EXPECT_GE(list.size(), 64u);  // the indexes were in use, not only the short-list search
 }
 
+// Lookups by the element start by hashing a record's first words. Records
+// alike in those (a shared opening, numbers packed or not, the budget of
+// words ending inside a packed list) must still be told apart, whether they
+// come with the table, arrive one by one, or replace others; and a table
+// whose records differ early keeps answering as it changes.
+TEST(KeyedIndex, RecordsAlikeInTheirFirstWordsAnswerAsALinearSearch) {
+  // Record i; `other` keeps its numbers in the other form (packed or not).
+  auto record = [](int shape, int i, bool other = false) {
+    const Value numbers = L({Value(300), Value(-7), Value(i % 5), Value(i)});
+    const bool packed = (i % 2 == 0) != other;
+    switch (shape) {
+      case 0: return L({T("same"), T("opening"), Value(i)});                // differs at the third word
+      case 1: return L({T("same"), packed ? numbers : unpacked(numbers)});  // inside a list of numbers
+      case 2:
+        return L({packed ? L({Value(i), Value(300), Value(-7)}) : L({Value(i), Value(300.0), Value(-7)}),
+                  T("tail")});                                               // the first words in a list
+      default: return L({T("w" + std::to_string(i)), T("then"), Value(1)});  // differs at once
+    }
+  };
+  for (int shape = 0; shape < 4; ++shape) {
+    SCOPED_TRACE(shape);
+    dropKeyedIndexes();
+    Value list = Value::list();
+    for (int i = 0; i < 150; ++i) list.push(record(shape, i));
+    expectLinearAnswers(list, "built");
+    for (int i = 0; i < 40; ++i) {
+      pushIndexed(list, record(shape, 1000 + i));
+      setIndexed(list, 1 + i * 3, record((shape + 1) % 4, 2000 + i));
+      eraseIndexed(list, 2 + i);
+    }
+    expectLinearAnswers(list, "after changes");
+    for (int i : {0, 7, 148, 149, 1038, 1039}) {
+      const std::vector<std::int64_t> want = linearAll(list, IndexKey::Element, record(shape, i));
+      EXPECT_EQ(findAllIndexed(list, IndexKey::Element, record(shape, i, true)), want) << i;
+      EXPECT_EQ(findIndexed(list, IndexKey::Element, record(shape, i, true)), want.empty() ? 0 : want.front()) << i;
+    }
+    if (HasFatalFailure()) return;
+  }
+}
+
 TEST(KeyedIndex, AllMatchesAscendingAndRemovingTheFirstEqual) {
   Value list = Value::list();
   for (int i = 0; i < 100; ++i) list.push(L({Value(i % 3), T(i % 2 ? "X" : "x")}));
