@@ -10,8 +10,12 @@
 //                          both tables once; its growth from N to 4N is what
 //                          the memory hierarchy alone costs
 //
-// Goals: 4x the entries costs at most 4x (the passes are linear), and the
-// warm evaluation answers exactly as the cold one.
+// Goals: 4x the entries costs at most 4.5x, and the warm evaluation answers
+// exactly as the cold one. The passes are linear: by instructions the cold
+// evaluation of 4x the entries is 4.0x the base one, so a 4x goal would sit on
+// the work's own growth and its verdict would be decided by the cache misses
+// of the larger tables (the plain walk grows about 4.5x by time). An
+// n log n pass is 4.6x, a quadratic one 16x.
 
 #include <benchmark/benchmark.h>
 
@@ -221,7 +225,7 @@ int main(int argc, char** argv) {
   quenlor::bench::Verdict verdict;
 
   verdict.ratioAtMost(rows, "cold 80,000 / 20,000 entries", "BM_ConditionSetCold/80000", "BM_ConditionSetCold/20000",
-                      4.0);
+                      4.5);
   verdict.check("warm answers as cold", warmAnswersAsCold, warmAnswersAsCold ? "identical" : "not run");
   return verdict.print();
 }
