@@ -205,6 +205,20 @@ std::size_t mappingCount() {
   return lines;
 }
 
+// How many of this process's mappings overlap [lo, hi).
+std::size_t mappingsOverlapping(std::uint64_t lo, std::uint64_t hi) {
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (!maps) return 0;
+  std::size_t n = 0;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps)) {
+    unsigned long long start = 0, end = 0;
+    if (std::sscanf(line, "%llx-%llx", &start, &end) == 2 && start < hi && lo < end) ++n;
+  }
+  std::fclose(maps);
+  return n;
+}
+
 // The address space of this process (VmSize), in kB.
 long addressSpaceKb() {
   std::FILE* status = std::fopen("/proc/self/status", "r");
@@ -387,8 +401,9 @@ TEST(MemoryBlocks, ManyThousandsOfBlocksStayWithinAShareOfTheMappings) {
     if (std::fscanf(f, "%lu", &read) == 1) limit = read;
     std::fclose(f);
   }
-  const std::size_t before = mappingCount();
   std::vector<std::uint64_t> got;
+  got.reserve(100000);
+  const std::size_t before = mappingCount();
   {
     MemoryBlocks blocks;
     for (int k = 0; k < 100000; ++k) {
@@ -403,9 +418,13 @@ TEST(MemoryBlocks, ManyThousandsOfBlocksStayWithinAShareOfTheMappings) {
     for (const std::uint64_t a : got) ASSERT_TRUE(blocks.release(a));
     for (int k = 0; k < 1000; ++k) ASSERT_NE(blocks.allocate(64), 0u);
   }
-  // The registry gave every page back when it went.
-  EXPECT_LE(mappingCount(), before + 2);
+  // The registry gave every page back when it went: nothing is mapped where
+  // its blocks lay. (The count of all mappings is no measure here: the
+  // registry's own bookkeeping comes from the heap, and a sanitizer's
+  // allocator maps regions for it that it keeps.)
   for (const std::uint64_t a : got) ASSERT_FALSE(mapped(a));
+  const auto [lo, hi] = std::minmax_element(got.begin(), got.end());
+  EXPECT_EQ(mappingsOverlapping(*lo, *hi + 1), 0u);
 }
 
 TEST(MemoryBlocks, LargeAndImpossibleSizes) {
