@@ -146,16 +146,6 @@ void BM_BinaryLoad(benchmark::State& state) {
 }
 
 // kB from a line of /proc/self/status.
-long statusKb(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::size_t n = std::strlen(field);
-  while (std::getline(in, line)) {
-    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
-  }
-  return -1;
-}
-
 void resetPeak() {
   std::ofstream clear("/proc/self/clear_refs");
   clear << "5";
@@ -174,7 +164,7 @@ int measure(const std::string& op, const std::string& file) {
   getrusage(RUSAGE_SELF, &before);
   timespec cpu0;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
-  const long base = statusKb("VmRSS:");
+  const long base = bench::statusKb("VmRSS:");
   bool ok = false;
   const std::string out = file + ".measure";
   auto t0 = std::chrono::steady_clock::now();
@@ -196,7 +186,7 @@ int measure(const std::string& op, const std::string& file) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   timespec cpu1;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
-  std::printf("%ld %ld %ld %.6f\n", base, statusKb("VmHWM:"), statusKb("VmRSS:"), seconds);
+  std::printf("%ld %ld %ld %.6f\n", base, bench::statusKb("VmHWM:"), bench::statusKb("VmRSS:"), seconds);
   if (const char* keep = std::getenv("QUENLOR_BENCH_FAULTS")) {
     struct rusage ru;
     getrusage(RUSAGE_SELF, &ru);

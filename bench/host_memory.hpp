@@ -10,10 +10,25 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include <sys/mman.h>
 
 namespace quenlor::bench {
+
+// A figure of this process's /proc/self/status in kB (field with its colon:
+// "VmRSS:", "VmHWM:", "VmSize:"); -1 when it cannot be read.
+inline long statusKb(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::size_t n = std::strlen(field);
+  while (std::getline(in, line)) {
+    if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
+  }
+  return -1;
+}
 
 inline void warmHostMemory(std::size_t bytes = std::size_t{512} << 20) {
   if (const char* cold = std::getenv("QUENLOR_BENCH_COLD"); cold && *cold == '1') return;

@@ -28,6 +28,7 @@
 
 #include "core/log.hpp"
 #include "core/workbench.hpp"
+#include "host_memory.hpp"
 #include "platform/event_loop.hpp"
 #include "script/services/downloads.hpp"
 #include "verdict.hpp"
@@ -132,14 +133,6 @@ std::string target(const char* name) {
   return (folder / name).string();
 }
 
-long kilobytes(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
-  return -1;
-}
-
 std::map<std::string, double> g_peakMegabytes;
 
 void ourDownload(benchmark::State& state, bool chunked) {
@@ -153,10 +146,10 @@ void ourDownload(benchmark::State& state, bool chunked) {
   for (auto _ : state) {
     // Peak resident memory from here on (writing 5 resets the high-water mark).
     { std::ofstream("/proc/self/clear_refs") << "5"; }
-    const long before = kilobytes("VmRSS:");
+    const long before = bench::statusKb("VmRSS:");
     downloads.start(Value::text(server().url(chunked)), Value::text(file));
     loop.runUntil([&] { return downloads.active() == 0; }, 120000);
-    const long peak = kilobytes("VmHWM:");
+    const long peak = bench::statusKb("VmHWM:");
     // The largest growth of any run counts.
     double& kept = g_peakMegabytes[chunked ? "chunked" : "plain"];
     kept = std::max(kept, static_cast<double>(peak - before) / 1024.0);

@@ -18,6 +18,7 @@
 #include "core/log.hpp"
 #include "core/value.hpp"
 #include "core/workbench.hpp"
+#include "host_memory.hpp"
 #include "script/commands/routines.hpp"
 #include "script/engine/script_engine.hpp"
 #include "script/services/native_services.hpp"
@@ -99,28 +100,16 @@ void BM_Memory_AllocFree(benchmark::State& state) {
   runScript(state, kLoopHead + "ALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nFREEMEM $A\r\n" + kLoopTail, "I", Value(1000000));
 }
 
-// A figure of /proc/self/status in kB ("VmRSS:", "VmSize:"); -1 when unread.
-long statusKb(const char* field) {
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1;
-  char line[256];
-  long kb = -1;
-  while (std::fgets(line, sizeof line, f))
-    if (std::strncmp(line, field, std::strlen(field)) == 0) kb = std::atol(line + std::strlen(field));
-  std::fclose(f);
-  return kb;
-}
-
 // What 10,000 blocks of 64 bytes, each written once and all kept, add to the
 // process: resident and virtual bytes a block.
 void printBlockMemory() {
   constexpr int kBlocks = 10000;
   Engine e;
-  const long rss = statusKb("VmRSS:"), size = statusKb("VmSize:");
+  const long rss = bench::statusKb("VmRSS:"), size = bench::statusKb("VmSize:");
   e.engine.runScriptText(
       Value::text("STORE I ~V0\r\nLBL TOP\r\nALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nADD $I ~V1 I\r\nLESS $I ~V" +
                   std::to_string(kBlocks) + " TOP END\r\nLBL END"));
-  const long rssAfter = statusKb("VmRSS:"), sizeAfter = statusKb("VmSize:");
+  const long rssAfter = bench::statusKb("VmRSS:"), sizeAfter = bench::statusKb("VmSize:");
   if (!e.engine.lastFault().empty() || rss < 0 || size < 0) {
     std::printf("\nThe memory of a block: not measured\n");
     return;

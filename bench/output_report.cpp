@@ -18,6 +18,7 @@
 #include "files/safe_write.hpp"
 #include "interleaved.hpp"
 #include "reports/output_report.hpp"
+#include "scratch.hpp"
 #include "verdict.hpp"
 
 using namespace quenlor;
@@ -54,16 +55,15 @@ const Agent& agentOf(int quarter) {
   return *agents[quarter];
 }
 
-std::string scratchFile(const char* name) {
-  const char* tmp = std::getenv("TMPDIR");
-  return (fs::path(tmp ? tmp : "/tmp") / name).string();
-}
+// A file of this process's own (two copies of the benchmark side by side
+// share none).
+std::string scratchFile(const char* name) { return (bench::scratchFolder("report") / name).string(); }
 
 void BM_OutputReport(benchmark::State& state) {
   const Agent& agent = agentOf(static_cast<int>(state.range(0)));
   std::vector<std::string> names;
   for (std::string_view n : outputBlockNames()) names.emplace_back(n);
-  const std::string path = scratchFile("quenlor-bench-report.qof");
+  const std::string path = scratchFile("report.qof");
   for (auto _ : state) bench::must(writeOutputReport(agent, path, path, names), "writing the report");
   state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
   fs::remove(path);
@@ -72,7 +72,7 @@ BENCHMARK(BM_OutputReport)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_AgentFile(benchmark::State& state) {
   const Agent& agent = agentOf(static_cast<int>(state.range(0)));
-  const std::string path = scratchFile("quenlor-bench-report.qnx");
+  const std::string path = scratchFile("report.qnx");
   for (auto _ : state) bench::must(writeAgentFile(agent, path), "writing the agent file");
   state.SetBytesProcessed(static_cast<std::int64_t>(fs::file_size(path)) * state.iterations());
   fs::remove(path);
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
   if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
   const std::vector<std::string> names = allNames();
-  const std::string report = scratchFile("quenlor-bench-report.qof");
-  const std::string agentFile = scratchFile("quenlor-bench-report.qnx");
+  const std::string report = scratchFile("report.qof");
+  const std::string agentFile = scratchFile("report.qnx");
   std::uintmax_t reportBytes[5] = {}, agentBytes[5] = {};
   bench::Interleaved runs;
   for (int q : {1, 4}) {

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -35,10 +36,12 @@ inline const std::filesystem::path& scratchFolder(const std::string& name) {
     pid_t owner = ::getpid();
     ~Folder() {
       std::error_code ec;
-      if (::getpid() == owner) std::filesystem::remove_all(path, ec);
+      if (::getpid() == owner && !path.empty()) std::filesystem::remove_all(path, ec);
     }
   };
-  static Folder folder{newScratchFolder(name)};
+  static std::map<std::string, Folder> folders;
+  Folder& folder = folders[name];  // made in place: a copy's end would remove the folder
+  if (folder.path.empty()) folder.path = newScratchFolder(name);
   return folder.path;
 }
 

@@ -29,24 +29,22 @@ namespace quenlor {
 
 }  // namespace quenlor
 
-// The setting is read by its spelling: QUENLOR_CHECKS_SETTING_ followed by
-// the value's first token is a number of its own for nothing, 1 and 0, and an
-// undefined name (0 to #if) for any other token; so that a value of more
-// tokens ("1 - 1") is no setting either, that number must stay whole, and the
-// value read as a number must agree.
-#define QUENLOR_CHECKS_SETTING_ 1000003
-#define QUENLOR_CHECKS_SETTING_1 2000003
-#define QUENLOR_CHECKS_SETTING_0 3000003
-#define QUENLOR_CHECKS_SETTING_OF_(value) QUENLOR_CHECKS_SETTING_##value
+// The setting is read by its spelling: the value is pasted between
+// QUENLOR_CHECKS_SETTING_ and _, which names a number of its own for nothing,
+// 1 and 0, and an undefined name (0 to #if) for any other single token. A
+// value of more tokens ("1 - 1", "0|0") ends in a token such as 1_, which
+// #if refuses, or cannot be pasted at all ("(1)"): either stops the build.
+#define QUENLOR_CHECKS_SETTING__ 1000003
+#define QUENLOR_CHECKS_SETTING_1_ 2000003
+#define QUENLOR_CHECKS_SETTING_0_ 3000003
+#define QUENLOR_CHECKS_SETTING_OF_(value) QUENLOR_CHECKS_SETTING_##value##_
 #define QUENLOR_CHECKS_SETTING_OF(value) QUENLOR_CHECKS_SETTING_OF_(value)
 
 #if !defined(QUENLOR_CHECKS)
 #define QUENLOR_CHECKS_ON 0
-#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 1000003
+#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 1000003 || QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 2000003
 #define QUENLOR_CHECKS_ON 1
-#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 2000003 && (QUENLOR_CHECKS) == 1
-#define QUENLOR_CHECKS_ON 1
-#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 3000003 && (QUENLOR_CHECKS) == 0
+#elif QUENLOR_CHECKS_SETTING_OF(QUENLOR_CHECKS) == 3000003
 #define QUENLOR_CHECKS_ON 0
 #else
 #error "QUENLOR_CHECKS is 1 or nothing (checks on) or 0 (checks off); a word such as ON or OFF is none of them"

@@ -175,11 +175,6 @@ void FirstPositionIndex::replaced(const Value& table, std::int64_t position, con
   }
 }
 
-void FirstPositionIndex::reserve(std::size_t n) {
-  const std::size_t cap = PositionSlots::capacityFor(n);
-  if (cap > s_.cap) rebuild(cap);
-}
-
 void FirstPositionIndex::rebuild(std::size_t cap) {
   settle();
   s_.rehash(cap);

@@ -158,9 +158,6 @@ class FirstPositionIndex {
   // The record at position (1-based) was `before` and is now another.
   void replaced(const Value& table, std::int64_t position, const Value& before);
 
-  // Room for n keys without growing.
-  void reserve(std::size_t n);
-
   // The index was kept up to date through as many records as table has (a
   // check that it still describes table).
   bool describes(const Value& table) const { return records_ == table.size(); }

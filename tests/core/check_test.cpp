@@ -85,6 +85,11 @@ TEST(CheckSettingTest, AnyOtherValueStopsTheBuild) {
       {"-DQUENLOR_CHECKS=(1)", -1},
       {"-DQUENLOR_CHECKS=1 - 1", -1},
       {"-DQUENLOR_CHECKS=0 + 1", -1},
+      {"-DQUENLOR_CHECKS=1+0", -1},
+      {"-DQUENLOR_CHECKS=1*1", -1},
+      {"-DQUENLOR_CHECKS=0|0", -1},
+      {"-DQUENLOR_CHECKS=0|1", -1},
+      {"-DQUENLOR_CHECKS=1)", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setting);
