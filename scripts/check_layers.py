@@ -74,7 +74,7 @@ INCLUDE_FOLDERS = ("src", "tests")
 # /* */ comments around them, then the path in <> or "", or something else (a
 # macro's name, which the compiler expands to the path).
 GAP = r"(?:\s|/\*.*?\*/)*"
-INCLUDE = re.compile(r"^" + GAP + r"#" + GAP + r"(?:include_next|include|import)\b" + GAP +
+INCLUDE = re.compile(r"^" + GAP + r"(?:#|%:)" + GAP + r"(?:include_next|include|import)\b" + GAP +
                      r'(?:([<"])([^>"]*)[>"]|(.*))')
 # Qt's headers, by their parts. A class or module header (<QWidget>,
 # <QtCore>), or a lowercase file header of a module folder on the include
@@ -103,6 +103,22 @@ def parse_include(line):
         return m.group(1), m.group(2)
     rest = re.sub(r"/\*.*?\*/|//.*", " ", m.group(3)).strip()
     return (None, rest) if rest else None
+
+
+# What a /* could stand in without starting a comment: a string or character
+# literal, a // comment; and a /* */ comment, unclosed ones to the end.
+LITERAL_OR_COMMENT = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?(?:\*/|\Z)', re.S)
+
+
+def blank_block_comments(text):
+    """text with every /* */ comment made spaces (its line ends kept, so lines
+    keep their numbers): a directive after a comment that ends on its line
+    is then seen, and one inside a comment is not. String and character
+    literals and // comments are passed over, so a /* in them starts none."""
+    def blank(m):
+        t = m.group(0)
+        return re.sub(r"[^\n]", " ", t) if t.startswith("/*") else t
+    return LITERAL_OR_COMMENT.sub(blank, text)
 
 
 def logical_lines(text):
@@ -196,7 +212,7 @@ class Tree:
             with open(os.path.join(self.root, path), encoding="utf-8-sig", errors="replace") as f:
                 text = f.read()
             found = []
-            for number, line in logical_lines(text):
+            for number, line in logical_lines(blank_block_comments(text)):
                 parsed = parse_include(line)
                 if parsed:
                     found.append((number, *parsed))

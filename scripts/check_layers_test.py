@@ -82,6 +82,8 @@ LINES = [
     ("src/ui/app.cpp", "\t#\tinclude\t<QWidget>", ["qt"], None),
     ("src/ui/app.cpp", "#include_next <QWidget>", ["qt"], None),
     ("src/ui/app.cpp", "#import <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "%:include <QWidget>", ["qt"], None),
+    ("src/ui/app.cpp", "%: include <QWidget>", ["qt"], None),
     ("src/ui/app.cpp", "#inc\\\nlude <QWidget>", ["qt"], None),
     ("src/ui/app.cpp", "#include \\\r\n  <QWidget>", ["qt"], None),
     ("src/engine/x.cpp", "# /* up */ include \\\n\"ui/app.hpp\"", ["up"], "ui"),
@@ -150,11 +152,16 @@ TREES = [
             "app/quenlor/CMakeLists.txt": "",
             "app/quenlor/main.cpp": '#include "ui/window"\n',
             "src/ui/window": "#include <QWindow>\n",
+            # A directive after a comment that ends on its line counts; one inside a comment, or after a /* in a
+            # string, does not start or end anything.
+            "src/ui/notes.cpp": ('int a; /* a note\n   ending here */ #include <QLabel>\n/*\n#include <QtCore>\n*/\n'
+                                 'const char* s = "/*";\n#include <QMenu>\n'),
         }, [
             ("src/core/more.inl:1", "up"), ("src/core/more.inl:1", "deps"), ("src/core/more.inl:2", "qt"),
             ("src/core/marked.hpp:1", "qt"), ("src/settings.hpp", "folder"),
             ("src/ui/app.inc:1", "toolkit-qt"),
             ("src/ui/app.inc:1", "deps"), ("src/ui/window:1", "qt"), ("app/quenlor/main.cpp:1", "deps"),
+            ("src/ui/notes.cpp:2", "qt"), ("src/ui/notes.cpp:7", "qt"),
         ]),
     (  # What a public header includes of the toolkit is public too.
         "public headers", {
