@@ -2,7 +2,10 @@
 // A small HTTP server on 127.0.0.1 (a free port) for the download tests. Each
 // connection reads the request up to its empty line, keeps it, and answers
 // as the reply at the connection's turn says. Bounded: every wait ends within
-// a few seconds and the destructor stops everything.
+// a few seconds and the destructor stops everything. The serving thread is
+// running before the constructor returns, so a test that forks afterwards
+// never forks a thread halfway through its start (a sanitizer's allocator
+// lock taken there would stay taken in the child).
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <latch>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -46,7 +50,11 @@ class LoopbackServer {
     socklen_t size = sizeof at;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size);
     port_ = ntohs(at.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    thread_ = std::thread([this] {
+      started_.count_down();
+      serve();
+    });
+    started_.wait();
   }
   ~LoopbackServer() {
     stop_ = true;
@@ -160,6 +168,7 @@ class LoopbackServer {
   std::vector<CannedReply> replies_;
   int listener_ = -1;
   int port_ = 0;
+  std::latch started_{1};
   std::thread thread_;
   std::vector<std::thread> workers_;
   std::atomic<bool> stop_{false};
