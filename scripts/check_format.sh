@@ -13,6 +13,8 @@
 # lines out otherwise, and the check warns first when it runs another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The endings of C++ sources and headers (scripts/check_layers.py's CPP_ENDINGS).
+cpp_endings=(cpp cc cxx c hpp h hh hxx)
 if [ $# -gt 0 ]; then
   files=("$@")
 else
@@ -22,7 +24,7 @@ else
     # ignores none), and every other C++ file git has or would add.
     listed=$(git check-ignore --stdin --non-matching --verbose <<<"$listed" || [ $? -eq 1 ])
     listed=$(sed -n 's/^::\t//p' <<<"$listed")$'\n'$(git ls-files --cached --others --exclude-standard -- \
-      '*.cpp' '*.hpp' '*.cc' '*.h')
+      "${cpp_endings[@]/#/*.}")
   fi
   # A tracked file deleted in the worktree is no longer there to format.
   mapfile -t files < <(sort -u <<<"$listed" | while IFS= read -r f; do if [ -f "$f" ]; then echo "$f"; fi; done)
@@ -45,7 +47,11 @@ fi
 # .js, .json, .proto, ...). A file whose name ends otherwise than as C++'s do
 # (an included .inc, .ipp, ...) is handed over on its standard input under its
 # name with .cpp added, so that it is read as C++ whatever its ending.
-cpp_named() { case "$1" in *.cpp | *.cc | *.cxx | *.c | *.hpp | *.h | *.hh | *.hxx) return 0 ;; esac; return 1; }
+cpp_named() {
+  local ending
+  for ending in "${cpp_endings[@]}"; do [[ $1 == *."$ending" ]] && return 0; done
+  return 1
+}
 named=()
 others=()
 for f in "${files[@]}"; do

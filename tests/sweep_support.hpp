@@ -485,20 +485,30 @@ class Sweep {
   // Does what a person does, noted for a crash or hang as what, and checks
   // that the program lives on.
   void perform(Id window, const std::string& what, const std::function<void()>& action) {
-    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s: %s", windowName(window).c_str(), what.c_str());
+    noting(windowName(window) + ": " + what, action);
+    EXPECT_FALSE(toolkit::eventLoopQuitRequested()) << "ends the program: " << detail::g_pressing;
+    EXPECT_TRUE(toolkit::exists(program_.mainWindow)) << "the main window went: " << detail::g_pressing;
+  }
+
+  // Runs action with note as what is being done, for a crash or a hang (and
+  // the trace).
+  void noting(const std::string& note, const std::function<void()>& action) {
+    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "%s", note.c_str());
     if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
     detail::g_handler[0] = '\0';
     detail::g_pressStarted = detail::nowMs();
     action();
     detail::g_pressStarted = 0;
-    EXPECT_FALSE(toolkit::eventLoopQuitRequested()) << "ends the program: " << detail::g_pressing;
-    EXPECT_TRUE(toolkit::exists(program_.mainWindow)) << "the main window went: " << detail::g_pressing;
   }
 
   struct Target {
     Id id;
     Move move;
   };
+
+  static bool takesKeys(Id id) {
+    return toolkit::getHandler(id, Event::KeyDown) || toolkit::getHandler(id, Event::KeyPress);
+  }
 
   // What the window's handlers other than its buttons' and menus' ask the
   // sweep to do, found from the handlers the toolkit holds.
@@ -510,7 +520,7 @@ class Sweep {
       const bool isWindow = id == window;
       const bool choosable = kind == Kind::List || kind == Kind::Combo;
       const bool edit = kind == Kind::EditText || kind == Kind::MleText || kind == Kind::RichEdit;
-      const bool keys = has(id, Event::KeyDown) || has(id, Event::KeyPress);
+      const bool keys = takesKeys(id);
       if (has(id, Event::Mouse)) targets.push_back({id, Move::Mouse});
       if (choosable && (has(id, Event::Change) || has(id, Event::Click) || has(id, Event::Message) || keys))
         targets.push_back({id, Move::Items});
@@ -562,8 +572,8 @@ class Sweep {
           give("item " + std::to_string(item) + " of " + name + " double-clicked",
                [&t, item] { td::doubleClickItem(t.id, item); });
         }
-        const bool keys = toolkit::getHandler(t.id, Event::Message) || toolkit::getHandler(t.id, Event::KeyDown) ||
-                          toolkit::getHandler(t.id, Event::KeyPress);
+        // A list's own notices carry its keys too.
+        const bool keys = toolkit::getHandler(t.id, Event::Message) || takesKeys(t.id);
         if (keys && again()) {
           give("Enter in " + name, [&t] { td::keyDown(t.id, toolkit::kKeyEnter); });
         }
@@ -647,11 +657,7 @@ class Sweep {
     if (!toolkit::exists(window) || swept(window)) return;
     swept_.push_back(window);
     metLeftOut_.resize(program_.leftOut.size(), false);
-    std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(opening) %s", windowName(window).c_str());
-    detail::g_handler[0] = '\0';
-    detail::g_pressStarted = detail::nowMs();
-    settle(window);
-    detail::g_pressStarted = 0;
+    noting("(opening) " + windowName(window), [&] { settle(window); });
     std::vector<Id> buttons;
     for (Id control : toolkit::controlsOf(window)) {
       if (isButton(toolkit::kindOf(control))) buttons.push_back(control);
@@ -676,15 +682,11 @@ class Sweep {
     }
     for (const View& view : program_.views) {
       if (program_.idOf(view.window) != window || allDone()) continue;
-      std::snprintf(detail::g_pressing, sizeof detail::g_pressing, "(putting in view: %s) %s", view.what.c_str(),
-                    windowName(window).c_str());
-      if (trace_) std::fprintf(stderr, "sweep: %s\n", detail::g_pressing);
-      detail::g_handler[0] = '\0';
-      detail::g_pressStarted = detail::nowMs();
-      settle(window);
-      view.steps();
-      settle(window);
-      detail::g_pressStarted = 0;
+      noting("(putting in view: " + view.what + ") " + windowName(window), [&] {
+        settle(window);
+        view.steps();
+        settle(window);
+      });
       pressViewButtons(window, buttons, done, view.steps);
       moveShownTargets(window, targets, moved, view.steps);
     }

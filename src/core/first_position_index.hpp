@@ -89,13 +89,7 @@ struct PositionSlots {
   ~PositionSlots() { std::free(slot); }
 
   // Puts s in the first empty slot from its hash's on (there is one).
-  void place(Slot s) {
-    const std::size_t mask = cap - 1;
-    std::size_t i = hashIn(s) & mask;
-    while (tag[i] != 0) i = (i + 1) & mask;
-    tag[i] = tagOf(hashIn(s));
-    slot[i] = s;
-  }
+  void place(Slot s) { (void)placePassing(s); }
   // place, telling how many filled slots the search for an empty one passed.
   std::size_t placePassing(Slot s) {
     const std::size_t mask = cap - 1;

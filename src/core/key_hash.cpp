@@ -19,12 +19,7 @@ std::uint64_t longWord(const char* p, std::size_t n, Lower lower) {
   return fold(h, lower(load64(p + n - 8)));
 }
 
-// A whole number 0..255: a code, an element of a text.
-bool isCode(const Value& v) {
-  if (v.isInt()) return static_cast<std::uint64_t>(v.rawInt()) <= 255;
-  const double d = v.rawDouble();
-  return v.isDouble() && d >= 0 && d <= 255 && static_cast<double>(static_cast<int>(d)) == d;
-}
+bool isCode(const Value& v) { return v.isCode(); }
 bool isCode(std::int32_t v) { return static_cast<std::uint32_t>(v) <= 255; }
 unsigned char codeOf(const Value& v) { return static_cast<unsigned char>(v.asInt()); }
 unsigned char codeOf(std::int32_t v) { return static_cast<unsigned char>(v); }

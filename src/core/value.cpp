@@ -12,6 +12,7 @@
 
 #include <sys/mman.h>
 
+#include "core/key_hash.hpp"
 #include "core/leak_check.hpp"
 
 namespace quenlor {
@@ -72,22 +73,9 @@ std::vector<ListRep*>& pendingList() {
   return *t_pendingList;
 }
 
-// A double that holds an exact int64 value, as that int64.
-inline bool doubleAsInt(double d, std::int64_t& out) noexcept {
-  if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
-  if (std::trunc(d) != d) return false;
-  out = static_cast<std::int64_t>(d);
-  return true;
-}
-
-inline std::uint64_t hashNumber(const Value& v) noexcept {
-  if (v.isInt()) return hashMix(static_cast<std::uint64_t>(v.rawInt()));
-  double d = v.rawDouble();
-  std::int64_t i;
-  if (doubleAsInt(d, i)) return hashMix(static_cast<std::uint64_t>(i));
-  if (std::isnan(d)) return hashMix(0x7ff8000000000000ULL);
-  return hashMix(std::bit_cast<std::uint64_t>(d));
-}
+// A number's hash agrees with the key hash's word for it (a whole double as
+// the integer it equals, every NaN alike).
+inline std::uint64_t hashNumber(const Value& v) noexcept { return hashMix(key_hash::numberWord(v)); }
 
 inline int cmpNumbers(const Value& a, const Value& b) noexcept {
   if (a.isInt() && b.isInt()) {
@@ -688,16 +676,8 @@ bool Value::isByteString() const noexcept {
     return true;
   }
   const Value* v = p_->vals();
-  for (std::uint32_t i = 0; i < p_->size; ++i) {
-    if (v[i].isInt()) {
-      if (static_cast<std::uint64_t>(v[i].rawInt()) > 255) return false;
-    } else if (v[i].isDouble()) {
-      double d = v[i].rawDouble();
-      if (!(d >= 0 && d <= 255 && std::trunc(d) == d)) return false;
-    } else {
-      return false;
-    }
-  }
+  for (std::uint32_t i = 0; i < p_->size; ++i)
+    if (!v[i].isCode()) return false;
   return true;
 }
 

@@ -119,7 +119,12 @@ class Value {
   bool isDouble() const noexcept { return kind_ == Kind::Double; }
   bool isNumber() const noexcept { return kind_ < Kind::List; }
   bool isList() const noexcept { return kind_ >= Kind::List; }
-  // A list whose elements are all whole numbers 0..255 (the empty list too).
+  // A whole number 0..255: a character code, an element of a text.
+  bool isCode() const noexcept {
+    if (isInt()) return static_cast<std::uint64_t>(i_) <= 255;
+    return isDouble() && d_ >= 0 && d_ <= 255 && static_cast<double>(static_cast<int>(d_)) == d_;
+  }
+  // A list whose elements are all codes (the empty list too).
   bool isByteString() const noexcept;
   // A list of numbers only (the empty list too).
   bool isFlat() const noexcept;

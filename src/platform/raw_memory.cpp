@@ -367,7 +367,7 @@ std::uint64_t MemoryBlocks::allocate(std::size_t n) {
   if (n > kLargestBlock || (n > kRegionPages * pageBytes() && n > systemMemory())) return 0;
   // Room for one byte at least, so that every block has an address of its own.
   const std::size_t bytes = (std::max<std::size_t>(n, 1) + kAlign - 1) & ~(kAlign - 1);
-  Block b{n, Origin::Allocated};
+  Block b{n};
   const std::uint64_t address = space_->allocate(bytes, b);
   if (!address) return 0;
   blocks_[address] = b;
@@ -376,20 +376,18 @@ std::uint64_t MemoryBlocks::allocate(std::size_t n) {
 
 bool MemoryBlocks::release(std::uint64_t address) {
   auto it = blocks_.find(address);
-  if (it == blocks_.end() || it->second.origin != Origin::Allocated) return false;
+  if (it == blocks_.end() || it->second.kind == Kind::Mapped) return false;
   space_->release(it->second);
   blocks_.erase(it);
   lastStart_ = lastSize_ = 0;
   return true;
 }
 
-void MemoryBlocks::addMapped(std::uint64_t address, std::size_t size) {
-  blocks_[address] = Block{size, Origin::Mapped};
-}
+void MemoryBlocks::addMapped(std::uint64_t address, std::size_t size) { blocks_[address] = Block{size, Kind::Mapped}; }
 
 void MemoryBlocks::removeMapped(std::uint64_t address) {
   auto it = blocks_.find(address);
-  if (it != blocks_.end() && it->second.origin == Origin::Mapped) blocks_.erase(it);
+  if (it != blocks_.end() && it->second.kind == Kind::Mapped) blocks_.erase(it);
   lastStart_ = lastSize_ = 0;
 }
 
@@ -401,7 +399,7 @@ unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) con
   // access past its new end would end this program with SIGBUS, so mapped
   // blocks always go through the kernel, which answers such a page as
   // unreadable.
-  if (it->second.origin != Origin::Allocated) return nullptr;
+  if (it->second.kind == Kind::Mapped) return nullptr;
   std::uint64_t start = it->first;
   std::size_t size = it->second.size;
   std::uint64_t offset = address - start;
@@ -424,7 +422,7 @@ bool MemoryBlocks::refused(std::uint64_t address, std::size_t n) const {
   --it;
   const std::uint64_t start = it->first;
   const std::size_t size = it->second.size;
-  if (it->second.origin != Origin::Mapped || start + size <= address) return false;
+  if (it->second.kind != Kind::Mapped || start + size <= address) return false;
   return address < start || end - start > size;
 }
 

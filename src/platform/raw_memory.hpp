@@ -45,8 +45,6 @@ bool writeProcessMemory(std::uint64_t address, const void* data, std::size_t n);
 
 class MemoryBlocks {
  public:
-  enum class Origin : std::uint8_t { Allocated, Mapped };
-
   MemoryBlocks();
   // At most guardedBlocks allocations at a time get pages of their own.
   explicit MemoryBlocks(std::size_t guardedBlocks);
@@ -104,13 +102,12 @@ class MemoryBlocks {
   static constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
  private:
-  // Where an allocation's memory lies: pages of its own between two
-  // unreachable ones, pages of its own without them, or a slot in pages
-  // shared with other small blocks.
+  // A mapping made elsewhere (shared memory), or an allocation and where its
+  // memory lies: pages of its own between two unreachable ones, pages of its
+  // own without them, or a slot in pages shared with other small blocks.
   enum class Kind : std::uint8_t { Mapped, Guarded, Bare, Slot };
   struct Block {
     std::size_t size;
-    Origin origin;
     Kind kind = Kind::Mapped;
     std::uint64_t run = 0;   // an allocation's first page (its slot, for a slot)
     std::size_t extent = 0;  // its pages (the slot's bytes, for a slot)

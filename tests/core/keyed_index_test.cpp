@@ -216,6 +216,27 @@ TEST(KeyedIndex, RecordsAlikeInTheirFirstWordsAnswerAsALinearSearch) {
   }
 }
 
+// A table whose records differ early is looked up by their first words.
+// When more than a thousand records alike in those words then arrive one by
+// one, each search for a free slot passes all that came before it, and the
+// lookup goes over to whole records; its answers stay those of a linear
+// search, for every record that came before the switch and after it.
+TEST(KeyedIndex, ManyRecordsAlikeInTheirFirstWordsArrivingOneByOne) {
+  dropKeyedIndexes();
+  Value list = Value::list();
+  for (int i = 0; i < 100; ++i) list.push(L({T("w" + std::to_string(i)), T("then"), Value(1)}));
+  expectLinearAnswers(list, "built");
+  auto alike = [](int i) { return L({T("same"), T("opening"), Value(i)}); };
+  for (int i = 0; i < 1200; ++i) pushIndexed(list, alike(i));
+  expectLinearAnswers(list, "after the arrivals");
+  for (int i = 0; i <= 1200; ++i) {
+    const std::vector<std::int64_t> want = linearAll(list, IndexKey::Element, alike(i));
+    EXPECT_EQ(want.size(), i < 1200 ? 1u : 0u) << i;
+    EXPECT_EQ(findAllIndexed(list, IndexKey::Element, alike(i)), want) << i;
+    EXPECT_EQ(findIndexed(list, IndexKey::Element, unpacked(alike(i))), want.empty() ? 0 : want.front()) << i;
+  }
+}
+
 TEST(KeyedIndex, AllMatchesAscendingAndRemovingTheFirstEqual) {
   Value list = Value::list();
   for (int i = 0; i < 100; ++i) list.push(L({Value(i % 3), T(i % 2 ? "X" : "x")}));
