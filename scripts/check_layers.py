@@ -42,8 +42,9 @@ It refuses:
     Qt's;
   - Qt, toolkit/qt/ or toolkit/testdriver/ in the toolkit's public headers
     (every header of src/toolkit/ in whatever folder, but those of
-    src/toolkit/qt/ and src/toolkit/testdriver/, and what they include),
-    which every window includes; and Qt or toolkit/qt/ in the test driver's
+    src/toolkit/qt/ and src/toolkit/testdriver/, every file of the toolkit
+    that a file outside src/toolkit/ includes, whatever its name, and what
+    they include), which every window includes; and Qt or toolkit/qt/ in the test driver's
     headers (those below src/toolkit/testdriver/), which the window tests
     include;
   - a file it cannot read as a file of the tree, each with why: one reached
@@ -385,14 +386,23 @@ class Tree:
                     files.append(found)
         return sorted(p for p in files if p not in self.unread)
 
-    def public_files(self, files):
+    def public_files(self, files, users):
         """{path: (kind, including file)} for the toolkit's public headers
-        (kind "toolkit" or "testdriver", including file None) and the toolkit's
-        files they include (but the ones they may not include)."""
+        (kind "toolkit" or "testdriver", including file None), the toolkit's
+        files that users, files outside src/toolkit/, include whatever their
+        names (as "toolkit"), and the toolkit's files those include (but the
+        ones they may not include)."""
         public = {}
         for kind in ("toolkit", "testdriver"):  # the stricter first
             todo = [p for p in files if public_kind(p) == kind and p not in public]
             public.update((p, (kind, None)) for p in todo)
+            for user in users if kind == "toolkit" else []:
+                for line, k, header in self.includes(user) if not user.startswith("src/toolkit/") else []:
+                    found = k and self.resolve(user, line, k, header)
+                    if (found and found.startswith("src/toolkit/") and not found.startswith(QT_FOLDERS)
+                            and found not in public):
+                        public[found] = (kind, user)
+                        todo.append(found)
             while todo:
                 path = todo.pop()
                 for line, k, header in self.includes(path):
@@ -438,7 +448,8 @@ def check_tree(root):
         return {m.group(1) for m in LAYER_NAME.finditer(text)} - {own}
 
     files = tree.cpp_files(("src", "app"))
-    public = tree.public_files(files)
+    outside = tree.cpp_files(OUTSIDE_FOLDERS)
+    public = tree.public_files(files, files + outside)
     ignored, git_failed = ignored_by_git(root, files)
     for path, pattern in ignored:
         problems.append((path, "ignored", f"git ignores this file ({pattern}), which the build compiles or includes"))
@@ -446,7 +457,7 @@ def check_tree(root):
         problems.append((".", "git", f"{git_failed}; the files git ignores were not checked"))
 
     # The folders outside the order may use every layer, but Qt stays in the toolkit there too.
-    for path in tree.cpp_files(OUTSIDE_FOLDERS):
+    for path in outside:
         for line, kind, header in tree.includes(path):
             found = kind and tree.resolve(path, line, kind, header)
             problems.extend((f"{path}:{line}", code, text) for code, text in outside_verdict(kind, header, found))

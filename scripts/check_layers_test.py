@@ -232,6 +232,11 @@ TREES = [
             "src/toolkit/extra/grid.hpp": '#include "toolkit/qt/access.hpp"\n',
             "src/ui/CMakeLists.txt": "quenlor_toolkit",
             "src/ui/grid_view.cpp": '#include "toolkit/extra/grid.hpp"\nvoid show() { QWidget w; }\n',
+            # A file of the toolkit that a window or a test includes is public whatever its name ends with.
+            "src/toolkit/extra/cells.cpp": '#include "toolkit/qt/access.hpp"\n',
+            "src/ui/cells_view.cpp": '#include "toolkit/extra/cells.cpp"\n',
+            "src/toolkit/extra/rows.cpp": "#include <QWidget>\n",
+            "tests/toolkit/rows_test.cpp": '#include "toolkit/extra/rows.cpp"\n',
             "src/toolkit/toolkit.hpp": '#include "toolkit/detail/ids.hpp"\n',
             "src/toolkit/detail/ids.hpp": '#include "toolkit/detail/more.inc"\n',
             "src/toolkit/detail/more.inc": '#include "toolkit/qt/access.hpp"\n',
@@ -244,6 +249,7 @@ TREES = [
         }, [
             ("src/toolkit/detail/more.inc:1", "public"), ("src/toolkit/testdriver/steps.hpp:1", "public"),
             ("src/toolkit/detail/private.hpp:1", "public"), ("src/toolkit/extra/grid.hpp:1", "public"),
+            ("src/toolkit/extra/cells.cpp:1", "public"), ("src/toolkit/extra/rows.cpp:1", "public"),
         ]),
     (  # The folders outside the order, and what their files include of their own, hold no Qt either.
         "outside the order", {
