@@ -8,7 +8,9 @@
 # A C++ file is one whose name ends as a C++ source or header does (.cpp,
 # .hpp, .cc, .h, ...), or one that such a file includes, whatever its name
 # ends with (.inc, .ipp, ...): scripts/check_layers.py --list names them.
-# clang-format -i FILE makes the changes. The style was written for the
+# clang-format -i FILE makes the changes. A file with a carriage return in
+# it (CR LF line ends) fails too: clang-format keeps the line ends it finds,
+# and the files here end their lines with LF alone. The style was written for the
 # clang-format version that .clang-format names; another version may lay some
 # lines out otherwise, and the check warns first when it runs another.
 set -euo pipefail
@@ -18,7 +20,10 @@ cpp_endings=(cpp cc cxx c hpp h hh hxx)
 if [ $# -gt 0 ]; then
   files=("$@")
 else
-  listed=$(scripts/check_layers.py --list)
+  if ! listed=$(scripts/check_layers.py --list); then
+    echo "check_format: scripts/check_layers.py --list could not read every file (above)" >&2
+    exit 1
+  fi
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     # Of those, the ones git does not ignore (check-ignore fails when it
     # ignores none), and every other C++ file git has or would add.
@@ -42,6 +47,16 @@ if [ -n "$wanted" ] && [ "$found" != "$wanted" ]; then
   echo "check_format: warning: this is $version, but .clang-format was written for clang-format $wanted;" \
     "a line it lays out otherwise may be its version's doing, not the file's" >&2
 fi
+
+# Carriage returns, which clang-format keeps: each file that holds one, with
+# the first line that does.
+status=0
+while IFS= read -r f; do
+  line=$(grep -n -m1 --binary-files=text $'\r' -- "$f" | cut -d: -f1)
+  echo "check_format: $f:$line: a carriage return (CR LF line ends); lines end with LF alone here:" \
+    "sed -i 's/\r\$//' $f" >&2
+  status=1
+done < <(printf '%s\0' "${files[@]}" | xargs -0 grep -l --binary-files=text -e $'\r' -- || true)
 
 # clang-format picks the language by the name's ending (another than C++ for
 # .js, .json, .proto, ...). A file whose name ends otherwise than as C++'s do
@@ -89,3 +104,4 @@ if [ -n "$changed" ]; then
     $changed >&2
   exit 1
 fi
+exit $status

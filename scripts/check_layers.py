@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the #include lines of src/ and app/ against the layer order.
+"""Checks the #include lines of src/ and app/ against the layer order, and
+those of bench/, fuzz/, tests/ and tools/ for Qt.
 
     scripts/check_layers.py          prints each violation as file:line and fails
     scripts/check_layers.py --list   prints the C++ files of the tree (app, bench,
                                      fuzz, src, tests, tools) as below, one a line,
-                                     for the format check
+                                     for the format check (and fails when
+                                     one cannot be read, below)
 
 The layers, lowest first (docs/architecture.md says what each holds):
 
@@ -29,15 +31,28 @@ It refuses:
     reach as if it were a system header;
   - Qt anywhere but the toolkit's own Qt code (src/toolkit/qt/) and its test
     driver (src/toolkit/testdriver/), and those two folders' headers outside
-    src/toolkit. A Qt header is any of <QWidget>, <QtCore>, <QtCore/qstring.h>,
-    <QtWidgets/QWidget>, <qstring.h>, and any path with a qt6/ or Qt*/ folder
-    wherever it stands (<qt6/QtCore/QString>,
-    <x86_64-linux-gnu/qt6/QtCore/QString>, an absolute path); <queue>,
-    <quadmath.h> and <sys/queue.h> are not Qt's;
+    src/toolkit; in bench/, fuzz/, tests/ and tools/ too, which may include
+    every layer and the test driver but neither Qt nor toolkit/qt/ (nor a
+    path a macro gives). A Qt header is any of <QWidget>, <QtCore>,
+    <QtCore/qstring.h>, <QtWidgets/QWidget>, <qstring.h>, the hyphenated
+    configuration headers (<qtcore-config.h>, <qconfig-bootstrapped.h>), and
+    any path with a qt6/ or Qt*/ folder wherever it stands
+    (<qt6/QtCore/QString>, <x86_64-linux-gnu/qt6/QtCore/QString>, an absolute
+    path); <queue>, <quadmath.h>, <sys/queue.h> and <stdc-predef.h> are not
+    Qt's;
   - Qt, toolkit/qt/ or toolkit/testdriver/ in the toolkit's public headers
-    (the headers of src/toolkit/ itself, and what they include), which every
-    window includes; and Qt or toolkit/qt/ in the test driver's headers
-    (src/toolkit/testdriver/), which the window tests include;
+    (every header of src/toolkit/ in whatever folder, but those of
+    src/toolkit/qt/ and src/toolkit/testdriver/, every file of the toolkit
+    that a file outside src/toolkit/ includes, whatever its name, and what
+    they include), which every window includes; and Qt or toolkit/qt/ in the test driver's
+    headers (those below src/toolkit/testdriver/), which the window tests
+    include;
+  - a file it cannot read as a file of the tree, each with why: one reached
+    through a symbolic link (out of the tree, which a clone lacks, or to
+    another place in it, which the checks would read by the wrong path), a
+    link that leads nowhere, a loop of links, no plain file (a named pipe),
+    a file or folder it may not read, a file that is not UTF-8 (read all the
+    same with its wrong bytes replaced);
   - a file of src/ or app/ that git ignores: the build would compile it and
     git would leave it out;
   - a layer (or program under app/) whose CMakeLists.txt does not name what
@@ -46,8 +61,10 @@ It refuses:
     must be one it includes. Layers are named literally, quenlor_<layer>.
 """
 
+import errno
 import os
 import re
+import stat
 import subprocess
 import sys
 
@@ -57,8 +74,10 @@ RANK = {name: i for i, name in enumerate(LAYERS)}
 RANK["companion"] = RANK["ui"]
 # The folders of src/toolkit whose files may include Qt.
 QT_FOLDERS = ("src/toolkit/qt/", "src/toolkit/testdriver/")
-# The folders whose headers the layers above the toolkit (and the tests) include.
-PUBLIC_FOLDERS = {"src/toolkit": "toolkit", "src/toolkit/testdriver": "testdriver"}
+# The test driver's folder: its headers are the window tests' and may include
+# the toolkit's Qt-free headers only; every other header of src/toolkit/ but
+# those of src/toolkit/qt/, wherever it sits, is one that the windows include.
+TESTDRIVER_FOLDER = "src/toolkit/testdriver/"
 # What each kind of public header may not include of the toolkit's own.
 NOT_PUBLIC = {"toolkit": ("toolkit/qt/", "toolkit/testdriver/"), "testdriver": ("toolkit/qt/",)}
 
@@ -68,6 +87,8 @@ CPP_ENDINGS = COMPILED + (".hpp", ".h", ".hh", ".hxx")
 # The folders of the tree that hold C++, and the include folders the build
 # gives the compiler, for following an include to its file.
 CPP_FOLDERS = ("app", "bench", "fuzz", "src", "tests", "tools")
+# The folders outside the layer order, which may use any layer but hold no Qt.
+OUTSIDE_FOLDERS = ("bench", "fuzz", "tests", "tools")
 INCLUDE_FOLDERS = ("src", "tests")
 
 # The directive of an include: the # and the keyword with whatever spaces and
@@ -82,10 +103,12 @@ INCLUDE = re.compile(r"^" + GAP + r"(?:#|%:)" + GAP + r"(?:include_next|include|
 # (<QtCore/qstring.h>, <QtTest/QTest>); a path with a Qt*/ or qt6/ folder
 # anywhere (<qt6/QtCore/QString>, which the system's include folder reaches,
 # <x86_64-linux-gnu/qt6/...> through its multiarch folder, an absolute path).
-# The standard library's one q-name, <queue>, has no .h; the system's own q*.h
-# headers sit in folders (<sys/queue.h>), but for the compiler's quadmath,
-# which sits at the top.
-QT_ALONE = re.compile(r"^(Q\w*|q\w*\.h)$")
+# The lowercase ones include the hyphenated configuration headers
+# (<qtcore-config.h>, <qtgui-config.h>, <qconfig-bootstrapped.h>). The standard
+# library's one q-name, <queue>, has no .h; the system's own q*.h headers sit
+# in folders (<sys/queue.h>), but for the compiler's quadmath, which sits at
+# the top.
+QT_ALONE = re.compile(r"^(Q[\w-]*|q[\w-]*\.h)$")
 QT_FIRST_FOLDER = re.compile(r"^Q\w*$")
 QT_FOLDER = re.compile(r"^(Qt.*|qt\d*)$")
 NOT_QT = re.compile(r"^quadmath\w*\.h$")
@@ -145,11 +168,12 @@ def is_qt(parts):
 
 
 def public_kind(path):
-    """"toolkit" for a header of src/toolkit/ itself, "testdriver" for one of
-    src/toolkit/testdriver/, None for any other file (by its path alone)."""
-    if path.endswith(COMPILED):
+    """"testdriver" for a header below src/toolkit/testdriver/, "toolkit" for
+    any other header below src/toolkit/ but those below src/toolkit/qt/ (in
+    whatever folder it sits), None for any other file (by its path alone)."""
+    if path.endswith(COMPILED) or not path.startswith("src/toolkit/") or path.startswith(QT_FOLDERS[0]):
         return None
-    return PUBLIC_FOLDERS.get(os.path.dirname(path))
+    return "testdriver" if path.startswith(TESTDRIVER_FOLDER) else "toolkit"
 
 
 def include_verdict(path, own, rank, kind, header, public=None, via=None):
@@ -199,68 +223,190 @@ def include_verdict(path, own, rank, kind, header, public=None, via=None):
     return problems, layer
 
 
+def outside_verdict(kind, header, found):
+    """The verdict on one include line of a file outside the layer order
+    (tests/, bench/, fuzz/, tools/), which may use every layer and the test
+    driver but neither Qt nor the toolkit's Qt code: [(code, text)]. found is
+    the file of the tree the line reaches, or None."""
+    if kind is None:
+        return [("macro", f"includes {header}, a path a macro gives; write the path itself")]
+    shown = f"<{header}>" if kind == "<" else f'"{header}"'
+    parts = [p for p in header.split("/") if p]
+    if parts and parts[0] not in RANK and is_qt(parts):
+        return [("qt", f"includes Qt ({shown}) outside {' and '.join(QT_FOLDERS)}")]
+    if "/".join(parts).startswith("toolkit/qt/") or (found or "").startswith(QT_FOLDERS[0]):
+        return [("toolkit-qt", f"includes {shown}, the toolkit's Qt code, outside src/toolkit (Qt stays inside "
+                               f"the toolkit)")]
+    return []
+
+
+FILE_KINDS = ((stat.S_ISDIR, "a folder"), (stat.S_ISFIFO, "a named pipe"), (stat.S_ISSOCK, "a socket"),
+              (stat.S_ISCHR, "a device"), (stat.S_ISBLK, "a device"))
+
+
 class Tree:
-    """The C++ files of one tree (root) and their include lines."""
+    """The C++ files of one tree (root) and their include lines, and what the
+    walk over them could not read: problems, {(place, code): text}, the place
+    a file (or folder) or file:line."""
 
     def __init__(self, root):
         self.root = root
+        self.real_root = os.path.realpath(root)
         self._includes = {}
+        self._real_folders = {}
+        self._resolved = {}
+        self.problems = {}
+        self.unread = set()  # the files it could not read
+
+    def refuse(self, where, code, text):
+        self.problems.setdefault((where, code), text)
+
+    def real_path(self, full):
+        """full, a path below the tree's root, with its symbolic links followed."""
+        folder, name = os.path.split(full)
+        if folder not in self._real_folders:
+            self._real_folders[folder] = os.path.realpath(folder)
+        real = os.path.join(self._real_folders[folder], name)
+        return os.path.realpath(real) if os.path.islink(real) else real
+
+    def unusable(self, full):
+        """Why the file full is no source the check can read from the tree, as
+        (code, text), or None when it is one. The checks read a file by the
+        path that reaches it (its layer, whether it is public, what git
+        ignores), so one reached through a symbolic link is refused, as is one
+        that is no plain file (a named pipe would never end)."""
+        try:
+            mode = os.stat(full).st_mode
+        except OSError as e:
+            if e.errno == errno.ELOOP:
+                return "unreadable", "a loop of symbolic links"
+            if e.errno == errno.ENOENT and os.path.islink(full):
+                return "unreadable", f"a symbolic link to {os.readlink(full)}, which is not there"
+            return "unreadable", f"cannot be read ({e.strerror})"
+        for test, name in FILE_KINDS:
+            if test(mode):
+                return "unreadable", f"no plain file but {name}"
+        real = self.real_path(full)
+        if real == self.real_root + full[len(self.root):]:
+            return None
+        if not real.startswith(self.real_root + os.sep):
+            return "outside", (f"reached through a symbolic link that leaves the tree (to {real}): a clone has no "
+                               f"such file")
+        return "link", (f"reached through a symbolic link (to {os.path.relpath(real, self.real_root)}): write the path "
+                        f"of the file itself, which the checks read it by")
+
+    def read(self, path):
+        """The text of path, a file of the tree, or None when it cannot be read
+        (the reason is then one of the problems). A byte order mark is dropped.
+        A file that is not UTF-8 is refused, and read with its wrong bytes
+        replaced, so that its includes are checked all the same."""
+        full = os.path.join(self.root, path)
+        why = self.unusable(full)
+        if why:
+            self.refuse(path, *why)
+            self.unread.add(path)
+            return None
+        try:
+            with open(full, "rb") as f:
+                data = f.read()
+        except OSError as e:
+            self.refuse(path, "unreadable", f"cannot be read ({e.strerror})")
+            self.unread.add(path)
+            return None
+        try:
+            return data.decode("utf-8-sig")
+        except UnicodeDecodeError as e:
+            line = data.count(b"\n", 0, e.start) + 1
+            self.refuse(f"{path}:{line}", "encoding", f"is not UTF-8 text (byte 0x{data[e.start]:02x}); the tree's "
+                                                      f"sources and build files are written in UTF-8")
+            return data.decode("utf-8-sig", errors="replace")
 
     def includes(self, path):
-        """[(line number, kind, path)] of path, a file of the tree."""
+        """[(line number, kind, path)] of path, a file of the tree (none when
+        it cannot be read)."""
         if path not in self._includes:
-            with open(os.path.join(self.root, path), encoding="utf-8-sig", errors="replace") as f:
-                text = f.read()
+            text = self.read(path)
             found = []
-            for number, line in logical_lines(blank_block_comments(text)):
+            for number, line in logical_lines(blank_block_comments(text or "")):
                 parsed = parse_include(line)
                 if parsed:
                     found.append((number, *parsed))
             self._includes[path] = found
         return self._includes[path]
 
-    def resolve(self, path, kind, header):
-        """The file of the tree that an include line of path reaches, or None:
-        from path's own folder (for "") and then from each include folder."""
-        bases = ([os.path.dirname(path)] if kind == '"' else []) + list(INCLUDE_FOLDERS)
-        for base in bases:
+    def resolve(self, path, line, kind, header):
+        """The file of the tree that an include line of path (at line) reaches,
+        or None: from path's own folder (for "") and then from each include
+        folder. One there that the check cannot read as a file of the tree (a
+        symbolic link, one that leads nowhere) is a problem of the line."""
+        key = (os.path.dirname(path) if kind == '"' else None, header)
+        if key not in self._resolved:
+            self._resolved[key] = self._resolve(*key)
+        found, why = self._resolved[key]
+        if why:
+            shown = f"<{header}>" if kind == "<" else f'"{header}"'
+            self.refuse(f"{path}:{line}", why[0], f"includes {shown}: {why[1]}")
+        return found
+
+    def _resolve(self, folder, header):
+        """(the file that an include of header reaches, or None; why the file
+        it comes to cannot be read, or None), for an include in "" from
+        folder, or in <> (folder None)."""
+        for base in ([folder] if folder is not None else []) + list(INCLUDE_FOLDERS):
             found = os.path.normpath(os.path.join(self.root, base, header))
-            if os.path.isfile(found) and found.startswith(self.root + os.sep):
-                return os.path.relpath(found, self.root)
-        return None
+            if not found.startswith(self.root + os.sep) or not os.path.lexists(found) or os.path.isdir(found):
+                continue
+            why = self.unusable(found)
+            return (None, why) if why else (found[len(self.root) + 1:], None)
+        return None, None
 
     def cpp_files(self, folders):
         """The files below folders that are compiled or included: those whose
-        names end as C++ files do, and whatever any of them includes."""
+        names end as C++ files do, and whatever any of them includes. A folder
+        or file the walk cannot read is a problem, and not among them."""
+        def unreadable_folder(e):
+            self.refuse(os.path.relpath(e.filename, self.root), "unreadable", f"a folder that cannot be read "
+                                                                               f"({e.strerror})")
         files = []
         for folder in folders:
-            for base, dirs, names in os.walk(os.path.join(self.root, folder)):
+            if not os.path.isdir(os.path.join(self.root, folder)):
+                continue
+            for base, dirs, names in os.walk(os.path.join(self.root, folder), onerror=unreadable_folder):
                 dirs.sort()
                 files.extend(os.path.relpath(os.path.join(base, n), self.root) for n in sorted(names)
                              if n.endswith(CPP_ENDINGS))
         seen = set(files)
         for path in files:  # grows as it goes
-            for _, kind, header in self.includes(path):
+            for line, kind, header in self.includes(path):
                 if kind is None:
                     continue
-                found = self.resolve(path, kind, header)
+                found = self.resolve(path, line, kind, header)
                 if found and found not in seen and found.startswith(tuple(f + os.sep for f in folders)):
                     seen.add(found)
                     files.append(found)
-        return sorted(files)
+        return sorted(p for p in files if p not in self.unread)
 
-    def public_files(self, files):
+    def public_files(self, files, users):
         """{path: (kind, including file)} for the toolkit's public headers
-        (kind "toolkit" or "testdriver", including file None) and the toolkit's
-        files they include (but the ones they may not include)."""
+        (kind "toolkit" or "testdriver", including file None), the toolkit's
+        files that users, files outside src/toolkit/, include whatever their
+        names (as "toolkit"), and the toolkit's files those include (but the
+        ones they may not include)."""
         public = {}
         for kind in ("toolkit", "testdriver"):  # the stricter first
             todo = [p for p in files if public_kind(p) == kind and p not in public]
             public.update((p, (kind, None)) for p in todo)
+            for user in users if kind == "toolkit" else []:
+                for line, k, header in self.includes(user) if not user.startswith("src/toolkit/") else []:
+                    found = k and self.resolve(user, line, k, header)
+                    if (found and found.startswith("src/toolkit/") and not found.startswith(QT_FOLDERS)
+                            and found not in public):
+                        public[found] = (kind, user)
+                        todo.append(found)
             while todo:
                 path = todo.pop()
-                for _, k, header in self.includes(path):
-                    found = k and self.resolve(path, k, header)
+                for line, k, header in self.includes(path):
+                    found = k and self.resolve(path, line, k, header)
                     if (found and found not in public and found.startswith("src/toolkit/")
                             and not found.startswith(tuple("src/" + p for p in NOT_PUBLIC[kind]))):
                         public[found] = (kind, path)
@@ -270,20 +416,21 @@ class Tree:
 
 def ignored_by_git(root, files):
     """[(file, the pattern that ignores it)] for the files that git ignores
-    (none when root is no git work tree)."""
+    (none when root is no git work tree), and the reason when git cannot
+    answer (else None)."""
     try:
         inside = subprocess.run(["git", "-C", root, "rev-parse", "--is-inside-work-tree"], capture_output=True,
                                 text=True)
         if inside.stdout.strip() != "true":
-            return []
+            return [], None
         found = subprocess.run(["git", "-C", root, "check-ignore", "--stdin", "--verbose"],
                                input="\n".join(files) + "\n", capture_output=True, text=True)
     except FileNotFoundError:
-        return []
+        return [], None
     if found.returncode not in (0, 1):
-        raise RuntimeError(f"git check-ignore failed: {found.stderr.strip()}")
+        return [], f"git check-ignore failed: {found.stderr.strip()}"
     # Each line: source:line:pattern, a tab, the file.
-    return [tuple(reversed(line.split("\t", 1))) for line in found.stdout.splitlines()]
+    return [tuple(reversed(line.split("\t", 1))) for line in found.stdout.splitlines()], None
 
 
 def check_tree(root):
@@ -294,17 +441,26 @@ def check_tree(root):
 
     def named_layers(cmake_file, own):
         """The layers a CMakeLists.txt names, other than its own."""
-        with open(os.path.join(root, cmake_file), encoding="utf-8") as f:
-            text = f.read()
+        text = tree.read(cmake_file) or ""
         if "quenlor_${" in text:
             problems.append((cmake_file, "deps-variable", "names layers through a variable; name each as "
                                                           "quenlor_<layer>"))
         return {m.group(1) for m in LAYER_NAME.finditer(text)} - {own}
 
     files = tree.cpp_files(("src", "app"))
-    public = tree.public_files(files)
-    for path, pattern in ignored_by_git(root, files):
+    outside = tree.cpp_files(OUTSIDE_FOLDERS)
+    public = tree.public_files(files, files + outside)
+    ignored, git_failed = ignored_by_git(root, files)
+    for path, pattern in ignored:
         problems.append((path, "ignored", f"git ignores this file ({pattern}), which the build compiles or includes"))
+    if git_failed:
+        problems.append((".", "git", f"{git_failed}; the files git ignores were not checked"))
+
+    # The folders outside the order may use every layer, but Qt stays in the toolkit there too.
+    for path in outside:
+        for line, kind, header in tree.includes(path):
+            found = kind and tree.resolve(path, line, kind, header)
+            problems.extend((f"{path}:{line}", code, text) for code, text in outside_verdict(kind, header, found))
 
     def check_unit(folder, own, rank):
         """Checks one layer (own, rank) or program folder (own None, above every layer).
@@ -322,7 +478,8 @@ def check_tree(root):
                     used.setdefault(layer, where)
         return used
 
-    for name in sorted(os.listdir(os.path.join(root, "src"))):
+    src = os.path.join(root, "src")
+    for name in sorted(os.listdir(src)) if os.path.isdir(src) else []:
         if os.path.isdir(os.path.join(root, "src", name)) and name not in RANK:
             problems.append((f"src/{name}", "folder", "a folder that is no layer; give it its place in the order "
                                                       "first"))
@@ -338,7 +495,7 @@ def check_tree(root):
             continue
         used[layer] = check_unit(folder, layer, RANK[layer])
         cmake_file = f"{folder}/CMakeLists.txt"
-        deps[layer] = named_layers(cmake_file, layer) if os.path.exists(os.path.join(root, cmake_file)) else set()
+        deps[layer] = named_layers(cmake_file, layer) if os.path.lexists(os.path.join(root, cmake_file)) else set()
 
     def brought(layer, seen=None):
         seen = set() if seen is None else seen
@@ -353,7 +510,7 @@ def check_tree(root):
     for program in sorted(os.listdir(programs)) if os.path.isdir(programs) else []:
         folder = f"app/{program}"
         cmake_file = f"{folder}/CMakeLists.txt"
-        if not os.path.exists(os.path.join(root, cmake_file)):
+        if not os.path.lexists(os.path.join(root, cmake_file)):
             continue
         named = named_layers(cmake_file, None)
         units.append((folder, None, named, check_unit(folder, None, len(LAYERS))))
@@ -368,15 +525,21 @@ def check_tree(root):
         for other in sorted(named - set(included)):
             problems.append((f"{folder}/CMakeLists.txt", "deps-unused",
                              f"names quenlor_{other}, but nothing in {folder} includes it"))
-    return problems
+    # What the walk could not read goes first: the checks above passed over it.
+    return [(where, code, text) for (where, code), text in tree.problems.items()] + problems
 
 
 def main():
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     if sys.argv[1:] == ["--list"]:
-        for path in Tree(root).cpp_files(CPP_FOLDERS):
+        tree = Tree(root)
+        for path in tree.cpp_files(CPP_FOLDERS):
             print(path)
-        return 0
+        for (where, _), text in tree.problems.items():
+            print(f"{where}: {text}", file=sys.stderr)
+        if tree.problems:
+            print(f"check_layers: {len(tree.problems)} file(s) that cannot be read as they are", file=sys.stderr)
+        return 1 if tree.problems else 0
     if sys.argv[1:]:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
