@@ -87,8 +87,10 @@ struct View {
   std::function<void()> steps;
 };
 
-// A menu item or button no click reaches on a new agent, whatever the sweep
-// does: the window it is in, its menu path or caption and why.
+// A menu item, button or other handler that no pass of the sweep reaches,
+// whatever it does: the window it is in (the name the program keeps it
+// under), its menu path or caption, or for another handler the move and the
+// control as the output names it ("items: [refresh_SigList2]"), and why.
 struct OutOfReach {
   std::string_view window;
   std::string_view label;
@@ -107,7 +109,10 @@ struct Program {
   std::vector<MustPress> mustPress;
   std::vector<MustRun> mustRun;
   std::vector<View> views;
-  std::vector<OutOfReach> outOfReach;
+  // Made before each window's sweep, when set: the agent of the pass loaded
+  // again as the program's own moves load it, since an earlier window's
+  // presses (a new agent, a removal) may have emptied its tables.
+  std::function<void()> beforeWindow;
 };
 
 // The buttons of a window: what a click presses.
@@ -256,8 +261,10 @@ class Sweep {
 
   // The whole sweep of one shard of the program's windows (those made since
   // `earlier`, at least atLeast of them): run, then checkOutcome, and a line
-  // on standard output that says how much it pressed.
-  void runShard(const std::vector<Id>& earlier, std::size_t atLeast, int shard, int shards) {
+  // on standard output that says how much it pressed and what it did not
+  // reach. Whether what it did not reach fails the shard is checkReach's to
+  // say, over every pass of the shard.
+  void runShard(const std::vector<Id>& earlier, std::size_t atLeast, int shard, int shards, std::string_view pass) {
     // What a desktop hands a paste on a fresh login: nothing at all.
     td::emptyClipboard();
     const std::vector<Id> windows = windowsSince(earlier);
@@ -265,11 +272,54 @@ class Sweep {
     run(windows, static_cast<std::size_t>(shard), static_cast<std::size_t>(shards));
     checkOutcome();
     EXPECT_FALSE(pressed_.empty());
-    std::printf("%s\n", summary().c_str());
+    std::printf("%.*s: %s\n", static_cast<int>(pass.size()), pass.data(), summary().c_str());
     for (const Pressed& u : unreached_)
       std::printf("  not reached: %s: %s\n", windowName(u.window).c_str(), u.label.c_str());
     for (const Pressed& u : unmoved_)
       std::printf("  not reached: %s: %s\n", windowName(u.window).c_str(), u.label.c_str());
+    for (const Pressed& u : unreached_) missed_.push_back({windowKey(u.window), u.label, windowName(u.window)});
+    for (const Pressed& u : unmoved_) missed_.push_back({windowKey(u.window), u.label, windowName(u.window)});
+    for (Id w : swept_) sweptKeys_.insert(windowKey(w));
+  }
+
+  // After every pass of a shard (the same windows, each pass from a fresh
+  // start, on another agent): what no pass that swept its window reached
+  // fails the shard unless the out-of-reach table names it, a row of that
+  // table that some pass reached is stale, and a must-run that a swept
+  // window binds ran in some pass.
+  static void checkReach(const std::vector<const Sweep*>& passes, const std::vector<OutOfReach>& outOfReach) {
+    std::set<std::pair<std::string, std::string>> missedByAll;
+    for (const Sweep* p : passes) {
+      for (const Missed& m : p->missed_) {
+        const auto key = std::pair{m.window, m.label};
+        const bool everywhere = std::all_of(passes.begin(), passes.end(), [&](const Sweep* q) {
+          return q->sweptKeys_.count(m.window) == 0 || q->misses(m.window, m.label);
+        });
+        if (!everywhere) continue;
+        if (!missedByAll.insert(key).second) continue;
+        const bool named = std::any_of(outOfReach.begin(), outOfReach.end(),
+                                       [&](const OutOfReach& o) { return o.window == m.window && o.label == m.label; });
+        EXPECT_TRUE(named) << "no pass of the sweep reached " << m.shown << ": " << m.label;
+        std::printf("not reached in any pass: %s: %s%s\n", m.shown.c_str(), m.label.c_str(),
+                    named ? " (out of reach, named)" : "");
+      }
+    }
+    for (const Sweep* p : passes) {
+      for (const MustRun& m : p->notRun_) {
+        const bool some =
+            std::any_of(passes.begin(), passes.end(), [&](const Sweep* q) { return q->ran(m.kind, m.handler); });
+        EXPECT_TRUE(some) << "no pass of the sweep ran " << m.handler << " (" << eventName(m.kind) << ")";
+      }
+    }
+    for (const OutOfReach& o : outOfReach) {
+      const std::string window(o.window);
+      const std::string label(o.label);
+      for (const Sweep* p : passes) {
+        if (p->sweptKeys_.count(window) != 0) {
+          EXPECT_TRUE(p->misses(window, label)) << "named out of reach, but reached: " << o.window << ": " << o.label;
+        }
+      }
+    }
   }
 
   // Whether a handler of that name ran for that kind of event.
@@ -285,7 +335,7 @@ class Sweep {
 
   // After the sweep: each must-press in a swept window was pressed, each
   // left-out entry in a swept window was met, and the program lives on.
-  void checkOutcome() const {
+  void checkOutcome() {
     for (const MustPress& m : program_.mustPress) {
       if (swept(program_.idOf(m.window))) {
         EXPECT_TRUE(pressed(m.where, m.label)) << m.where << ": " << m.label;
@@ -296,12 +346,6 @@ class Sweep {
       if (swept(windowOfPlace(program_.idOf(l.where)))) {
         EXPECT_TRUE(metLeftOut_[i]) << "left out but not found: " << l.where << ": " << l.label;
       }
-    }
-    for (const Pressed& u : unreached_) {
-      const bool named = std::any_of(program_.outOfReach.begin(), program_.outOfReach.end(), [&](const OutOfReach& o) {
-        return program_.idOf(o.window) == u.window && o.label == u.label;
-      });
-      EXPECT_TRUE(named) << "no click reached " << windowName(u.window) << ": " << u.label;
     }
     for (const MustRun& m : program_.mustRun) {
       bool bound = false;
@@ -314,9 +358,8 @@ class Sweep {
         }
       }
       EXPECT_TRUE(bound) << "no window binds " << m.handler << " to its " << eventName(m.kind) << " event";
-      if (here) {
-        EXPECT_TRUE(ran(m.kind, m.handler)) << "the sweep never ran " << m.handler << " (" << eventName(m.kind) << ")";
-      }
+      // Whether some pass ran it is checkReach's to say.
+      if (here && !ran(m.kind, m.handler)) notRun_.push_back(m);
     }
     EXPECT_TRUE(toolkit::exists(program_.mainWindow));
     EXPECT_FALSE(toolkit::eventLoopQuitRequested());
@@ -370,6 +413,18 @@ class Sweep {
       }
     }
     return 0;
+  }
+
+  // What names a window in every pass: the name the program keeps it under,
+  // or its caption as made when it has none.
+  std::string windowKey(Id window) const {
+    std::string name = program_.nameOf ? program_.nameOf(window) : std::string();
+    return name.empty() ? toolkit::createdCaption(window) : name;
+  }
+
+  bool misses(const std::string& window, const std::string& label) const {
+    return std::any_of(missed_.begin(), missed_.end(),
+                       [&](const Missed& m) { return m.window == window && m.label == label; });
   }
 
   // A window by its title, or the name the program keeps it under when it
@@ -626,13 +681,17 @@ class Sweep {
     return count;
   }
 
-  // The buttons of the view showAgain brings back: those shown now, then
-  // those that a choice shows (a form picked in a list), each item of each
-  // list and drop-down shown chosen in turn while some buttons are left.
-  void pressViewButtons(Id window, const std::vector<Id>& buttons, std::vector<bool>& done,
-                        const std::function<void()>& showAgain) {
+  // The buttons and other targets of the view showAgain brings back: those
+  // shown now, then those that a choice shows (a form picked in a list), each
+  // item of each list shown chosen in turn while some are left.
+  void pressView(Id window, const std::vector<Id>& buttons, std::vector<bool>& done, const std::vector<Target>& targets,
+                 std::vector<bool>& moved, const std::function<void()>& showAgain) {
     pressShownButtons(window, buttons, done, showAgain);
-    auto left = [&] { return std::find(done.begin(), done.end(), false) != done.end(); };
+    moveShownTargets(window, targets, moved, showAgain);
+    auto left = [&] {
+      return std::find(done.begin(), done.end(), false) != done.end() ||
+             std::find(moved.begin(), moved.end(), false) != moved.end();
+    };
     for (Id list : toolkit::controlsOf(window)) {
       const Kind kind = toolkit::kindOf(list);
       if (kind != Kind::List || !td::reachable(list)) continue;
@@ -645,7 +704,9 @@ class Sweep {
       for (int item = 1; left(); ++item) {
         settle(window);
         if (!choose(item)) break;
-        pressShownButtons(window, buttons, done, [choose, item] { (void)choose(item); });
+        const auto chosen = [choose, item] { (void)choose(item); };
+        pressShownButtons(window, buttons, done, chosen);
+        moveShownTargets(window, targets, moved, chosen);
       }
     }
   }
@@ -657,6 +718,12 @@ class Sweep {
     if (!toolkit::exists(window) || swept(window)) return;
     swept_.push_back(window);
     metLeftOut_.resize(program_.leftOut.size(), false);
+    if (program_.beforeWindow) {
+      noting("(loading the agent again for) " + windowName(window), [&] {
+        settle(program_.mainWindow);
+        program_.beforeWindow();
+      });
+    }
     noting("(opening) " + windowName(window), [&] { settle(window); });
     std::vector<Id> buttons;
     for (Id control : toolkit::controlsOf(window)) {
@@ -669,16 +736,14 @@ class Sweep {
       return std::find(done.begin(), done.end(), false) == done.end() &&
              std::find(moved.begin(), moved.end(), false) == moved.end();
     };
-    pressViewButtons(window, buttons, done, {});
-    moveShownTargets(window, targets, moved, {});
+    pressView(window, buttons, done, targets, moved, {});
     for (const td::MenuItemPlace& m : td::menuItemsOf(window)) {
       if (!press(window, m.item, m.root, m.path)) {
         noteOutOfReach(window, m.root, m.path);
         continue;
       }
       const auto showAgain = [item = m.item] { td::click(item); };
-      pressViewButtons(window, buttons, done, showAgain);
-      moveShownTargets(window, targets, moved, showAgain);
+      pressView(window, buttons, done, targets, moved, showAgain);
     }
     for (const View& view : program_.views) {
       if (program_.idOf(view.window) != window || allDone()) continue;
@@ -687,8 +752,7 @@ class Sweep {
         view.steps();
         settle(window);
       });
-      pressViewButtons(window, buttons, done, view.steps);
-      moveShownTargets(window, targets, moved, view.steps);
+      pressView(window, buttons, done, targets, moved, view.steps);
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       if (done[i] || pressedAsLeftOut(window, buttons[i])) continue;
@@ -721,6 +785,17 @@ class Sweep {
   // The targets of swept windows that no view reached (a list: that no view
   // filled), as the trace names them.
   std::vector<Pressed> unmoved_;
+  // Both, by the window's key (windowKey), for checkReach; shown: the window
+  // as the output names it.
+  struct Missed {
+    std::string window;
+    std::string label;
+    std::string shown;
+  };
+  std::vector<Missed> missed_;
+  std::set<std::string> sweptKeys_;
+  // The must-runs a swept window binds that this pass did not run.
+  std::vector<MustRun> notRun_;
   std::array<std::size_t, kMoves> moves_{};
   // Every handler that ran while the sweep went on: its event kind and name.
   std::set<std::pair<Event, std::string>> ran_;

@@ -18,6 +18,7 @@
 #include "script/script_host.hpp"
 #include "script/services/downloads.hpp"
 #include "script/services/native_services.hpp"
+#include "toolkit/id_names.hpp"
 #include "toolkit/prompter.hpp"
 #include "ui/console/text_console.hpp"
 #include "ui/main/timer_tick.hpp"
@@ -172,13 +173,7 @@ Id App::id(std::string_view name) const {
   return it == ids_.end() ? 0 : it->second;
 }
 
-std::string App::nameOf(Id id) const {
-  std::string name;
-  for (const auto& [n, kept] : ids_) {
-    if (kept == id && (name.empty() || n < name)) name = n;
-  }
-  return name;
-}
+std::string App::nameOf(Id id) const { return toolkit::nameKeptFor(ids_, id); }
 
 void App::setId(std::string_view name, Id id) {
   if (name.empty()) return;

@@ -86,56 +86,91 @@ std::vector<sw::View> views(Companion& c, sw::Program& program) {
   return out;
 }
 
+// What no pass reaches, each with why.
+const std::vector<sw::OutOfReach>& outOfReach() {
+  // Not beyond a person's reach, but beyond this sweep's yet: lists filled
+  // only by their window's own Add from typed fields (no view adds), and the
+  // agent's own parts, which the fixture's "<Self>" title does not give.
+  static const std::vector<sw::OutOfReach> rows = {
+      {"Timed Internal Functions and Custom Actions", "items: [List928_onChange]", "filled only by the window's Add"},
+      {"Timed Internal Functions and Custom Actions", "items: [List929_onChange]", "filled only by the window's Add"},
+      {"Arrange New Effect Set", "items: [List1074_onChange]", "filled only by the window's Add"},
+      {"Arrange New Effect Set", "items: [List1064_onChange]", "filled only by the window's Add"},
+      {"Describing a Part of Your Agent", "items: [List255_onChange]", "the agent's parts: none in the fixture"},
+  };
+  return rows;
+}
+
 // Windows of the companion at one shard in this many.
 constexpr int kShards = 4;
 
 class CompanionSweep : public ::testing::TestWithParam<int> {};
 
+std::string sweepAgentFixture() { return std::string(QUENLOR_FIXTURES) + "/ui/sweep_agent.qnx"; }
+
+// One pass of the shard's windows; agentFile: "" for a new agent, else a copy
+// of the workbench sweep's fixture agent, loaded through the main window's
+// Load Agent before each window. Then it learns a sentence and saves to saved.
+std::unique_ptr<sw::Sweep> sweepPass(int shard, const std::string& agentFile, std::string_view pass,
+                                     const std::string& saved, const std::string& scratch) {
+  const std::vector<Id> earlier = td::existingWindows();
+  StartedCompanion s;
+  EXPECT_TRUE(s.unanswered.empty());
+  s.prompter.answerUnscriptedInto(scratch);
+  Companion& c = *s.c;
+
+  sw::Program program;
+  program.idOf = [&](std::string_view name) { return c.id(name); };
+  program.nameOf = [&](Id id) { return c.nameOf(id); };
+  program.mainWindow = c.id(kMainWindow);
+  program.open = [&](Id window) {
+    if (window != program.mainWindow) toolkit::showControl(program.mainWindow, false);
+    toolkit::openWindow(window);
+  };
+  program.leftOut = leftOut();
+  program.mustPress = mustPress();
+  program.mustRun = mustRun();
+  program.views = views(c, program);
+  for (const sw::View& v : program.views) EXPECT_NE(c.id(v.window), 0u) << v.window;
+  if (!agentFile.empty()) {
+    program.beforeWindow = [&s, &c, agentFile] {
+      fs::copy_file(sweepAgentFixture(), agentFile, fs::copy_options::overwrite_existing);
+      s.prompter.answerFile(agentFile);
+      td::click(c.id("PushButton772"));
+      EXPECT_FALSE(c.agent[TableId::AspectualLogic].empty());
+    };
+  }
+  auto sweep = std::make_unique<sw::Sweep>(program);
+  sweep->runShard(earlier, 50, shard, kShards, pass);  // the companion has 59 windows
+
+  // It still learns: a sentence and its reply typed and set.
+  sweep->closeAllButMain();
+  leaveMainWindow(c, "Define Your Response Match");
+  s.type(response_names::kInputSentence, "good morning robot");
+  s.type(response_names::kReplySentence, "good morning to you");
+  s.click("PushButton42");
+  closeAndShowMain(c, "Define Your Response Match");
+
+  // And saves through its main window's Save Agent.
+  s.prompter.answerFile(saved);
+  s.click("PushButton47");
+  EXPECT_TRUE(fs::exists(saved));
+  Agent loaded;
+  std::string reason;
+  EXPECT_TRUE(readAgentFile(loaded, saved, &reason, AgentFileCheck::NeedsABlock)) << reason;
+  EXPECT_EQ(loaded[TableId::Vocabulary], s.agent()[TableId::Vocabulary]);
+  return sweep;
+}
+
 TEST_P(CompanionSweep, EveryButtonPressedOnceThenItLearnsASentenceAndSaves) {
   ScratchFolder files;
   const std::string saved = files.path("after-the-sweep.qnx");
-  {
-    const std::vector<Id> earlier = td::existingWindows();
-    StartedCompanion s;
-    ASSERT_TRUE(s.unanswered.empty());
-    s.prompter.answerUnscriptedInto(files.path());
-    Companion& c = *s.c;
+  const std::unique_ptr<sw::Sweep> fresh = sweepPass(GetParam(), "", "on a new agent", saved, files.path());
+  const std::unique_ptr<sw::Sweep> filled = sweepPass(GetParam(), files.path("sweep_agent.qnx"), "on the fixture agent",
+                                                      files.path("after-the-second-sweep.qnx"), files.path());
+  sw::Sweep::checkReach({fresh.get(), filled.get()}, outOfReach());
 
-    sw::Program program;
-    program.idOf = [&](std::string_view name) { return c.id(name); };
-    program.nameOf = [&](Id id) { return c.nameOf(id); };
-    program.mainWindow = c.id(kMainWindow);
-    program.open = [&](Id window) {
-      if (window != program.mainWindow) toolkit::showControl(program.mainWindow, false);
-      toolkit::openWindow(window);
-    };
-    program.leftOut = leftOut();
-    program.mustPress = mustPress();
-    program.mustRun = mustRun();
-    program.views = views(c, program);
-    for (const sw::View& v : program.views) EXPECT_NE(c.id(v.window), 0u) << v.window;
-    sw::Sweep sweep(program);
-    sweep.runShard(earlier, 50, GetParam(), kShards);  // the companion has 59 windows
-
-    // It still learns: a sentence and its reply typed and set.
-    sweep.closeAllButMain();
-    leaveMainWindow(c, "Define Your Response Match");
-    s.type(response_names::kInputSentence, "good morning robot");
-    s.type(response_names::kReplySentence, "good morning to you");
-    s.click("PushButton42");
-    closeAndShowMain(c, "Define Your Response Match");
-
-    // And saves through its main window's Save Agent.
-    s.prompter.answerFile(saved);
-    s.click("PushButton47");
-    ASSERT_TRUE(fs::exists(saved));
-    Agent loaded;
-    std::string reason;
-    ASSERT_TRUE(readAgentFile(loaded, saved, &reason, AgentFileCheck::NeedsABlock)) << reason;
-    EXPECT_EQ(loaded[TableId::Vocabulary], s.agent()[TableId::Vocabulary]);
-  }
-
-  // The workbench with that agent answers the sentence.
+  // The workbench with the agent of the first pass answers the sentence.
   ui::testing::StartedApp app({saved});
   app.start();
   td::click(app.id(ui::kDirectInteractionItem));

@@ -4,6 +4,7 @@
 #include "dialogue/map_update.hpp"
 #include "dialogue/match_cache.hpp"
 #include "platform/paths.hpp"
+#include "toolkit/id_names.hpp"
 #include "toolkit/prompter.hpp"
 
 namespace quenlor::companion {
@@ -23,13 +24,7 @@ Id Companion::id(std::string_view name) const {
   return it == ids_.end() ? 0 : it->second;
 }
 
-std::string Companion::nameOf(Id id) const {
-  std::string name;
-  for (const auto& [n, kept] : ids_) {
-    if (kept == id && (name.empty() || n < name)) name = n;
-  }
-  return name;
-}
+std::string Companion::nameOf(Id id) const { return toolkit::nameKeptFor(ids_, id); }
 
 void Companion::setId(std::string_view name, Id id) { ids_[std::string(name)] = id; }
 
