@@ -359,8 +359,8 @@ int main(int argc, char** argv) {
   const double ours = rows.seconds("BM_Memory_AllocFree") - poke4;
   const double heap = rows.seconds("BM_Memory_AllocFreeHeap") - poke4;
   if (poke4 > 0 && rows.seconds("BM_Memory_AllocFreeHeap") > 0 && heap > 0) {
-    std::printf("  %-18s %7.1f ns on the heap (calloc, free and a map), ratio %.2f\n", "ALLOCMEM + FREEMEM",
-                heap * 1e3, ours / heap);
+    std::printf("  %-18s %7.1f ns on the heap (calloc, free and a map), ratio %.2f\n", "ALLOCMEM + FREEMEM", heap * 1e3,
+                ours / heap);
     verdict.atMost("ALLOCMEM + FREEMEM / the heap's", ours / heap, 3.0, "x");
   } else {
     verdict.check("ALLOCMEM + FREEMEM / the heap's", false, "not measured");

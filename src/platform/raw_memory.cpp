@@ -424,7 +424,8 @@ class MemoryBlocks::Space {
   std::map<std::uint64_t, std::uint64_t> regions_;  // first byte -> end
   std::map<std::uint64_t, std::size_t> freeAt_;     // free runs: first byte -> pages
   std::set<std::pair<std::size_t, std::uint64_t>> freeBySize_;
-  std::map<std::uint64_t, std::size_t> shared_;  // mapped shared blocks: first byte -> pages, the unreachable ones' included
+  // Mapped shared blocks: first byte -> pages, the unreachable ones included.
+  std::map<std::uint64_t, std::size_t> shared_;
   // Freed slots by their bytes / kAlign.
   std::vector<std::vector<std::uint64_t>> freeSlots_;
   std::uint64_t chunkNext_ = 0, chunkEnd_ = 0;  // the rest of the stretch slots are cut from

@@ -18,11 +18,13 @@
 // bytes after its last byte, and as many before its first (the room after
 // the block below), so an address or a count off by up to 16 bytes is
 // refused and never reaches a neighbour.
-// - A small block (less than a page) takes a slot: slots of one size are cut
-//   from stretches of pages opened many at a time, each slot the block's
-//   bytes rounded up to 16 and at least 17 bytes more. A freed slot is kept
-//   for the next block of its size, zeroed then; getting and freeing a small
-//   block asks nothing of the kernel unless a new stretch is needed.
+// - A small block (less than a page) takes a slot of its size and 17 bytes
+//   more, rounded up to 16; slots are cut one after the other from
+//   stretches of pages opened many at a time. A freed slot is kept for the
+//   next block of its size, zeroed then: getting and freeing a small block
+//   asks nothing of the kernel unless a new stretch is needed. As with the
+//   heap, a library given a small block's address is not stopped at its
+//   edge by the kernel; the registry refuses what the commands would do.
 // - A block of a page or more takes pages of its own, between two pages that
 //   cannot be reached, its end at the end of its last page (rounded up to 16
 //   bytes, so that every block starts 16-aligned). Such a block costs about

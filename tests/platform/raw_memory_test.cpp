@@ -230,8 +230,7 @@ struct Regime {
   const char* name;
   std::size_t guardedBlocks;
 };
-constexpr Regime kRegimes[] = {
-    {"guarded", std::size_t{1} << 20}, {"past a budget of 2", 2}, {"past a budget of 0", 0}};
+constexpr Regime kRegimes[] = {{"guarded", std::size_t{1} << 20}, {"past a budget of 2", 2}, {"past a budget of 0", 0}};
 
 // Allocations lie in memory of their own, not the heap: a range that touches
 // a block without lying inside it is refused whole, before the block, past
@@ -417,8 +416,7 @@ TEST(MemoryBlocks, ManyThousandsOfBlocksTakeFewMappings) {
     std::size_t mappings;  // at most, where the blocks lie
   };
   const Case cases[] = {
-      {"small blocks", std::size_t{1} << 20, 100000, [](int k) { return static_cast<std::size_t>(8 + k % 7 * 24); },
-       8},
+      {"small blocks", std::size_t{1} << 20, 100000, [](int k) { return static_cast<std::size_t>(8 + k % 7 * 24); }, 8},
       {"blocks of a page or more past a budget of 1000", 1000, 5000,
        [](int k) { return static_cast<std::size_t>(4096 + k % 3 * 1000); }, 2 * 1000 + 8},
   };

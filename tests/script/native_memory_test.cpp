@@ -226,51 +226,51 @@ TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine
   // and only a process that still runs and allocates afterwards shows that
   // it did not.
   for (const Regime& regime : kRegimes)
-  for (const Case& c : cases) {
-    const std::string report = answerOfChild([&]() -> std::string {
-      engine.services.native = regimeServices(regime, native);
-      std::string setup;
-      for (const auto& [name, size] : sizes)
-        setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
-                 std::to_string(size) + "\r\n";
-      run(setup + "FREEMEM $F");
-      const std::int64_t a = var("A").asInt(), b = var("B").asInt();
-      const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
-      std::string line = c.line;
-      if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
-        line.replace(at, 7, std::to_string(hi - lo + 4));
-      std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
-                           "\r\nSTORE GAP ~V" + std::to_string(lo + 64 + (hi - lo - 64) / 2) + "\r\n";
-      for (const auto& [name, size] : sizes)
-        blocks += std::string("STORE ") + name + " ~V" + std::to_string(var(name).asInt()) + "\r\n";
-      run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
-      std::string wrong;
-      if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
-        wrong += " the fault was \"" + fault() + "\";";
-      if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
-      if (*c.fault) {
-        for (const auto& [name, size] : sizes) {
-          if (std::string_view(name) == "F" || size == 0) continue;
-          run(blocks + "PEEK $" + name + " ~V" + std::to_string(size) + " P");
-          if (shown("P") != repeatedByte(7, size)) wrong += std::string(" block ") + name + " changed;";
+    for (const Case& c : cases) {
+      const std::string report = answerOfChild([&]() -> std::string {
+        engine.services.native = regimeServices(regime, native);
+        std::string setup;
+        for (const auto& [name, size] : sizes)
+          setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
+                   std::to_string(size) + "\r\n";
+        run(setup + "FREEMEM $F");
+        const std::int64_t a = var("A").asInt(), b = var("B").asInt();
+        const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
+        std::string line = c.line;
+        if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
+          line.replace(at, 7, std::to_string(hi - lo + 4));
+        std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
+                             "\r\nSTORE GAP ~V" + std::to_string(lo + 64 + (hi - lo - 64) / 2) + "\r\n";
+        for (const auto& [name, size] : sizes)
+          blocks += std::string("STORE ") + name + " ~V" + std::to_string(var(name).asInt()) + "\r\n";
+        run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
+        std::string wrong;
+        if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
+          wrong += " the fault was \"" + fault() + "\";";
+        if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
+        if (*c.fault) {
+          for (const auto& [name, size] : sizes) {
+            if (std::string_view(name) == "F" || size == 0) continue;
+            run(blocks + "PEEK $" + name + " ~V" + std::to_string(size) + " P");
+            if (shown("P") != repeatedByte(7, size)) wrong += std::string(" block ") + name + " changed;";
+          }
         }
-      }
-      run(blocks +
-          "FREEMEM $A\r\nFREEMEM $B\r\nFREEMEM $X\r\nFREEMEM $Z\r\nFREEMEM $B24\r\nFREEMEM $B40\r\n"
-          "FREEMEM $B56\r\nFREEMEM $B72\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\nSTORE FREED ~V1");
-      if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
-      for (int round = 0; round < 200; ++round) {
-        void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
-        void* q = std::calloc(1, 64);
-        void* r = std::calloc(1, static_cast<std::size_t>(8 + round % 9 * 8));
-        std::free(p);
-        std::free(q);
-        std::free(r);
-      }
-      return wrong;
-    });
-    EXPECT_EQ(report, "") << regime.name << ": " << c.line;
-  }
+        run(blocks +
+            "FREEMEM $A\r\nFREEMEM $B\r\nFREEMEM $X\r\nFREEMEM $Z\r\nFREEMEM $B24\r\nFREEMEM $B40\r\n"
+            "FREEMEM $B56\r\nFREEMEM $B72\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\nSTORE FREED ~V1");
+        if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
+        for (int round = 0; round < 200; ++round) {
+          void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
+          void* q = std::calloc(1, 64);
+          void* r = std::calloc(1, static_cast<std::size_t>(8 + round % 9 * 8));
+          std::free(p);
+          std::free(q);
+          std::free(r);
+        }
+        return wrong;
+      });
+      EXPECT_EQ(report, "") << regime.name << ": " << c.line;
+    }
 }
 
 // Fence posts beside blocks of every size up to 80 (the multiples of 16
@@ -312,7 +312,8 @@ TEST_F(RawMemory, AFencePostBesideABlockOfAnySizeFaultsTheLine) {
         std::string wrong;
         for (const char* block : {"P", "Q", "S"}) {
           std::vector<std::string> places;
-          for (int k = 0; k <= 16; ++k) places.push_back("ADD $" + std::string(block) + " ~V" + std::to_string(size + k));
+          for (int k = 0; k <= 16; ++k)
+            places.push_back("ADD $" + std::string(block) + " ~V" + std::to_string(size + k));
           for (int k = 1; k <= 16; ++k) places.push_back("SUB $" + std::string(block) + " ~V" + std::to_string(k));
           for (const std::string& place : places)
             for (const auto& c : commands) {

@@ -220,7 +220,8 @@ TEST_F(SharedBlocks, AReadOrWriteBesideABlockFaultsTheLine) {
           if (fault().find(c.fault) == std::string::npos) wrong += what + " the fault was \"" + fault() + "\";";
           if (shown("AFTER") != "0") wrong += what + " the script went on;";
           if (std::count(bytes, bytes + size, 7) != size) wrong += what + " the block changed;";
-          if (std::count(bytes + size, bytes + pageEnd, 0) != pageEnd - size) wrong += what + " its page's rest changed;";
+          if (std::count(bytes + size, bytes + pageEnd, 0) != pageEnd - size)
+            wrong += what + " its page's rest changed;";
         }
       run(open + "CLOSESHARED $NM");
       return wrong.size() > 2000 ? wrong.substr(0, 2000) + "..." : wrong;
