@@ -235,7 +235,9 @@ class MemoryBlocks::Space {
     if (!run) return 0;
     const std::uint64_t at = run + page_;
     if (::mmap(bytesAt(at), data * page_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, fd, 0) == MAP_FAILED) {
-      giveRun(run, data + 2);  // still the free pages they were
+      // A failed mapping may have left a hole; the pages are given back
+      // only once they are the registry's again.
+      if (close(at, data * page_)) giveRun(run, data + 2);
       return 0;
     }
     try {
