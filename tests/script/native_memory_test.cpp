@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_answer.hpp"
+#include "core/leak_check.hpp"
 #include "native_test_support.hpp"
 
 namespace quenlor::testing {
@@ -342,6 +343,12 @@ TEST_F(RawMemory, AFencePostBesideABlockOfAnySizeFaultsTheLine) {
 // peak is its own.
 TEST_F(RawMemory, ManySmallBlocksKeptAtOnceTakeLittleMemory) {
   constexpr int kBlocks = 10000;
+#ifdef QUENLOR_LEAK_CHECKED
+  // The sanitizer's allocator pads the registry's own records of the blocks.
+  constexpr long kBytesABlock = 1024;
+#else
+  constexpr long kBytesABlock = 512;
+#endif
   const std::string report = answerOfChild([&]() -> std::string {
     const long grew = peakGrowthKb([&] {
       run("STORE I ~V0\r\nLBL TOP\r\nALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nADD $I ~V1 I\r\nLESS $I ~V" +
@@ -350,7 +357,7 @@ TEST_F(RawMemory, ManySmallBlocksKeptAtOnceTakeLittleMemory) {
     std::string wrong;
     if (!fault().empty()) wrong += " the fault was \"" + fault() + "\";";
     if (native.memory.blockCount() != kBlocks) wrong += " " + std::to_string(native.memory.blockCount()) + " blocks;";
-    if (grew * 1024 > 512L * kBlocks) wrong += " " + std::to_string(grew * 1024 / kBlocks) + " resident bytes a block;";
+    if (grew * 1024 > kBytesABlock * kBlocks) wrong += " " + std::to_string(grew * 1024 / kBlocks) + " resident bytes a block;";
     return wrong;
   });
   EXPECT_EQ(report, "");
