@@ -357,7 +357,8 @@ TEST_F(RawMemory, ManySmallBlocksKeptAtOnceTakeLittleMemory) {
     std::string wrong;
     if (!fault().empty()) wrong += " the fault was \"" + fault() + "\";";
     if (native.memory.blockCount() != kBlocks) wrong += " " + std::to_string(native.memory.blockCount()) + " blocks;";
-    if (grew * 1024 > kBytesABlock * kBlocks) wrong += " " + std::to_string(grew * 1024 / kBlocks) + " resident bytes a block;";
+    if (grew * 1024 > kBytesABlock * kBlocks)
+      wrong += " " + std::to_string(grew * 1024 / kBlocks) + " resident bytes a block;";
     return wrong;
   });
   EXPECT_EQ(report, "");
