@@ -3,15 +3,21 @@
 //   same loop (goal: at most 2x);
 //   POKE4 and PEEKUN in an ALLOCMEM block against STORE (goal: at most 2x);
 //   10,000 training steps of a 10-20-5 network by script against the same
-//   algorithm in Lua on tables (goal: at most 2x of Lua).
+//   algorithm in Lua on tables (goal: at most 2x of Lua);
+//   ALLOCMEM and FREEMEM of a small block that is written once, against the
+//   same loop on blocks from the heap (goal: at most 3x of the heap's).
 // Runs are interleaved; prints the median ratios, what one line of each
-// command takes beyond the bare loop, ALLOCMEM and FREEMEM of a small block
-// that is written once, and the memory 10,000 such blocks take (figures, no
-// goal), and the verdict last.
+// command takes beyond the bare loop (figures, no goal), ALLOCMEM and FREEMEM
+// beside the heap's figure, the memory 10,000 such blocks take (a figure),
+// and the verdict last.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,8 +102,58 @@ void BM_Memory_Store(benchmark::State& state) {
 }
 
 // A small block had, written and given back, a million times.
-void BM_Memory_AllocFree(benchmark::State& state) {
-  runScript(state, kLoopHead + "ALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nFREEMEM $A\r\n" + kLoopTail, "I", Value(1000000));
+const std::string kAllocFreeLoop = kLoopHead + "ALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nFREEMEM $A\r\n" + kLoopTail;
+void BM_Memory_AllocFree(benchmark::State& state) { runScript(state, kAllocFreeLoop, "I", Value(1000000)); }
+
+// The heap's figure: the same loop with ALLOCMEM, POKE4 and FREEMEM on
+// blocks from calloc, kept in a map as a registry must keep them (the
+// lookup of POKE4 after a new block, the insertion and the removal), the
+// way ALLOCMEM once worked.
+std::map<std::uint64_t, std::size_t> g_heapBlocks;
+
+void heapAllocmem(ScriptEngine& e, const CommandArgs& a) {
+  const auto n = static_cast<std::size_t>(a[0].asInt());
+  void* p = std::calloc(std::max<std::size_t>(n, 1), 1);
+  const auto address = reinterpret_cast<std::uint64_t>(p);
+  if (p) g_heapBlocks[address] = n;
+  e.setVar(a, 1, Value(static_cast<std::int64_t>(address)));
+}
+void heapPoke4(ScriptEngine& e, const CommandArgs& a) {
+  const auto address = static_cast<std::uint64_t>(a[0].asInt());
+  auto it = g_heapBlocks.upper_bound(address);
+  if (it == g_heapBlocks.begin() || (--it, address - it->first + 4 > it->second)) {
+    e.fault("POKE4 cannot write that address");
+    return;
+  }
+  const auto word = static_cast<std::uint32_t>(a[1].asInt());
+  std::memcpy(reinterpret_cast<void*>(address), &word, 4);
+}
+void heapFreemem(ScriptEngine& e, const CommandArgs& a) {
+  auto it = g_heapBlocks.find(static_cast<std::uint64_t>(a[0].asInt()));
+  if (it == g_heapBlocks.end()) {
+    e.fault("FREEMEM of an address that ALLOCMEM did not give");
+    return;
+  }
+  std::free(reinterpret_cast<void*>(it->first));
+  g_heapBlocks.erase(it);
+}
+
+void BM_Memory_AllocFreeHeap(benchmark::State& state) {
+  struct HeapEngine : Engine {
+    HeapEngine() {
+      for (ScriptRoutine& r : routines) {
+        if (r.name == "cmd_allocmem") r.fn = heapAllocmem;
+        if (r.name == "cmd_poke4") r.fn = heapPoke4;
+        if (r.name == "cmd_freemem") r.fn = heapFreemem;
+      }
+    }
+  };
+  auto e = std::make_unique<HeapEngine>();
+  const Value text = Value::text(kAllocFreeLoop);
+  for (auto _ : state) {
+    e->engine.runScriptText(text);
+    if (!e->engine.lastFault().empty()) state.SkipWithError(e->engine.lastFault().c_str());
+  }
 }
 
 // What 10,000 blocks of 64 bytes, each written once and all kept, add to the
@@ -260,6 +316,7 @@ BENCHMARK(BM_Network_Script)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Loop_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_Poke4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memory_AllocFree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory_AllocFreeHeap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -296,6 +353,17 @@ int main(int argc, char** argv) {
   if (bare > 0 && poke4 > 0) {
     std::printf("\nOne line beyond the bare loop (%.2f ms a million steps):\n", bare * 1e3);
     for (const auto& [name, seconds] : lines) std::printf("  %-18s %7.1f ns\n", name, seconds * 1e3);
+  }
+  // ALLOCMEM + FREEMEM of a small block against the same on the heap
+  // (goal: at most 3x).
+  const double ours = rows.seconds("BM_Memory_AllocFree") - poke4;
+  const double heap = rows.seconds("BM_Memory_AllocFreeHeap") - poke4;
+  if (poke4 > 0 && rows.seconds("BM_Memory_AllocFreeHeap") > 0 && heap > 0) {
+    std::printf("  %-18s %7.1f ns on the heap (calloc, free and a map), ratio %.2f\n", "ALLOCMEM + FREEMEM", heap * 1e3,
+                ours / heap);
+    verdict.atMost("ALLOCMEM + FREEMEM / the heap's", ours / heap, 3.0, "x");
+  } else {
+    verdict.check("ALLOCMEM + FREEMEM / the heap's", false, "not measured");
   }
   printBlockMemory();
   return verdict.print();

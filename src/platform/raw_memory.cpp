@@ -133,10 +133,15 @@ std::size_t defaultGuardedBlocks() {
 }
 
 constexpr std::size_t kAlign = 16;
-// Slots in shared pages: sizes in steps of kAlign up to kSlotBytes, cut from
-// runs of kChunkPages pages.
-constexpr std::size_t kSlotBytes = 1024;
-constexpr std::size_t kChunkPages = 16;
+// Room after every block that belongs to no block: more than 16 bytes, so
+// that a range starting up to 16 bytes past a block's end (or before its
+// start, in the room of the block below) lies inside no neighbour.
+constexpr std::size_t kRoom = 17;
+// What a block of pages of its own without unreachable pages leaves over at
+// the end of its last page.
+constexpr std::size_t kBareRoom = 32;
+// Slots are cut from stretches of kChunkPages pages, opened at once.
+constexpr std::size_t kChunkPages = 64;
 // Up to kKeptRuns freed blocks of kKeptPages pages keep them for the next
 // block of as many (at most 256 kB with 4 kB pages).
 constexpr std::size_t kKeptPages = 1;
@@ -157,14 +162,24 @@ std::uint64_t systemMemory() {
   return (static_cast<std::uint64_t>(info.totalram) + info.totalswap) * info.mem_unit;
 }
 
+// The bytes a block takes: its size rounded up to 16, one at least, so that
+// every block has an address of its own.
+std::size_t roundedBytes(std::size_t n) { return (std::max<std::size_t>(n, 1) + kAlign - 1) & ~(kAlign - 1); }
+
+// The slot of a small block: its bytes and the room after them, rounded up
+// to 16 so that the next slot starts 16-aligned.
+std::size_t slotBytes(std::size_t n) { return (std::max<std::size_t>(n, 1) + kRoom + kAlign - 1) & ~(kAlign - 1); }
+
 }  // namespace
 
-// The address space reserved for allocations, and which of its pages are
-// free. Free pages and the pages beside a block cannot be reached; a block's
-// own pages (and runs of slots) are readable and writable.
+// The address space reserved for the registry's blocks, and which of its
+// pages are free. Free pages, the first page of each region and the pages
+// beside a guarded block or a shared one cannot be reached; a block's own
+// pages, and stretches of slots, are readable and writable.
 class MemoryBlocks::Space {
  public:
-  explicit Space(std::size_t guardedBlocks) : guardedLimit_(guardedBlocks), page_(pageBytes()) {
+  explicit Space(std::size_t guardedBlocks)
+      : guardedLimit_(guardedBlocks), page_(pageBytes()), freeSlots_(slotBytes(page_ - 1) / kAlign + 1) {
     kept_.reserve(kKeptRuns);  // a free never fails for want of room to keep pages
   }
   ~Space() {
@@ -173,32 +188,74 @@ class MemoryBlocks::Space {
   Space(const Space&) = delete;
   Space& operator=(const Space&) = delete;
 
-  // bytes (a multiple of kAlign) for a block, zeroed; sets where it lies.
-  // 0 when there is no memory for them.
-  std::uint64_t allocate(std::size_t bytes, Block& b) {
+  // A block of n bytes, zeroed; sets where it lies. 0 when there is no
+  // memory for it.
+  std::uint64_t allocate(std::size_t n, Block& b) {
+    const std::size_t bytes = roundedBytes(n);
+    if (n < page_) return slot(n, bytes, b);
     std::uint64_t at = reopened(bytes, b);
     if (!at && guarded_ < guardedLimit_) at = ownPages(bytes, b, true);
-    if (!at && bytes <= kSlotBytes) at = slot(bytes, b);
     if (!at) at = ownPages(bytes, b, false);
     return at;
   }
 
-  void release(const Block& b) {
+  void release(std::uint64_t address, const Block& b) {
     switch (b.kind) {
       case Kind::Guarded:
-        if (b.extent - 2 <= kKeptPages && kept_.size() < kKeptRuns &&
-            ::mprotect(bytesAt(b.run + page_), (b.extent - 2) * page_, PROT_NONE) == 0) {
-          kept_.push_back({b.run, b.extent});
+        if (b.pages - 2 <= kKeptPages && kept_.size() < kKeptRuns &&
+            ::mprotect(bytesAt(b.firstPage + page_), (b.pages - 2) * page_, PROT_NONE) == 0) {
+          kept_.push_back({b.firstPage, b.pages});
           break;
         }
-        closeGuarded(b.run, b.extent);
+        closeGuarded(b.firstPage, b.pages);
         break;
       case Kind::Bare:
-        if (close(b.run, b.extent * page_)) giveRun(b.run, b.extent);
+        if (close(b.firstPage, b.pages * page_)) giveRun(b.firstPage, b.pages);
         break;
-      case Kind::Slot: freeSlots_[b.extent / kAlign - 1].push_back(b.run); break;
+      case Kind::Slot: {
+        // A slot is kept for the next block of its size; a failure to keep
+        // it only loses its bytes.
+        std::vector<std::uint64_t>& freed = freeSlots_[slotBytes(b.size) / kAlign];
+        try {
+          freed.push_back(address);
+        } catch (const std::bad_alloc&) {
+        }
+        break;
+      }
       case Kind::Mapped: break;
     }
+  }
+
+  // size bytes of the object fd in pages of their own between two
+  // unreachable ones: their first byte, or 0.
+  std::uint64_t mapShared(int fd, std::size_t size) {
+    if (size == 0 || size > kLargestBlock) return 0;
+    const std::size_t data = (size + page_ - 1) / page_;
+    const std::uint64_t run = takeRun(data + 2);
+    if (!run) return 0;
+    const std::uint64_t at = run + page_;
+    if (::mmap(bytesAt(at), data * page_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED, fd, 0) == MAP_FAILED) {
+      // A failed mapping may have left a hole; the pages are given back
+      // only once they are the registry's again.
+      if (close(at, data * page_)) giveRun(run, data + 2);
+      return 0;
+    }
+    try {
+      shared_[at] = data + 2;
+    } catch (const std::bad_alloc&) {
+      unmapShared(at, data + 2);
+      return 0;
+    }
+    return at;
+  }
+
+  bool unmapShared(std::uint64_t at) {
+    auto it = shared_.find(at);
+    if (it == shared_.end()) return false;
+    const std::size_t pages = it->second;
+    shared_.erase(it);
+    unmapShared(at, pages);
+    return true;
   }
 
   // Whether [address, end) touches the reserved space.
@@ -210,9 +267,21 @@ class MemoryBlocks::Space {
   }
 
  private:
+  // The object's pages mapped again with no access (the object is no longer
+  // reached through them) and given back to the free pages; pages that
+  // cannot be mapped again are kept out of them, unreachable.
+  void unmapShared(std::uint64_t at, std::size_t pages) {
+    const std::uint64_t run = at - page_;
+    if (::mmap(bytesAt(at), (pages - 2) * page_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+        MAP_FAILED)
+      giveRun(run, pages);
+    else
+      ::mprotect(bytesAt(at), (pages - 2) * page_, PROT_NONE);
+  }
+
   // The pages of a block freed a moment ago, as many, opened again: a loop
-  // that gets and frees a small block costs one change of access each way
-  // instead of fresh pages (a new mapping and a page fault).
+  // that gets and frees a one-page block costs one change of access each
+  // way instead of fresh pages (a new mapping and a page fault).
   std::uint64_t reopened(std::size_t bytes, Block& b) {
     const std::size_t pages = (bytes + page_ - 1) / page_ + 2;
     for (std::size_t k = kept_.size(); k-- > 0;) {
@@ -227,25 +296,26 @@ class MemoryBlocks::Space {
       const std::uint64_t at = run + (pages - 1) * page_ - bytes;
       std::memset(bytesAt(at), 0, bytes);
       b.kind = Kind::Guarded;
-      b.run = run;
-      b.extent = pages;
+      b.firstPage = run;
+      b.pages = pages;
       return at;
     }
     return 0;
   }
 
-  // Pages of its own, between two unreachable ones when guarded; the block
-  // ends at the end of its last page.
+  // Pages of its own: between two unreachable ones when guarded, the block
+  // ending at the end of its last page; else with kBareRoom bytes of its
+  // last page after it.
   std::uint64_t ownPages(std::size_t bytes, Block& b, bool guarded) {
-    const std::size_t data = (bytes + page_ - 1) / page_;
+    const std::size_t guards = guarded ? 1 : 0;
+    const std::size_t data = (bytes + (guarded ? 0 : kBareRoom) + page_ - 1) / page_;
     const std::uint64_t run = openRun(data, guarded);
     if (!run) return 0;
-    const std::size_t guards = guarded ? 1 : 0;
     guarded_ += guards;
     b.kind = guarded ? Kind::Guarded : Kind::Bare;
-    b.run = run;
-    b.extent = data + 2 * guards;
-    return run + (data + guards) * page_ - bytes;
+    b.firstPage = run;
+    b.pages = data + 2 * guards;
+    return run + (data + guards) * page_ - bytes - (guarded ? 0 : kBareRoom);
   }
 
   // A run of `data` readable and writable pages, between two unreachable
@@ -267,26 +337,28 @@ class MemoryBlocks::Space {
     if (close(run + page_, (pages - 2) * page_)) giveRun(run, pages);
   }
 
-  std::uint64_t slot(std::size_t bytes, Block& b) {
-    std::vector<std::uint64_t>& freed = freeSlots_[bytes / kAlign - 1];
+  // A freed slot of the block's size, zeroed, or the next one of the
+  // stretch; slots of every size are cut from the same stretch, one after
+  // the other.
+  std::uint64_t slot(std::size_t n, std::size_t bytes, Block& b) {
+    const std::size_t take = slotBytes(n);
+    std::vector<std::uint64_t>& freed = freeSlots_[take / kAlign];
     std::uint64_t at;
     if (!freed.empty()) {
       at = freed.back();
       freed.pop_back();
       std::memset(bytesAt(at), 0, bytes);
     } else {
-      if (chunkEnd_ - chunkNext_ < bytes) {
+      if (chunkEnd_ - chunkNext_ < take) {
         const std::uint64_t run = openRun(kChunkPages, false);
         if (!run) return 0;
         chunkNext_ = run;
         chunkEnd_ = run + kChunkPages * page_;
       }
-      at = chunkNext_;
-      chunkNext_ += bytes;
+      at = chunkNext_;  // fresh pages: zeros already
+      chunkNext_ += take;
     }
     b.kind = Kind::Slot;
-    b.run = at;
-    b.extent = bytes;
     return at;
   }
 
@@ -300,16 +372,18 @@ class MemoryBlocks::Space {
   }
 
   // The smallest free run of at least `pages` pages, from its start; the
-  // space grows by a region when none is long enough.
+  // space grows by a region when none is long enough. A region's first page
+  // is never handed out: a block never starts where the space does, so the
+  // bytes just before it are reserved too.
   std::uint64_t takeRun(std::size_t pages) {
     auto it = freeBySize_.lower_bound({pages, 0});
     if (it == freeBySize_.end()) {
-      const std::size_t grown = std::max(pages, kRegionPages);
+      const std::size_t grown = std::max(pages + 1, kRegionPages);
       void* p = ::mmap(nullptr, grown * page_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (p == MAP_FAILED) return 0;
       const auto base = reinterpret_cast<std::uint64_t>(p);
       regions_[base] = base + grown * page_;
-      giveRun(base, grown);
+      giveRun(base + page_, grown - 1);
       it = freeBySize_.lower_bound({pages, 0});
     }
     const auto [length, start] = *it;
@@ -344,7 +418,7 @@ class MemoryBlocks::Space {
   }
 
   std::size_t guardedLimit_;
-  std::size_t guarded_ = 0;  // blocks with pages of their own, the kept ones' included
+  std::size_t guarded_ = 0;  // blocks with unreachable pages beside them, the kept ones' included
   // Freed blocks whose pages are kept (no access, but not given back) to be
   // opened again: the first page and the pages of each run.
   std::vector<std::pair<std::uint64_t, std::size_t>> kept_;
@@ -352,8 +426,11 @@ class MemoryBlocks::Space {
   std::map<std::uint64_t, std::uint64_t> regions_;  // first byte -> end
   std::map<std::uint64_t, std::size_t> freeAt_;     // free runs: first byte -> pages
   std::set<std::pair<std::size_t, std::uint64_t>> freeBySize_;
-  std::vector<std::uint64_t> freeSlots_[kSlotBytes / kAlign];
-  std::uint64_t chunkNext_ = 0, chunkEnd_ = 0;  // the rest of the run slots are cut from
+  // Mapped shared blocks: first byte -> pages, the unreachable ones included.
+  std::map<std::uint64_t, std::size_t> shared_;
+  // Freed slots by their bytes / kAlign.
+  std::vector<std::vector<std::uint64_t>> freeSlots_;
+  std::uint64_t chunkNext_ = 0, chunkEnd_ = 0;  // the rest of the stretch slots are cut from
 };
 
 MemoryBlocks::MemoryBlocks() : MemoryBlocks(defaultGuardedBlocks()) {}
@@ -365,19 +442,22 @@ MemoryBlocks::~MemoryBlocks() = default;
 
 std::uint64_t MemoryBlocks::allocate(std::size_t n) {
   if (n > kLargestBlock || (n > kRegionPages * pageBytes() && n > systemMemory())) return 0;
-  // Room for one byte at least, so that every block has an address of its own.
-  const std::size_t bytes = (std::max<std::size_t>(n, 1) + kAlign - 1) & ~(kAlign - 1);
   Block b{n};
-  const std::uint64_t address = space_->allocate(bytes, b);
+  const std::uint64_t address = space_->allocate(n, b);
   if (!address) return 0;
-  blocks_[address] = b;
+  try {
+    blocks_[address] = b;
+  } catch (const std::bad_alloc&) {
+    space_->release(address, b);
+    return 0;
+  }
   return address;
 }
 
 bool MemoryBlocks::release(std::uint64_t address) {
   auto it = blocks_.find(address);
   if (it == blocks_.end() || it->second.kind == Kind::Mapped) return false;
-  space_->release(it->second);
+  space_->release(address, it->second);
   blocks_.erase(it);
   lastStart_ = lastSize_ = 0;
   return true;
@@ -391,21 +471,43 @@ void MemoryBlocks::removeMapped(std::uint64_t address) {
   lastStart_ = lastSize_ = 0;
 }
 
-unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) const {
+std::uint64_t MemoryBlocks::mapShared(int fd, std::size_t size) {
+  const std::uint64_t address = space_->mapShared(fd, size);
+  if (!address) return 0;
+  try {
+    addMapped(address, size);
+  } catch (const std::bad_alloc&) {
+    space_->unmapShared(address);
+    return 0;
+  }
+  return address;
+}
+
+bool MemoryBlocks::unmapShared(std::uint64_t address) {
+  removeMapped(address);
+  return space_->unmapShared(address);
+}
+
+std::map<std::uint64_t, MemoryBlocks::Block>::const_iterator MemoryBlocks::holding(std::uint64_t address,
+                                                                                   std::size_t n) const {
   auto it = blocks_.upper_bound(address);
-  if (it == blocks_.begin()) return nullptr;
+  if (it == blocks_.begin()) return blocks_.end();
   --it;
+  const std::uint64_t offset = address - it->first;
+  const std::size_t size = it->second.size;
+  if (offset > size || n > size - offset) return blocks_.end();
+  return it;
+}
+
+unsigned char* MemoryBlocks::insideAny(std::uint64_t address, std::size_t n) const {
+  const auto it = holding(address, n);
   // Another program may shrink a shared object under its mapping; a plain
   // access past its new end would end this program with SIGBUS, so mapped
   // blocks always go through the kernel, which answers such a page as
   // unreadable.
-  if (it->second.kind == Kind::Mapped) return nullptr;
-  std::uint64_t start = it->first;
-  std::size_t size = it->second.size;
-  std::uint64_t offset = address - start;
-  if (offset > size || n > size - offset) return nullptr;
-  lastStart_ = start;
-  lastSize_ = size;
+  if (it == blocks_.end() || it->second.kind == Kind::Mapped) return nullptr;
+  lastStart_ = it->first;
+  lastSize_ = it->second.size;
   return reinterpret_cast<unsigned char*>(address);
 }
 
@@ -413,10 +515,12 @@ bool MemoryBlocks::refused(std::uint64_t address, std::size_t n) const {
   if (n == 0) return false;
   if (wraps(address, n)) return true;
   const std::uint64_t end = address + n;
-  // Every allocation lies in the reserved space, and nothing else does.
-  if (space_->touches(address, end)) return !insideAny(address, n);
-  // The last block that starts before the end is the only one the range
-  // can touch: blocks do not overlap, and allocations lie in the space.
+  // Every allocation lies in the reserved space, and so does every shared
+  // block mapped here; in it, only what lies inside one block is reached.
+  if (space_->touches(address, end)) return holding(address, n) == blocks_.end();
+  // Outside it, only mappings made elsewhere: the last block that starts
+  // before the end is the only one the range can touch, as blocks do not
+  // overlap.
   auto it = blocks_.lower_bound(end);
   if (it == blocks_.begin()) return false;
   --it;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/raw_memory.hpp"
+
 namespace quenlor::platform {
 
 namespace {
@@ -86,9 +88,8 @@ std::int64_t SharedMemory::create(std::string_view name, std::int64_t size) {
     return kSharedFailed;
   };
   if (ftruncate(fd, static_cast<off_t>(size)) != 0) return fail();
-  void* p = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (p == MAP_FAILED) return fail();
-  auto address = reinterpret_cast<std::uint64_t>(p);
+  const std::uint64_t address = map(fd, static_cast<std::size_t>(size));
+  if (!address) return fail();
   blocks_.push_back(Block{std::string(name), fd, address, static_cast<std::size_t>(size), true});
   return static_cast<std::int64_t>(address);
 }
@@ -105,12 +106,11 @@ std::int64_t SharedMemory::open(std::string_view name) {
     return kSharedNotFound;
   }
   auto size = static_cast<std::size_t>(info.st_size);
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (p == MAP_FAILED) {
+  const std::uint64_t address = map(fd, size);
+  if (!address) {
     ::close(fd);
     return kSharedNotFound;
   }
-  auto address = reinterpret_cast<std::uint64_t>(p);
   blocks_.push_back(Block{std::string(name), fd, address, size, false});
   return static_cast<std::int64_t>(address);
 }
@@ -133,10 +133,19 @@ bool SharedMemory::close(std::uint64_t address) {
   return false;
 }
 
+std::uint64_t SharedMemory::map(int fd, std::size_t size) {
+  if (memory_) return memory_->mapShared(fd, size);
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return p == MAP_FAILED ? 0 : reinterpret_cast<std::uint64_t>(p);
+}
+
 void SharedMemory::closeAt(std::size_t i) {
   Block b = blocks_[i];
   blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(i));
-  munmap(reinterpret_cast<void*>(b.address), b.size);
+  if (memory_)
+    memory_->unmapShared(b.address);
+  else
+    munmap(reinterpret_cast<void*>(b.address), b.size);
   ::close(b.fd);
   if (b.created) {
     std::string sys = systemName(b.name);

@@ -3,7 +3,10 @@
 // memory objects ("/" + name), mapped read-write.
 //
 // The table keeps the blocks this program created or opened and has not
-// closed. Blocks the program created are unlinked when they are closed and,
+// closed. Given the registry of raw memory, blocks are mapped into its
+// reserved space, between pages that cannot be reached, and registered there
+// (a closed block's space stays the registry's); without it, wherever the
+// system puts them. Blocks the program created are unlinked when they are closed and,
 // for those still open, when the program exits, so no name of ours outlives
 // the run.
 
@@ -14,6 +17,8 @@
 #include <vector>
 
 namespace quenlor::platform {
+
+class MemoryBlocks;
 
 // Results of the create and open calls besides an address.
 inline constexpr std::int64_t kSharedExists = -1;    // create: the name is taken in the system
@@ -30,7 +35,8 @@ class SharedMemory {
     bool created;  // ours to unlink
   };
 
-  SharedMemory() = default;
+  // memory, when given, must outlive this table.
+  explicit SharedMemory(MemoryBlocks* memory = nullptr) : memory_(memory) {}
   ~SharedMemory();  // closes every block (unlinking the ones it created)
   SharedMemory(const SharedMemory&) = delete;
   SharedMemory& operator=(const SharedMemory&) = delete;
@@ -55,6 +61,9 @@ class SharedMemory {
 
  private:
   void closeAt(std::size_t i);
+  // size bytes of fd mapped read-write: their address, or 0.
+  std::uint64_t map(int fd, std::size_t size);
+  MemoryBlocks* memory_;
   std::vector<Block> blocks_;
 };
 

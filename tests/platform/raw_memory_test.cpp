@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "child_peak.hpp"
@@ -196,15 +197,6 @@ bool mapped(std::uint64_t address) {
   return ::mincore(reinterpret_cast<void*>(address & ~(page - 1)), page, &resident) == 0;
 }
 
-std::size_t mappingCount() {
-  std::FILE* maps = std::fopen("/proc/self/maps", "r");
-  if (!maps) return 0;
-  std::size_t lines = 0;
-  for (int c; (c = std::fgetc(maps)) != EOF;) lines += c == '\n';
-  std::fclose(maps);
-  return lines;
-}
-
 // How many of this process's mappings overlap [lo, hi).
 std::size_t mappingsOverlapping(std::uint64_t lo, std::uint64_t hi) {
   std::FILE* maps = std::fopen("/proc/self/maps", "r");
@@ -231,25 +223,35 @@ long addressSpaceKb() {
   return kb;
 }
 
+// The regimes a registry's blocks can be in: large blocks between
+// unreachable pages, past a lowered budget for them (some still guarded, the
+// rest not), and with none guarded. Small blocks take slots in all three.
+struct Regime {
+  const char* name;
+  std::size_t guardedBlocks;
+};
+constexpr Regime kRegimes[] = {{"guarded", std::size_t{1} << 20}, {"past a budget of 2", 2}, {"past a budget of 0", 0}};
+
 // Allocations lie in memory of their own, not the heap: a range that touches
 // a block without lying inside it is refused whole, before the block, past
 // its end, between blocks, in a block freed already, by every operation, and
-// the bytes of every block stay as they were. Blocks with pages of their own
-// (the usual ones) and blocks packed into shared pages (past the share of
-// the system's mappings that blocks take) alike.
+// the bytes of every block stay as they were. The blocks are had one after
+// the other, so that neighbours lie as close as the registry puts them: a
+// range up to 16 bytes past a block's end, or up to 16 bytes before its
+// start, must not lie inside the next block or the one before.
 TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWhole) {
   enum class Op { Write, Read, Readable, Fill, CopyTo, CopyFrom };
   const Op ops[] = {Op::Write, Op::Read, Op::Readable, Op::Fill, Op::CopyTo, Op::CopyFrom};
   constexpr std::size_t kSize = ~std::size_t{0};  // the block's size
   constexpr std::size_t kAround = kSize - 1;      // the block's size and 16
   struct Case {
-    const char* name;
+    std::string name;
     std::int64_t from;  // from the block's start; from its end when fromEnd
     bool fromEnd;
     std::size_t n;
     bool done;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"the whole block", 0, false, kSize, true},
       {"its last byte", -1, true, 1, true},
       {"its first byte", 0, false, 1, true},
@@ -262,38 +264,48 @@ TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWho
       {"from before it to past its end", -8, false, kAround, false},
       {"nothing at its end", 0, true, 0, true},
   };
-  const std::size_t sizes[] = {0, 24, 40, 56, 64, 72, 100, 4096, 5000};
-  for (const std::size_t guarded : {std::size_t{1} << 20, std::size_t{0}}) {
-    SCOPED_TRACE(guarded ? "pages of their own" : "packed");
-    MemoryBlocks blocks(guarded);
+  for (int k = 1; k <= 16; ++k) {
+    const std::string at = std::to_string(k);
+    cases.push_back({"a byte " + at + " past its end", k, true, 1, false});
+    cases.push_back({"16 bytes from " + at + " past its end", k, true, 16, false});
+    cases.push_back({"a byte " + at + " before it", -k, false, 1, false});
+    cases.push_back({"16 bytes from " + at + " before it", -k - 16, false, 16, false});
+  }
+  std::vector<std::size_t> sizes;
+  for (std::size_t size = 0; size <= 80; ++size) sizes.push_back(size);
+  for (const std::size_t size : {100, 1000, 4095, 4096, 4097, 5000, 8192}) sizes.push_back(size);
+  for (const Regime& regime : kRegimes) {
+    SCOPED_TRACE(regime.name);
+    MemoryBlocks blocks(regime.guardedBlocks);
     const std::uint64_t far = blocks.allocate(8192);  // the other side of a copy
     ASSERT_NE(far, 0u);
-    // Each block after a freed one of 16 bytes: packed blocks would
-    // otherwise lie side by side, and a range past one's end would lie in
-    // the next.
-    std::vector<std::pair<std::uint64_t, std::size_t>> live;
-    std::vector<std::uint64_t> spacers;
-    for (const std::size_t size : sizes) {
-      spacers.push_back(blocks.allocate(16));
-      const std::uint64_t a = blocks.allocate(size);
-      ASSERT_NE(a, 0u);
-      live.push_back({a, size});
-    }
+    // Three blocks of each size, the middle one looked at.
+    std::vector<std::pair<std::uint64_t, std::size_t>> live, looked;
+    for (const std::size_t size : sizes)
+      for (int k = 0; k < 3; ++k) {
+        const std::uint64_t a = blocks.allocate(size);
+        ASSERT_NE(a, 0u);
+        live.push_back({a, size});
+        if (k == 1) looked.push_back({a, size});
+      }
     // Freed blocks among live ones.
     std::vector<std::uint64_t> freed;
     for (const std::size_t size : {std::size_t{24}, std::size_t{64}, std::size_t{4096}}) {
       freed.push_back(blocks.allocate(size));
       ASSERT_NE(freed.back(), 0u);
-      live.push_back({blocks.allocate(32), 32});
+      live.push_back({blocks.allocate(size), size});
     }
-    freed.insert(freed.end(), spacers.begin(), spacers.end());
     for (const std::uint64_t f : freed) ASSERT_TRUE(blocks.release(f));
     for (const auto& [a, size] : live) std::memset(reinterpret_cast<void*>(a), 7, size);
-    std::vector<unsigned char> scratch(8192, 1);
-    auto unchanged = [&] {
-      for (const auto& [a, size] : live) {
-        const auto* p = reinterpret_cast<const unsigned char*>(a);
-        if (std::count(p, p + size, 7) != static_cast<std::ptrdiff_t>(size)) return false;
+    std::sort(live.begin(), live.end());
+    std::vector<unsigned char> scratch(16384, 1);
+    // Whether the blocks near the range (or all of them) hold their pattern.
+    auto unchanged = [&](std::uint64_t at = 0, std::size_t n = ~std::size_t{0} / 2) {
+      const std::uint64_t lo = at > 16384 ? at - 16384 : 0;
+      for (auto it = std::lower_bound(live.begin(), live.end(), std::pair<std::uint64_t, std::size_t>{lo, 0});
+           it != live.end() && it->first < at + n + 16384; ++it) {
+        const auto* p = reinterpret_cast<const unsigned char*>(it->first);
+        if (std::count(p, p + it->second, 7) != static_cast<std::ptrdiff_t>(it->second)) return false;
       }
       return true;
     };
@@ -308,8 +320,7 @@ TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWho
       }
       return false;
     };
-    for (const auto& [a, size] : live) {
-      if (size == 32) continue;  // the neighbours of the freed blocks
+    for (const auto& [a, size] : looked) {
       for (const Case& c : cases) {
         const std::size_t n = c.n == kSize ? size : c.n == kAround ? size + 16 : c.n;
         const std::uint64_t at = a + (c.fromEnd ? size : 0) + static_cast<std::uint64_t>(c.from);
@@ -318,8 +329,8 @@ TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWho
         for (const Op op : ops) {
           const bool ok = attempt(op, at, n);
           EXPECT_EQ(ok, done) << c.name << ", block of " << size << ", op " << static_cast<int>(op);
-          if (!ok) {
-            EXPECT_TRUE(unchanged()) << c.name << ", block of " << size << ", op " << static_cast<int>(op);
+          if (!ok && (op == Op::Write || op == Op::Fill || op == Op::CopyTo)) {
+            EXPECT_TRUE(unchanged(at, n)) << c.name << ", block of " << size << ", op " << static_cast<int>(op);
           }
           std::memset(reinterpret_cast<void*>(a), 7, size);  // the pattern back where a write worked
         }
@@ -345,15 +356,16 @@ TEST(MemoryBlocks, ARangeThatTouchesAnAllocationWithoutLyingInsideItIsRefusedWho
   }
 }
 
-// What the unreachable pages give beside the registry's own refusal: the
-// kernel refuses the bytes past a block that ends at a page's end, before
-// the page a block starts in, and a freed block, whoever asks (a library the
-// script called, given a block's address).
-TEST(MemoryBlocks, ABlockOfItsOwnPagesHasUnreachablePagesOnEitherSide) {
+// What the unreachable pages give beside the registry's own refusal, for a
+// block of a page or more within the budget: the kernel refuses the bytes
+// past a block that ends at a page's end, before the page a block starts
+// in, and a freed block, whoever asks (a library the script called, given a
+// block's address).
+TEST(MemoryBlocks, ABlockOfAPageOrMoreHasUnreachablePagesOnEitherSide) {
   const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
   MemoryBlocks blocks;
   unsigned char byte = 0;
-  for (const std::size_t size : {std::size_t{16}, std::size_t{64}, std::size_t{4096}, std::size_t{12288}}) {
+  for (const std::size_t size : {std::size_t{4096}, std::size_t{4112}, std::size_t{12288}}) {
     const std::uint64_t a = blocks.allocate(size);
     ASSERT_NE(a, 0u);
     EXPECT_TRUE(readProcessMemory(a + size - 1, &byte, 1)) << size;
@@ -366,9 +378,9 @@ TEST(MemoryBlocks, ABlockOfItsOwnPagesHasUnreachablePagesOnEitherSide) {
 }
 
 TEST(MemoryBlocks, BlocksAreZeroedAndSixteenAligned) {
-  for (const std::size_t guarded : {std::size_t{1} << 20, std::size_t{0}}) {
-    SCOPED_TRACE(guarded ? "pages of their own" : "packed");
-    MemoryBlocks blocks(guarded);
+  for (const Regime& regime : kRegimes) {
+    SCOPED_TRACE(regime.name);
+    MemoryBlocks blocks(regime.guardedBlocks);
     std::vector<std::uint64_t> zeroBytes;
     for (int round = 0; round < 2; ++round) {  // the second round reuses what the first freed
       std::vector<std::uint64_t> got;
@@ -392,39 +404,93 @@ TEST(MemoryBlocks, BlocksAreZeroedAndSixteenAligned) {
 }
 
 // A script may keep many thousands of blocks at a time, as with the heap:
-// past their share of the system's limit on mappings, blocks are packed, so
-// the mappings they take stay within that share and all of them are had.
-TEST(MemoryBlocks, ManyThousandsOfBlocksStayWithinAShareOfTheMappings) {
-  std::size_t limit = 65530;
-  if (std::FILE* f = std::fopen("/proc/sys/vm/max_map_count", "r")) {
-    unsigned long read = 0;
-    if (std::fscanf(f, "%lu", &read) == 1) limit = read;
-    std::fclose(f);
-  }
-  std::vector<std::uint64_t> got;
-  got.reserve(100000);
-  const std::size_t before = mappingCount();
-  {
-    MemoryBlocks blocks;
-    for (int k = 0; k < 100000; ++k) {
-      const std::uint64_t a = blocks.allocate(static_cast<std::size_t>(8 + k % 7 * 24));
-      ASSERT_NE(a, 0u) << k;
-      reinterpret_cast<unsigned char*>(a)[0] = 1;
-      got.push_back(a);
+// small blocks share the stretches their slots are cut from, so 100,000 of
+// them take a handful of mappings; blocks of a page or more take about two
+// each up to the budget and share mappings past it.
+TEST(MemoryBlocks, ManyThousandsOfBlocksTakeFewMappings) {
+  struct Case {
+    const char* name;
+    std::size_t guardedBlocks;
+    int blocks;
+    std::size_t (*size)(int k);
+    std::size_t mappings;  // at most, where the blocks lie
+  };
+  const Case cases[] = {
+      {"small blocks", std::size_t{1} << 20, 100000, [](int k) { return static_cast<std::size_t>(8 + k % 7 * 24); }, 8},
+      {"blocks of a page or more past a budget of 1000", 1000, 5000,
+       [](int k) { return static_cast<std::size_t>(4096 + k % 3 * 1000); }, 2 * 1000 + 8},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint64_t> got;
+    got.reserve(static_cast<std::size_t>(c.blocks));
+    {
+      MemoryBlocks blocks(c.guardedBlocks);
+      for (int k = 0; k < c.blocks; ++k) {
+        const std::uint64_t a = blocks.allocate(c.size(k));
+        ASSERT_NE(a, 0u) << c.name << " " << k;
+        reinterpret_cast<unsigned char*>(a)[0] = 1;
+        got.push_back(a);
+      }
+      const auto [lo, hi] = std::minmax_element(got.begin(), got.end());
+      EXPECT_LE(mappingsOverlapping(*lo, *hi + 1), c.mappings) << c.name;
+      for (const std::uint64_t a : got) ASSERT_TRUE(blocks.release(a));
+      for (int k = 0; k < 1000; ++k) ASSERT_NE(blocks.allocate(c.size(k)), 0u) << c.name;
     }
-    // About two mappings for each of a quarter of the limit, and a few for
-    // the reserved space and the packed pages.
-    EXPECT_LT(mappingCount() - before, limit / 2 + 100);
-    for (const std::uint64_t a : got) ASSERT_TRUE(blocks.release(a));
-    for (int k = 0; k < 1000; ++k) ASSERT_NE(blocks.allocate(64), 0u);
+    // The registry gave every page back when it went: nothing is mapped
+    // where its blocks lay. (The count of all mappings is no measure here:
+    // the registry's own bookkeeping comes from the heap, and a sanitizer's
+    // allocator maps regions for it that it keeps.)
+    for (const std::uint64_t a : got) ASSERT_FALSE(mapped(a)) << c.name;
+    const auto [lo, hi] = std::minmax_element(got.begin(), got.end());
+    EXPECT_EQ(mappingsOverlapping(*lo, *hi + 1), 0u) << c.name;
   }
-  // The registry gave every page back when it went: nothing is mapped where
-  // its blocks lay. (The count of all mappings is no measure here: the
-  // registry's own bookkeeping comes from the heap, and a sanitizer's
-  // allocator maps regions for it that it keeps.)
-  for (const std::uint64_t a : got) ASSERT_FALSE(mapped(a));
-  const auto [lo, hi] = std::minmax_element(got.begin(), got.end());
-  EXPECT_EQ(mappingsOverlapping(*lo, *hi + 1), 0u);
+}
+
+// A shared memory object mapped by the registry: reached through the
+// kernel inside, with no block's room around it (its page's slack, the
+// unreachable page after it, the one before) refused by the registry and
+// the pages beside it refused by the kernel too; unmapped, its space stays
+// reserved and unreachable.
+TEST(MemoryBlocks, ASharedBlockIsMappedBetweenUnreachablePages) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  for (const std::size_t size : {std::size_t{1}, std::size_t{100}, page - 1, page, page + 1, 2 * page}) {
+    SCOPED_TRACE(size);
+    const int fd = ::memfd_create("quenlor-test", MFD_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+    MemoryBlocks blocks;
+    const std::uint64_t a = blocks.mapShared(fd, size);
+    ASSERT_NE(a, 0u);
+    EXPECT_EQ(a % page, 0u);
+    EXPECT_EQ(blocks.inside(a, 1), nullptr);  // through the kernel, always
+    std::vector<unsigned char> bytes(size, 7);
+    EXPECT_TRUE(blocks.write(a, bytes.data(), size));
+    unsigned char byte = 0;
+    EXPECT_TRUE(blocks.read(a + size - 1, &byte, 1));
+    EXPECT_EQ(byte, 7);
+    const std::size_t pageEnd = (size + page - 1) / page * page;
+    for (std::uint64_t at = a + size; at < a + size + 17; ++at) {
+      EXPECT_FALSE(blocks.write(at, &byte, 1)) << at - a;
+      EXPECT_FALSE(blocks.read(at, &byte, 1)) << at - a;
+      EXPECT_FALSE(blocks.fill(at, 1, 4)) << at - a;
+    }
+    if (pageEnd > size) {
+      EXPECT_FALSE(blocks.write(a + pageEnd - 1, &byte, 1));
+    }
+    EXPECT_FALSE(blocks.write(a - 1, &byte, 1));
+    EXPECT_FALSE(blocks.write(a - 16, &byte, 16));
+    EXPECT_FALSE(readProcessMemory(a + pageEnd, &byte, 1));
+    EXPECT_FALSE(readProcessMemory(a - 1, &byte, 1));
+    // Nothing was written into the slack of its last page.
+    for (std::size_t k = size; k < pageEnd; ++k) EXPECT_EQ(reinterpret_cast<const unsigned char*>(a)[k], 0) << k;
+    EXPECT_TRUE(blocks.unmapShared(a));
+    EXPECT_FALSE(blocks.unmapShared(a));
+    EXPECT_FALSE(blocks.read(a, &byte, 1));
+    EXPECT_FALSE(readProcessMemory(a, &byte, 1));
+    EXPECT_TRUE(mapped(a));  // still the registry's
+    EXPECT_EQ(blocks.blockCount(), 0u);
+    ::close(fd);
+  }
 }
 
 TEST(MemoryBlocks, LargeAndImpossibleSizes) {

@@ -5,12 +5,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "child_answer.hpp"
+#include "core/leak_check.hpp"
 #include "native_test_support.hpp"
 
 namespace quenlor::testing {
@@ -104,6 +108,23 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
   EXPECT_EQ(native.memory.blockCount(), 5u);
 }
 
+// The regimes of the registry a script's blocks can be in: blocks of a page
+// or more between unreachable pages (the usual), or past the budget for
+// those (lowered to none here). Small blocks take slots in both.
+struct Regime {
+  const char* name;
+  bool pastTheBudget;
+};
+constexpr Regime kRegimes[] = {{"within the budget", false}, {"past the budget", true}};
+
+// The registry a regime's script uses, made in the child that runs it.
+script::NativeServices* regimeServices(const Regime& regime, script::NativeServices& usual) {
+  if (!regime.pastTheBudget) return &usual;
+  // A budget of none: no block of a page or more gets unreachable pages.
+  static script::NativeServices* past = new script::NativeServices(platform::PortSettings{}, 0);
+  return past;
+}
+
 // A read or write that touches a block without lying inside it faults its
 // line, with nothing read or written, also where the kernel would let it
 // through: past the end (into the heap beside the block, before blocks had
@@ -111,7 +132,7 @@ TEST_F(RawMemory, BadAddressesAndSizesFaultTheLineAndTheProgramGoesOn) {
 // block already freed. The last bytes of a block are still reached. Each
 // line runs in a child that must then free its blocks and go on allocating:
 // a write beside a heap block used to break the heap and end the program at
-// a later allocation or free.
+// a later allocation or free. In every regime of the registry.
 TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine) {
   struct Case {
     const char* line;   // LO, HI: two blocks of 64 bytes (LO the lower), E = LO + 60,
@@ -205,50 +226,142 @@ TEST_F(RawMemory, AReadOrWriteThatTouchesABlockWithoutLyingInsideItFaultsTheLine
   // Each line runs in a child of its own: a wrong write may break the heap,
   // and only a process that still runs and allocates afterwards shows that
   // it did not.
-  for (const Case& c : cases) {
-    const std::string report = answerOfChild([&]() -> std::string {
-      std::string setup;
-      for (const auto& [name, size] : sizes)
-        setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
-                 std::to_string(size) + "\r\n";
-      run(setup + "FREEMEM $F");
-      const std::int64_t a = var("A").asInt(), b = var("B").asInt();
-      const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
-      std::string line = c.line;
-      if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
-        line.replace(at, 7, std::to_string(hi - lo + 4));
-      std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
-                           "\r\nSTORE GAP ~V" + std::to_string(lo + 64 + (hi - lo - 64) / 2) + "\r\n";
-      for (const auto& [name, size] : sizes)
-        blocks += std::string("STORE ") + name + " ~V" + std::to_string(var(name).asInt()) + "\r\n";
-      run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
-      std::string wrong;
-      if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
-        wrong += " the fault was \"" + fault() + "\";";
-      if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
-      if (*c.fault) {
-        for (const auto& [name, size] : sizes) {
-          if (std::string_view(name) == "F" || size == 0) continue;
-          run(blocks + "PEEK $" + name + " ~V" + std::to_string(size) + " P");
-          if (shown("P") != repeatedByte(7, size)) wrong += std::string(" block ") + name + " changed;";
+  for (const Regime& regime : kRegimes)
+    for (const Case& c : cases) {
+      const std::string report = answerOfChild([&]() -> std::string {
+        engine.services.native = regimeServices(regime, native);
+        std::string setup;
+        for (const auto& [name, size] : sizes)
+          setup += "ALLOCMEM ~V" + std::to_string(size) + " " + name + "\r\nMEMSET $" + name + " ~V7 ~V" +
+                   std::to_string(size) + "\r\n";
+        run(setup + "FREEMEM $F");
+        const std::int64_t a = var("A").asInt(), b = var("B").asInt();
+        const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
+        std::string line = c.line;
+        if (const std::size_t at = line.find("{REACH}"); at != std::string::npos)
+          line.replace(at, 7, std::to_string(hi - lo + 4));
+        std::string blocks = "STORE LO ~V" + std::to_string(lo) + "\r\nSTORE HI ~V" + std::to_string(hi) +
+                             "\r\nSTORE GAP ~V" + std::to_string(lo + 64 + (hi - lo - 64) / 2) + "\r\n";
+        for (const auto& [name, size] : sizes)
+          blocks += std::string("STORE ") + name + " ~V" + std::to_string(var(name).asInt()) + "\r\n";
+        run(blocks + "ADD $LO ~V60 E\r\n" + line + "\r\nSTORE AFTER ~V1");
+        std::string wrong;
+        if (*c.fault ? fault().find(c.fault) == std::string::npos : !fault().empty())
+          wrong += " the fault was \"" + fault() + "\";";
+        if (shown("AFTER") != (*c.fault ? "0" : "1")) wrong += " the script went on as it should not;";
+        if (*c.fault) {
+          for (const auto& [name, size] : sizes) {
+            if (std::string_view(name) == "F" || size == 0) continue;
+            run(blocks + "PEEK $" + name + " ~V" + std::to_string(size) + " P");
+            if (shown("P") != repeatedByte(7, size)) wrong += std::string(" block ") + name + " changed;";
+          }
         }
-      }
-      run(blocks +
-          "FREEMEM $A\r\nFREEMEM $B\r\nFREEMEM $X\r\nFREEMEM $Z\r\nFREEMEM $B24\r\nFREEMEM $B40\r\n"
-          "FREEMEM $B56\r\nFREEMEM $B72\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\nSTORE FREED ~V1");
-      if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
-      for (int round = 0; round < 200; ++round) {
-        void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
-        void* q = std::calloc(1, 64);
-        void* r = std::calloc(1, static_cast<std::size_t>(8 + round % 9 * 8));
-        std::free(p);
-        std::free(q);
-        std::free(r);
-      }
-      return wrong;
+        run(blocks +
+            "FREEMEM $A\r\nFREEMEM $B\r\nFREEMEM $X\r\nFREEMEM $Z\r\nFREEMEM $B24\r\nFREEMEM $B40\r\n"
+            "FREEMEM $B56\r\nFREEMEM $B72\r\nALLOCMEM ~V64 N\r\nFREEMEM $N\r\nSTORE FREED ~V1");
+        if (shown("FREED") != "1") wrong += " freeing the blocks faulted;";
+        for (int round = 0; round < 200; ++round) {
+          void* p = std::malloc(static_cast<std::size_t>(16 + round * 97));
+          void* q = std::calloc(1, 64);
+          void* r = std::calloc(1, static_cast<std::size_t>(8 + round % 9 * 8));
+          std::free(p);
+          std::free(q);
+          std::free(r);
+        }
+        return wrong;
+      });
+      EXPECT_EQ(report, "") << regime.name << ": " << c.line;
+    }
+}
+
+// Fence posts beside blocks of every size up to 80 (the multiples of 16
+// among them) and of a page or more: a read or write starting at a block's
+// end, 1 to 16 bytes past it, or 1 to 16 bytes before its start, faults its
+// line with the command's own fault and changes no block, though blocks had
+// one after the other lie as close as the registry puts them. In every
+// regime; the blocks of each size in a child of their own.
+TEST_F(RawMemory, AFencePostBesideABlockOfAnySizeFaultsTheLine) {
+  const struct {
+    const char* line;  // D: the address looked at, FAR: a block of 8 bytes elsewhere
+    const char* fault;
+  } commands[] = {
+      {"POKE $D ~V9", "POKE cannot write that address"},
+      {"POKE4 $D ~V9", "POKE4 cannot write that address"},
+      {"MEMSET $D ~V9 ~V1", "MEMSET cannot write that address"},
+      {"MEMSET $D ~V9 ~V8", "MEMSET cannot write that address"},
+      {"MEMCOPY $D $FAR ~V1", "MEMCOPY cannot copy between those addresses"},
+      {"PEEK $D ~V1 R", "PEEK cannot read that address"},
+      {"PEEKUN $D ~V1 R", "PEEKUN cannot read that address"},
+      {"PEEKSIGNED $D ~V1 R", "PEEKSIGNED cannot read that address"},
+      {"MEMCOPY $FAR $D ~V1", "MEMCOPY cannot copy between those addresses"},
+  };
+  std::vector<int> sizes;
+  for (int size = 1; size <= 80; ++size) sizes.push_back(size);
+  for (const int size : {4096, 4097, 5000}) sizes.push_back(size);
+  for (const Regime& regime : kRegimes)
+    for (const int size : sizes) {
+      const std::string report = answerOfChild([&]() -> std::string {
+        engine.services.native = regimeServices(regime, native);
+        const std::string n = std::to_string(size);
+        run("ALLOCMEM ~V8 FAR\r\nALLOCMEM ~V" + n + " P\r\nALLOCMEM ~V" + n + " Q\r\nALLOCMEM ~V" + n +
+            " S\r\nMEMSET $P ~V7 ~V" + n + "\r\nMEMSET $Q ~V7 ~V" + n + "\r\nMEMSET $S ~V7 ~V" + n);
+        if (!fault().empty()) return " the blocks were not had: " + fault();
+        const std::string blocks = "STORE FAR ~V" + std::to_string(var("FAR").asInt()) + "\r\nSTORE P ~V" +
+                                   std::to_string(var("P").asInt()) + "\r\nSTORE Q ~V" +
+                                   std::to_string(var("Q").asInt()) + "\r\nSTORE S ~V" +
+                                   std::to_string(var("S").asInt()) + "\r\n";
+        std::string wrong;
+        for (const char* block : {"P", "Q", "S"}) {
+          std::vector<std::string> places;
+          for (int k = 0; k <= 16; ++k)
+            places.push_back("ADD $" + std::string(block) + " ~V" + std::to_string(size + k));
+          for (int k = 1; k <= 16; ++k) places.push_back("SUB $" + std::string(block) + " ~V" + std::to_string(k));
+          for (const std::string& place : places)
+            for (const auto& c : commands) {
+              run(blocks + place + " D\r\n" + c.line + "\r\nSTORE AFTER ~V1");
+              const std::string what = " " + place + ", " + c.line + ":";
+              if (fault().find(c.fault) == std::string::npos) wrong += what + " the fault was \"" + fault() + "\";";
+              if (shown("AFTER") != "0") wrong += what + " the script went on;";
+              for (const char* name : {"P", "Q", "S"}) {
+                auto* bytes = reinterpret_cast<unsigned char*>(var(name).asInt());
+                if (std::count(bytes, bytes + size, 7) != size) {
+                  wrong += what + " block " + name + " changed;";
+                  std::memset(bytes, 7, static_cast<std::size_t>(size));
+                }
+              }
+            }
+        }
+        return wrong.size() > 2000 ? wrong.substr(0, 2000) + "..." : wrong;
+      });
+      EXPECT_EQ(report, "") << regime.name << ", blocks of " << size;
+    }
+}
+
+// 10,000 small blocks kept at once cost about what the heap would ask of
+// the system for them, not a page each (they took 4,175 resident bytes a
+// block when every one had pages of its own). Measured in a child, whose
+// peak is its own.
+TEST_F(RawMemory, ManySmallBlocksKeptAtOnceTakeLittleMemory) {
+  constexpr int kBlocks = 10000;
+#ifdef QUENLOR_LEAK_CHECKED
+  // The sanitizer's allocator pads the registry's own records of the blocks.
+  constexpr long kBytesABlock = 1024;
+#else
+  constexpr long kBytesABlock = 512;
+#endif
+  const std::string report = answerOfChild([&]() -> std::string {
+    const long grew = peakGrowthKb([&] {
+      run("STORE I ~V0\r\nLBL TOP\r\nALLOCMEM ~V64 A\r\nPOKE4 $A $I\r\nADD $I ~V1 I\r\nLESS $I ~V" +
+          std::to_string(kBlocks) + " TOP END\r\nLBL END");
     });
-    EXPECT_EQ(report, "") << c.line;
-  }
+    std::string wrong;
+    if (!fault().empty()) wrong += " the fault was \"" + fault() + "\";";
+    if (native.memory.blockCount() != kBlocks) wrong += " " + std::to_string(native.memory.blockCount()) + " blocks;";
+    if (grew * 1024 > kBytesABlock * kBlocks)
+      wrong += " " + std::to_string(grew * 1024 / kBlocks) + " resident bytes a block;";
+    return wrong;
+  });
+  EXPECT_EQ(report, "");
 }
 
 // A read that cannot be done faults before a buffer of its size is made:

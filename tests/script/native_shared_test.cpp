@@ -4,9 +4,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "child_answer.hpp"
 
 #include "native_test_support.hpp"
 
@@ -175,6 +179,57 @@ TEST_F(SharedBlocks, AReadOrWriteThatRunsPastTheEndOfABlockFaultsTheLine) {
   }
 }
 
+// A read or write that starts at a shared block's end or up to 16 bytes past
+// it, in the rest of its last page or on the page after, or up to 16 bytes
+// before its start, faults the line with the command's own fault, and
+// nothing is written beside the block (where the program's own memory used
+// to lie: a POKE at the end of a page-long block landed in it). The blocks
+// of each size in a child of their own.
+TEST_F(SharedBlocks, AReadOrWriteBesideABlockFaultsTheLine) {
+  const struct {
+    const char* line;  // D: the address looked at, A: the block
+    const char* fault;
+  } commands[] = {
+      {"POKE $D ~V9", "POKE cannot write that address"},
+      {"POKE4 $D ~V9", "POKE4 cannot write that address"},
+      {"MEMSET $D ~V9 ~V1", "MEMSET cannot write that address"},
+      {"MEMCOPY $D $A ~V1", "MEMCOPY cannot copy between those addresses"},
+      {"PEEK $D ~V8 R", "PEEK cannot read that address"},
+      {"MEMCOPY $A $D ~V1", "MEMCOPY cannot copy between those addresses"},
+  };
+  const long page = ::sysconf(_SC_PAGESIZE);
+  for (const long size : {1L, 16L, 64L, 100L, page - 1, page, page + 1, 2 * page}) {
+    const std::string report = answerOfChild([&]() -> std::string {
+      engine.lambdaBuffer[1] = T(prefix + "BESIDE" + std::to_string(size));
+      const std::string open = "LAMBDABUFFER READ ~V2 NM\r\nDEFSHARED $NM ~V" + std::to_string(size) + " A\r\n";
+      run(open + "MEMSET $A ~V7 ~V" + std::to_string(size));
+      if (!fault().empty()) return " the block was not had: " + fault();
+      const auto* bytes = reinterpret_cast<const unsigned char*>(var("A").asInt());
+      const long pageEnd = (size + page - 1) / page * page;
+      std::vector<std::string> places;
+      for (long k = 0; k <= 16; ++k) places.push_back("ADD $A ~V" + std::to_string(size + k));
+      places.push_back("ADD $A ~V" + std::to_string(pageEnd - 1));
+      places.push_back("ADD $A ~V" + std::to_string(pageEnd));
+      for (long k = 1; k <= 16; ++k) places.push_back("SUB $A ~V" + std::to_string(k));
+      std::string wrong;
+      for (const std::string& place : places)
+        for (const auto& c : commands) {
+          if (place == "ADD $A ~V" + std::to_string(pageEnd - 1) && pageEnd == size) continue;  // its last byte
+          run(open + place + " D\r\n" + c.line + "\r\nSTORE AFTER ~V1");
+          const std::string what = " " + place + ", " + c.line + ":";
+          if (fault().find(c.fault) == std::string::npos) wrong += what + " the fault was \"" + fault() + "\";";
+          if (shown("AFTER") != "0") wrong += what + " the script went on;";
+          if (std::count(bytes, bytes + size, 7) != size) wrong += what + " the block changed;";
+          if (std::count(bytes + size, bytes + pageEnd, 0) != pageEnd - size)
+            wrong += what + " its page's rest changed;";
+        }
+      run(open + "CLOSESHARED $NM");
+      return wrong.size() > 2000 ? wrong.substr(0, 2000) + "..." : wrong;
+    });
+    EXPECT_EQ(report, "") << "a block of " << size;
+  }
+}
+
 // MEMSET and MEMCOPY on a block of several megabytes: the bytes are those of
 // one plain memset or memmove, overlapping copies included; once another
 // program has cut the block short, a MEMSET over all of it faults its line
@@ -266,8 +321,10 @@ TEST_F(SharedBlocks, ClosingByNameOrAddressReleasesTheBlockAndItsName) {
   EXPECT_TRUE(native.shared.blocks().empty());
   EXPECT_EQ(native.memory.blockCount(), 0u);
   // A closed block's address is no longer memory the commands may touch directly.
-  run("LAMBDABUFFER READ ~V1 P\r\n& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $A\r\nPOKE $A ~V1");
-  EXPECT_NE(fault(), "");
+  for (const char* line : {"POKE $A ~V1", "PEEK $A ~V1 R", "MEMSET $A ~V1 ~V8"}) {
+    run(std::string("LAMBDABUFFER READ ~V1 P\r\n& $P CLOSED N\r\nDEFSHARED $N ~V8 A\r\nCLOSESHARED $A\r\n") + line);
+    EXPECT_NE(fault(), "") << line;
+  }
   EXPECT_TRUE(sharedObjectsNamed(prefix).empty());
 }
 
