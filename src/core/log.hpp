@@ -110,7 +110,7 @@ class RecorderLog {
   // The kept room: a line's storage, and while it is there one free place
   // at least in pending_.
   std::string room_;
-  std::size_t length_ = 0;    // characters of the text
+  std::size_t length_ = 0;  // characters of the text
   std::uint64_t generation_ = 0;
 };
 

@@ -37,7 +37,8 @@ TEST(ForkedChildHelpers, AForkThatFailsLeavesNoDescriptorOpen) {
       if (peakInChild([] { return 0L; }).reported) wrong += " peakInChild reported;";
     }
     const int after = openDescriptors();
-    if (after != before) wrong += " " + std::to_string(before) + " descriptors open before, " + std::to_string(after) + " after";
+    if (after != before)
+      wrong += " " + std::to_string(before) + " descriptors open before, " + std::to_string(after) + " after";
     return wrong;
   });
   EXPECT_EQ(report, "");

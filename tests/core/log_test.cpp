@@ -87,8 +87,8 @@ TEST(RecorderLog, ALineRecordedInTheRoomKeptAhead) {
   EXPECT_EQ(log.length(), log.text().size());
   // The widest stamp fits its buffer.
   char room[kTimeStampRoom];
-  const DateTime widest{-2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
-                        -2147483647 - 1};
+  const DateTime widest{-2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                        -2147483647 - 1, -2147483647 - 1, -2147483647 - 1};
   EXPECT_EQ(std::string(room, formatTimeStamp(widest, room)), formatTimeStamp(widest));
   EXPECT_EQ(formatTimeStamp(widest).size(), 6 * 11 + 5 + 2 + 5u);
 }

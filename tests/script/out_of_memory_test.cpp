@@ -104,8 +104,9 @@ TEST(OutOfMemory, AllocatingBlocksUntilRefusedStopsTheScriptAndTheProgramAllocat
     m.engine.runScriptText(T("ALLOCMEM ~V268435456 B\r\nFREEMEM $B"));
     if (m.engine.getVar(T("B")).asInt() == 0 || !m.engine.lastFault().empty()) return "no space for the blocks";
     if (!limitAddressSpace(std::size_t{16} << 20)) return "no limit";
-    m.engine.runScriptText(T("STORE N ~V0\r\nLBL L\r\nALLOCMEM ~V16 A\r\nADD $N ~V1 N\r\nNEQUAL $A ~V0 L E\r\n"
-                             "LBL E\r\nSTORE R REFUSED"));
+    m.engine.runScriptText(
+        T("STORE N ~V0\r\nLBL L\r\nALLOCMEM ~V16 A\r\nADD $N ~V1 N\r\nNEQUAL $A ~V0 L E\r\n"
+          "LBL E\r\nSTORE R REFUSED"));
     const char* const kFault = "Script stopped: out of memory (line 3, ALLOCMEM)\n";
     const bool faulted = m.engine.lastFault() == kFault;
     m.dropBlocks();

@@ -636,7 +636,8 @@ void ScriptEngine::faultInRoom(std::string_view reason) noexcept {
   if (current_ && line_ >= 1 && line_ <= current_->lines.size()) {
     put(" (line ");
     char number[24];
-    put(std::string_view(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, line_).ptr - number)));
+    put(std::string_view(number,
+                         static_cast<std::size_t>(std::to_chars(number, number + sizeof number, line_).ptr - number)));
     put(", ");
     const Value& keyword = current_->lines[line_ - 1].keyword;
     std::string_view bytes;
