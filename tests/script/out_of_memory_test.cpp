@@ -124,6 +124,30 @@ TEST(OutOfMemory, AllocatingBlocksUntilRefusedStopsTheScriptAndTheProgramAllocat
   EXPECT_EQ(report, "");
 }
 
+// Takes every byte the address-space limit leaves, from large pieces to
+// small, until giveBack.
+class AllTheMemory {
+ public:
+  AllTheMemory() {
+    for (std::size_t size = std::size_t{1} << 20; size >= sizeof(void*); size /= 2)
+      while (void* p = std::malloc(size)) {
+        *static_cast<void**>(p) = taken_;
+        taken_ = p;
+      }
+  }
+  ~AllTheMemory() { giveBack(); }
+  void giveBack() {
+    while (taken_) {
+      void* next = *static_cast<void**>(taken_);
+      std::free(taken_);
+      taken_ = next;
+    }
+  }
+
+ private:
+  void* taken_ = nullptr;
+};
+
 // Commands that grow a value, with the heap used up to its last bytes
 // before the line runs (each script ran for a few lines before, so it is
 // compiled and its variables have their places): the line that grows is the
@@ -152,26 +176,43 @@ TEST(OutOfMemory, ACommandThatGrowsAValueStopsTheScriptWhenNoMemoryIsLeft) {
       // Lets go of what it made, and has the registry hold space for a block.
       m.engine.runScriptText(T("ALLOCMEM ~V1048576 B\r\nFREEMEM $B"));
       if (!limitAddressSpace(std::size_t{8} << 20)) return "no limit";
-      // Takes every byte the limit leaves, from large pieces to small.
-      void* taken = nullptr;
-      for (std::size_t size = std::size_t{1} << 20; size >= sizeof(void*); size /= 2)
-        while (void* p = std::malloc(size)) {
-          *static_cast<void**>(p) = taken;
-          taken = p;
-        }
+      AllTheMemory taken;
       m.engine.runScriptText(script);
       const bool faulted = m.engine.lastFault() == c.fault;
-      while (taken) {
-        void* next = *static_cast<void**>(taken);
-        std::free(taken);
-        taken = next;
-      }
+      taken.giveBack();
       m.engine.runScriptText(T("STORE Z ~V0"));
       if (!faulted) return "the script ended otherwise: \"" + m.engine.lastFault() + "\"";
       return checkRecovered(m, c.fault);
     });
     EXPECT_EQ(report, "") << c.script;
   }
+}
+
+// A list of many lists let go of when no memory is left (the next run
+// empties the variables a script that ran out of memory left behind): its
+// elements are freed all the same, and the memory is had again.
+TEST(OutOfMemory, AListOfListsIsFreedWhenNoMemoryIsLeft) {
+  QUENLOR_SKIP_UNDER_SANITIZER();
+  const std::string report = answerOfChild([]() -> std::string {
+    Machine m;
+    const Value empty = T("STORE Z ~V0");
+    m.engine.runScriptText(empty);
+    // K: 50,000 lists {X}, each X a text of its own.
+    m.engine.runScriptText(
+        T("STORE K ~V{}\r\nSTORE N ~V0\r\nLBL L\r\n& ABCDEFGHIJKLMNOPQRSTU $N X\r\nGENADD $X ~V{} Y ~V0\r\n"
+          "GENADD $Y ~V{} W ~V0\r\n& $K $W K\r\nADD $N ~V1 N\r\nLESS $N ~V50000 L E\r\nLBL E"));
+    if (m.engine.getVar(T("K")).size() != 50000 || m.engine.getVar(T("K"))[49999][0].size() != 22)
+      return "the list was not made: " + m.engine.lastFault();
+    if (!limitAddressSpace(std::size_t{8} << 20)) return "no limit";
+    AllTheMemory taken;
+    m.engine.runScriptText(empty);
+    const bool freed = m.engine.getVar(T("K")) == Value(0) && m.engine.lastFault().empty();
+    taken.giveBack();
+    if (!freed) return "the run that lets go of the list ended otherwise: \"" + m.engine.lastFault() + "\"";
+    m.engine.runScriptText(T("REPEAT X ~V100000 L"));
+    return m.engine.getVar(T("L")).size() == 100000 ? "" : "a list cannot be made afterwards";
+  });
+  EXPECT_EQ(report, "");
 }
 
 }  // namespace
