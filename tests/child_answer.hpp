@@ -14,15 +14,29 @@
 namespace quenlor::testing {
 
 // Runs work in a forked child and answers what it reported, with a note
-// when the child died of a signal or failed to report.
+// when the child died of a signal, or its work threw, or it failed to report.
+// An exception that leaves the work ends the child there: it never returns
+// into the test program, which would go on running its tests in the child.
 inline std::string answerOfChild(const std::function<std::string()>& work) {
   int out[2];
   if (::pipe(out) != 0) return "no pipe";
   const pid_t pid = ::fork();
-  if (pid < 0) return "no child";
+  if (pid < 0) {
+    ::close(out[0]);
+    ::close(out[1]);
+    return "no child";
+  }
   if (pid == 0) {
     ::close(out[0]);
-    const std::string answer = work();
+    std::string answer;
+    try {
+      answer = work();
+    } catch (...) {
+      // Told without allocating: the exception may be that no memory is left.
+      static const char kThrew[] = "[the child's work threw]";
+      (void)!::write(out[1], kThrew, sizeof kThrew - 1);
+      ::_exit(4);
+    }
     std::size_t done = 0;
     while (done < answer.size()) {
       const ssize_t n = ::write(out[1], answer.data() + done, answer.size() - done);

@@ -23,13 +23,23 @@ inline ChildPeak peakInChild(const std::function<long()>& work, const std::funct
   int out[2];
   if (::pipe(out) != 0) return {};
   const pid_t pid = ::fork();
-  if (pid < 0) return {};
+  if (pid < 0) {
+    ::close(out[0]);
+    ::close(out[1]);
+    return {};
+  }
   if (pid == 0) {
     ::close(out[0]);
-    if (setUp && !setUp()) ::_exit(2);
+    // An exception ends the child here, never in the test program's loop.
+    long answer = -1;
     rusage before{}, after{};
-    ::getrusage(RUSAGE_SELF, &before);
-    const long answer = work();
+    try {
+      if (setUp && !setUp()) ::_exit(2);
+      ::getrusage(RUSAGE_SELF, &before);
+      answer = work();
+    } catch (...) {
+      ::_exit(4);
+    }
     ::getrusage(RUSAGE_SELF, &after);
     const long report[2] = {answer, after.ru_maxrss - before.ru_maxrss};
     ::_exit(::write(out[1], report, sizeof report) == sizeof report ? 0 : 3);

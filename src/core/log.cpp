@@ -1,6 +1,7 @@
 #include "core/log.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -20,15 +21,25 @@ std::int64_t SystemClock::milliseconds() const {
 
 Value dateList(const DateTime& at) { return Value::list({at.year, at.month, at.day, at.hour, at.minute, at.second}); }
 
-std::string formatTimeStamp(const DateTime& at) {
-  std::string out = "{";
+std::size_t formatTimeStamp(const DateTime& at, char (&out)[kTimeStampRoom]) noexcept {
+  // Six ints of at most 11 characters, five commas, two braces, five blanks.
+  static_assert(kTimeStampRoom >= 6 * 11 + 5 + 2 + 5);
+  char* p = out;
+  char* const end = out + kTimeStampRoom;
+  *p++ = '{';
   const int fields[] = {at.year, at.month, at.day, at.hour, at.minute, at.second};
   for (int i = 0; i < 6; ++i) {
-    if (i) out += ',';
-    out += std::to_string(fields[i]);
+    if (i) *p++ = ',';
+    p = std::to_chars(p, end, fields[i]).ptr;
   }
-  out += "}     ";
-  return out;
+  *p++ = '}';
+  for (int i = 0; i < 5; ++i) *p++ = ' ';
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string formatTimeStamp(const DateTime& at) {
+  char stamp[kTimeStampRoom];
+  return std::string(stamp, formatTimeStamp(at, stamp));
 }
 
 std::string getTimeStamp(const Clock& clock) { return formatTimeStamp(clock.now()); }
@@ -41,8 +52,39 @@ void RecorderLog::record(const Clock& clock, std::string_view actionText) {
 }
 
 void RecorderLog::addLine(std::string line) {
+  // While a room is kept, a place for its line stays free after this one.
+  if (room_.capacity() >= kRoomChars && pending_.capacity() - pending_.size() < 2)
+    pending_.reserve(std::max<std::size_t>(16, 2 * pending_.capacity()));
   length_ += line.size();
   pending_.push_back(std::move(line));
+}
+
+void RecorderLog::keepRoom() {
+  if (pending_.capacity() == pending_.size()) pending_.reserve(std::max<std::size_t>(16, 2 * pending_.capacity()));
+  if (room_.capacity() < kRoomChars) room_.reserve(kRoomChars);
+}
+
+bool RecorderLog::recordInRoom(const Clock& clock, std::string_view actionText) noexcept {
+  if (room_.capacity() < kRoomChars || pending_.size() == pending_.capacity()) return false;
+  char stamp[kTimeStampRoom];
+  const std::size_t stampChars = formatTimeStamp(clock.now(), stamp);
+  // Every append stays inside the room's capacity, so none allocates.
+  room_.clear();
+  room_.append("Time: ");
+  room_.append(stamp, stampChars);
+  const std::size_t fits = kRoomChars - room_.size();
+  if (actionText.size() <= fits) {
+    room_.append(actionText);
+  } else {
+    // Cut short, the line still ends as the action text did.
+    const bool endsLine = actionText.back() == '\n';
+    room_.append(actionText.substr(0, fits - (endsLine ? 1 : 0)));
+    if (endsLine) room_.push_back('\n');
+  }
+  length_ += room_.size();
+  pending_.push_back(std::move(room_));
+  room_ = std::string();
+  return true;
 }
 
 const std::string& RecorderLog::text() const {

@@ -60,6 +60,10 @@ class ManualClock final : public Clock {
 Value dateList(const DateTime& at);
 // "{2004,5,1,12,30,15}" and five blanks: fields without leading zeros.
 std::string formatTimeStamp(const DateTime& at);
+// The same stamp written into out, which it never overruns; the characters
+// written. Needs no memory, for a line recorded when none may be had.
+inline constexpr std::size_t kTimeStampRoom = 96;
+std::size_t formatTimeStamp(const DateTime& at, char (&out)[kTimeStampRoom]) noexcept;
 std::string getTimeStamp(const Clock& clock);
 
 // The Command Recorder Log: one text, newest line first, empty at start-up.
@@ -70,6 +74,16 @@ class RecorderLog {
   void record(const Clock& clock, std::string_view actionText);
   // Puts an already complete line in front of the log.
   void addLine(std::string line);
+
+  // A line for a moment when memory may have run out (a script's fault
+  // report): keepRoom keeps storage ahead for one line of up to kRoomChars
+  // characters (it may throw std::bad_alloc, and costs nothing while the room
+  // is there); recordInRoom then records as record() does without
+  // allocating, the action text cut to fit, and answers false, recording
+  // nothing, when no room was kept. One line uses the room up.
+  static constexpr std::size_t kRoomChars = 256;
+  void keepRoom();
+  bool recordInRoom(const Clock& clock, std::string_view actionText) noexcept;
 
   // The whole log, newest line first, exactly as the window shows and saves it.
   const std::string& text() const;
@@ -93,7 +107,10 @@ class RecorderLog {
   // O(1) amortised; building the text merges them in front of text_.
   mutable std::vector<std::string> pending_;
   mutable std::string text_;  // newest first
-  std::size_t length_ = 0;    // characters of the text
+  // The kept room: a line's storage, and while it is there one free place
+  // at least in pending_.
+  std::string room_;
+  std::size_t length_ = 0;  // characters of the text
   std::uint64_t generation_ = 0;
 };
 

@@ -397,19 +397,73 @@ void ListRep::freeStorage(ListRep* r) noexcept {
 }
 
 void ListRep::destroy(ListRep* root) noexcept {
-  std::vector<ListRep*>& pending = pendingList();
-  pending.push_back(root);
+  // When the pending list cannot grow (no memory is left), a list is freed
+  // with its elements in place instead: the way back up is kept in the lists
+  // being freed, whose counts have reached zero. A list on the way down holds
+  // in its count where its elements resume, and in the element it went into
+  // the list it was reached from.
+  auto freeInPlace = [](ListRep* top) noexcept {
+    ListRep* from = nullptr;
+    ListRep* r = top;
+    std::uint32_t i = 0;
+    for (;;) {
+      ListRep* down = nullptr;
+      if (r->form == Form::General) {
+        Value* v = r->vals();
+        for (; i < r->size && !down; ++i) {
+          if (v[i].kind_ != Value::Kind::List) continue;
+          ListRep* c = v[i].p_;
+          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+          r->refs.store(i + 1, std::memory_order_relaxed);
+          v[i].p_ = from;
+          down = c;
+        }
+      }
+      if (down) {
+        from = r;
+        r = down;
+        i = 0;
+        continue;
+      }
+      freeStorage(r);
+      if (!from) return;
+      r = from;
+      i = r->refs.load(std::memory_order_relaxed);
+      from = r->vals()[i - 1].p_;
+    }
+  };
+  auto pushed = [](std::vector<ListRep*>* pending, ListRep* r) noexcept {
+    if (!pending) return false;
+    try {
+      pending->push_back(r);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  };
+  std::vector<ListRep*>* pending = t_pendingList;
+  if (!pending) {
+    try {
+      pending = &pendingList();
+    } catch (...) {
+      pending = nullptr;
+    }
+  }
+  if (!pushed(pending, root)) {
+    freeInPlace(root);
+    return;
+  }
   if (t_draining) return;
   t_draining = true;
-  while (!pending.empty()) {
-    ListRep* r = pending.back();
-    pending.pop_back();
+  while (!pending->empty()) {
+    ListRep* r = pending->back();
+    pending->pop_back();
     if (r->form == Form::General) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
         if (v[i].kind_ == Value::Kind::List) {
           ListRep* c = v[i].p_;
-          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) pending.push_back(c);
+          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1 && !pushed(pending, c)) freeInPlace(c);
         }
       }
     }

@@ -63,6 +63,36 @@ TEST(RecorderLog, NewestLineFirst) {
   EXPECT_EQ(log.text().substr(0, 4), "rawT");
 }
 
+// The line of a moment when memory may have run out goes into room kept
+// ahead: the same line record() writes, cut to the room when longer (still
+// ending its line), one line per room, none without one.
+TEST(RecorderLog, ALineRecordedInTheRoomKeptAhead) {
+  ManualClock clock({2005, 1, 3, 9, 5, 7});
+  RecorderLog log;
+  EXPECT_FALSE(log.recordInRoom(clock, "Script stopped: out of memory\n"));
+  EXPECT_EQ(log.text(), "");
+  log.keepRoom();
+  log.record(clock, "Load Agent\n");
+  ASSERT_TRUE(log.recordInRoom(clock, "Script stopped: out of memory\n"));
+  EXPECT_FALSE(log.recordInRoom(clock, "used up\n"));
+  log.keepRoom();
+  const std::string longText(400, 'x');
+  ASSERT_TRUE(log.recordInRoom(clock, longText + "\n"));
+  log.keepRoom();
+  ASSERT_TRUE(log.recordInRoom(clock, longText));
+  const std::string stamp = "Time: {2005,1,3,9,5,7}     ";
+  const std::size_t cut = RecorderLog::kRoomChars - stamp.size();
+  EXPECT_EQ(log.text(), stamp + longText.substr(0, cut) + stamp + longText.substr(0, cut - 1) + "\n" + stamp +
+                            "Script stopped: out of memory\n" + stamp + "Load Agent\n");
+  EXPECT_EQ(log.length(), log.text().size());
+  // The widest stamp fits its buffer.
+  char room[kTimeStampRoom];
+  const DateTime widest{-2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                        -2147483647 - 1, -2147483647 - 1, -2147483647 - 1};
+  EXPECT_EQ(std::string(room, formatTimeStamp(widest, room)), formatTimeStamp(widest));
+  EXPECT_EQ(formatTimeStamp(widest).size(), 6 * 11 + 5 + 2 + 5u);
+}
+
 TEST(RecorderLog, KeepFirstDropsTheOldestCharacters) {
   ManualClock clock({2005, 1, 3, 9, 5, 7});
   RecorderLog log;

@@ -1,6 +1,7 @@
 #include "script/engine/script_engine.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -106,6 +107,9 @@ class ScriptEngine::NestedRun {
 
 ScriptEngine::ScriptEngine(Workbench& workbench, std::span<const ScriptRoutine> moreRoutines, ArgumentPassing passing)
     : workbench_(&workbench), passing_(passing) {
+  // A fault report needs no memory it may not get: its storage is kept ahead.
+  lastFault_.reserve(kFaultRoom);
+  workbench.log.keepRoom();
   for (Value& cell : lambdaBuffer) cell = Value::list();
   frame_ = &frameAt(0);
 
@@ -299,13 +303,21 @@ void ScriptEngine::runBoundary(F&& body) {
     stopRequest_.store(false, std::memory_order_relaxed);
   }
   try {
+    // The room a fault's log line needs, taken back if the last run used it.
+    if (depth_ == 0) workbench_->log.keepRoom();
     body();
   } catch (const std::bad_alloc&) {
     fault("out of memory");
   } catch (const std::length_error&) {
     fault("out of memory");
   } catch (const std::exception& ex) {
-    fault(std::string("internal error: ") + ex.what());
+    // Building the message may itself run out of memory.
+    try {
+      const std::string reason = std::string("internal error: ") + ex.what();
+      fault(reason);
+    } catch (const std::bad_alloc&) {
+      fault("internal error");
+    }
   }
   halt_ = outer;
 }
@@ -587,17 +599,65 @@ void ScriptEngine::runLines(const PreparedScript& script) {
   }
 }
 
-void ScriptEngine::fault(std::string_view reason) {
+void ScriptEngine::fault(std::string_view reason) noexcept {
   if (halt_ == Halt::Fault) return;
-  std::string msg = "Script stopped: ";
-  msg += reason;
-  if (current_ && line_ >= 1 && line_ <= current_->lines.size()) {
-    msg += " (line " + std::to_string(line_) + ", " + describe(current_->lines[line_ - 1].keyword) + ")";
-  }
-  msg += "\n";
-  lastFault_ = msg;
   halt_ = Halt::Fault;
-  workbench_->logAction(msg);
+  try {
+    std::string msg = "Script stopped: ";
+    msg += reason;
+    if (current_ && line_ >= 1 && line_ <= current_->lines.size()) {
+      msg += " (line " + std::to_string(line_) + ", " + describe(current_->lines[line_ - 1].keyword) + ")";
+    }
+    msg += "\n";
+    lastFault_ = msg;  // copied into the storage it has, which a short message fits
+    workbench_->logAction(msg);
+  } catch (...) {
+    // Out of memory: the same message, from storage kept ahead.
+    faultInRoom(reason);
+  }
+}
+
+// The fault's message composed in a fixed buffer, kept in lastFault_'s own
+// storage and logged in the log's room: nothing here allocates.
+void ScriptEngine::faultInRoom(std::string_view reason) noexcept {
+  char msg[kFaultRoom];
+  std::size_t n = 0;
+  auto put = [&](std::string_view part) {
+    const std::size_t k = std::min(part.size(), sizeof msg - n);
+    std::memcpy(msg + n, part.data(), k);
+    n += k;
+  };
+  // " (line N, KEYWORD)" and the line feed always fit: the reason is cut
+  // to leave room for them (a keyword is a word of the keyword table).
+  constexpr std::size_t kKeywordChars = 32;
+  constexpr std::size_t kTail = 8 + 20 + 2 + kKeywordChars + 2;
+  put("Script stopped: ");
+  put(reason.substr(0, std::min(reason.size(), sizeof msg - kTail - n)));
+  if (current_ && line_ >= 1 && line_ <= current_->lines.size()) {
+    put(" (line ");
+    char number[24];
+    put(std::string_view(number,
+                         static_cast<std::size_t>(std::to_chars(number, number + sizeof number, line_).ptr - number)));
+    put(", ");
+    const Value& keyword = current_->lines[line_ - 1].keyword;
+    std::string_view bytes;
+    if (keyword.bytesView(bytes)) {
+      put(bytes.substr(0, kKeywordChars));
+    } else {
+      // A keyword kept in a wider form (a compiled script given as a value).
+      for (std::size_t i = 0; i < keyword.size() && i < kKeywordChars; ++i) {
+        const Value c = keyword[i];
+        const char ch = c.isInt() && c.rawInt() >= 0 && c.rawInt() <= 255 ? static_cast<char>(c.rawInt()) : '?';
+        put(std::string_view(&ch, 1));
+      }
+    }
+    put(")");
+  }
+  put("\n");
+  lastFault_.assign(msg, n);
+  // Nothing is logged when the log kept no room (memory had run out before
+  // the run began); the script stops all the same.
+  (void)workbench_->log.recordInRoom(workbench_->clock(), std::string_view(msg, n));
 }
 
 void ScriptEngine::stopScript() {

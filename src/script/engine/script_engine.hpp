@@ -11,8 +11,8 @@
 //
 // Faults: a command that meets a case it cannot answer (division by zero, a
 // position outside its list, an unknown label, too few arguments, nesting
-// deeper than kMaxScriptNesting ...) stops the script with a line in the
-// Command Recorder Log; the program goes on. A fault or STOPSCRIPT ends every
+// deeper than kMaxScriptNesting, no memory to be had ...) stops the script
+// with a line in the Command Recorder Log; the program goes on. A fault or STOPSCRIPT ends every
 // script of the run, up to the run that the program started (the test button,
 // a condition or effect set).
 
@@ -230,8 +230,13 @@ class ScriptEngine {
   // The same for a text the command took from its line (a command that runs
   // it more than once keeps its own copy, as each run empties the variables).
   void runScriptArg(const CommandArgs& args, const Value& text);
-  // Stops every script of the run with a logged message.
-  void fault(std::string_view reason);
+  // Stops every script of the run with a logged message. It needs no memory
+  // it may not get: when the message cannot be built or logged as usual (the
+  // program has run out of memory), it is composed in storage kept ahead
+  // (cut to kFaultRoom characters, which only a long reason reaches) and
+  // logged in the room the log keeps, and the script stops all the same.
+  void fault(std::string_view reason) noexcept;
+  static constexpr std::size_t kFaultRoom = 256;
   // STOPSCRIPT: ends every script of the run, without a message.
   void stopScript();
   bool halted() const noexcept { return halt_ != Halt::None; }
@@ -295,6 +300,7 @@ class ScriptEngine {
   template <class F>
   void runBoundary(F&& body);
   void forgetCompiled();
+  void faultInRoom(std::string_view reason) noexcept;
 
   void syncTicks() noexcept;
   void refillTicks() noexcept;
@@ -333,7 +339,7 @@ class ScriptEngine {
   std::size_t line_ = 0;
   int depth_ = 0;
   Halt halt_ = Halt::None;
-  std::string lastFault_;
+  std::string lastFault_;  // its capacity never below kFaultRoom
   std::uint64_t stepLimit_ = 0;
   std::atomic<bool> stopRequest_{false};
   // The step count and the console's key check share one countdown, so that
