@@ -61,7 +61,11 @@ TEST(SafeWrite, TheNextSaveRemovesTemporaryFilesOfKilledSavesOnly) {
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) {
+    ::close(ready[0]);
+    ::close(ready[1]);
+    FAIL() << "fork failed";
+  }
   if (child == 0) {
     SafeFileWriter w(path);
     bool ok = w.ok() && w.write(std::string(100000, 'x'));
