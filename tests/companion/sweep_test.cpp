@@ -51,12 +51,9 @@ const std::vector<sw::MustPress>& mustPress() {
 const std::vector<sw::MustRun>& mustRun() {
   using toolkit::Event;
   static const std::vector<sw::MustRun> rows = {
-      {Event::Change, "List126_onChange"},
-      {Event::Change, "List151_onChange"},
-      {Event::Change, "List255_onChange"},
-      {Event::Change, "List929_onChange"},
-      {Event::Change, "List1064_onChange"},
-      {Event::KeyDown, "EditText539_onKeyDown"},
+      {Event::Change, "List126_onChange"},  {Event::Change, "List151_onChange"},
+      {Event::Change, "List255_onChange"},  {Event::Change, "List929_onChange"},
+      {Event::Change, "List1064_onChange"}, {Event::KeyDown, "EditText539_onKeyDown"},
   };
   return rows;
 }
