@@ -1,4 +1,4 @@
-// Every handler of the companion pressed once on a new agent: each window
+// Every handler of the companion pressed once: each window
 // opened as the program leaves its main window for it, each of its buttons
 // clicked and its other handlers given their events (items chosen, keys),
 // boxes answered Cancel, open dialogs cancelled and save dialogs
@@ -6,9 +6,12 @@
 // afterwards still learns a typed sentence and its reply and saves its agent
 // to a file that loads; the workbench, given that file, answers the sentence.
 //
-// The windows are split into shards, each its own test from a fresh start,
-// so that they run side by side; each shard ends with the sentence and the
-// save.
+// Each shard sweeps its windows twice, each time from a fresh start: on a
+// new agent, and on the workbench sweep's fixture agent, loaded through the
+// main window's Load Agent. What neither pass reached fails the shard.
+//
+// The windows are split into shards, each its own test, so that they run
+// side by side; each pass ends with the sentence and the save.
 
 #include "companion/actions/action_windows.hpp"
 #include "companion/description/description_windows.hpp"
