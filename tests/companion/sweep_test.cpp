@@ -1,4 +1,4 @@
-// Every handler of the companion pressed once on a new agent: each window
+// Every handler of the companion pressed once: each window
 // opened as the program leaves its main window for it, each of its buttons
 // clicked and its other handlers given their events (items chosen, keys),
 // boxes answered Cancel, open dialogs cancelled and save dialogs
@@ -6,10 +6,16 @@
 // afterwards still learns a typed sentence and its reply and saves its agent
 // to a file that loads; the workbench, given that file, answers the sentence.
 //
-// The windows are split into shards, each its own test from a fresh start,
-// so that they run side by side; each shard ends with the sentence and the
-// save.
+// Each shard sweeps its windows twice, each time from a fresh start: on a
+// new agent, and on the workbench sweep's fixture agent, loaded through the
+// main window's Load Agent. What neither pass reached fails the shard.
+//
+// The windows are split into shards, each its own test, so that they run
+// side by side; each pass ends with the sentence and the save.
 
+#include "companion/actions/action_windows.hpp"
+#include "companion/description/description_windows.hpp"
+#include "companion/effects/effect_windows.hpp"
 #include "companion/facts/fact_windows.hpp"
 #include "companion/responses/response_windows.hpp"
 #include "companion_fixture.hpp"
@@ -48,56 +54,90 @@ const std::vector<sw::MustPress>& mustPress() {
 const std::vector<sw::MustRun>& mustRun() {
   using toolkit::Event;
   static const std::vector<sw::MustRun> rows = {
-      {Event::Change, "List126_onChange"},
-      {Event::Change, "List151_onChange"},
-      {Event::KeyDown, "EditText539_onKeyDown"},
+      {Event::Change, "List126_onChange"},  {Event::Change, "List151_onChange"},
+      {Event::Change, "List255_onChange"},  {Event::Change, "List929_onChange"},
+      {Event::Change, "List1064_onChange"}, {Event::KeyDown, "EditText539_onKeyDown"},
   };
   return rows;
 }
 
-// The views of windows that need the agent to hold something first: a list
-// that its window's own Add fills, given two items (one alone is chosen as
-// it comes, and choosing it again changes nothing).
+// The views of windows whose lists a person fills first, with the window's
+// own Add, given two items (one alone is chosen as it comes, and choosing it
+// again changes nothing): typed into a field, or chosen in a list of the
+// agent's own (its custom actions and functions, which the fixture agent
+// holds and a new agent does not) and moved over.
 std::vector<sw::View> views(Companion& c, sw::Program& program) {
   namespace fn = fact_names;
+  namespace an = action_names;
+  namespace en = effect_names;
+  namespace dn = description_names;
+  // One press of a window's Add: typed first into field, or else the first
+  // item of source chosen (nothing when source is empty).
+  struct Add {
+    std::string_view field;
+    const char* typed;
+    std::string_view source;
+    const char* button;  // the Add button's program-wide name
+  };
   struct Filled {
     const char* window;
-    std::string_view list;
-    std::string_view field;
-    const char* add;  // the Add button's program-wide name
-    const char* first;
-    const char* second;
+    std::string_view list;  // the list that the Adds fill
+    const char* what;
+    std::vector<Add> adds;
+  };
+  auto typed = [](std::string_view field, const char* text, const char* button) {
+    return Add{field, text, "", button};
+  };
+  auto moved = [](std::string_view source, const char* button) { return Add{"", "", source, button}; };
+  const std::vector<Filled> filled = {
+      {"Classifying Objects",
+       fn::kClassList,
+       "two classes added",
+       {typed(fn::kClassField, "colour", "PushButton123"), typed(fn::kClassField, "shape", "PushButton123")}},
+      {"Fuzzy Development",
+       fn::kFieldList,
+       "two fields added",
+       {typed(fn::kFieldTitleField, "size", "PushButton155"), typed(fn::kFieldTitleField, "weight", "PushButton155")}},
+      {"Describing a Part of Your Agent",
+       dn::kPartList,
+       "two parts added to the agent itself",
+       {typed(dn::kPartField, "arm", "PushButton254"), typed(dn::kPartField, "head", "PushButton254")}},
+      // "Add Action", "Add Function": the chosen custom action, function.
+      {"Timed Internal Functions and Custom Actions",
+       an::kNameColumn,
+       "a custom action and a function added",
+       {moved(an::kRunCustomActions, "PushButton941"), moved(an::kRunFunctions, "PushButton940")}},
+      // "Add to End Result" under the custom actions: the chosen one moves over.
+      {"Arrange New Effect Set",
+       en::kNameColumn,
+       "two custom actions added to the end result",
+       {moved(en::kCustomActions, "PushButton1073"), moved(en::kCustomActions, "PushButton1073")}},
   };
   std::vector<sw::View> out;
-  for (const Filled& f :
-       {Filled{"Classifying Objects", fn::kClassList, fn::kClassField, "PushButton123", "colour", "shape"},
-        Filled{"Fuzzy Development", fn::kFieldList, fn::kFieldTitleField, "PushButton155", "size", "weight"}}) {
-    out.push_back({f.window, std::string("two items added: ") + f.first + ", " + f.second, [&c, &program, f] {
+  for (const Filled& f : filled) {
+    out.push_back({f.window, f.what, [&c, &program, f] {
                      const Id window = c.id(f.window);
                      if (!toolkit::isVisible(window)) program.open(window);
-                     for (const char* item : {f.first, f.second}) {
+                     for (const Add& add : f.adds) {
                        if (toolkit::getCount(c.id(f.list)) >= 2) return;
-                       toolkit::setText(c.id(f.field), "");
-                       td::typeText(c.id(f.field), item);
-                       td::click(c.id(f.add));
+                       if (!add.field.empty()) {
+                         toolkit::setText(c.id(add.field), "");
+                         td::typeText(c.id(add.field), add.typed);
+                       } else {
+                         const Id source = c.id(add.source);
+                         if (toolkit::getCount(source) == 0) return;
+                         td::selectItem(source, 1);
+                       }
+                       td::click(c.id(add.button));
                      }
                    }});
   }
   return out;
 }
 
-// What no pass reaches, each with why.
+// What no pass reaches, each with why: nothing.
 const std::vector<sw::OutOfReach>& outOfReach() {
-  // Not beyond a person's reach, but beyond this sweep's yet: lists filled
-  // only by their window's own Add from typed fields (no view adds), and the
-  // agent's own parts, which the fixture's "<Self>" title does not give.
-  static const std::vector<sw::OutOfReach> rows = {
-      {"Timed Internal Functions and Custom Actions", "items: [List928_onChange]", "filled only by the window's Add"},
-      {"Timed Internal Functions and Custom Actions", "items: [List929_onChange]", "filled only by the window's Add"},
-      {"Arrange New Effect Set", "items: [List1074_onChange]", "filled only by the window's Add"},
-      {"Arrange New Effect Set", "items: [List1064_onChange]", "filled only by the window's Add"},
-      {"Describing a Part of Your Agent", "items: [List255_onChange]", "the agent's parts: none in the fixture"},
-  };
+  static const std::vector<sw::OutOfReach> rows = {};
   return rows;
 }
 

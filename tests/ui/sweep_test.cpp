@@ -80,10 +80,10 @@ const std::vector<sw::MustPress>& mustPress() {
 const std::vector<sw::MustRun>& mustRun() {
   using toolkit::Event;
   static const std::vector<sw::MustRun> rows = {
-      {Event::Mouse, "sp_pop"},          {Event::Mouse, "AM_pop"},       {Event::Mouse, "d_pop"},
-      {Event::Mouse, "refOLMouse"},      {Event::Click, "refreshSubEC"}, {Event::Change, "fTypeSele"},
-      {Event::Message, "onchange_list"}, {Event::Focus, "togList"},      {Event::Focus, "setitbaby"},
-      {Event::KeyDown, "signalabout"},   {Event::KeyPress, "show"},
+      {Event::Mouse, "sp_pop"},       {Event::Mouse, "AM_pop"},          {Event::Mouse, "d_pop"},
+      {Event::Mouse, "refOLMouse"},   {Event::Click, "refreshSubEC"},    {Event::Change, "fTypeSele"},
+      {Event::Change, "ToggleDecsa"}, {Event::Message, "onchange_list"}, {Event::Focus, "togList"},
+      {Event::Focus, "setitbaby"},    {Event::KeyDown, "signalabout"},   {Event::KeyPress, "show"},
   };
   return rows;
 }
