@@ -87,7 +87,10 @@ const Files& files(int quarter) {
 void BM_Combine(benchmark::State& state) {
   const Files& f = files(static_cast<int>(state.range(0)));
   const std::string out = scratch("out.qpk");
-  for (auto _ : state) bench::must(combinePackageFiles({f.a, f.b}, out), "combining the packages");
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::must(combinePackageFiles({f.a, f.b}, out), "combining the packages");
+  }
   state.counters["output_bytes"] = static_cast<double>(fs::file_size(out));
   fs::remove(out);
 }
@@ -97,6 +100,7 @@ void BM_PlainReadAndWrite(benchmark::State& state) {
   const Files& f = files(static_cast<int>(state.range(0)));
   const std::string out = scratch("plain.qnx");
   for (auto _ : state) {
+    bench::Counted counted;
     Agent a, b;
     bench::must(readAgentFile(a, f.a).status == AgentFileRead::Status::Loaded, "reading a package");
     bench::must(readAgentFile(b, f.b).status == AgentFileRead::Status::Loaded, "reading a package");

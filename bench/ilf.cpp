@@ -103,6 +103,8 @@ void addTempFunction(benchmark::State& state) {
 }
 BENCHMARK(addTempFunction)->ArgsProduct({{10000, 40000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+constexpr double kLinearGrowth = 4.0;
+
 std::string caseName(const char* what, int n, int kind) {
   return std::string(what) + " " + std::to_string(n) + " kind " + std::to_string(kind);
 }
@@ -186,12 +188,13 @@ int main(int argc, char** argv) {
   for (int kind : {0, 1}) {
     for (const char* what : {"temporary functions", "pending list"}) {
       const bench::Interleaved& r = std::string(what) == "pending list" ? pending : runs;
-      const double small = r.median(caseName(what, 10000, kind)), large = r.median(caseName(what, 40000, kind));
+      const double small = r.median(caseName(what, 10000, kind));
       verdict.atMost(caseName(what, 10000, kind), small * 1e3, 20, " ms");
-      verdict.atMost(std::string(what) + " kind " + std::to_string(kind) + " 4x/1x", large / small, 4.0, "x");
+      verdict.ratioAtMost(r, std::string(what) + " kind " + std::to_string(kind) + " 4x/1x", caseName(what, 40000, kind),
+                          caseName(what, 10000, kind), kLinearGrowth);
     }
-    verdict.atMost("add kind " + std::to_string(kind) + " 4x/1x",
-                   adds.median(caseName("add", 40000, kind)) / adds.median(caseName("add", 10000, kind)), 4.0, "x");
+    verdict.ratioAtMost(adds, "add kind " + std::to_string(kind) + " 4x/1x", caseName("add", 40000, kind),
+                        caseName("add", 10000, kind), kLinearGrowth);
   }
   return verdict.print();
 }

@@ -63,6 +63,7 @@ void BM_DescribeEveryKind(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Agent agent = makeAgent(n);
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     for (const RemoveLogicKind& kind : removeLogicKinds())
       benchmark::DoNotOptimize(describeLogicEntries(agent, kind.name));
   }

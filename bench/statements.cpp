@@ -173,7 +173,10 @@ struct Fixture {
 
 void BM_FirstRun(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
-  for (auto _ : state) f.run();
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    f.run();
+  }
   state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FirstRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -181,7 +184,10 @@ BENCHMARK(BM_FirstRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iteration
 void BM_SteadyRun(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
   f.run();  // the first run, untimed
-  for (auto _ : state) f.run();
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    f.run();
+  }
   state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SteadyRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -203,6 +209,7 @@ int main(int argc, char** argv) {
 
   // A ratio of two rows, the rows' own times beside it.
   auto ratioOfRows = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+    quenlor::bench::printCountedGoal(goal, num, den, limit);
     const double a = rows.seconds(num), b = rows.seconds(den);
     if (a < 0 || b <= 0) return verdict.check(goal, false, "not run");
     using quenlor::bench::Verdict;

@@ -145,14 +145,20 @@ void BM_NormalTick(benchmark::State& state) {
   int scale = static_cast<int>(state.range(0));
   TickBench b(10000 * scale, 1000, 1000, 100 * scale, 200, state.range(1) != 0);
   b.tick(true);  // the store sets are built once, on first use
-  for (auto _ : state) b.tick(true);
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    b.tick(true);
+  }
 }
 BENCHMARK(BM_NormalTick)->Args({1, 0})->Args({4, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_ShortTick(benchmark::State& state) {
   int scale = static_cast<int>(state.range(0));
   TickBench b(10000 * scale, 1000, 1000, 100 * scale, 200, false);
-  for (auto _ : state) b.tick(false);
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    b.tick(false);
+  }
 }
 BENCHMARK(BM_ShortTick)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
