@@ -5,13 +5,16 @@
 #   scripts/bench-instructions.sh                 every bench below
 #   scripts/bench-instructions.sh statements ilf  the benches named
 #   BUILD=/path/to/build scripts/bench-instructions.sh ...   another build
+#   MARGIN=1 scripts/bench-instructions.sh ...    also each goal's figure were
+#                                                 the path it holds 1.5x
 #
 # Each bench runs once under callgrind with collection off; it counts only its
 # measured paths (bench/instructions.hpp), each row or case once, and prints
 # the ratio goals its verdict holds. This script divides the counts and prints
 # every goal in the words of the bench's verdict line, with its figure by
 # instructions and met or missed; it exits 1 when a goal is missed, 2 when a
-# bench could not be measured. Goals of time against an outside peer, of
+# bench could not be measured. JOBS (4) benches run at a time; all of them
+# take about two minutes so. Goals of time against an outside peer, of
 # memory and of page faults, and the budgets in ms, stay with the benches'
 # own timed verdicts (bench/README.md).
 set -uo pipefail
@@ -32,9 +35,14 @@ declare -A args=(
   [gadget_ticks]=""
   [remove_logic]=""
   [tick]="--benchmark_filter=BM_NormalTick|BM_ShortTick"
-  [recorder_log]="--benchmark_filter=BM_RealTimeLogTick"
+  [recorder_log]=""
+  [environment]="--benchmark_filter=NONE"
+  [file_gadgets]="--benchmark_filter=NONE"
+  [logic_checks]="--benchmark_filter=NONE"
+  [output_report]="--benchmark_filter=NONE"
 )
-order=(statements weighted_tables combine ilf conditions editors gadget_ticks remove_logic tick recorder_log)
+order=(statements weighted_tables combine ilf conditions editors gadget_ticks remove_logic tick recorder_log environment
+  file_gadgets logic_checks output_report)
 
 if ! command -v valgrind >/dev/null; then
   echo "valgrind not found (scripts/setup-deps.sh installs it)" >&2
@@ -54,22 +62,40 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/quenlor-instructions.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-status=0
-for b in "${benches[@]}"; do
-  b="${b#bench_}"
-  program="$build/bench/bench_$b"
-  if [ ! -x "$program" ]; then
-    echo "bench_$b: $program not built (cmake --build $build --target bench_$b)" >&2
-    status=2
-    continue
-  fi
-  out="$work/$b"
+# Each bench under callgrind, JOBS of them at a time (instruction counts do
+# not mind the neighbours).
+jobs="${JOBS:-4}"
+measure() {
+  local b="$1" out="$work/$1"
   mkdir -p "$out"
   # The benches write their scratch files into a folder of their own; they
   # run in the work folder so that nothing else is left behind.
   # shellcheck disable=SC2086
   (cd "$out" && QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" valgrind --tool=callgrind --collect-atstart=no \
-    --callgrind-out-file="$out/callgrind.out" "$program" ${args[$b]} >"$out/stdout" 2>"$out/stderr")
+    --callgrind-out-file="$out/callgrind.out" "$build/bench/bench_$b" ${args[$b]} >"$out/stdout" 2>"$out/stderr")
+}
+status=0
+running=0
+for b in "${benches[@]}"; do
+  b="${b#bench_}"
+  if [ ! -x "$build/bench/bench_$b" ]; then
+    echo "bench_$b: $build/bench/bench_$b not built (cmake --build $build --target bench_$b)" >&2
+    status=2
+    continue
+  fi
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  measure "$b" &
+  running=$((running + 1))
+done
+wait
+
+for b in "${benches[@]}"; do
+  b="${b#bench_}"
+  out="$work/$b"
+  [ -d "$out" ] || continue
   # The bench's own verdict (its times under valgrind mean nothing) decides
   # nothing here; a bench that could not run does.
   if ! grep -q '^quenlor-goal' "$out/stdout"; then
@@ -82,6 +108,7 @@ for b in "${benches[@]}"; do
 import glob, os, sys
 
 bench, out = sys.argv[1], sys.argv[2]
+margin = os.environ.get("MARGIN") == "1"
 counts = {}  # name -> [instructions, runs]
 for path in glob.glob(os.path.join(out, "callgrind.out*")):
     desc, total = None, None
@@ -121,6 +148,9 @@ for goal, num, den, limit in goals:
     missed |= not met
     parts.append(f"{goal} {ratio:.4g}x by instructions ({a / 1e6:.4g}M against {b / 1e6:.4g}M; "
                  f"goal <= {limit:.4g}x) {'met' if met else 'missed'}")
+    if margin:
+        print(f"  {goal}: with its measured path 1.5x, {1.5 * ratio:.4g}x "
+              f"{'met: the goal would not notice' if 1.5 * ratio <= limit else 'missed'}")
 print(f"bench_{bench} verdict by instructions: " + "; ".join(parts))
 sys.exit(2 if broken else 1 if missed else 0)
 EOF
