@@ -197,8 +197,8 @@ int main(int argc, char** argv) {
       const bench::Interleaved& r = std::string(what) == "pending list" ? pending : runs;
       const double small = r.median(caseName(what, 10000, kind));
       verdict.atMost(caseName(what, 10000, kind), small * 1e3, 20, " ms");
-      verdict.ratioAtMost(r, std::string(what) + " kind " + std::to_string(kind) + " 4x/1x", caseName(what, 40000, kind),
-                          caseName(what, 10000, kind), kLinearGrowth);
+      verdict.ratioAtMost(r, std::string(what) + " kind " + std::to_string(kind) + " 4x/1x",
+                          caseName(what, 40000, kind), caseName(what, 10000, kind), kLinearGrowth);
     }
     verdict.ratioAtMost(adds, "add kind " + std::to_string(kind) + " 4x/1x", caseName("add", 40000, kind),
                         caseName("add", 10000, kind), kLinearGrowth);
