@@ -119,10 +119,12 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
+  // By instructions combining is 1.3x the plain read and write: held to 1.8x
+  // so (a combine half as slow again misses), 3x by time.
   verdict.ratioAtMost(rows, "combine / plain read and write, base size", "BM_Combine/1/iterations:2",
-                      "BM_PlainReadAndWrite/1/iterations:2", 3.0);
+                      "BM_PlainReadAndWrite/1/iterations:2", 3.0, 1.8);
   verdict.ratioAtMost(rows, "combine / plain read and write, 4x size", "BM_Combine/4/iterations:2",
-                      "BM_PlainReadAndWrite/4/iterations:2", 3.0);
+                      "BM_PlainReadAndWrite/4/iterations:2", 3.0, 1.8);
   verdict.ratioAtMost(rows, "combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
   return verdict.print();
 }

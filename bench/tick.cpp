@@ -235,9 +235,12 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0);
-  verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
-  verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
+  // By instructions scale 4 is 1.9x scale 1 (only the timed actions and
+  // signal files grow) and full stores 1.0x empty ones: held to 2.5x and 1.3x
+  // so, which a tick half as slow again misses; 4x and 2x by time.
+  verdict.ratioAtMost(rows, "normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0, 2.5);
+  verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0, 2.5);
+  verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0, 1.3);
   // Flat: within a megabyte of what the warmed-up agent held (allocator slack).
   if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1/repeats:1", "rss_growth_kB")) {
     verdict.atMost("hour of ticks resident growth", *growth, 1024, " kB");

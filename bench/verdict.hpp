@@ -118,11 +118,14 @@ class Verdict {
 
   // Goals on Google Benchmark rows, or on the cases of a bench::Interleaved
   // (anything with seconds(name)); a row that did not run misses its goal.
-  // Decided by instructions as well (scripts/bench-instructions.sh).
+  // Decided by instructions as well (scripts/bench-instructions.sh), against
+  // countedLimit when given: where the time grows with the memory hierarchy
+  // (larger tables miss the caches) but the work does not, the limit on the
+  // instructions is the work's own, tight enough that a path 1.5x misses it.
   template <class Measured>
   void ratioAtMost(const Measured& rows, const std::string& goal, const std::string& num, const std::string& den,
-                   double limit) {
-    printCountedGoal(goal, num, den, limit);
+                   double limit, double countedLimit = 0) {
+    printCountedGoal(goal, num, den, countedLimit > 0 ? countedLimit : limit);
     const double a = rows.seconds(num), b = rows.seconds(den);
     if (a < 0 || b <= 0) {
       check(goal, false, "not run");
