@@ -87,7 +87,10 @@ const Files& files(int quarter) {
 void BM_Combine(benchmark::State& state) {
   const Files& f = files(static_cast<int>(state.range(0)));
   const std::string out = scratch("out.qpk");
-  for (auto _ : state) bench::must(combinePackageFiles({f.a, f.b}, out), "combining the packages");
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::must(combinePackageFiles({f.a, f.b}, out), "combining the packages");
+  }
   state.counters["output_bytes"] = static_cast<double>(fs::file_size(out));
   fs::remove(out);
 }
@@ -97,6 +100,7 @@ void BM_PlainReadAndWrite(benchmark::State& state) {
   const Files& f = files(static_cast<int>(state.range(0)));
   const std::string out = scratch("plain.qnx");
   for (auto _ : state) {
+    bench::Counted counted;
     Agent a, b;
     bench::must(readAgentFile(a, f.a).status == AgentFileRead::Status::Loaded, "reading a package");
     bench::must(readAgentFile(b, f.b).status == AgentFileRead::Status::Loaded, "reading a package");
@@ -115,10 +119,12 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
+  // By instructions combining is 1.3x the plain read and write: held to 1.8x
+  // so (a combine half as slow again misses), 3x by time.
   verdict.ratioAtMost(rows, "combine / plain read and write, base size", "BM_Combine/1/iterations:2",
-                      "BM_PlainReadAndWrite/1/iterations:2", 3.0);
+                      "BM_PlainReadAndWrite/1/iterations:2", 3.0, 1.8);
   verdict.ratioAtMost(rows, "combine / plain read and write, 4x size", "BM_Combine/4/iterations:2",
-                      "BM_PlainReadAndWrite/4/iterations:2", 3.0);
+                      "BM_PlainReadAndWrite/4/iterations:2", 3.0, 1.8);
   verdict.ratioAtMost(rows, "combine 4x / 1x", "BM_Combine/4/iterations:2", "BM_Combine/1/iterations:2", 4.5);
   return verdict.print();
 }

@@ -154,6 +154,7 @@ void BM_ConditionSetCold(benchmark::State& st) {
   BigAgent& big = agentOf(static_cast<int>(st.range(0)));
   Evaluation ev;
   for (auto _ : st) {
+    quenlor::bench::Counted counted;
     ConditionState state;
     benchmark::DoNotOptimize(ev.run(big.agent, big.set, state));
   }

@@ -156,9 +156,12 @@ void send(benchmark::State& state, const Editor* e) {
   Fixture f = make(*e, static_cast<int>(state.range(0)));
   int i = 0;
   for (auto _ : state) {
-    e->fill(*f.logic, i++);
-    f.app->call(e->handler);
-    toolkit::processEvents();
+    {
+      quenlor::bench::Counted counted;
+      e->fill(*f.logic, i++);
+      f.app->call(e->handler);
+      toolkit::processEvents();
+    }
     state.PauseTiming();
     f.app->workbench.log.clear();
     state.ResumeTiming();

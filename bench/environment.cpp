@@ -194,9 +194,8 @@ int main(int argc, char** argv) {
   bench::Verdict verdict;
   for (const char* list : {"element list", "memory lists"}) {
     const std::string name = list;
-    const double small = runs.median(name + " 10000"), large = runs.median(name + " 40000");
-    verdict.atMost(name + " at 10,000", small * 1e3, 16, " ms");
-    verdict.atMost(name + " 4x/1x", large / small, 4.0, "x");
+    verdict.atMost(name + " at 10,000", runs.median(name + " 10000") * 1e3, 16, " ms");
+    verdict.ratioAtMost(runs, name + " 4x/1x", name + " 40000", name + " 10000", 4.0);
   }
   verdict.atMost("slowest flux cycle", slowestCycle * 1e3, 1.0, " ms");
   return verdict.print();

@@ -216,10 +216,8 @@ int main(int argc, char** argv) {
   verdict.atLeast("decryption/notation read speed", crypt.median("notation read") / crypt.median("decrypt"), 0.5, "x");
   verdict.check("decryption gives the file back", decrypted, decrypted ? "identical" : "differs");
   verdict.check("both File Edit files opened", opened, opened ? "every line shown" : "not opened");
-  verdict.atMost("File Edit 4x/1x",
-                 edits.median("file edit " + std::to_string(kEditLines[1])) /
-                     edits.median("file edit " + std::to_string(kEditLines[0])),
-                 4.5, "x");
+  verdict.ratioAtMost(edits, "File Edit 4x/1x", "file edit " + std::to_string(kEditLines[1]),
+                      "file edit " + std::to_string(kEditLines[0]), 4.5);
   verdict.atMost("Active Math pass", math.median("active math pass") * 1e3, 10, " ms");
   return verdict.print();
 }

@@ -47,6 +47,7 @@ void BM_ClockStep(benchmark::State& state) {
   CountingRunner runner;
   TwelveHourTime now = twelveHourTime(DateTime{2004, 5, 1, 3, 7, 0});
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     fireClockTimedActions(actions, now, runner);
     benchmark::DoNotOptimize(clockText(now));
   }
@@ -63,6 +64,7 @@ void BM_FluxStep(benchmark::State& state) {
   std::string file = std::filesystem::temp_directory_path().string() + "/quenlor-bench-emotions-" +
                      std::to_string(::getpid()) + ".txt";
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     ui::emoflux::fluxStep(agent, flux, random);
     ui::emoflux::writeEmotionFile(file, agent);
   }

@@ -9,6 +9,9 @@
 //   runs.add("4x", [&] { work(large); });
 //   runs.run(7);                        // one warm-up round, then 7 timed
 //   double ratio = runs.median("4x") / runs.median("1x");
+//
+// Under valgrind (scripts/bench-instructions.sh) the warm-up round runs as
+// ever and one counted round follows: each case's instructions under its name.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +21,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "instructions.hpp"
 
 namespace quenlor::bench {
 
@@ -45,6 +50,7 @@ class Interleaved {
   }
 
   void run(int rounds, bool warmUp = true) {
+    if (countingInstructions()) rounds = 1;
     if (warmUp)
       for (Case& c : cases_) {
         if (c.setup) c.setup();
@@ -54,13 +60,20 @@ class Interleaved {
       for (Case& c : cases_) {
         if (c.setup) c.setup();
         const auto start = std::chrono::steady_clock::now();
-        c.work();
+        {
+          Counted counted;
+          c.work();
+        }
         c.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        countsDone(c.name);
       }
     for (const Case& c : cases_)
       std::printf("%-40s median %10.3f ms  (%zu runs)\n", c.name.c_str(), median(c.name) * 1e3, c.seconds.size());
     std::fflush(stdout);
   }
+
+  // The median, by the name the Verdict's ratio goals read rows by.
+  double seconds(const std::string& name) const { return median(name); }
 
   // Median seconds of a case; negative when it is unknown.
   double median(const std::string& name) const {

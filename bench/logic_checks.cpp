@@ -212,8 +212,7 @@ int main(int argc, char** argv) {
   bench::Verdict verdict;
   for (int kind = 0; kind <= 2; ++kind) {
     const std::string k = std::to_string(kind);
-    verdict.atMost("kind " + k + " 4x/1x", checks.median("kind " + k + " 20000") / checks.median("kind " + k + " 5000"),
-                   5.0, "x");
+    verdict.ratioAtMost(checks, "kind " + k + " 4x/1x", "kind " + k + " 20000", "kind " + k + " 5000", 5.0);
   }
   double slowest = 0;
   for (int kind = 0; kind <= 2; ++kind)

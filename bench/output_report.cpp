@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   const double agentRate = rate(agentBytes[4], runs.median("agent file 4"));
   std::printf("report %.1f MB/s, agent file %.1f MB/s (full size)\n", reportRate / 1e6, agentRate / 1e6);
   bench::Verdict verdict;
-  verdict.atMost("report 4x/1x time", runs.median("report 4") / runs.median("report 1"), 4.5, "x");
+  verdict.ratioAtMost(runs, "report 4x/1x time", "report 4", "report 1", 4.5);
   verdict.atLeast("report/agent-file bytes per second at 4x", reportRate / agentRate, 0.5, "x");
   return verdict.print();
 }

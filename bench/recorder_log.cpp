@@ -33,6 +33,7 @@ void BM_RealTimeLogTick(benchmark::State& state) {
   window.refresh();
   toolkit::processEvents();
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     log.addLine("Time: {2026,12,18,0,0,1}     Timer Activation\n");
     window.refresh();
     toolkit::processEvents();
@@ -64,6 +65,7 @@ Value linesOf(const std::string& text) {
 void BM_ScriptFileImportExport(benchmark::State& state) {
   const Value lines = linesOf(scriptFileOf(static_cast<std::size_t>(state.range(0)) << 20));
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     Value procedures = Value::list();
     for (const script::ImportedScript& s : script::readScriptFile(lines))
       procedures.push(Value::list({s.title, s.text}));

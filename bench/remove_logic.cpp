@@ -1,7 +1,10 @@
 // Opening the Remove Logic window: one line per entry of each logic kind,
 // with 10,000 and then 40,000 entries in every table. Goals: 4x the entries
-// costs at most 4x, and a 10,000-entry list under 100 ms. Medians of 5
-// interleaved repetitions, each on an agent built again.
+// costs at most 4.5x, and a 10,000-entry list under 100 ms. Medians of 5
+// interleaved repetitions, each on an agent built again. Each list is one
+// pass over its table: 4x the entries is 4.0x the instructions, so a 4x
+// goal sat on the work's own growth; 4.5x is missed by an n log n pass
+// (4.6x) and by a pass half as slow again at 4x the entries (6x).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,6 +66,7 @@ void BM_DescribeEveryKind(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Agent agent = makeAgent(n);
   for (auto _ : state) {
+    quenlor::bench::Counted counted;
     for (const RemoveLogicKind& kind : removeLogicKinds())
       benchmark::DoNotOptimize(describeLogicEntries(agent, kind.name));
   }
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "40,000 / 10,000 entries", "BM_DescribeEveryKind/40000", "BM_DescribeEveryKind/10000", 4.0);
+  verdict.ratioAtMost(rows, "40,000 / 10,000 entries", "BM_DescribeEveryKind/40000", "BM_DescribeEveryKind/10000", 4.5);
   verdict.millisAtMost(rows, "10,000-entry lists", "BM_DescribeEveryKind/10000", 100.0);
   return verdict.print();
 }

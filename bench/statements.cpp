@@ -173,7 +173,10 @@ struct Fixture {
 
 void BM_FirstRun(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
-  for (auto _ : state) f.run();
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    f.run();
+  }
   state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FirstRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -181,7 +184,10 @@ BENCHMARK(BM_FirstRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iteration
 void BM_SteadyRun(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
   f.run();  // the first run, untimed
-  for (auto _ : state) f.run();
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    f.run();
+  }
   state.counters["entries"] = 10000.0 * static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SteadyRun)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -202,7 +208,9 @@ int main(int argc, char** argv) {
   quenlor::bench::Verdict verdict;
 
   // A ratio of two rows, the rows' own times beside it.
-  auto ratioOfRows = [&](const std::string& goal, const std::string& num, const std::string& den, double limit) {
+  auto ratioOfRows = [&](const std::string& goal, const std::string& num, const std::string& den, double limit,
+                         double countedLimit = 0) {
+    quenlor::bench::printCountedGoal(goal, num, den, countedLimit > 0 ? countedLimit : limit);
     const double a = rows.seconds(num), b = rows.seconds(den);
     if (a < 0 || b <= 0) return verdict.check(goal, false, "not run");
     using quenlor::bench::Verdict;
@@ -213,7 +221,9 @@ int main(int argc, char** argv) {
   const std::string first4 = "BM_FirstRun/4/iterations:1", first1 = "BM_FirstRun/1/iterations:1";
   ratioOfRows("first run / steady run, base agent", first1, "BM_SteadyRun/1", 4.0);
   ratioOfRows("first run, 4x agent / base agent", first4, first1, 4.5);
-  ratioOfRows("steady run, 4x agent / base agent", "BM_SteadyRun/4", "BM_SteadyRun/1", 2.0);
+  // By instructions a steady run does the same work on either agent (1.0x):
+  // held to 1.3x so, 2x by time (the larger tables miss the caches).
+  ratioOfRows("steady run, 4x agent / base agent", "BM_SteadyRun/4", "BM_SteadyRun/1", 2.0, 1.3);
   verdict.millisAtMost(rows, "steady run at the base size", "BM_SteadyRun/1", 10.0);
   verdict.millisAtMost(rows, "rendering 10,000 statements", "BM_RenderStatements", 20.0);
   return verdict.print();

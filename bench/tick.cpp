@@ -12,7 +12,8 @@
 //   BM_ShortTick/S      the same without the memory cycle.
 //   BM_HourOfTicks      360,000 ticks (an hour at 10 ms) of a smaller agent on
 //                       a fake clock, memory capacity 0: reports the growth
-//                       of the process's resident memory.
+//                       of the process's resident memory, from just after the
+//                       log's first cut to just after its last.
 //
 // Goals: scale 4 costs at most 4x scale 1; full stores cost at most 2x empty
 // ones (nothing scans them); the hour leaves the memory flat. The tick rows
@@ -145,14 +146,20 @@ void BM_NormalTick(benchmark::State& state) {
   int scale = static_cast<int>(state.range(0));
   TickBench b(10000 * scale, 1000, 1000, 100 * scale, 200, state.range(1) != 0);
   b.tick(true);  // the store sets are built once, on first use
-  for (auto _ : state) b.tick(true);
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    b.tick(true);
+  }
 }
 BENCHMARK(BM_NormalTick)->Args({1, 0})->Args({4, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_ShortTick(benchmark::State& state) {
   int scale = static_cast<int>(state.range(0));
   TickBench b(10000 * scale, 1000, 1000, 100 * scale, 200, false);
-  for (auto _ : state) b.tick(false);
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    b.tick(false);
+  }
 }
 BENCHMARK(BM_ShortTick)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
@@ -173,13 +180,30 @@ long residentKilobytes() {
 void BM_HourOfTicks(benchmark::State& state) {
   for (auto _ : state) {
     TickBench b(100, 100, 100, 10, 20, false);
-    for (int i = 0; i < 1000; ++i) b.tick(true);  // warm up
-    long before = residentKilobytes();
+    // The log fills towards its 1 MB limit and is cut, over and over: the
+    // memory it holds rises and falls with it. Its first fill touches memory
+    // the later ones only reuse, and a reading in the middle of a fill holds
+    // part of one. So the warm-up runs until the log has been cut once, and
+    // the growth is read at the same point of the cycle, just after the last
+    // cut of the hour (the end of the hour when nothing was cut). Read
+    // earlier, the first fill counted as growth when the row ran alone
+    // (1.5 MB), while the pages freed by the rows before it hid it in the
+    // full run.
+    auto tickCuts = [&b] {
+      const std::size_t length = b.wb.log.length();
+      b.tick(true);
+      return b.wb.log.length() < length;
+    };
+    bool cut = false;
+    for (int i = 0; i < 1000 || (!cut && i < 360000); ++i) cut = tickCuts() || cut;
+    const long before = residentKilobytes();
+    long after = -1;
     for (int i = 0; i < 360000; ++i) {
       if (i % 100 == 0) b.clock.set(DateTime{2004, 5, 1, 12 + i / 360000, (i / 6000) % 60, (i / 100) % 60});
-      b.tick(true);
+      if (tickCuts()) after = residentKilobytes();
     }
-    state.counters["rss_growth_kB"] = static_cast<double>(residentKilobytes() - before);
+    if (after < 0) after = residentKilobytes();
+    state.counters["rss_growth_kB"] = static_cast<double>(after - before);
   }
 }
 BENCHMARK(BM_HourOfTicks)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
@@ -211,9 +235,12 @@ int main(int argc, char** argv) {
 
   quenlor::bench::Verdict verdict;
 
-  verdict.ratioAtMost(rows, "normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0);
-  verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0);
-  verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0);
+  // By instructions scale 4 is 1.9x scale 1 (only the timed actions and
+  // signal files grow) and full stores 1.0x empty ones: held to 2.5x and 1.3x
+  // so, which a tick half as slow again misses; 4x and 2x by time.
+  verdict.ratioAtMost(rows, "normal tick scale 4 / 1", "BM_NormalTick/4/0", "BM_NormalTick/1/0", 4.0, 2.5);
+  verdict.ratioAtMost(rows, "short tick scale 4 / 1", "BM_ShortTick/4", "BM_ShortTick/1", 4.0, 2.5);
+  verdict.ratioAtMost(rows, "normal tick full / empty stores", "BM_NormalTick/1/1", "BM_NormalTick/1/0", 2.0, 1.3);
   // Flat: within a megabyte of what the warmed-up agent held (allocator slack).
   if (const double* growth = rows.counter("BM_HourOfTicks/iterations:1/repeats:1", "rss_growth_kB")) {
     verdict.atMost("hour of ticks resident growth", *growth, 1024, " kB");

@@ -13,6 +13,11 @@
 // Collecting Google Benchmark rows: pass a Rows reporter to
 // RunSpecifiedBenchmarks and read the median (or only) real time of a row by
 // its name (without the "_median" suffix).
+//
+// The ratio goals (ratioAtMost on rows or on the cases of a bench::Interleaved)
+// compare two measured paths of this program; scripts/bench-instructions.sh
+// decides them by instruction counts (instructions.hpp), the others only by
+// time.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "instructions.hpp"
 
 namespace quenlor::bench {
 
@@ -49,6 +56,7 @@ class Rows : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       std::string name = r.benchmark_name();
+      if (r.run_type != Run::RT_Aggregate) countsDone(name);
       if (r.run_type == Run::RT_Aggregate) {
         if (r.aggregate_name != "median") continue;
         const std::string suffix = "_median";
@@ -76,9 +84,14 @@ class Rows : public benchmark::ConsoleReporter {
 // medians of that many interleaved repetitions, unless the command line says
 // otherwise (its flags come later and win). False when the command line holds
 // an argument the library does not know (it has said which).
+//
+// Under valgrind every row runs once, for a single iteration unless the row
+// fixes its own count: its instructions are the same in every run.
 inline bool runBenchmarks(int argc, char** argv, Rows& rows, int repetitions = 0) {
   std::vector<std::string> defaults;
-  if (repetitions > 0) {
+  if (countingInstructions()) {
+    defaults = {"--benchmark_repetitions=1", "--benchmark_min_time=0"};
+  } else if (repetitions > 0) {
     defaults = {"--benchmark_repetitions=" + std::to_string(repetitions), "--benchmark_enable_random_interleaving=true",
                 "--benchmark_report_aggregates_only=true"};
   }
@@ -103,9 +116,16 @@ class Verdict {
   }
   void check(const std::string& goal, bool met, const std::string& figure) { add(goal, met, figure); }
 
-  // Goals on Google Benchmark rows; a row that did not run misses its goal.
-  void ratioAtMost(const Rows& rows, const std::string& goal, const std::string& num, const std::string& den,
-                   double limit) {
+  // Goals on Google Benchmark rows, or on the cases of a bench::Interleaved
+  // (anything with seconds(name)); a row that did not run misses its goal.
+  // Decided by instructions as well (scripts/bench-instructions.sh), against
+  // countedLimit when given: where the time grows with the memory hierarchy
+  // (larger tables miss the caches) but the work does not, the limit on the
+  // instructions is the work's own, tight enough that a path 1.5x misses it.
+  template <class Measured>
+  void ratioAtMost(const Measured& rows, const std::string& goal, const std::string& num, const std::string& den,
+                   double limit, double countedLimit = 0) {
+    printCountedGoal(goal, num, den, countedLimit > 0 ? countedLimit : limit);
     const double a = rows.seconds(num), b = rows.seconds(den);
     if (a < 0 || b <= 0) {
       check(goal, false, "not run");

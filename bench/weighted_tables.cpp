@@ -123,13 +123,22 @@ BENCHMARK(BM_AddOrRaise)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->C
 BENCHMARK(BM_WordsToIndices)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_PeerUnorderedMap)->Arg(kN)->Arg(4 * kN)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-double secondsOf(const std::function<Value()>& f) {
+// The seconds of one run; its instructions are counted under `name` (the
+// warm-up passes none).
+double secondsOf(const std::function<Value()>& f, const std::string& name = {}) {
+  Value learned;
   auto t0 = std::chrono::steady_clock::now();
-  Value learned = f();
+  if (name.empty()) {
+    learned = f();
+  } else {
+    bench::Counted counted;
+    learned = f();
+  }
   auto t1 = std::chrono::steady_clock::now();
   // Freeing is not learning.
   dropTableIndexes();
   learned = Value();
+  if (!name.empty()) bench::countsDone(name);
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
@@ -166,13 +175,15 @@ double printFigures() {
     secondsOf([&] { return r.run(n4); });
     secondsOf([&] { return r.run(n); });
   }
-  for (int round = 0; round < 7; ++round) {
+  // Under valgrind one counted round: instructions do not vary from run to run.
+  const int rounds = bench::countingInstructions() ? 1 : 7;
+  for (int round = 0; round < rounds; ++round) {
     for (Row& r : rows) {
-      r.tn.push_back(secondsOf([&] { return r.run(n); }));
-      r.t4n.push_back(secondsOf([&] { return r.run(n4); }));
+      r.tn.push_back(secondsOf([&] { return r.run(n); }, std::string(r.name) + " N"));
+      r.t4n.push_back(secondsOf([&] { return r.run(n4); }, std::string(r.name) + " 4N"));
     }
   }
-  std::printf("Learning distinct words (interleaved, median of 7 runs), N = %zu\n", kN);
+  std::printf("Learning distinct words (interleaved, median of %d runs), N = %zu\n", rounds, kN);
   std::printf("%-24s %12s %12s %8s\n", "", "N", "4N", "4N/N");
   for (const Row& r : rows)
     std::printf("%-24s %10.1fms %10.1fms %7.2fx\n", r.name, median(r.tn) * 1e3, median(r.t4n) * 1e3,
@@ -188,6 +199,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   bench::Verdict verdict;
-  verdict.atMost("addOrRaise 4N/N", printFigures(), 4.5, "x");
+  const double ratio = printFigures();
+  bench::printCountedGoal("addOrRaise 4N/N", "addOrRaise 4N", "addOrRaise N", 4.5);
+  verdict.atMost("addOrRaise 4N/N", ratio, 4.5, "x");
   return verdict.print();
 }

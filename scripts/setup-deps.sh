@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   xvfb xauth
   curl
+  valgrind
 )
 
 missing=()
