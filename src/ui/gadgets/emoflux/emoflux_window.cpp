@@ -202,7 +202,7 @@ void EmoFlux::newFile() {
 }
 
 void EmoFlux::save() {
-  std::string chosen = toolkit::chooseSaveFile(app_.id(kWindow), "", kFluxFilters);
+  std::string chosen = toolkit::chooseSaveFile(app_.id(kWindow), "", kFluxFilters, withFluxExtension);
   if (chosen.empty() || !writeFileSafely(withFluxExtension(chosen), fluxFileText(state.objects))) {
     show(kSaveText, kSaveTitle);
   }
