@@ -120,8 +120,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& base) {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path, Durability durability)
-    : path_(path), durability_(durability) {
+SafeFileWriter::SafeFileWriter(const std::string& path, Durability durability) : path_(path), durability_(durability) {
   if (path.empty()) {
     fail("no file name was given");
     return;

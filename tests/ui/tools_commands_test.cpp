@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/terminal.hpp"
-#include "ui/app_fixture.hpp"
 #include "toolkit/testdriver/window_system.hpp"
+#include "ui/app_fixture.hpp"
 #include "ui/tools/tools_commands.hpp"
 
 namespace quenlor::ui::testing {

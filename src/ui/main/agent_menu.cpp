@@ -59,7 +59,8 @@ void showTimerUnit(App& app) {
 void Newagent(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Create New Agent\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
   if (chosen.empty()) return;
   if (!newAgentFile(wb, app.agentFiles, chosen)) return;
   agentReplaced(app);
@@ -101,7 +102,8 @@ void Saveagent(App& app) {
 
 void Saveagentas(App& app) {
   app.workbench.logAction("Save Agent As\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
   if (chosen.empty()) return;
   saveAgentFileAs(app.workbench, app.agentFiles, chosen);
 }
@@ -116,9 +118,8 @@ void LoadBinaryAgent(App& app) {
 
 void SaveBinaryAgent(App& app) {
   app.workbench.logAction("Save Binary Agent\n");
-  std::string chosen =
-      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent), binaryAgentFilters(),
-                              binaryAgentFileNamed);
+  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent),
+                                               binaryAgentFilters(), binaryAgentFileNamed);
   saveBinaryAgent(app.workbench, chosen);
 }
 
@@ -131,8 +132,8 @@ void checkToSave(App& app) {
 void SaveSession(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Save Session To File\n");
-  std::string chosen =
-      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kDefaultSessionName), sessionFilters(), sessionFileName);
+  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kDefaultSessionName),
+                                               sessionFilters(), sessionFileName);
   saveSession(chosen, app.session.sessionTranscript.text(), wb.recorder());
 }
 
