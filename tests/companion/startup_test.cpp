@@ -58,17 +58,32 @@ TEST(CompanionStartup, TheDefaultAgentFileIsOnTheDesktop) {
   }
 }
 
+// The wizard windows ask the window manager for a title bar without a close
+// box; one that draws a close box anyway gets the window's Cancel there: the
+// wizard window closes and the main window shows again, as Cancel does.
 TEST(CompanionStartup, WizardWindowsHaveNoCloseBoxButTheMainWindowHas) {
   StartedCompanion s;
   s.click("PushButton13");  // "&Next" to "Choose the Type of Response"
   Id wizard = s.id("Choose the Type of Response");
+  Id main = s.id("Window1");
   ASSERT_TRUE(toolkit::isVisible(wizard));
+  EXPECT_FALSE(td::frameHints(wizard).close) << "no close box asked for";
+  EXPECT_TRUE(td::frameHints(main).close);
+  td::closeBox(wizard);
+  td::processEvents();
+  EXPECT_FALSE(toolkit::isVisible(wizard)) << "the close box does what Cancel does";
+  EXPECT_TRUE(toolkit::isVisible(main));
+
+  // With Cancel disabled the close box does nothing either.
+  s.click("PushButton13");
+  ASSERT_TRUE(toolkit::isVisible(wizard));
+  toolkit::enableControl(s.id("PushButton22"), false);
   td::closeBox(wizard);
   td::processEvents();
   EXPECT_TRUE(toolkit::isVisible(wizard));
+  toolkit::enableControl(s.id("PushButton22"), true);
 
   s.click("PushButton22");  // its "&Cancel"
-  Id main = s.id("Window1");
   ASSERT_TRUE(toolkit::isVisible(main));
   td::closeBox(main);
   td::processEvents();
