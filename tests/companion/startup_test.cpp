@@ -90,6 +90,25 @@ TEST(CompanionStartup, WizardWindowsHaveNoCloseBoxButTheMainWindowHas) {
   EXPECT_FALSE(toolkit::isVisible(main));
 }
 
+// Every wizard window's close box, should a window manager draw one, leaves
+// it as its own Cancel (or Done, OK) does: none is a close box that does
+// nothing ("Wildcard Responses" calls its Cancel "Click here to Cancel").
+TEST(CompanionStartup, EveryWizardWindowsCloseBoxLeavesIt) {
+  StartedCompanion s;
+  for (const WindowSlot& slot : windowSlots()) {
+    if (slot.name == std::string_view(kMainWindow)) continue;
+    const Id window = s.id(slot.name);
+    ASSERT_NE(window, 0) << slot.name;
+    toolkit::openWindow(window);
+    td::processEvents();
+    ASSERT_TRUE(toolkit::isVisible(window)) << slot.name;
+    td::closeBox(window);
+    td::processEvents();
+    EXPECT_FALSE(toolkit::isVisible(window)) << slot.name << ": its close box did nothing";
+    for (const WindowSlot& other : windowSlots()) toolkit::hideControl(s.id(other.name));
+  }
+}
+
 // A 16 x 16 icon file of one colour, 32 bits a pixel.
 std::string smallIcon() {
   auto put16 = [](std::string& out, std::uint32_t v) {

@@ -83,9 +83,10 @@ std::vector<WindowSlot> unbuiltSlots() {
 namespace {
 
 // A wizard window has no close box; a window manager that draws one anyway
-// gets the button that leaves the window for the main window: its "Cancel",
-// or where it has none its "Done" or "OK". Nothing for a window with none of
-// them (its close box then does nothing).
+// gets the button that leaves the window for the main window: its "Cancel"
+// (or "Click here to Cancel"), or where it has none its "Done" or "OK".
+// Nothing for a window with none of them (its close box then does nothing;
+// every wizard window has one today).
 Id closeBoxStandIn(const WizardWindow& w, const std::vector<Id>& ids) {
   auto plain = [](std::string_view caption) {
     std::string out;
@@ -93,7 +94,7 @@ Id closeBoxStandIn(const WizardWindow& w, const std::vector<Id>& ids) {
       if (ch != '&') out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
   };
-  for (std::string_view wanted : {"cancel", "i'm done", "done", "ok"}) {
+  for (std::string_view wanted : {"cancel", "click here to cancel", "i'm done", "done", "ok"}) {
     for (std::size_t i = 0; i < ids.size() && i < w.controls.size(); ++i) {
       if (w.controls[i].kind == Kind::PushButton && plain(w.controls[i].caption) == wanted) return ids[i];
     }
