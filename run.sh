@@ -17,13 +17,19 @@ fi
 # step says that the program is being built and shows ninja's progress
 # ([done/total] and the step) with the compiler's messages, on standard error
 # so that the program's own output stays apart.
-cmake --build "$build" --target quenlor -j"$(nproc)" 2>&1 | awk '
+told="$(mktemp)"
+if ! cmake --build "$build" --target quenlor -j"$(nproc)" 2>&1 | awk -v told="$told" '
   /^\[[0-9]+\/[0-9]+\] (Re-checking globbed directories|settings\.ini in the program folder)/ { next }
   /^ninja: no work to do/ { next }
-  !told { print "run.sh: building Quenlor in '"$build"' (a first build takes a few minutes: see README.md)"; told = 1 }
+  !said { print "run.sh: building Quenlor in '"$build"' (a first build takes a few minutes: see README.md)"; said = 1; print "" > told }
   { print; fflush() }
-  END { if (told) print "run.sh: built" }
-' >&2
+' >&2; then
+  rm -f "$told"
+  echo "run.sh: the build failed (above)" >&2
+  exit 1
+fi
+[ -s "$told" ] && echo "run.sh: built" >&2
+rm -f "$told"
 program="$build/app/quenlor/quenlor"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   if command -v xvfb-run >/dev/null 2>&1; then
