@@ -107,8 +107,11 @@ TEST(OutOfMemory, AllocatingBlocksUntilRefusedStopsTheScriptAndTheProgramAllocat
     m.engine.runScriptText(
         T("STORE N ~V0\r\nLBL L\r\nALLOCMEM ~V16 A\r\nADD $N ~V1 N\r\nNEQUAL $A ~V0 L E\r\n"
           "LBL E\r\nSTORE R REFUSED"));
-    const char* const kFault = "Script stopped: out of memory (line 3, ALLOCMEM)\n";
-    const bool faulted = m.engine.lastFault() == kFault;
+    // Out of memory on ALLOCMEM's line, or on a later line when ALLOCMEM
+    // gave 0 with the heap spent (the registry's record found no room).
+    const std::string fault = m.engine.lastFault();
+    const bool faulted = fault == "Script stopped: out of memory (line 3, ALLOCMEM)\n" ||
+                         fault == "Script stopped: out of memory (line 7, STORE)\n";
     m.dropBlocks();
     const bool givenZero = m.engine.lastFault().empty() && m.engine.getVar(T("R")) == T("REFUSED");
     if (!faulted && !givenZero)
@@ -119,7 +122,7 @@ TEST(OutOfMemory, AllocatingBlocksUntilRefusedStopsTheScriptAndTheProgramAllocat
       m.engine.runScriptText(T("ALLOCMEM ~V16 A"));
       return m.engine.getVar(T("A")).asInt() != 0 ? "" : " ALLOCMEM gives 0 afterwards";
     }
-    return checkRecovered(m, kFault);
+    return checkRecovered(m, fault);
   });
   EXPECT_EQ(report, "");
 }
