@@ -307,7 +307,9 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
   for (int mode : {1, 2})
     if (!counting) stepSame = stepSame && sortByWeight(mostlyStep, Value(mode)) == flatExchangeSort(mostlyStep, mode);
   verdict.check("mostly-step weights in the exchange order", stepSame,
-                counting ? "not checked under valgrind" : stepSame ? "equal" : "differs");
+                counting   ? "not checked under valgrind"
+                : stepSame ? "equal"
+                           : "differs");
   double slowest = 0;
   for (const Row& r : rows) {
     double tn = sorts.seconds(r.small()), t4n = sorts.seconds(r.large()), peer = median(r.peer),
@@ -317,12 +319,18 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
                 t4n * 1e3, t4n / tn, peer * 1e3, idx * 1e3);
     const std::string what = r.what();
     verdict.atMost("sortByWeight 20,000 " + what, tn * 1e3, 500, "ms");
-    verdict.ratioAtMost(sorts, "sortByWeight 80,000/20,000 " + what, r.large(), r.small(), 6);
+    // By instructions the sorts grow 4.1-4.3x, n log n's own growth (4.6x)
+    // without the caches': held to 5.2x there (the 4.5x-for-4x allowance of a
+    // linear pass on n log n), which a path 1.5x at 80,000 and a quadratic
+    // term of half the sort's work at 80,000 miss (6x let the latter pass).
+    verdict.ratioAtMost(sorts, "sortByWeight 80,000/20,000 " + what, r.large(), r.small(), 6, 5.2);
     verdict.atMost("sortIndicesByWeight 10,000 " + what, idx * 1e3, 200, "ms");
   }
   verdict.atMost("slowest sortByWeight 20,000 (moonshot)", slowest * 1e3, 100, "ms");
   verdict.check("order equal to the flat exchange loop", same,
-                counting ? "not checked under valgrind" : same ? "equal" : "differs");
+                counting ? "not checked under valgrind"
+                : same   ? "equal"
+                         : "differs");
   return verdict.print();
 }
 

@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
     const std::string row = std::string("BM_ReadRtf<") + shape + ">/";
     // Linear: a byte of the 1 MB document costs what a byte of the 250 KB one
     // costs, give or take the 4.5x-for-4x allowance of the other benches. By
-    // instructions a byte costs the same at both sizes (1.00x), and n log n
-    // would be 1.11x: held to 1.05x there, which that and a path 1.5x at the
-    // larger size miss.
+    // instructions a byte of the larger document costs 0.96-1.00x (the font
+    // table is read once), and a pass of n log n alone would be 1.11x: held
+    // to 1.05x there, which a path 1.5x at 1 MB and a quadratic term of half
+    // the reader's work at 1 MB miss.
     verdict.perUnitAtMost(rows, std::string(shape) + " time per byte 1 MB / 250 KB", row + "1048576", row + "256000",
                           kLarge / kSmall, 1.125, 1.05);
     const double large = rows.seconds(row + "1048576");
