@@ -5,6 +5,9 @@
 //   BM_ClockStep/N   N = 1,000 and 4,000 clock actions
 //   BM_FluxStep/N    N = 1,000 and 4,000 flux objects, every one due on every
 //                    step, the emotion output file on
+//   BM_EmotionFileWrite one rewrite of the emotion file alone (read, five lines
+//                    set, replaced through a temporary file), as every step
+//                    while writing is on does
 //
 // Goals: 4x the actions or objects costs at most 4.5x; the 1,000 cases each
 // under 1 ms (the flux runs every 20 ms and on every main tick). Medians of 5
@@ -66,11 +69,20 @@ void BM_FluxStep(benchmark::State& state) {
   for (auto _ : state) {
     quenlor::bench::Counted counted;
     ui::emoflux::fluxStep(agent, flux, random);
-    ui::emoflux::writeEmotionFile(file, agent);
+    benchmark::DoNotOptimize(ui::emoflux::writeEmotionFile(file, agent));
   }
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_FluxStep)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+void BM_EmotionFileWrite(benchmark::State& state) {
+  Agent agent;
+  std::string file = std::filesystem::temp_directory_path().string() + "/quenlor-bench-emotion-file-" +
+                     std::to_string(::getpid()) + ".txt";
+  for (auto _ : state) benchmark::DoNotOptimize(ui::emoflux::writeEmotionFile(file, agent));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_EmotionFileWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -120,7 +120,7 @@ void removeStaleTemporaries(const fs::path& folder, const std::string& base) {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : path_(path) {
+SafeFileWriter::SafeFileWriter(const std::string& path, Durability durability) : path_(path), durability_(durability) {
   if (path.empty()) {
     fail("no file name was given");
     return;
@@ -219,7 +219,7 @@ bool SafeFileWriter::commit() {
     discard();
     return false;
   }
-  if (::fsync(fd_) != 0) {
+  if (durability_ == Durability::Synced && ::fsync(fd_) != 0) {
     fail(systemReason(errno));
     discard();
     return false;
@@ -243,6 +243,7 @@ bool SafeFileWriter::commit() {
   fd_ = -1;
   temp_.clear();
   committed_ = true;
+  if (durability_ == Durability::Unsynced) return true;  // the folder is not read on every quick rewrite
   fs::path p(target_);
   removeStaleTemporaries(p.parent_path(), p.filename().string());
   return true;
@@ -251,6 +252,13 @@ bool SafeFileWriter::commit() {
 bool writeFileSafely(const std::string& path, std::string_view data, std::string* error) {
   return writeFileSafely(
       path, [data](SafeFileWriter& w) { return w.write(data); }, error);
+}
+
+bool replaceFileUnsynced(const std::string& path, std::string_view data, std::string* error) {
+  SafeFileWriter writer(path, SafeFileWriter::Durability::Unsynced);
+  bool done = writer.ok() && writer.write(data) && writer.commit();
+  if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
+  return done;
 }
 
 bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce, std::string* error) {

@@ -25,7 +25,13 @@ namespace quenlor {
 // file is removed (also when the writer is destroyed early).
 class SafeFileWriter {
  public:
-  explicit SafeFileWriter(const std::string& path);
+  // Synced: every byte is on disk before the rename, and the target's stale
+  // temporary files are removed after it. Unsynced, for a file rewritten
+  // many times a second: neither (a crash may lose the last few versions,
+  // never a whole file to a half one).
+  enum class Durability { Synced, Unsynced };
+
+  explicit SafeFileWriter(const std::string& path, Durability durability = Durability::Synced);
   ~SafeFileWriter();
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -47,6 +53,7 @@ class SafeFileWriter {
   void discard();
 
   std::string path_;  // as given
+  Durability durability_;
   std::string target_;
   std::string temp_;
   int fd_ = -1;
@@ -59,6 +66,11 @@ class SafeFileWriter {
 // Writes data as the whole content of path. False (with the reason in *error
 // when given) leaves any old file unchanged.
 [[nodiscard]] bool writeFileSafely(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// The same replacement (a link followed, the permissions kept, the same
+// refusals) without waiting for the disk: for a file that another program
+// reads and this one rewrites many times a second.
+[[nodiscard]] bool replaceFileUnsynced(const std::string& path, std::string_view data, std::string* error = nullptr);
 
 // Streaming with a producer: produce writes through the writer and answers
 // false to give up; nothing is replaced then.

@@ -4,6 +4,7 @@
 // once, so no test ever waits.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +42,11 @@ struct MessageRequest {
 using FileFilter = std::pair<std::string, std::string>;
 
 struct FileRequest {
-  bool save = false;  // save: asks before overwriting; open: existing files only
+  bool save = false;  // save: asks before overwriting (see askBeforeReplacing); open: existing files only
+  // A save dialog asks before it gives the name of a file that exists. False
+  // when the caller writes another file than the one named (an extension
+  // added) and asks about that one itself.
+  bool askBeforeReplacing = true;
   Id owner = 0;
   std::string initialName;  // separators already normalised
   std::vector<FileFilter> filters;
@@ -68,7 +73,17 @@ int showMessageBox(std::string_view text, std::string_view title, int styleBits,
 // starts in, so that callers never change the current folder for it.
 std::string chooseOpenFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
                            std::string_view folder = {});
-std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters);
+//
+// A caller that writes another file than the one chosen (its extension added
+// by its own rule) gives that rule as written: the question before replacing
+// a file is then about written(chosen), the file the save will replace,
+// whether or not the chosen name is a file too; Cancel there is a cancelled
+// dialog (""). The answer is still the name as chosen.
+using WrittenName = std::function<std::string(const std::string& chosen)>;
+std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
+                           const WrittenName& written = {});
+// The question asked before a save replaces the file at path.
+std::string replaceQuestion(std::string_view path);
 
 // Qt's file dialog filter line for one pair: "All Files" "*.*" shows as "*",
 // and ';' between patterns becomes a blank. Kept here so tests can check it.

@@ -223,6 +223,11 @@ void openWindow(Id window, OpenMode mode = Normal);
 // Runs the window's close handler, then hides it. Closing the window that
 // runEventLoop runs ends the loop. The user's close box does the same.
 void requestClose(Id window);
+// A window whose frame has no close box (kFrameCaption) is left through its
+// own buttons; a window manager that draws a close box on it all the same
+// gets the click of button there (as a person's click: only while the button
+// is shown and enabled). Without one set, that close box does nothing.
+void setCloseBoxButton(Id window, Id button);
 // Shows or hides a window or control without raising any event.
 void showControl(Id id, bool shown);
 inline void hideControl(Id id) { showControl(id, false); }

@@ -162,8 +162,9 @@ TEST(CompanionAgentFiles, AFileThatCannotBeWrittenIsSaidSoAndLeftAsItWas) {
   fs::create_directory(blocked);  // a folder where the file should go
 
   s.prompter.answerFile(blocked);
+  s.prompter.answerMessage(toolkit::kAnswerOk);  // replace what is there
   s.click("PushButton47");
-  ASSERT_EQ(s.prompter.messageCount(), 1u);
+  ASSERT_EQ(s.prompter.messageCount(), 2u);
   EXPECT_EQ(s.prompter.lastMessage().title, "Vemarok");
   EXPECT_EQ(s.prompter.lastMessage().style, 0);
   EXPECT_NE(s.prompter.lastMessage().text.find(blocked), std::string::npos);
@@ -177,11 +178,43 @@ TEST(CompanionAgentFiles, AFileThatCannotBeWrittenIsSaidSoAndLeftAsItWas) {
   std::string before = readFile(keep);
   fs::permissions(dir.path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
   s.prompter.answerFile(keep);
+  s.prompter.answerMessage(toolkit::kAnswerOk);
   s.click("PushButton55");
   fs::permissions(dir.path("ro"), fs::perms::owner_all);
   if (::geteuid() != 0) {  // root writes anyway
-    EXPECT_EQ(s.prompter.messageCount(), 2u);
+    EXPECT_EQ(s.prompter.messageCount(), 4u);
     EXPECT_EQ(readFile(keep), before);
+  }
+}
+
+// Save Agent and New Agent write the name with ".qnx" added unless it holds
+// it (with case): the question before replacing is about that file.
+TEST(CompanionAgentFiles, TheQuestionBeforeReplacingNamesTheFileWritten) {
+  for (const char* button : {"PushButton47", "PushButton55"}) {
+    SCOPED_TRACE(button);
+    ScratchFolder dir;
+    StartedCompanion s;
+    const std::string typed = dir.path("F.QNX"), target = dir.path("F.QNX.qnx");
+    ASSERT_TRUE(writeFileSafely(typed, "old"));
+    s.prompter.answerFile(typed);
+    s.click(button);
+    EXPECT_EQ(s.prompter.messageCount(), 0u) << "F.QNX there, F.QNX.qnx not: nothing to ask";
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(readFile(typed), "old");
+
+    ASSERT_TRUE(writeFileSafely(target, "old"));
+    s.prompter.clear();
+    s.prompter.answerFile(typed);
+    s.prompter.answerMessage(toolkit::kAnswerCancel);
+    s.click(button);
+    ASSERT_EQ(s.prompter.messageCount(), 1u);
+    EXPECT_EQ(s.prompter.lastMessage().text, "F.QNX.qnx already exists.\nDo you want to replace it?");
+    EXPECT_EQ(readFile(target), "old") << "Cancel writes nothing";
+    s.prompter.answerFile(typed);
+    s.prompter.answerMessage(toolkit::kAnswerOk);
+    s.click(button);
+    EXPECT_NE(readFile(target), "old") << "OK replaces it";
+    EXPECT_EQ(readFile(typed), "old");
   }
 }
 

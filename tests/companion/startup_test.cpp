@@ -58,21 +58,55 @@ TEST(CompanionStartup, TheDefaultAgentFileIsOnTheDesktop) {
   }
 }
 
+// The wizard windows ask the window manager for a title bar without a close
+// box; one that draws a close box anyway gets the window's Cancel there: the
+// wizard window closes and the main window shows again, as Cancel does.
 TEST(CompanionStartup, WizardWindowsHaveNoCloseBoxButTheMainWindowHas) {
   StartedCompanion s;
   s.click("PushButton13");  // "&Next" to "Choose the Type of Response"
   Id wizard = s.id("Choose the Type of Response");
+  Id main = s.id("Window1");
   ASSERT_TRUE(toolkit::isVisible(wizard));
+  EXPECT_FALSE(td::frameHints(wizard).close) << "no close box asked for";
+  EXPECT_TRUE(td::frameHints(main).close);
+  td::closeBox(wizard);
+  td::processEvents();
+  EXPECT_FALSE(toolkit::isVisible(wizard)) << "the close box does what Cancel does";
+  EXPECT_TRUE(toolkit::isVisible(main));
+
+  // With Cancel disabled the close box does nothing either.
+  s.click("PushButton13");
+  ASSERT_TRUE(toolkit::isVisible(wizard));
+  toolkit::enableControl(s.id("PushButton22"), false);
   td::closeBox(wizard);
   td::processEvents();
   EXPECT_TRUE(toolkit::isVisible(wizard));
+  toolkit::enableControl(s.id("PushButton22"), true);
 
   s.click("PushButton22");  // its "&Cancel"
-  Id main = s.id("Window1");
   ASSERT_TRUE(toolkit::isVisible(main));
   td::closeBox(main);
   td::processEvents();
   EXPECT_FALSE(toolkit::isVisible(main));
+}
+
+// Every wizard window's close box, should a window manager draw one, leaves
+// it as its own Cancel (or Done, OK) does: none is a close box that does
+// nothing ("Wildcard Responses" calls its Cancel "Click here to Cancel").
+TEST(CompanionStartup, EveryWizardWindowsCloseBoxLeavesIt) {
+  StartedCompanion s;
+  for (const WindowSlot& slot : windowSlots()) {
+    if (slot.name == std::string_view(kMainWindow)) continue;
+    const Id window = s.id(slot.name);
+    ASSERT_NE(window, 0) << slot.name;
+    toolkit::openWindow(window);
+    td::processEvents();
+    ASSERT_TRUE(toolkit::isVisible(window)) << slot.name;
+    td::closeBox(window);
+    td::processEvents();
+    EXPECT_FALSE(toolkit::isVisible(window)) << slot.name << ": its close box did nothing";
+    for (const WindowSlot& other : windowSlots()) toolkit::hideControl(s.id(other.name));
+  }
 }
 
 // A 16 x 16 icon file of one colour, 32 bits a pixel.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -154,6 +155,71 @@ TEST(EmotionFile, APlantedLinkIsNotWrittenThrough) {
   EXPECT_EQ(readFile(victim), "keep me");
   EXPECT_FALSE(std::filesystem::is_symlink(path));
   EXPECT_EQ(readFile(path), "100 -> Happiness\r\n1 -> Sadness\r\n1 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n");
+}
+
+// The file is replaced as every save replaces its file: it keeps its
+// permissions whatever they were, and a symbolic link stays a link, the file
+// it names (there or not yet) getting the levels.
+TEST(EmotionFile, KeepsThePermissionsAndWritesThroughALink) {
+  ScratchFolder folder;
+  Agent agent;
+  agent.sad = L({42, 1});
+  const std::string fiveLines = "100 -> Happiness\r\n42 -> Sadness\r\n1 -> Anger\r\n1 -> Fear\r\n1 -> Stress\r\n";
+  auto modeOf = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+  };
+  for (int mode : {0600, 0640, 0604, 0644, 0660, 0666, 0700, 0755}) {
+    const std::string path = folder.path("mode-" + std::to_string(mode) + ".txt");
+    writeFile(path, "a\nb\n");
+    ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(mode)), 0);
+    std::string reason;
+    EXPECT_TRUE(emoflux::writeEmotionFile(path, agent, &reason)) << std::oct << mode << ": " << reason;
+    EXPECT_EQ(modeOf(path), mode) << "mode " << std::oct << mode;
+    EXPECT_EQ(readFile(path), fiveLines);
+  }
+
+  std::filesystem::create_directory(folder.path("real"));
+  struct Link {
+    const char* what;
+    std::string to;      // as the link holds it
+    std::string target;  // the file it names
+    bool there;
+  };
+  const Link links[] = {
+      {"relative, to a 0600 file", "real/levels.txt", folder.path("real/levels.txt"), true},
+      {"absolute", folder.path("real/absolute.txt"), folder.path("real/absolute.txt"), true},
+      {"to a file not there yet", "real/new.txt", folder.path("real/new.txt"), false},
+      {"to a link to a file", "second-link", folder.path("real/chained.txt"), true},
+  };
+  std::filesystem::create_symlink("real/chained.txt", folder.path("second-link"));
+  for (const Link& l : links) {
+    if (l.there) {
+      writeFile(l.target, "old\nold\nold\nold\nold\nsix\n");
+      ASSERT_EQ(::chmod(l.target.c_str(), 0600), 0);
+    }
+    const std::string link = folder.path(std::string("link-") + std::to_string(&l - links));
+    std::filesystem::create_symlink(l.to, link);
+    std::string reason;
+    EXPECT_TRUE(emoflux::writeEmotionFile(link, agent, &reason)) << l.what << ": " << reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << l.what << ": the link stays a link";
+    EXPECT_EQ(readFile(l.target), fiveLines + (l.there ? "six\r\n" : "")) << l.what;
+    if (l.there) {
+      EXPECT_EQ(modeOf(l.target), 0600) << l.what;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path("second-link")));
+}
+
+// A refused write says why, as the other writers' messages do.
+TEST(EmotionFile, ARefusalSaysWhy) {
+  ScratchFolder folder;
+  std::string reason;
+  EXPECT_FALSE(emoflux::writeEmotionFile(folder.path("no/such.txt"), Agent(), &reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  std::filesystem::create_directory(folder.path("a folder"));
+  EXPECT_FALSE(emoflux::writeEmotionFile(folder.path("a folder"), Agent(), &reason));
+  EXPECT_EQ(reason, "Is a directory");
 }
 
 // An emotion file its user may not write is left as it is (the writer
@@ -382,6 +448,43 @@ TEST_F(FluxWindow, WritingEmotionsAsksForAFileEachTime) {
   flux->writeToggle();
   EXPECT_FALSE(toolkit::getCheckState(item));
   EXPECT_EQ(s.prompter.records().size(), asked) << "turning it off asks nothing";
+}
+
+// Writing goes on every 20 ms: a refusal is said once, logged as the other
+// gadgets' write failures are, and again only after a write went through or
+// writing was turned on anew.
+TEST_F(FluxWindow, ARefusedEmotionFileIsSaidOncePerRunOfRefusals) {
+  const std::string folder = s.folder.path("levels");
+  const std::string file = folder + "/levels.txt";
+  auto refusals = [&] {
+    std::size_t n = 0;
+    for (const auto& r : s.prompter.records()) n += !r.isFile && r.message.title == emoflux::kWriteRefusedTitle;
+    return n;
+  };
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(td::fireTimer(id(emoflux::kWindow), 1));
+  };
+  s.prompter.answerFile(file);
+  flux->writeToggle();
+  flux->toggle();
+  steps(5);
+  EXPECT_EQ(refusals(), 1u) << "five refused steps, one box";
+  EXPECT_EQ(s.prompter.lastMessage().text,
+            "Could not write the emotion file \"" + file + "\": No such file or directory.");
+  std::filesystem::create_directory(folder);
+  steps(2);
+  EXPECT_EQ(readFile(file).substr(0, 18), "100 -> Happiness\r\n");
+  EXPECT_EQ(refusals(), 1u);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  steps(3);
+  EXPECT_EQ(refusals(), 2u) << "a new run of refusals after a write went through";
+  EXPECT_EQ(s.prompter.lastMessage().text, "Could not write the emotion file \"" + file + "\": Is a directory.");
+  flux->writeToggle();
+  s.prompter.answerFile(file);
+  flux->writeToggle();
+  steps(2);
+  EXPECT_EQ(refusals(), 3u) << "writing turned on again: said again";
 }
 
 TEST_F(FluxWindow, ShowsItsControlTablesAndPickLists) {

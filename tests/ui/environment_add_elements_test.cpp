@@ -211,6 +211,17 @@ TEST_F(AddElementsTest, SendRemoveObject) {
   EXPECT_EQ(toolkit::getText(box), "<Object>");
 }
 
+// The window asks for a title bar without a close box; a window manager
+// that draws one anyway gets "&Cancel" there: the window closes as Cancel
+// closes it.
+TEST_F(AddElementsTest, ACloseBoxTheWindowManagerDrawsDoesWhatCancelDoes) {
+  EXPECT_FALSE(td::frameHints(window()).close);
+  td::closeBox(window());
+  td::processEvents();
+  EXPECT_FALSE(toolkit::isVisible(window()));
+  EXPECT_EQ(s.actions(), Lines{"Close Add Environment Window\n"}) << "Cancel's own log line";
+}
+
 TEST(AddElementsModel, ElementsInWordsAndTwiceAdded) {
   Agent a;
   a[TableId::Vocabulary] = L({L({T("color"), 1})});

@@ -2,9 +2,11 @@
 // running program, "Apply", "Close", "Reset", "Save" and the browse buttons.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -445,6 +447,22 @@ TEST_F(SettingsWindowTest, SaveWritesTheWindowAppliesAndCloses) {
   EXPECT_EQ(f.read("Exit Options", "To Do List"), "0");
   EXPECT_EQ(f.read("Misc.", "Output Mode in Environment Window"), "1");
   EXPECT_EQ(s.prompter.messageCount(), 0u);
+}
+
+// A refused save names the file and its reason in the words of the other
+// saves' messages, full stop included.
+TEST_F(SettingsWindowTest, ARefusedSaveNamesTheFile) {
+  const std::string path = s.folder.path("bin/settings.ini");
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  open();
+  s.prompter.clear();
+  click("Save");
+  ASSERT_EQ(s.prompter.messageCount(), 1u);
+  EXPECT_EQ(s.prompter.lastMessage().text,
+            "Could not write the settings file \"" + path + "\": it is a folder, not a plain file.");
+  EXPECT_EQ(s.prompter.lastMessage().title, "Save Settings");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(SettingsWindowTest, TheOptionBoxesReachTheirToggles) {

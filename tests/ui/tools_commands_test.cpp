@@ -1,10 +1,12 @@
 // "&MS-DOS Prompt" starts the user's terminal emulator beside the workbench
-// and never waits for it; "Quenlor &Help" hands the help file in the program
-// folder to the desktop's opener.
+// and never waits for it; "Quenlor &Help" shows the help file of the program
+// folder in a window of the program's own.
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -12,7 +14,9 @@
 #include <vector>
 
 #include "platform/terminal.hpp"
+#include "toolkit/testdriver/window_system.hpp"
 #include "ui/app_fixture.hpp"
+#include "ui/tools/tools_commands.hpp"
 
 namespace quenlor::ui::testing {
 namespace {
@@ -92,43 +96,59 @@ TEST(ToolsCommands, PromptWithNoTerminalProgramSaysWhichWereTried) {
     EXPECT_NE(box.text.find(program), std::string::npos) << box.text;
 }
 
-// The help file is handed to the desktop only when it is there; a missing
-// file, or a desktop that takes no file, is said in a logged box naming it.
-TEST(ToolsCommands, HelpOpensTheHelpFileOrSaysWhyNot) {
+// Help shows the help file of the program folder in the program's own
+// read-only window (no desktop program is started); a file that cannot be
+// read is said in a logged box naming it, and no window opens.
+TEST(ToolsCommands, HelpShowsTheHelpFileOrSaysWhyNot) {
+  std::string shipped;
+  ASSERT_TRUE(readFileBytes(QUENLOR_HELP_FILE, shipped)) << QUENLOR_HELP_FILE;
   struct Case {
     const char* name;
     bool fileThere;
-    bool desktopTakesIt;
-    bool boxShown;
-    bool handedOver;
   };
-  const Case cases[] = {
-      {"file there, desktop opens it", true, true, false, true},
-      {"no help file", false, true, true, false},
-      {"file there, desktop refuses", true, false, true, true},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"the shipped help file there", true}, Case{"no help file", false}}) {
     SCOPED_TRACE(c.name);
     StartedApp s;
     s.start();
     const std::string help = s.app->programFolder + "Quenlor.hlp";
-    if (c.fileThere) writeFile(help, "help");
+    if (c.fileThere) writeFile(help, shipped);
     s.clearLog();
     s.prompter.clear();
-    s.desktop.answer = c.desktopTakesIt;
 
     ASSERT_TRUE(s.app->call("ShowQuenlorHelp"));
-    EXPECT_EQ(s.desktop.opened, c.handedOver ? std::vector<std::string>{help} : std::vector<std::string>{});
-    if (c.boxShown) {
+    td::processEvents();
+    EXPECT_EQ(s.desktop.opened, std::vector<std::string>{}) << "no outside program";
+    const Id window = s.id(tools::kHelpWindow);
+    ASSERT_NE(window, 0);
+    if (c.fileThere) {
+      EXPECT_EQ(s.actions(), std::vector<std::string>{"Show Quenlor Help\n"});
+      EXPECT_EQ(s.prompter.messageCount(), 0u);
+      EXPECT_TRUE(td::waitUntil([&] { return td::onScreen(window); })) << "the help window is shown";
+      EXPECT_EQ(toolkit::getText(window), "Quenlor Help");
+      const std::string text = toolkit::getText(s.id(tools::kHelpText));
+      for (const char* part : {"AGENTS AND FILES", "TALKING TO THE AGENT", "TRAINING THE LANGUAGE MAPS",
+                               "TEACHING LOGIC AND PERSONALITY", "THE WINDOWS", "SCRIPTS IN BRIEF"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+      EXPECT_EQ(text.size() + std::count(text.begin(), text.end(), '\r'), shipped.size()) << "the whole file";
+    } else {
       EXPECT_EQ(s.actions(), (std::vector<std::string>{"Show Quenlor Help\n", "Message Box\n"}));
       ASSERT_EQ(s.prompter.messageCount(), 1u);
       EXPECT_EQ(s.prompter.lastMessage().title, "Quenlor Help");
-      EXPECT_NE(s.prompter.lastMessage().text.find(help), std::string::npos) << s.prompter.lastMessage().text;
-    } else {
-      EXPECT_EQ(s.actions(), std::vector<std::string>{"Show Quenlor Help\n"});
-      EXPECT_EQ(s.prompter.messageCount(), 0u);
+      EXPECT_EQ(s.prompter.lastMessage().text,
+                "Could not open the help file \"" + help + "\": No such file or directory.");
+      EXPECT_FALSE(toolkit::isVisible(window));
     }
   }
+}
+
+// The build puts the help file beside the program, as it ships.
+TEST(ToolsCommands, TheBuildPutsTheHelpFileBesideTheProgram) {
+  std::string shipped, placed;
+  ASSERT_TRUE(readFileBytes(QUENLOR_HELP_FILE, shipped));
+  const std::string program = QUENLOR_PROGRAM_FILE;
+  const std::string beside = program.substr(0, program.find_last_of('/') + 1) + "Quenlor.hlp";
+  ASSERT_TRUE(readFileBytes(beside, placed)) << beside;
+  EXPECT_EQ(placed, shipped);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST(WindowFit, EveryControlAndCaptionFitsItsWindow) {
   for (Id w : td::existingWindows()) {
     if (std::find(earlier.begin(), earlier.end(), w) == earlier.end()) windows.push_back(w);
   }
-  ASSERT_EQ(windows.size(), 48u);
+  ASSERT_EQ(windows.size(), 49u);
 
   std::vector<bool> seen(overshoots().size(), false);
   std::vector<int> cutItems(narrowLists().size(), 0);

@@ -1,6 +1,7 @@
 #include "companion/framework/window_registry.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "companion/actions/action_windows.hpp"
@@ -79,6 +80,30 @@ std::vector<WindowSlot> unbuiltSlots() {
   return out;
 }
 
+namespace {
+
+// A wizard window has no close box; a window manager that draws one anyway
+// gets the button that leaves the window for the main window: its "Cancel"
+// (or "Click here to Cancel"), or where it has none its "Done" or "OK".
+// Nothing for a window with none of them (its close box then does nothing;
+// every wizard window has one today).
+Id closeBoxStandIn(const WizardWindow& w, const std::vector<Id>& ids) {
+  auto plain = [](std::string_view caption) {
+    std::string out;
+    for (char ch : caption)
+      if (ch != '&') out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+  };
+  for (std::string_view wanted : {"cancel", "click here to cancel", "i'm done", "done", "ok"}) {
+    for (std::size_t i = 0; i < ids.size() && i < w.controls.size(); ++i) {
+      if (w.controls[i].kind == Kind::PushButton && plain(w.controls[i].caption) == wanted) return ids[i];
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 void createWindows(Companion& c, const std::vector<WizardWindow>& windows) {
   for (const WizardWindow& w : windows) {
     // The main window has the default frame with its close box; the wizard
@@ -100,6 +125,9 @@ void createWindows(Companion& c, const std::vector<WizardWindow>& windows) {
       ids.push_back(id);
       if (!row.idName.empty()) c.setId(row.idName, id);
       if (row.kind == Kind::Radio && row.caption == w.checkedAtStart) toolkit::setCheckState(id, true);
+    }
+    if (w.order != 1) {
+      if (Id leave = closeBoxStandIn(w, ids)) toolkit::setCloseBoxButton(window, leave);
     }
     c.setControls(w.name, std::move(ids));
   }

@@ -67,7 +67,8 @@ void addMainWindowRoutines(Companion& c) {
   c.addHandler("PushButton13_onClick",
                [cp] { leaveMainWindow(*cp, chosenTarget(*cp, kMainWindow, mainWindowChoices())); });
   c.addHandler("PushButton55_onClick", [cp] {
-    std::string chosen = toolkit::chooseSaveFile(cp->id(kMainWindow), cp->currentAgentPath, newAgentFilters());
+    std::string chosen = toolkit::chooseSaveFile(cp->id(kMainWindow), cp->currentAgentPath, newAgentFilters(),
+                                                 [](const std::string& c) { return withAgentExtension(c); });
     if (chosen.empty()) return;
     std::string reason;
     if (!newAgent(*cp, chosen, &reason)) reportWriteFailure(*cp, reason);
@@ -81,7 +82,8 @@ void addMainWindowRoutines(Companion& c) {
     }
   });
   c.addHandler("PushButton47_onClick", [cp] {
-    std::string chosen = toolkit::chooseSaveFile(cp->id(kMainWindow), cp->currentAgentPath, saveAgentFilters());
+    std::string chosen = toolkit::chooseSaveFile(cp->id(kMainWindow), cp->currentAgentPath, saveAgentFilters(),
+                                                 [](const std::string& c) { return withAgentExtension(c); });
     if (chosen.empty()) return;
     std::string reason;
     if (!saveAgent(*cp, chosen, &reason)) reportWriteFailure(*cp, reason);

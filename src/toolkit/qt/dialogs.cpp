@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/paths.hpp"
 #include "toolkit/prompter.hpp"
 #include "toolkit/qt/access.hpp"
@@ -77,8 +80,10 @@ void detail::prepareFileDialog(QFileDialog& dialog, const FileRequest& request) 
   dialog.setWindowTitle(request.save ? QStringLiteral("Save As") : QStringLiteral("Open"));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // Open takes existing files only; save asks before overwriting one (Qt's
-  // default) and never adds an extension: the callers do that.
+  // default, unless the caller asks about the file it writes itself) and
+  // never adds an extension: the callers do that.
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, request.save && !request.askBeforeReplacing);
   dialog.setDefaultSuffix(QString());
   // The filter's own text is shown as given ("Quenlor File [*.qnx]"); the
   // patterns Qt needs stay out of sight.
@@ -130,8 +135,31 @@ std::string chooseOpenFile(Id owner, std::string_view initialName, const std::ve
   return chooseFile(false, owner, initialName, filters, folder);
 }
 
-std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters) {
-  return chooseFile(true, owner, initialName, filters);
+std::string chooseSaveFile(Id owner, std::string_view initialName, const std::vector<FileFilter>& filters,
+                           const WrittenName& written) {
+  if (!written) return chooseFile(true, owner, initialName, filters);
+  FileRequest request;
+  request.save = true;
+  request.askBeforeReplacing = false;
+  request.owner = owner;
+  request.initialName = platform::normalizePath(initialName);
+  request.filters = filters;
+  std::string chosen = prompter().file(request);
+  if (chosen.empty()) return {};
+  // Anything there counts, a link that points nowhere included: the save
+  // would replace it or write through it.
+  const std::string target = written(chosen);
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) return chosen;
+  const int style = message_style::kOkCancel | message_style::kIconExclamation;
+  if (showMessageBox(replaceQuestion(target), "Save As", style, owner) != kAnswerOk) return {};
+  return chosen;
+}
+
+std::string replaceQuestion(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  return std::string(name) + " already exists.\nDo you want to replace it?";
 }
 
 std::string qtFilterLine(const FileFilter& filter) {

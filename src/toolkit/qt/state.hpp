@@ -57,6 +57,7 @@ struct Control {
   bool checked = false;
   bool enabled = true;  // its own flag, whatever its parent's is
   bool modal = false;
+  Id closeBoxButton = 0;  // windows without a close box: what a window manager's close presses
   std::string tooltip;
 
   // Lists and combos: the items as the program gave them, the selection, and

@@ -21,9 +21,15 @@ void TopLevel::closeEvent(QCloseEvent* event) {
   Control* c = detail::find(id_);
   if (!c) return;
   // Only frames with a close box can be closed from the desktop; the others
-  // are left through their own buttons.
+  // are left through their own buttons, one of which a close box that the
+  // window manager draws anyway may stand for.
   unsigned frame = c->style & style::kFrameMask;
-  if (frame == style::kFrameSizable || frame == style::kFrameDialog) requestClose(id_);
+  if (frame == style::kFrameSizable || frame == style::kFrameDialog) {
+    requestClose(id_);
+  } else if (Control* button = detail::find(c->closeBoxButton)) {
+    if (button->widget && button->widget->isVisible() && button->widget->isEnabled())
+      detail::raise(button->id, Event::Click);
+  }
 }
 
 bool isOkCaption(std::string_view caption) {

@@ -245,6 +245,10 @@ void requestClose(Id window) {
   if (window == loopWindow && loopRunning) QCoreApplication::exit(0);
 }
 
+void setCloseBoxButton(Id window, Id button) {
+  if (Control* c = findWindow(window)) c->closeBoxButton = button;
+}
+
 void showControl(Id id, bool shown) {
   Control* c = find(id);
   if (!c) return;

@@ -729,6 +729,14 @@ std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters
   return out;
 }
 
+bool fileDialogAsksBeforeReplacing(const FileRequest& request) {
+  detail::ensureApp();
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  detail::prepareFileDialog(dialog, request);
+  return dialog.acceptMode() == QFileDialog::AcceptSave && !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+}
+
 MessageBoxLook messageBoxLook(const MessageRequest& request) {
   detail::ensureApp();
   MessageBoxLook look;

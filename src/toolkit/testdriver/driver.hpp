@@ -138,6 +138,9 @@ bool isBlocked(Id window);
 // The filter texts that Qt's own file dialog lists for a request with these
 // filters (the dialog is set up as for a real prompt, read, and closed).
 std::vector<std::string> shownFileFilters(const std::vector<FileFilter>& filters);
+// Whether Qt's file dialog, set up for request, asks itself before it gives
+// the name of a file that exists.
+bool fileDialogAsksBeforeReplacing(const FileRequest& request);
 // How Qt's message box for a request looks once it is up (set up as for a real
 // prompt, shown, read and closed): its size, its text label's size and the
 // size the text takes in the label's width, and its default button's caption.

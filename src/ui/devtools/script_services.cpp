@@ -56,7 +56,7 @@ void saveSessionFromScript(App& app, const Value& name) {
     chosen = toString(name);
   } else {
     chosen = toolkit::chooseSaveFile(app.id(names::kAutoMapWindow), inProgramFolder(app, kDefaultSessionName),
-                                     sessionFilters());
+                                     sessionFilters(), sessionFileName);
   }
   saveSession(chosen, app.session.sessionTranscript.text(), app.workbench.recorder());
 }

@@ -24,6 +24,12 @@ const std::vector<toolkit::FileFilter>& scriptFileFilters() {
   return f;
 }
 
+// The exported file: ".qns" added unless the name holds it (case counts).
+std::string scriptFileNamed(std::string chosen) {
+  if (chosen.find(".qns") == std::string::npos) chosen += ".qns";
+  return chosen;
+}
+
 std::string upper(const std::string& s) { return toString(toUpperCase(Value::text(s))); }
 
 }  // namespace
@@ -152,9 +158,9 @@ void ScriptingEngine::openExport() {
 void ScriptingEngine::exportFile() {
   app_.workbench.logAction("Export Script\n");
   const Id window = app_.id(kExportScriptsWindow);
-  std::string path = toolkit::chooseSaveFile(window, "", scriptFileFilters());
+  std::string path = toolkit::chooseSaveFile(window, "", scriptFileFilters(), scriptFileNamed);
   if (!path.empty()) {
-    if (path.find(".qns") == std::string::npos) path += ".qns";
+    path = scriptFileNamed(path);
     const script::ScriptExport choice =
         toolkit::getCheckState(app_.id(kExportEffectsRadio))      ? script::ScriptExport::Effects
         : toolkit::getCheckState(app_.id(kExportConditionsRadio)) ? script::ScriptExport::Conditions

@@ -232,6 +232,12 @@ void buildAddElementsWindow(App& app, Id owner) {
   Id window = app.create(names::kAddElementsWindow, Kind::Window, "Add Element(s)", owner, 275, 150, 350, 360,
                          toolkit::style::kFrameCaption);
   model->controls = createControls(app, window, addElementsControls(), model->bindings);
+  // No close box: a window manager that draws one anyway gets "&Cancel" there.
+  const auto& rows = addElementsControls();
+  for (std::size_t i = 0; i < rows.size() && i < model->controls.size(); ++i) {
+    if (rows[i].kind == Kind::PushButton && rows[i].caption == "&Cancel")
+      toolkit::setCloseBoxButton(window, model->controls[i]);
+  }
   model->bindings.push_back(Binding{window, toolkit::Event::Open, "refAEE_Title"});
   model->bindings.push_back(Binding{window, toolkit::Event::Close, "resetHypEnv"});
   App* a = &app;

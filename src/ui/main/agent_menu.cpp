@@ -2,6 +2,7 @@
 
 #include "core/print_notation.hpp"
 #include "files/agent_commands.hpp"
+#include "files/safe_write.hpp"
 #include "files/session_file.hpp"
 #include "ui/settings/settings_live.hpp"
 
@@ -40,6 +41,12 @@ namespace {
 
 Id mainWindow(App& app) { return app.id(names::kAutoMapWindow); }
 
+// The files the save dialogs' answers write, by the rules the writers apply.
+std::string agentFileNamed(const std::string& chosen) { return appendMissingExtension(chosen, kAgentExtension); }
+std::string binaryAgentFileNamed(const std::string& chosen) {
+  return appendMissingExtension(chosen, kBinaryAgentExtension);
+}
+
 void composeMapWindow(App& app) { app.workbench.routines.callByName("composeMapWindow"); }
 
 }  // namespace
@@ -52,7 +59,8 @@ void showTimerUnit(App& app) {
 void Newagent(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Create New Agent\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters());
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
   if (chosen.empty()) return;
   if (!newAgentFile(wb, app.agentFiles, chosen)) return;
   agentReplaced(app);
@@ -94,7 +102,8 @@ void Saveagent(App& app) {
 
 void Saveagentas(App& app) {
   app.workbench.logAction("Save Agent As\n");
-  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters());
+  std::string chosen =
+      toolkit::chooseSaveFile(mainWindow(app), app.agentFiles.currentAgentPath, agentSaveFilters(), agentFileNamed);
   if (chosen.empty()) return;
   saveAgentFileAs(app.workbench, app.agentFiles, chosen);
 }
@@ -109,8 +118,8 @@ void LoadBinaryAgent(App& app) {
 
 void SaveBinaryAgent(App& app) {
   app.workbench.logAction("Save Binary Agent\n");
-  std::string chosen =
-      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent), binaryAgentFilters());
+  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kUntitledBinaryAgent),
+                                               binaryAgentFilters(), binaryAgentFileNamed);
   saveBinaryAgent(app.workbench, chosen);
 }
 
@@ -123,8 +132,8 @@ void checkToSave(App& app) {
 void SaveSession(App& app) {
   Workbench& wb = app.workbench;
   wb.logAction("Save Session To File\n");
-  std::string chosen =
-      toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kDefaultSessionName), sessionFilters());
+  std::string chosen = toolkit::chooseSaveFile(mainWindow(app), inProgramFolder(app, kDefaultSessionName),
+                                               sessionFilters(), sessionFileName);
   saveSession(chosen, app.session.sessionTranscript.text(), wb.recorder());
 }
 

@@ -7,6 +7,7 @@
 #include "core/print_notation.hpp"
 #include "dialogue/mapping.hpp"
 #include "files/mimic_file.hpp"
+#include "files/safe_write.hpp"
 #include "ui/main/agent_menu.hpp"
 #include "ui/mapview/map_viewer.hpp"
 
@@ -27,7 +28,9 @@ void saveMimicInputToggle(App& app) {
   if (mimic.recording) {
     stopMimicRecording(mimic);
   } else {
-    std::string chosen = toolkit::chooseSaveFile(app.id(names::kMapViewerWindow), mimic.path, mimicFileFilters());
+    std::string chosen =
+        toolkit::chooseSaveFile(app.id(names::kMapViewerWindow), mimic.path, mimicFileFilters(),
+                                [](const std::string& name) { return appendMissingExtension(name, kMimicExtension); });
     if (!chosen.empty()) startMimicRecording(mimic, chosen, wb.recorder());
   }
   toolkit::setCheckState(app.id(kSaveMimicInputItem), mimic.recording);

@@ -81,11 +81,16 @@ void registerFileBrowseHandlers(App& app) {
         extension = package ? ".qpk" : ".qof";
       }
       const auto& filters = browseFilters(filter);
-      std::string path =
-          b.save ? toolkit::chooseSaveFile(owner, "", filters) : toolkit::chooseOpenFile(owner, "", filters);
+      auto named = [extension](std::string chosen) {
+        if (chosen.find(extension) == std::string::npos) chosen += extension;
+        return chosen;
+      };
+      std::string path = !b.save ? toolkit::chooseOpenFile(owner, "", filters)
+                         : extension.empty() ? toolkit::chooseSaveFile(owner, "", filters)
+                                             : toolkit::chooseSaveFile(owner, "", filters, named);
       // Only a chosen name gets the extension: a cancelled dialog empties the
       // field like every other browse button's.
-      if (!path.empty() && path.find(extension) == std::string::npos) path += extension;
+      if (!path.empty()) path = named(path);
       toolkit::setText(field, path);
     }, kBrowseModule);
     // clang-format on

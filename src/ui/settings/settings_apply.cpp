@@ -169,7 +169,9 @@ void saveSettings(App& app) {
   file.load(path);  // a missing file is written new
   writeSettingsKeys(file, fromWindow ? windowSettings(app) : liveSettings(app));
   std::string error;
-  if (!file.save(path, &error)) app.workbench.logMessageBox("Settings not saved: " + error, "Save Settings");
+  if (!file.save(path, &error)) {
+    app.workbench.logMessageBox("Could not write the settings file \"" + path + "\": " + error + ".", "Save Settings");
+  }
   if (fromWindow) applySettings(app);
 }
 

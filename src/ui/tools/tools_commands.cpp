@@ -4,7 +4,6 @@
 
 #include "files/safe_write.hpp"
 #include "platform/terminal.hpp"
-#include "toolkit/desktop.hpp"
 
 namespace quenlor::ui::tools {
 
@@ -27,20 +26,21 @@ void registerToolsCommands(App& app) {
     const char* chosen = std::getenv("TERMINAL");
     a->workbench.logMessageBox(noTerminalMessage(platform::terminalEmulators(chosen ? chosen : "")), kPromptTitle);
   });
-  // A missing help file, or a desktop that takes no file to open, is said
-  // in a box; what the opened program shows after that is its own.
+  const Id help = app.create(kHelpWindow, toolkit::Kind::Window, kHelpTitle, app.id(names::kAutoMapWindow), 120, 60,
+                             580, 480, toolkit::style::kFrameDialog);
+  app.create(kHelpText, toolkit::Kind::RichEdit, "", help, 10, 10, 554, 430, toolkit::style::kReadOnly);
+  // The file is read at each opening, so the window shows it as it is now; a
+  // file that cannot be read is said in a box and the window stays as it was.
   app.addHandler("ShowQuenlorHelp", [a] {
     a->workbench.logAction("Show Quenlor Help\n");
     const std::string path = a->programFolder + std::string(kHelpFileName);
-    std::string reason;
-    if (!fileOpensForReading(path, &reason)) {
+    std::string text, reason;
+    if (!readFileBytes(path, text, &reason)) {
       a->workbench.logMessageBox("Could not open the help file \"" + path + "\": " + reason + ".", kHelpTitle);
       return;
     }
-    if (!toolkit::openWithDesktop(path)) {
-      a->workbench.logMessageBox(
-          "Could not open the help file \"" + path + "\": the desktop has no program to open it with.", kHelpTitle);
-    }
+    toolkit::setText(a->id(kHelpText), text);
+    toolkit::openWindow(a->id(kHelpWindow));
   });
 }
 

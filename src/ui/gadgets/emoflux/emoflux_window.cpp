@@ -34,6 +34,10 @@ std::vector<std::string> numbered(int from, int to, int step, const char* suffix
 
 }  // namespace
 
+std::string emotionFileRefusal(const std::string& path, const std::string& reason) {
+  return "Could not write the emotion file \"" + path + "\": " + reason + ".";
+}
+
 const std::vector<ControlRow>& fluxControls() {
   static const std::vector<ControlRow> rows = {
       {Kind::BandStrip, "", 0, 0, 0, 0},
@@ -111,7 +115,15 @@ void EmoFlux::step() {
   if (!fluxStep(agent, state, app_.workbench.random())) return;
   for (int i = 0; i < 5; ++i)
     toolkit::setScrollPosition(app_.id(kSliders[i]), static_cast<int>((agent.*kPairs[i])[0].asInt()));
-  if (state.fileOn) writeEmotionFile(state.file, agent);
+  if (!state.fileOn) return;
+  std::string reason;
+  if (writeEmotionFile(state.file, agent, &reason)) {
+    state.fileRefusalShown = false;
+  } else if (!state.fileRefusalShown) {
+    // Marked first: the timer goes on stepping while the box is up.
+    state.fileRefusalShown = true;
+    app_.workbench.logMessageBox(emotionFileRefusal(state.file, reason), kWriteRefusedTitle);
+  }
 }
 
 void EmoFlux::fillPickLists() {
@@ -190,7 +202,7 @@ void EmoFlux::newFile() {
 }
 
 void EmoFlux::save() {
-  std::string chosen = toolkit::chooseSaveFile(app_.id(kWindow), "", kFluxFilters);
+  std::string chosen = toolkit::chooseSaveFile(app_.id(kWindow), "", kFluxFilters, withFluxExtension);
   if (chosen.empty() || !writeFileSafely(withFluxExtension(chosen), fluxFileText(state.objects))) {
     show(kSaveText, kSaveTitle);
   }
@@ -221,6 +233,7 @@ void EmoFlux::writeToggle() {
   if (chosen.empty()) return;
   state.file = chosen;
   state.fileOn = true;
+  state.fileRefusalShown = false;
   toolkit::setCheckState(item, true);
 }
 

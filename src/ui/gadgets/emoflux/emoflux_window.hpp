@@ -47,6 +47,9 @@ inline constexpr std::string_view kLoadText = "Unable to load zelvomix File.";
 inline constexpr std::string_view kLoadTitle = "Can't Load File";
 inline constexpr std::string_view kDroppedText = "Flux objects of the file that are not valid were left out.";
 inline constexpr std::string_view kDroppedTitle = "Flux Objects Left Out";
+inline constexpr std::string_view kWriteRefusedTitle = "Can't Write Emotions";
+// The box of a refused emotion file write, shown once for a run of refusals.
+std::string emotionFileRefusal(const std::string& path, const std::string& reason);
 
 const std::vector<ControlRow>& fluxControls();
 const std::vector<MenuRow>& fluxMenus();

@@ -1,10 +1,5 @@
 #include "ui/gadgets/emoflux/flux_model.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "core/agent.hpp"
@@ -39,30 +34,6 @@ bool met(const Value& object, const Value& level) {
     case 3: return c == 0;
     default: return false;
   }
-}
-
-// The emotion file is rewritten every 20 ms for another program to read: it
-// is replaced whole through a temporary file beside it (a reader never sees
-// half a file), without waiting for the disk on every step.
-// The temporary file is always a new one (O_EXCL): a name planted beforehand,
-// a symbolic link included, is passed over, never written through.
-bool replaceQuickly(const std::string& path, const std::string& text) {
-  if (isReadOnlyFile(path)) return false;  // the rename would need only the folder's permission
-  std::string tmp;
-  const int fd = openNewFileBeside(path, tmp);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    ok = put > 0;
-    if (ok) done += static_cast<std::size_t>(put);
-  }
-  ok = (::close(fd) == 0) && ok;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-  ::unlink(tmp.c_str());
-  return false;
 }
 
 }  // namespace
@@ -121,12 +92,18 @@ bool isFluxObject(const Value& v) {
   return code(v[0], 5) && code(v[2], 2) && code(v[4], 2) && code(v[6], 2) && code(v[7], 3);
 }
 
-bool writeEmotionFile(const std::string& path, const Agent& agent) {
+bool writeEmotionFile(const std::string& path, const Agent& agent, std::string* error) {
   std::error_code ec;
   Value old = readFileText(Value::text(path));
-  if (!old.isList() && std::filesystem::exists(path, ec)) return false;  // there but unreadable
+  if (!old.isList() && std::filesystem::exists(path, ec)) {  // there but unreadable
+    if (error && fileOpensForReading(path, error)) *error = "it could not be read";
+    return false;
+  }
   Value lines = old.isList() ? readLines(Value::text(path)) : Value::list();
-  if (old.isList() && !old.empty() && lines.empty()) return false;  // too large to read whole
+  if (old.isList() && !old.empty() && lines.empty()) {
+    if (error) *error = "it is too large to read whole";
+    return false;
+  }
   std::string text;
   std::size_t count = lines.size() < 5 ? 5 : lines.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -137,7 +114,11 @@ bool writeEmotionFile(const std::string& path, const Agent& agent) {
     }
     text += "\r\n";
   }
-  return replaceQuickly(path, text);
+  // The emotion file is rewritten every 20 ms for another program to read:
+  // replaced whole (a reader never sees half a file) as every save replaces
+  // its file, a link followed to its target and the old file's permissions
+  // kept, but without waiting for the disk on every step.
+  return replaceFileUnsynced(path, text, error);
 }
 
 std::string fluxFileText(const Value& objects) { return valueToText(objects.isList() ? objects : Value::list()); }

@@ -27,6 +27,9 @@ struct FluxState {
   bool on = false;      // fluxOn
   bool fileOn = false;  // emotionFileOn
   std::string file;     // emotionFile
+  // A refused write has been reported: the refusals that follow it, every
+  // step, are not, until a write goes through or writing is turned on again.
+  bool fileRefusalShown = false;
 };
 
 // One step; false (and nothing changed) while the flux is off.
@@ -38,10 +41,12 @@ std::string fluxSentence(const Value& object);
 bool isFluxObject(const Value& v);
 
 // Lines 1 to 5 of the emotion output file set to the five levels, the rest
-// of the file kept; read once and written once, through a temporary file
-// renamed over it (not synced to disk: it is rewritten every step). A
-// file that exists but cannot be read is left alone. False when not written.
-bool writeEmotionFile(const std::string& path, const Agent& agent);
+// of the file kept; written through a temporary file renamed over it (not
+// synced to disk: it is rewritten every step), a symbolic link followed to
+// the file it names, the old file's permissions kept. A file that exists but
+// cannot be read, and one the safe writer refuses (read-only, no plain file),
+// is left alone. False when not written, with the reason in *error.
+[[nodiscard]] bool writeEmotionFile(const std::string& path, const Agent& agent, std::string* error = nullptr);
 
 // The flux file: the objects as one value on one line, no line end.
 std::string fluxFileText(const Value& objects);
