@@ -213,14 +213,21 @@ int main(int argc, char** argv) {
   const bool fresh = small.typed <= small.fresh() && large.typed <= large.fresh();
   std::printf("per sentence: base agent %.1f us (goal < 1000 us), 4x agent %.1f us; ratio %.2f (goal <= 2)\n", base,
               big, big / base);
-  std::printf("peer, plain scan of statements and rules only: base agent %.1f us, 4x agent %.1f us per sentence\n",
-              literalScanMicros(1, 200), literalScanMicros(4, 50));
+  // The peer is printed for a reader, no goal reads it; under valgrind its
+  // scans would take longer than everything else.
+  if (!bench::countingInstructions())
+    std::printf("peer, plain scan of statements and rules only: base agent %.1f us, 4x agent %.1f us per sentence\n",
+                literalScanMicros(1, 200), literalScanMicros(4, 50));
   Road& r = road(1);
   std::printf("last exchange at the base size:\n%s\n", r.session.sessionRecord.text().substr(0, 200).c_str());
   benchmark::Shutdown();
   quenlor::bench::Verdict verdict;
   verdict.atMost("sentence at the base size", base, 1000, " us");
-  verdict.atMost("4x agent / base agent", big / base, 2.0, "x");
+  // By instructions a sentence costs the same on both agents (1.02x): the
+  // time grows with the larger tables leaving the caches. Held to 1.3x there,
+  // which a path 1.5x misses.
+  verdict.ratioAtMost(runs, "4x agent / base agent", "4x agent, 400 new sentences", "base agent, 400 new sentences",
+                      2.0, 1.3);
   verdict.check("every sentence new", fresh,
                 std::to_string(small.typed) + " of " + std::to_string(small.fresh()) + " (base), " +
                     std::to_string(large.typed) + " of " + std::to_string(large.fresh()) + " (4x) typed");

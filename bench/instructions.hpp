@@ -66,10 +66,14 @@ inline void countsDone(const std::string& name) {
 }
 
 // A ratio goal the script decides by instructions: the counts it divides and
-// the goal's own words and limit, one line each for the script to read.
-inline void printCountedGoal(const std::string& goal, const std::string& num, const std::string& den, double limit) {
+// the goal's own words and limit, one line each for the script to read. The
+// figure is num / den / per (per: how many times the data of den the data of
+// num is, for a goal stated per byte or per entry; 1 for a plain ratio), met
+// when at most the limit.
+inline void printCountedGoal(const std::string& goal, const std::string& num, const std::string& den, double limit,
+                             double per = 1) {
   if (!countingInstructions()) return;
-  std::printf("quenlor-goal\t%s\t%s\t%s\t%.6g\n", goal.c_str(), num.c_str(), den.c_str(), limit);
+  std::printf("quenlor-goal\t%s\t%s\t%s\t%.6g\t%.9g\n", goal.c_str(), num.c_str(), den.c_str(), limit, per);
   std::fflush(stdout);
 }
 

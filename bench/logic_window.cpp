@@ -142,26 +142,35 @@ int main(int argc, char** argv) {
   // Rows picked by a filter: no goal measured.
   if (!bench::summaryWanted(argc, argv)) return bench::Verdict().print();
 
-  std::vector<double> rounds[2];
-  for (int round = 0; round < 5; ++round)
+  // Under valgrind one round of two switches (one to each panel) at each
+  // size: instructions do not vary from round to round.
+  const bool counting = bench::countingInstructions();
+  const int roundCount = counting ? 1 : 5, switchCount = counting ? 2 : 7;
+  const char* names[2] = {"switch at 10,000 entries", "switch at 40,000 entries"};
+  bench::Medians rounds;
+  for (int round = 0; round < roundCount; ++round)
     for (int s = 0; s < 2; ++s) {
       SwitchBench b(s == 0 ? 1 : 4);
       b.flip();  // warm-up
       b.app->workbench.log.clear();
       std::vector<double> switches;
-      for (int i = 0; i < 7; ++i) {
+      for (int i = 0; i < switchCount; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        b.flip();
+        {
+          bench::Counted counted;
+          b.flip();
+        }
         switches.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         b.app->workbench.log.clear();
       }
-      rounds[s].push_back(median(switches));
+      bench::Medians::done(names[s]);
+      rounds.add(names[s], median(switches));
     }
-  const double small = median(rounds[0]), large = median(rounds[1]);
+  const double small = rounds.seconds(names[0]), large = rounds.seconds(names[1]);
   std::printf("panel switch: %.1f ms at 10,000 entries, %.1f ms at 40,000 (medians of 5 rounds)\n", small * 1e3,
               large * 1e3);
   bench::Verdict verdict;
   verdict.atMost("switch at 10,000 entries", small * 1e3, 300, " ms");
-  verdict.atMost("switch 4x/1x", large / small, kSortedGrowth, "x");
+  verdict.ratioAtMost(rounds, "switch 4x/1x", names[1], names[0], kSortedGrowth);
   return verdict.print();
 }

@@ -211,6 +211,22 @@ double secondsOf(F&& f) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
+// The same, counted under `name` as well (its instructions, under valgrind),
+// and kept with the name's other runs.
+template <class F>
+void timeCounted(bench::Medians& runs, const std::string& name, F&& f) {
+  Value result;
+  auto t0 = std::chrono::steady_clock::now();
+  {
+    bench::Counted counted;
+    result = f();
+  }
+  auto t1 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(result);
+  runs.add(name, std::chrono::duration<double>(t1 - t0).count());
+  bench::Medians::done(name);
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0.0 : v[v.size() / 2];
@@ -231,14 +247,23 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
     const Shape* shape;
     int mode;
     Value n, n4, positionsTable;
-    std::vector<double> tn, t4n, peer, indices;
+    std::vector<double> peer, indices;
+    std::string what() const { return std::string(shape->name) + " " + (mode == 1 ? "ascending" : "descending"); }
+    std::string small() const { return "sortByWeight 20,000 " + what(); }
+    std::string large() const { return "sortByWeight 80,000 " + what(); }
   };
+  // Under valgrind the sorts alone, once: the peer's exchange loop and the
+  // checks against it are quadratic, and they and the budgets in ms are the
+  // timed verdict's.
+  const bool counting = bench::countingInstructions();
+  if (counting) rounds = largeRounds = 1;
+  bench::Medians sorts;
   std::vector<Row> rows;
   for (const Shape& s : kShapes) {
     for (int mode : {1, 2}) {
       // clang-format off
       Row r{&s, mode, recordsOfCounts(s.counts(kN)), recordsOfCounts(s.counts(4 * kN)),
-            recordsOfCounts(s.counts(kPositions)), {}, {}, {}, {}};
+            recordsOfCounts(s.counts(kPositions)), {}, {}};
       rows.push_back(std::move(r));
       // clang-format on
     }
@@ -251,12 +276,14 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
     for (Row& r : rows) {
       const Value mode(r.mode);
       if (round < rounds) {
-        r.tn.push_back(secondsOf([&] { return sortByWeight(r.n, mode); }));
-        r.peer.push_back(secondsOf([&] { return flatExchangeSort(r.n, r.mode); }));
-        r.indices.push_back(secondsOf([&] { return sortIndicesByWeight(r.positionsTable, positionList, mode); }));
+        timeCounted(sorts, r.small(), [&] { return sortByWeight(r.n, mode); });
+        if (!counting) {
+          r.peer.push_back(secondsOf([&] { return flatExchangeSort(r.n, r.mode); }));
+          r.indices.push_back(secondsOf([&] { return sortIndicesByWeight(r.positionsTable, positionList, mode); }));
+        }
       }
-      if (round < largeRounds) r.t4n.push_back(secondsOf([&] { return sortByWeight(r.n4, mode); }));
-      if (round == 0) same = same && sortByWeight(r.n, mode) == flatExchangeSort(r.n, r.mode);
+      if (round < largeRounds) timeCounted(sorts, r.large(), [&] { return sortByWeight(r.n4, mode); });
+      if (round == 0 && !counting) same = same && sortByWeight(r.n, mode) == flatExchangeSort(r.n, r.mode);
     }
   }
   std::printf("\nSorting weights that look learned (interleaved, medians of %d; 80,000: of %d)\n", rounds, largeRounds);
@@ -278,21 +305,32 @@ int sortSummary(const bench::Rows& ran, int rounds, int largeRounds) {
   const Value mostlyStep = linkTable(20000, true);
   bool stepSame = true;
   for (int mode : {1, 2})
-    stepSame = stepSame && sortByWeight(mostlyStep, Value(mode)) == flatExchangeSort(mostlyStep, mode);
-  verdict.check("mostly-step weights in the exchange order", stepSame, stepSame ? "equal" : "differs");
+    if (!counting) stepSame = stepSame && sortByWeight(mostlyStep, Value(mode)) == flatExchangeSort(mostlyStep, mode);
+  verdict.check("mostly-step weights in the exchange order", stepSame,
+                counting   ? "not checked under valgrind"
+                : stepSame ? "equal"
+                           : "differs");
   double slowest = 0;
   for (const Row& r : rows) {
-    double tn = median(r.tn), t4n = median(r.t4n), peer = median(r.peer), idx = median(r.indices);
+    double tn = sorts.seconds(r.small()), t4n = sorts.seconds(r.large()), peer = median(r.peer),
+           idx = median(r.indices);
     slowest = std::max(slowest, tn);
     std::printf("%-22s %-11s %9.1fms %9.1fms %7.2fx %11.1fms %13.1fms\n", r.shape->name, orders[r.mode], tn * 1e3,
                 t4n * 1e3, t4n / tn, peer * 1e3, idx * 1e3);
-    std::string what = std::string(r.shape->name) + " " + orders[r.mode];
+    const std::string what = r.what();
     verdict.atMost("sortByWeight 20,000 " + what, tn * 1e3, 500, "ms");
-    verdict.atMost("sortByWeight 80,000/20,000 " + what, t4n / tn, 6, "x");
+    // By instructions the sorts grow 4.1-4.3x, n log n's own growth (4.6x)
+    // without the caches': held to 5.2x there (the 4.5x-for-4x allowance of a
+    // linear pass on n log n), which a path 1.5x at 80,000 and a quadratic
+    // term of half the sort's work at 80,000 miss (6x let the latter pass).
+    verdict.ratioAtMost(sorts, "sortByWeight 80,000/20,000 " + what, r.large(), r.small(), 6, 5.2);
     verdict.atMost("sortIndicesByWeight 10,000 " + what, idx * 1e3, 200, "ms");
   }
   verdict.atMost("slowest sortByWeight 20,000 (moonshot)", slowest * 1e3, 100, "ms");
-  verdict.check("order equal to the flat exchange loop", same, same ? "equal" : "differs");
+  verdict.check("order equal to the flat exchange loop", same,
+                counting ? "not checked under valgrind"
+                : same   ? "equal"
+                         : "differs");
   return verdict.print();
 }
 

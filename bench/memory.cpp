@@ -61,51 +61,57 @@ struct Road {
   }
 };
 
-double secondsPer(std::vector<Road*> roads, std::size_t sentences) {
+// The seconds per sentence of `sentences` sentences typed on the roads in
+// turn, kept under `name` (their instructions too, under valgrind).
+void timeSentences(std::vector<Road*> roads, std::size_t sentences, bench::Medians& runs, const std::string& name) {
   for (Road* r : roads)
     for (int i = 0; i < 50; ++i) r->say();  // first use builds the indexes
   auto t0 = std::chrono::steady_clock::now();
-  for (std::size_t i = 0; i < sentences; ++i) roads[i % roads.size()]->say();
+  {
+    bench::Counted counted;
+    for (std::size_t i = 0; i < sentences; ++i) roads[i % roads.size()]->say();
+  }
   auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(sentences);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+  runs.add(name, std::chrono::duration<double>(t1 - t0).count() / static_cast<double>(sentences));
+  bench::Medians::done(name);
 }
 
 }  // namespace
 
 int main() {
-  constexpr int kRuns = 7;
+  // Under valgrind one run: its instructions do not vary from run to run.
+  const int runs = bench::countingInstructions() ? 1 : 7;
   constexpr std::size_t kSentences = 20000;
-  std::vector<double> small, large, one, two;
-  for (int run = 0; run < kRuns; ++run) {
+  bench::Medians sentences;
+  for (int run = 0; run < runs; ++run) {
     {
       Road r(25, run);
-      small.push_back(secondsPer({&r}, kSentences));
+      timeSentences({&r}, kSentences, sentences, "25 units");
     }
     {
       Road r(10000, run);
-      large.push_back(secondsPer({&r}, kSentences));
+      timeSentences({&r}, kSentences, sentences, "10,000 units");
     }
     {
       Road a(25, run + 100);
-      one.push_back(secondsPer({&a}, kSentences));
+      timeSentences({&a}, kSentences, sentences, "one agent");
     }
     {
       Road a(25, run + 200), b(25, run + 300);
-      two.push_back(secondsPer({&a, &b}, kSentences));
+      timeSentences({&a, &b}, kSentences, sentences, "two agents in turn");
     }
   }
-  const double s = median(small) * 1e6, l = median(large) * 1e6, o = median(one) * 1e6, t = median(two) * 1e6;
-  std::printf("one sentence, 25 remembered units: %.1f us; 10,000 units: %.1f us (median of %d runs)\n", s, l, kRuns);
+  const double s = sentences.seconds("25 units") * 1e6, l = sentences.seconds("10,000 units") * 1e6,
+               o = sentences.seconds("one agent") * 1e6, t = sentences.seconds("two agents in turn") * 1e6;
+  std::printf("one sentence, 25 remembered units: %.1f us; 10,000 units: %.1f us (median of %d runs)\n", s, l, runs);
   std::printf("one agent: %.1f us per sentence; two agents in turn: %.1f us\n", o, t);
   std::printf("ratio two agents / one: %.2f (goal <= 1.2)\n", t / o);
   std::printf("ratio 10,000 units / 25: %.2f (goal <= 1.5)\n", l / s);
-  quenlor::bench::Verdict verdict;
-  verdict.atMost("10,000 units / 25", l / s, 1.5, "x");
-  verdict.atMost("two agents in turn / one", t / o, 1.2, "x");
+  // By instructions a sentence costs the same whatever the store holds, and
+  // on either of two agents (1.00x both); the time grows with the larger
+  // tables leaving the caches. Held to 1.3x there, which a path 1.5x misses.
+  bench::Verdict verdict;
+  verdict.ratioAtMost(sentences, "10,000 units / 25", "10,000 units", "25 units", 1.5, 1.3);
+  verdict.ratioAtMost(sentences, "two agents in turn / one", "two agents in turn", "one agent", 1.2);
   return verdict.print();
 }

@@ -40,7 +40,10 @@ std::string letter(std::size_t bytes) {
 template <std::string (*Make)(std::size_t)>
 void BM_ReadRtf(benchmark::State& state) {
   const std::string doc = Make(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(readRtf(doc));
+  for (auto _ : state) {
+    quenlor::bench::Counted counted;
+    benchmark::DoNotOptimize(readRtf(doc));
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
@@ -60,15 +63,19 @@ int main(int argc, char** argv) {
   constexpr double kSmall = 250 << 10, kLarge = 1 << 20, kMB = 1 << 20;
   for (const char* shape : {"nestedGroups", "textInLongFont", "letter"}) {
     const std::string row = std::string("BM_ReadRtf<") + shape + ">/";
-    const double small = rows.seconds(row + "256000"), large = rows.seconds(row + "1048576");
-    if (small <= 0 || large <= 0) {
-      verdict.check(shape, false, "not run");
+    // Linear: a byte of the 1 MB document costs what a byte of the 250 KB one
+    // costs, give or take the 4.5x-for-4x allowance of the other benches. By
+    // instructions a byte of the larger document costs 0.96-1.00x (the font
+    // table is read once), and a pass of n log n alone would be 1.11x: held
+    // to 1.05x there, which a path 1.5x at 1 MB and a quadratic term of half
+    // the reader's work at 1 MB miss.
+    verdict.perUnitAtMost(rows, std::string(shape) + " time per byte 1 MB / 250 KB", row + "1048576", row + "256000",
+                          kLarge / kSmall, 1.125, 1.05);
+    const double large = rows.seconds(row + "1048576");
+    if (large <= 0) {
+      verdict.check(std::string(shape) + " at 1 MB", false, "not run");
       continue;
     }
-    // Linear: a byte of the 1 MB document costs what a byte of the 250 KB one
-    // costs, give or take the 4.5x-for-4x allowance of the other benches.
-    verdict.atMost(std::string(shape) + " time per byte 1 MB / 250 KB", (large / kLarge) / (small / kSmall), 1.125,
-                   "x");
     verdict.atLeast(std::string(shape) + " at 1 MB", kLarge / kMB / large, 50, " MB/s");
   }
   return verdict.print();

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -106,6 +107,31 @@ inline bool runBenchmarks(int argc, char** argv, Rows& rows, int repetitions = 0
   return true;
 }
 
+// Timed runs of a summary written by hand, kept by name: the median of a
+// name's runs, read by the Verdict's ratio goals. Each measured run inside a
+// Counted scope, then done(name), names its instructions as well:
+//
+//   bench::Medians runs;
+//   { bench::Counted counted; start = now(); work(); runs.add("4x", now() - start); }
+//   runs.done("4x");
+class Medians {
+ public:
+  void add(const std::string& name, double seconds) { runs_[name].push_back(seconds); }
+  // Names the instructions counted since the last done.
+  static void done(const std::string& name) { countsDone(name); }
+  double seconds(const std::string& name) const {
+    auto it = runs_.find(name);
+    if (it == runs_.end() || it->second.empty()) return -1.0;
+    std::vector<double> v = it->second;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> runs_;
+};
+
 class Verdict {
  public:
   void atMost(const std::string& goal, double figure, double limit, const char* unit = "") {
@@ -131,6 +157,20 @@ class Verdict {
       check(goal, false, "not run");
     } else {
       atMost(goal, a / b, limit, "x");
+    }
+  }
+  // The same per unit of data: (num / den) / per at most limit, where num's
+  // data is per times den's (time per byte of a 1 MB document against a
+  // 250 KB one: per = 4.096).
+  template <class Measured>
+  void perUnitAtMost(const Measured& rows, const std::string& goal, const std::string& num, const std::string& den,
+                     double per, double limit, double countedLimit = 0) {
+    printCountedGoal(goal, num, den, countedLimit > 0 ? countedLimit : limit, per);
+    const double a = rows.seconds(num), b = rows.seconds(den);
+    if (a < 0 || b <= 0) {
+      check(goal, false, "not run");
+    } else {
+      atMost(goal, a / b / per, limit, "x");
     }
   }
   void millisAtMost(const Rows& rows, const std::string& goal, const std::string& row, double limit) {

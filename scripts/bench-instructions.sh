@@ -14,7 +14,8 @@
 # every goal in the words of the bench's verdict line, with its figure by
 # instructions and met or missed; it exits 1 when a goal is missed, 2 when a
 # bench could not be measured. JOBS (4) benches run at a time; all of them
-# take about two minutes so. Goals of time against an outside peer, of
+# take about three minutes so (each bench's own time under valgrind is
+# printed with its verdict). Goals of time against an outside peer, of
 # memory and of page faults, and the budgets in ms, stay with the benches'
 # own timed verdicts (bench/README.md).
 set -uo pipefail
@@ -40,9 +41,16 @@ declare -A args=(
   [file_gadgets]="--benchmark_filter=NONE"
   [logic_checks]="--benchmark_filter=NONE"
   [output_report]="--benchmark_filter=NONE"
+  [memory]=""
+  [logic_window]="--benchmark_filter=NONE"
+  [mapviewer2]="--benchmark_filter=NONE"
+  [rich_text]=""
+  [dialogue]="--benchmark_filter=NONE"
 )
-order=(statements weighted_tables combine ilf conditions editors gadget_ticks remove_logic tick recorder_log environment
-  file_gadgets logic_checks output_report)
+# The longest first (about 140 s for file_gadgets down to a few seconds), so
+# that JOBS at a time end together.
+order=(file_gadgets editors recorder_log output_report combine memory ilf environment dialogue statements logic_window
+  remove_logic tick conditions logic_checks weighted_tables mapviewer2 rich_text gadget_ticks)
 
 if ! command -v valgrind >/dev/null; then
   echo "valgrind not found (scripts/setup-deps.sh installs it)" >&2
@@ -70,9 +78,11 @@ measure() {
   mkdir -p "$out"
   # The benches write their scratch files into a folder of their own; they
   # run in the work folder so that nothing else is left behind.
+  local start=$SECONDS
   # shellcheck disable=SC2086
   (cd "$out" && QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" valgrind --tool=callgrind --collect-atstart=no \
     --callgrind-out-file="$out/callgrind.out" "$build/bench/bench_$b" ${args[$b]} >"$out/stdout" 2>"$out/stderr")
+  echo $((SECONDS - start)) >"$out/seconds"
 }
 status=0
 running=0
@@ -104,10 +114,10 @@ for b in "${benches[@]}"; do
     status=2
     continue
   fi
-  python3 - "$b" "$out" <<'EOF'
+  python3 - "$b" "$out" "$(cat "$out/seconds" 2>/dev/null)" <<'EOF'
 import glob, os, sys
 
-bench, out = sys.argv[1], sys.argv[2]
+bench, out, seconds = sys.argv[1], sys.argv[2], sys.argv[3]
 margin = os.environ.get("MARGIN") == "1"
 counts = {}  # name -> [instructions, runs]
 for path in glob.glob(os.path.join(out, "callgrind.out*")):
@@ -127,8 +137,10 @@ goals = []
 with open(os.path.join(out, "stdout"), errors="replace") as f:
     for line in f:
         if line.startswith("quenlor-goal\t"):
-            _, goal, num, den, limit = line.rstrip("\n").split("\t")
-            goals.append((goal, num, den, float(limit)))
+            fields = line.rstrip("\n").split("\t")
+            goal, num, den, limit = fields[1:5]
+            per = float(fields[5]) if len(fields) > 5 else 1.0
+            goals.append((goal, num, den, float(limit), per))
 
 def per_run(name):
     c = counts.get(name)
@@ -137,13 +149,15 @@ def per_run(name):
     return c[0] / c[1]
 
 parts, missed, broken = [], False, False
-for goal, num, den, limit in goals:
+for goal, num, den, limit, per in goals:
     a, b = per_run(num), per_run(den)
     if a is None or b is None:
         parts.append(f"{goal} not counted ({num if a is None else den})")
         broken = True
         continue
-    ratio = a / b
+    # A goal per unit of data (time per byte) divides by how many times the
+    # data of den the data of num is.
+    ratio = a / b / per
     met = ratio <= limit
     missed |= not met
     parts.append(f"{goal} {ratio:.4g}x by instructions ({a / 1e6:.4g}M against {b / 1e6:.4g}M; "
@@ -151,7 +165,7 @@ for goal, num, den, limit in goals:
     if margin:
         print(f"  {goal}: with its measured path 1.5x, {1.5 * ratio:.4g}x "
               f"{'met: the goal would not notice' if 1.5 * ratio <= limit else 'missed'}")
-print(f"bench_{bench} verdict by instructions: " + "; ".join(parts))
+print(f"bench_{bench} verdict by instructions ({seconds} s under valgrind): " + "; ".join(parts))
 sys.exit(2 if broken else 1 if missed else 0)
 EOF
   rc=$?
