@@ -109,10 +109,12 @@ TEST(OutOfMemory, AllocatingBlocksUntilRefusedStopsTheScriptAndTheProgramAllocat
           "LBL E\r\nSTORE R REFUSED"));
     // Out of memory on ALLOCMEM's line, or on a later line when ALLOCMEM
     // gave 0 with the heap spent (the registry's record found no room).
-    const std::string fault = m.engine.lastFault();
-    const bool faulted = fault == "Script stopped: out of memory (line 3, ALLOCMEM)\n" ||
-                         fault == "Script stopped: out of memory (line 7, STORE)\n";
+    // Read in place: no copy can be made before the blocks are gone.
+    const std::string& lastFault = m.engine.lastFault();
+    const bool faulted = lastFault == "Script stopped: out of memory (line 3, ALLOCMEM)\n" ||
+                         lastFault == "Script stopped: out of memory (line 7, STORE)\n";
     m.dropBlocks();
+    const std::string fault = lastFault;
     const bool givenZero = m.engine.lastFault().empty() && m.engine.getVar(T("R")) == T("REFUSED");
     if (!faulted && !givenZero)
       return "the script ended otherwise: \"" + m.engine.lastFault() + "\" after " +
