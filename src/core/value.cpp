@@ -401,8 +401,9 @@ void ListRep::destroy(ListRep* root) noexcept {
   // with its elements in place instead: the way back up is kept in the lists
   // being freed, whose counts have reached zero. A list on the way down holds
   // in its count where its elements resume, and in the element it went into
-  // the list it was reached from.
-  auto freeInPlace = [](ListRep* top) noexcept {
+  // the list it was reached from. Kept out of line: the usual path is the
+  // loop below.
+  auto freeInPlace = [](ListRep * top) noexcept __attribute__((noinline, cold)) {
     ListRep* from = nullptr;
     ListRep* r = top;
     std::uint32_t i = 0;
@@ -455,15 +456,22 @@ void ListRep::destroy(ListRep* root) noexcept {
   }
   if (t_draining) return;
   t_draining = true;
-  while (!pending->empty()) {
-    ListRep* r = pending->back();
-    pending->pop_back();
+  std::vector<ListRep*>& waiting = *pending;
+  while (!waiting.empty()) {
+    ListRep* r = waiting.back();
+    waiting.pop_back();
     if (r->form == Form::General) {
       Value* v = r->vals();
       for (std::uint32_t i = 0; i < r->size; ++i) {
         if (v[i].kind_ == Value::Kind::List) {
           ListRep* c = v[i].p_;
-          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1 && !pushed(pending, c)) freeInPlace(c);
+          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            try {
+              waiting.push_back(c);
+            } catch (...) {
+              freeInPlace(c);
+            }
+          }
         }
       }
     }
