@@ -403,34 +403,36 @@ void ListRep::destroy(ListRep* root) noexcept {
   // in its count where its elements resume, and in the element it went into
   // the list it was reached from. Kept out of line: the usual path is the
   // loop below.
-  auto freeInPlace = [](ListRep * top) noexcept __attribute__((noinline, cold)) {
-    ListRep* from = nullptr;
-    ListRep* r = top;
-    std::uint32_t i = 0;
-    for (;;) {
-      ListRep* down = nullptr;
-      if (r->form == Form::General) {
-        Value* v = r->vals();
-        for (; i < r->size && !down; ++i) {
-          if (v[i].kind_ != Value::Kind::List) continue;
-          ListRep* c = v[i].p_;
-          if (c->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
-          r->refs.store(i + 1, std::memory_order_relaxed);
-          v[i].p_ = from;
-          down = c;
+  struct InPlace {
+    [[gnu::noinline, gnu::cold]] static void free(ListRep* top) noexcept {
+      ListRep* from = nullptr;
+      ListRep* r = top;
+      std::uint32_t i = 0;
+      for (;;) {
+        ListRep* down = nullptr;
+        if (r->form == Form::General) {
+          Value* v = r->vals();
+          for (; i < r->size && !down; ++i) {
+            if (v[i].kind_ != Value::Kind::List) continue;
+            ListRep* c = v[i].p_;
+            if (c->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+            r->refs.store(i + 1, std::memory_order_relaxed);
+            v[i].p_ = from;
+            down = c;
+          }
         }
+        if (down) {
+          from = r;
+          r = down;
+          i = 0;
+          continue;
+        }
+        freeStorage(r);
+        if (!from) return;
+        r = from;
+        i = r->refs.load(std::memory_order_relaxed);
+        from = r->vals()[i - 1].p_;
       }
-      if (down) {
-        from = r;
-        r = down;
-        i = 0;
-        continue;
-      }
-      freeStorage(r);
-      if (!from) return;
-      r = from;
-      i = r->refs.load(std::memory_order_relaxed);
-      from = r->vals()[i - 1].p_;
     }
   };
   auto pushed = [](std::vector<ListRep*>* pending, ListRep* r) noexcept {
@@ -451,7 +453,7 @@ void ListRep::destroy(ListRep* root) noexcept {
     }
   }
   if (!pushed(pending, root)) {
-    freeInPlace(root);
+    InPlace::free(root);
     return;
   }
   if (t_draining) return;
@@ -469,7 +471,7 @@ void ListRep::destroy(ListRep* root) noexcept {
             try {
               waiting.push_back(c);
             } catch (...) {
-              freeInPlace(c);
+              InPlace::free(c);
             }
           }
         }
