@@ -258,12 +258,6 @@ bool blockName(const Value& v, std::string& out) {
   return true;
 }
 
-void registerBlock(NativeServices& s, std::int64_t address) {
-  if (address <= 0) return;
-  if (const auto* b = s.shared.findAddress(static_cast<std::uint64_t>(address)))
-    s.memory.addMapped(b->address, b->size);
-}
-
 void cmd_defshared(ScriptEngine& e, const CommandArgs& a) {
   NativeServices* s = nativeServices(e);
   if (!s) return;
@@ -277,7 +271,6 @@ void cmd_defshared(ScriptEngine& e, const CommandArgs& a) {
     else if (wholeArgument(a[1], size))
       r = s->shared.create(name, size);
   }
-  registerBlock(*s, r);
   e.setVar(a, 2, Value(r));
 }
 
@@ -297,7 +290,6 @@ void cmd_allocshared(ScriptEngine& e, const CommandArgs& a) {
     return;
   }
   std::int64_t r = s->shared.create(name, static_cast<std::int64_t>(need));
-  registerBlock(*s, r);
   // Checked like a POKE: the block may be shorter than its name's object now.
   if (r > 0 && !s->memory.write(static_cast<std::uint64_t>(r), text.c_str(), need)) r = platform::kSharedFailed;
   e.setVar(a, 2, Value(r));
@@ -308,7 +300,6 @@ void cmd_openshared(ScriptEngine& e, const CommandArgs& a) {
   if (!s) return;
   std::string name;
   std::int64_t r = blockName(a[0], name) ? s->shared.open(name) : platform::kSharedNotFound;
-  registerBlock(*s, r);
   e.setVar(a, 1, Value(r));
 }
 
@@ -323,9 +314,9 @@ void cmd_closeshared(ScriptEngine& e, const CommandArgs& a) {
   else if (wholeArgument(a[0], address))
     b = s->shared.findAddress(static_cast<std::uint64_t>(address));
   if (!b) return;
-  const std::uint64_t at = b->address;
-  s->memory.removeMapped(at);
-  s->shared.close(at);
+  // The block leaves the memory registry with its mapping (SharedMemory
+  // maps it into the registry's space).
+  s->shared.close(b->address);
 }
 
 constexpr ScriptRoutine kRoutines[] = {
