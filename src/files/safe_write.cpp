@@ -249,23 +249,33 @@ bool SafeFileWriter::commit() {
   return true;
 }
 
+namespace {
+
+// One replacement: the writer's temporary file filled by produce, renamed
+// over the target; the reason in *error when it fails.
+template <class Produce>
+bool replaceWith(const std::string& path, const Produce& produce, std::string* error,
+                 SafeFileWriter::Durability durability) {
+  SafeFileWriter writer(path, durability);
+  bool done = writer.ok() && produce(writer) && writer.commit();
+  if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
+  return done;
+}
+
+}  // namespace
+
 bool writeFileSafely(const std::string& path, std::string_view data, std::string* error) {
   return writeFileSafely(
       path, [data](SafeFileWriter& w) { return w.write(data); }, error);
 }
 
 bool replaceFileUnsynced(const std::string& path, std::string_view data, std::string* error) {
-  SafeFileWriter writer(path, SafeFileWriter::Durability::Unsynced);
-  bool done = writer.ok() && writer.write(data) && writer.commit();
-  if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
-  return done;
+  return replaceWith(
+      path, [data](SafeFileWriter& w) { return w.write(data); }, error, SafeFileWriter::Durability::Unsynced);
 }
 
 bool writeFileSafely(const std::string& path, const std::function<bool(SafeFileWriter&)>& produce, std::string* error) {
-  SafeFileWriter writer(path);
-  bool done = writer.ok() && produce(writer) && writer.commit();
-  if (!done && error) *error = writer.ok() ? "the file was not written" : writer.error();
-  return done;
+  return replaceWith(path, produce, error, SafeFileWriter::Durability::Synced);
 }
 
 namespace {
