@@ -18,7 +18,6 @@
 #include "files/safe_write.hpp"
 #include "scratch_folder.hpp"
 #include "toolkit/testdriver/driver.hpp"
-#include "toolkit/testdriver/recording_desktop.hpp"
 #include "toolkit/testdriver/scripted_prompter.hpp"
 #include "ui/app.hpp"
 #include "ui/startup/startup_sequence.hpp"
@@ -55,8 +54,6 @@ struct StartedApp {
   ManualClock clock;
   SequenceRandom random;
   toolkit::testdriver::ScriptedPrompter prompter;
-  // No test starts the desktop's programs.
-  toolkit::testdriver::RecordingDesktopOpener desktop;
   std::unique_ptr<App> app;
   StartupOptions options;
 

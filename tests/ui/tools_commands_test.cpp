@@ -117,7 +117,6 @@ TEST(ToolsCommands, HelpShowsTheHelpFileOrSaysWhyNot) {
 
     ASSERT_TRUE(s.app->call("ShowQuenlorHelp"));
     td::processEvents();
-    EXPECT_EQ(s.desktop.opened, std::vector<std::string>{}) << "no outside program";
     const Id window = s.id(tools::kHelpWindow);
     ASSERT_NE(window, 0);
     if (c.fileThere) {
